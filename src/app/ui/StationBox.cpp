@@ -1,0 +1,32 @@
+#include "StationBox.h"
+
+#include "Messages.h"
+#include "WindowContext.h"
+#include "modbus/TextNumber.h"
+
+#include <QLineEdit>
+
+namespace qd::ui {
+
+QString StationBoxMessage()
+{
+    return QStringLiteral("“设备地址”必须是 0 到 255 之间的数字，未发送");
+}
+
+std::optional<int> ParseStation(const QString &text)
+{
+    const auto v = ReadWholeNumber(text);
+    if (!v || *v < 0 || *v > 255)
+        return std::nullopt;
+    return int(*v);
+}
+
+std::optional<int> ReadStation(const WindowContext &ctx, bool quiet)
+{
+    const auto station = ParseStation(ctx.control<QLineEdit>(QStringLiteral("txtStationID"))->text());
+    if (!station && !quiet)
+        ShowMessage(ctx.window, QStringLiteral("系统提示"), StationBoxMessage(), QMessageBox::Warning);
+    return station;
+}
+
+} // namespace qd::ui

@@ -1,0 +1,40 @@
+#pragma once
+// What the panels of the main window share: the window (its controls are found by
+// objectName, array members as "name(i)"), the link to the recorder, the line
+// scheduler, the channel titles and the program folder.
+#include "export/MeasurementTypes.h"
+#include "modbus/Link.h"
+#include "modbus/LineScheduler.h"
+
+#include <QString>
+#include <QWidget>
+
+namespace qd::ui {
+
+struct WindowState {
+    double sensor1Type = 3;
+    double sensor2Type = 2;
+    int channelCount = 2;
+    ChannelTitles titles;
+};
+
+struct WindowContext {
+    QWidget *window = nullptr; // frmMain
+    Link *link = nullptr;
+    LineScheduler *line = nullptr;
+    WindowState *state = nullptr;
+    QString programDir; // every file of the system lives here
+
+    template <typename T> T *control(const QString &name) const
+    {
+        T *w = window->findChild<T *>(name);
+        Q_ASSERT_X(w, "WindowContext::control", qPrintable(name));
+        return w;
+    }
+    template <typename T> T *control(const QString &name, int index) const
+    {
+        return control<T>(QStringLiteral("%1(%2)").arg(name).arg(index));
+    }
+};
+
+} // namespace qd::ui

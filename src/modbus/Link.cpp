@@ -1,0 +1,122 @@
+#include "Link.h"
+
+#include "Crc16.h"
+#include "Frames.h"
+#include "HexText.h"
+#include "ModbusLog.h"
+#include "SerialPort.h"
+#include "WaitMs.h"
+
+#include <QThread>
+
+namespace qd {
+
+Link::Link(QObject *parent) : QObject(parent) {}
+
+void Link::setPort(SerialPort *port)
+{
+    if (m_port)
+        disconnect(m_port, nullptr, this, nullptr);
+    m_port = port;
+    if (m_port)
+        connect(m_port, &SerialPort::readyRead, this, &Link::noteLineActivity);
+}
+
+bool Link::portOpen() const { return m_port && m_port->isOpen(); }
+
+void Link::clearEcho(bool keepReply)
+{
+    m_echo.clear();
+    emit commandTextChanged(QString());
+    if (!keepReply)
+        emit replyTextChanged(QString());
+}
+
+bool Link::startOperation(bool keepReply)
+{
+    clearEcho(keepReply);
+    if (!portOpen())
+        return false;
+    raise(StatusLight::Yellow);
+    return true;
+}
+
+void Link::setReplyText(const QString &text) { emit replyTextChanged(text); }
+
+void Link::raise(StatusLight light) { emit lightRaised(light); }
+
+int Link::silenceMicros(qint32 baud)
+{
+    if (baud <= 0 || baud > 19200)
+        return 1750;
+    return int(3.5 * 10 * 1'000'000.0 / baud + 0.5);
+}
+
+void Link::noteLineActivity() { m_sinceActivity.start(); }
+
+void Link::keepSilence()
+{
+    if (!m_sinceActivity.isValid() || !m_port)
+        return;
+    const qint64 quiet = silenceMicros(m_port->baudRate()) * 1000LL;
+    const qint64 passed = m_sinceActivity.nsecsElapsed();
+    if (passed < quiet)
+        QThread::usleep(quint64((quiet - passed) / 1000 + 1)); // a few milliseconds at most
+}
+
+QByteArray Link::request(const QByteArray &frame, int waitMs, ReplyEcho echo, int midwayMs,
+                         const std::function<void()> &midway)
+{
+    if (!portOpen())
+        return {};
+    m_port->discardInput();
+    keepSilence();
+    const qint64 written = m_port->write(frame);
+    if (written != frame.size())
+        qCWarning(lcModbus) << "sending failed:" << m_port->errorString();
+    // The frame's own time on the wire counts as line activity.
+    noteLineActivity();
+    qCDebug(lcFrames).noquote() << "->" << RequestEcho(frame);
+    emit frameSent(frame);
+    m_echo += RequestEcho(frame);
+    emit commandTextChanged(m_echo);
+
+    QByteArray reply;
+    const int expected = ExpectedReplyLength(frame);
+    std::function<bool()> complete;
+    if (m_timing.fast) {
+        complete = [&] {
+            reply += m_port->readAll();
+            return ReplyComplete(reply, expected);
+        };
+    }
+    bool done = false;
+    if (midwayMs > 0 && midwayMs < waitMs) {
+        done = WaitMsUntil(midwayMs, complete, m_port);
+        if (midway)
+            midway();
+        if (!done)
+            WaitMsUntil(waitMs - midwayMs, complete, m_port);
+    } else {
+        WaitMsUntil(waitMs, complete, m_port);
+    }
+    if (m_port)
+        reply += m_port->readAll();
+    qCDebug(lcFrames).noquote() << "<-" << RequestEcho(reply);
+    emit replyTaken(reply);
+
+    switch (echo) {
+    case ReplyEcho::Always:
+        emit replyTextChanged(ShowHex(reply));
+        break;
+    case ReplyEcho::WhenCrcOk:
+        if (ReplyCrcOk(reply))
+            emit replyTextChanged(ShowHex(reply));
+        break;
+    case ReplyEcho::Never:
+        break;
+    }
+    return reply;
+}
+
+} // namespace qd

@@ -1,0 +1,83 @@
+#pragma once
+// The transaction cycle every exchange with the recorder follows: operation start,
+// then per request: discard stale input, send, echo, wait, take the reply, show it.
+// The window shows the two echo texts and the status light through the signals.
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+namespace qd {
+
+class SerialPort;
+
+enum class StatusLight { Red, Yellow, Green };
+
+struct LinkTiming {
+    // Off: every wait is the fixed time. On: a wait ends as soon as a complete reply
+    // (expected length or exception reply, good CRC) is in.
+    bool fast = false;
+    // Pause between the blocks of the page loops.
+    int pagePauseMs = 600;
+};
+
+// How a request's reply reaches the reply box.
+enum class ReplyEcho {
+    Always,       // ShowHex of whatever arrived (also empty)
+    WhenCrcOk,    // only a reply whose CRC checks (the block reader)
+    Never,        // the caller decides (function 16 writes)
+};
+
+class Link : public QObject {
+    Q_OBJECT
+public:
+    explicit Link(QObject *parent = nullptr);
+
+    void setPort(SerialPort *port); // not owned
+    SerialPort *port() const { return m_port; }
+    bool portOpen() const;
+
+    void setTiming(const LinkTiming &timing) { m_timing = timing; }
+    const LinkTiming &timing() const { return m_timing; }
+
+    // Operation start: clears the command echo and the command box, and the reply box
+    // unless keepReply. Returns false, changing nothing else, when the port is closed;
+    // otherwise raises the yellow light.
+    bool startOperation(bool keepReply = false);
+
+    // One request of the cycle. waitMs is the fixed wait; in fast mode it ends once a
+    // complete reply is in. midwayMs > 0 calls midway() that far into the wait (the
+    // live reading raises its green light there), or earlier in fast mode when the
+    // complete reply is in before it.
+    QByteArray request(const QByteArray &frame, int waitMs, ReplyEcho echo = ReplyEcho::Always, int midwayMs = 0,
+                       const std::function<void()> &midway = {});
+
+    // The text of the command box (all frames of the current operation).
+    QString commandEcho() const { return m_echo; }
+    void setReplyText(const QString &text);
+    void raise(StatusLight light);
+    // Empties the command echo and both boxes without touching the port.
+    void clearEcho(bool keepReply = false);
+
+    // Shortest quiet time on the line before a frame: 3.5 characters, at least 1.75 ms.
+    static int silenceMicros(qint32 baud);
+
+signals:
+    void commandTextChanged(const QString &text); // txtCommand
+    void replyTextChanged(const QString &text);   // txtState
+    void lightRaised(qd::StatusLight light);
+    void frameSent(const QByteArray &frame);
+    void replyTaken(const QByteArray &reply);
+
+private:
+    void keepSilence();
+    void noteLineActivity();
+
+    SerialPort *m_port = nullptr;
+    LinkTiming m_timing;
+    QString m_echo;
+    QElapsedTimer m_sinceActivity;
+};
+
+} // namespace qd

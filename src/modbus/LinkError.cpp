@@ -1,0 +1,51 @@
+#include "LinkError.h"
+
+#include "Crc16.h"
+#include "Frames.h"
+
+namespace qd {
+
+QString DescribeLinkError(LinkError error)
+{
+    switch (error) {
+    case LinkError::None:
+        return QStringLiteral("完成");
+    case LinkError::PortClosed:
+        return QStringLiteral("串口未打开，请在“仪器设置”中选择串口");
+    case LinkError::NoReply:
+        return QStringLiteral("记录仪没有应答，请检查接线、串口号、波特率和设备地址");
+    case LinkError::ShortReply:
+        return QStringLiteral("记录仪的应答不完整");
+    case LinkError::BadCrc:
+        return QStringLiteral("记录仪的应答校验错误 (CRC)");
+    case LinkError::ExceptionReply:
+        return QStringLiteral("记录仪拒绝了该请求 (Modbus 异常应答)");
+    case LinkError::WrongReply:
+        return QStringLiteral("记录仪的应答与请求不符");
+    case LinkError::BadArgument:
+        return QStringLiteral("数值超出范围，未发送");
+    }
+    return {};
+}
+
+LinkError ClassifyReply(const QByteArray &request, const QByteArray &reply)
+{
+    if (reply.isEmpty())
+        return LinkError::NoReply;
+    if (IsExceptionReply(reply))
+        return LinkError::ExceptionReply;
+    const int expected = ExpectedReplyLength(request);
+    if (expected > 0 && reply.size() < expected)
+        return LinkError::ShortReply;
+    if (!ReplyCrcOk(reply))
+        return LinkError::BadCrc;
+    if (request.size() >= 2 && reply.size() >= 2 && (reply[0] != request[0] || reply[1] != request[1]))
+        return LinkError::WrongReply;
+    if (expected == 8 && !WriteEchoed(request, reply))
+        return LinkError::WrongReply;
+    if (expected > 0 && reply.size() != expected)
+        return LinkError::WrongReply;
+    return LinkError::None;
+}
+
+} // namespace qd

@@ -1,0 +1,110 @@
+#include "QtSerialPortAdapter.h"
+
+#include "ModbusLog.h"
+
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace qd {
+
+QtSerialPortAdapter::QtSerialPortAdapter(Resolver resolve, QObject *parent)
+    : SerialPort(parent), m_resolve(std::move(resolve))
+{
+    connect(&m_port, &QSerialPort::readyRead, this, &SerialPort::readyRead);
+}
+
+QString QtSerialPortAdapter::deviceName() const
+{
+    return m_resolve ? m_resolve(portNumber()) : QString();
+}
+
+bool QtSerialPortAdapter::open()
+{
+    m_error = PortOpenError::None;
+    m_errorText.clear();
+    if (m_port.isOpen())
+        return true;
+    const QString device = deviceName();
+    if (device.isEmpty()) {
+        m_error = PortOpenError::NotFound;
+        m_errorText = QStringLiteral("COM%1 has no serial device").arg(portNumber());
+        return false;
+    }
+    m_port.setPortName(device);
+    m_port.setBaudRate(m_baud);
+    m_port.setDataBits(QSerialPort::Data8);
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    if (m_port.open(QIODevice::ReadWrite)) {
+        qCInfo(lcModbus) << "opened" << device << m_baud;
+        return true;
+    }
+    m_errorText = m_port.errorString();
+    switch (m_port.error()) {
+    case QSerialPort::DeviceNotFoundError:
+        m_error = PortOpenError::NotFound;
+        break;
+    case QSerialPort::PermissionError: {
+        // QSerialPort reports "in use" and "no access" alike; the file's access bits tell them apart.
+        m_error = PortOpenError::Busy;
+#ifdef Q_OS_UNIX
+        const QString path = device.startsWith(QLatin1Char('/')) ? device : QStringLiteral("/dev/") + device;
+        if (::access(QFile::encodeName(path).constData(), R_OK | W_OK) != 0 && errno == EACCES)
+            m_error = PortOpenError::AccessDenied;
+#endif
+        break;
+    }
+    default:
+        m_error = QFileInfo::exists(device) || !device.startsWith(QLatin1Char('/')) ? PortOpenError::Other
+                                                                                    : PortOpenError::NotFound;
+        break;
+    }
+    qCWarning(lcModbus) << "cannot open" << device << m_errorText;
+    return false;
+}
+
+void QtSerialPortAdapter::close()
+{
+    if (m_port.isOpen())
+        m_port.close();
+}
+
+bool QtSerialPortAdapter::isOpen() const { return m_port.isOpen(); }
+
+bool QtSerialPortAdapter::setBaudRate(qint32 baud)
+{
+    if (baud <= 0)
+        return false;
+    m_baud = baud;
+    return m_port.isOpen() ? m_port.setBaudRate(baud) : true;
+}
+
+qint64 QtSerialPortAdapter::write(const QByteArray &bytes)
+{
+    if (!m_port.isOpen())
+        return -1;
+    const qint64 n = m_port.write(bytes);
+    m_port.flush();
+    return n;
+}
+
+QByteArray QtSerialPortAdapter::readAll()
+{
+    if (!m_port.isOpen())
+        return {};
+    return m_port.readAll();
+}
+
+void QtSerialPortAdapter::discardInput()
+{
+    if (!m_port.isOpen())
+        return;
+    m_port.readAll();
+    m_port.clear(QSerialPort::Input);
+}
+
+} // namespace qd

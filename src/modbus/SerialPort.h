@@ -1,0 +1,47 @@
+#pragma once
+// The small serial-port interface the transaction cycle talks to. The real port
+// (QtSerialPortAdapter), the built-in simulated recorder and test fakes implement it.
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+namespace qd {
+
+enum class PortOpenError { None, NotFound, Busy, AccessDenied, Other };
+
+class SerialPort : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~SerialPort() override = default;
+
+    // COM number, 1 = COM1. Set before opening; what it means is up to the implementation.
+    virtual void setPortNumber(int number) { m_number = number; }
+    virtual int portNumber() const { return m_number; }
+    // The device a COM number stands for ("/dev/ttyUSB0", "COM3", "simulated recorder").
+    virtual QString deviceName() const = 0;
+
+    virtual bool open() = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    virtual PortOpenError lastOpenError() const { return PortOpenError::None; }
+    virtual QString errorString() const { return {}; }
+
+    // Line settings: the baud rate; the line is always no parity, 8 data bits, 1 stop bit.
+    virtual bool setBaudRate(qint32 baud) = 0;
+    virtual qint32 baudRate() const = 0;
+
+    virtual qint64 write(const QByteArray &bytes) = 0;
+    // Takes every byte received so far.
+    virtual QByteArray readAll() = 0;
+    // Drops received bytes not yet taken.
+    virtual void discardInput() = 0;
+
+signals:
+    void readyRead();
+
+private:
+    int m_number = 1;
+};
+
+} // namespace qd

@@ -1,0 +1,53 @@
+#include "WaitMs.h"
+
+#include "SerialPort.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace qd {
+
+void WaitMs(int ms) { WaitMsUntil(ms, {}, nullptr); }
+
+bool WaitMsUntil(int ms, const std::function<bool()> &done, SerialPort *port)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (done && done())
+        return true;
+    if (ms <= 0 || clock.elapsed() >= ms)
+        return false;
+
+    QEventLoop loop;
+    bool finishedEarly = false;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        // A timer may fire a little early; wait out the rest.
+        const qint64 left = ms - clock.elapsed();
+        if (left > 0)
+            timer.start(int(left));
+        else
+            loop.quit();
+    });
+    QMetaObject::Connection wake;
+    if (port && done) {
+        wake = QObject::connect(port, &SerialPort::readyRead, &loop, [&] {
+            if (done()) {
+                finishedEarly = true;
+                loop.quit();
+            }
+        });
+    }
+    timer.start(int(ms - clock.elapsed()));
+    loop.exec();
+    if (wake)
+        QObject::disconnect(wake);
+    return finishedEarly;
+}
+
+} // namespace qd

@@ -1,0 +1,18 @@
+#pragma once
+// Waiting while the program keeps processing its events.
+#include <functional>
+
+namespace qd {
+
+class SerialPort;
+
+// Returns after at least ms milliseconds, processing events all the while (at least
+// once, also for ms <= 0). Event-driven: a precise timer checked against elapsed time,
+// so it never returns early and never spins.
+void WaitMs(int ms);
+
+// As WaitMs, but returns as soon as done() holds; done() is checked at the start and
+// whenever the port reports received bytes. Returns true when done() ended the wait.
+bool WaitMsUntil(int ms, const std::function<bool()> &done, SerialPort *port);
+
+} // namespace qd
