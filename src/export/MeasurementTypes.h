@@ -33,6 +33,9 @@ struct ChannelTitles {
 void ShowChannelTitles(double sensor1Type, double sensor2Type, ChannelTitles &titles);
 
 // The divisor of a channel index (0 or 1), 0 when none is set.
-inline int ChannelDivisor(const ChannelTitles &t, int channel) { return t.divisor.at(std::size_t(channel)); }
+inline int ChannelDivisor(const ChannelTitles &t, int channel)
+{
+    return t.divisor.at(std::size_t(channel));
+}
 
 } // namespace qd

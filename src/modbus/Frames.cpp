@@ -32,8 +32,7 @@ QByteArray BuildRead(quint8 station, quint8 function, quint16 start, quint16 cou
 QByteArray BuildWriteCoil(quint8 station, quint16 coil, int value)
 {
     const bool on = value == 1;
-    return BuildFrame(station, Function::WriteCoil, quint8(coil >> 8), quint8(coil & 0xFF), on ? 0xFF : 0x00,
-                      0x00);
+    return BuildFrame(station, Function::WriteCoil, quint8(coil >> 8), quint8(coil & 0xFF), on ? 0xFF : 0x00, 0x00);
 }
 
 QByteArray BuildWriteRegister(quint8 station, quint16 reg, quint16 value)

@@ -22,7 +22,10 @@ void Link::setPort(SerialPort *port)
         connect(m_port, &SerialPort::readyRead, this, &Link::noteLineActivity);
 }
 
-bool Link::portOpen() const { return m_port && m_port->isOpen(); }
+bool Link::portOpen() const
+{
+    return m_port && m_port->isOpen();
+}
 
 void Link::clearEcho(bool keepReply)
 {
@@ -41,9 +44,15 @@ bool Link::startOperation(bool keepReply)
     return true;
 }
 
-void Link::setReplyText(const QString &text) { emit replyTextChanged(text); }
+void Link::setReplyText(const QString &text)
+{
+    emit replyTextChanged(text);
+}
 
-void Link::raise(StatusLight light) { emit lightRaised(light); }
+void Link::raise(StatusLight light)
+{
+    emit lightRaised(light);
+}
 
 int Link::silenceMicros(qint32 baud)
 {
@@ -52,7 +61,10 @@ int Link::silenceMicros(qint32 baud)
     return int(3.5 * 10 * 1'000'000.0 / baud + 0.5);
 }
 
-void Link::noteLineActivity() { m_sinceActivity.start(); }
+void Link::noteLineActivity()
+{
+    m_sinceActivity.start();
+}
 
 void Link::keepSilence()
 {

@@ -24,9 +24,9 @@ struct LinkTiming {
 
 // How a request's reply reaches the reply box.
 enum class ReplyEcho {
-    Always,       // ShowHex of whatever arrived (also empty)
-    WhenCrcOk,    // only a reply whose CRC checks (the block reader)
-    Never,        // the caller decides (function 16 writes)
+    Always,    // ShowHex of whatever arrived (also empty)
+    WhenCrcOk, // only a reply whose CRC checks (the block reader)
+    Never,     // the caller decides (function 16 writes)
 };
 
 class Link : public QObject {

@@ -73,7 +73,10 @@ void QtSerialPortAdapter::close()
         m_port.close();
 }
 
-bool QtSerialPortAdapter::isOpen() const { return m_port.isOpen(); }
+bool QtSerialPortAdapter::isOpen() const
+{
+    return m_port.isOpen();
+}
 
 bool QtSerialPortAdapter::setBaudRate(qint32 baud)
 {

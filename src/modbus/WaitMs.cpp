@@ -9,7 +9,10 @@
 
 namespace qd {
 
-void WaitMs(int ms) { WaitMsUntil(ms, {}, nullptr); }
+void WaitMs(int ms)
+{
+    WaitMsUntil(ms, {}, nullptr);
+}
 
 bool WaitMsUntil(int ms, const std::function<bool()> &done, SerialPort *port)
 {

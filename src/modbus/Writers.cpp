@@ -7,7 +7,10 @@
 namespace qd {
 
 namespace {
-bool isByte(int v) { return v >= 0 && v <= 255; }
+bool isByte(int v)
+{
+    return v >= 0 && v <= 255;
+}
 
 WriteResult refuse(LinkError why)
 {
@@ -34,7 +37,10 @@ LinkError WriteResult::outcome() const
     return ClassifyReply(frame, reply);
 }
 
-QString WriteResult::replyText() const { return ShowHex(reply); }
+QString WriteResult::replyText() const
+{
+    return ShowHex(reply);
+}
 
 WriteResult ModbusSetReg(Link &link, int station, int startAddressH, int startAddL, int valueH, int valueL)
 {

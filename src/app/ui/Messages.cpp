@@ -12,9 +12,15 @@ MessageHandler &handler()
 }
 } // namespace
 
-QString AppTitle() { return QStringLiteral("QD4715多功能记录仪-Arvencor"); }
+QString AppTitle()
+{
+    return QStringLiteral("QD4715多功能记录仪-Arvencor");
+}
 
-void SetMessageHandler(MessageHandler h) { handler() = std::move(h); }
+void SetMessageHandler(MessageHandler h)
+{
+    handler() = std::move(h);
+}
 
 void ShowMessage(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon)
 {

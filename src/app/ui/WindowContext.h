@@ -3,8 +3,8 @@
 // objectName, array members as "name(i)"), the link to the recorder, the line
 // scheduler, the channel titles and the program folder.
 #include "export/MeasurementTypes.h"
-#include "modbus/Link.h"
 #include "modbus/LineScheduler.h"
+#include "modbus/Link.h"
 
 #include <QString>
 #include <QWidget>
