@@ -1,0 +1,45 @@
+#pragma once
+// Named faults of the simulated recorder, shared by the tests and the command line
+// ("--fault slow:800,drop:3"). Every simulated line applies them the same way through
+// ApplyFaults.
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+namespace qd::sim {
+
+struct Faults {
+    bool silent = false;      // the recorder never answers; requests have no effect
+    bool exception = false;   // every request gets an exception reply and has no effect
+    quint8 exceptionCode = 4; // code of those replies (4: device failure)
+    bool badCrc = false;      // replies carry a wrong CRC
+    bool shortReply = false;  // replies are cut off
+    int shortKeep = -1;       // bytes a cut reply keeps; -1: the first half
+    int slowMs = 0;           // extra delay before a reply starts
+    int dropEvery = 0;        // k > 0: every k-th reply is lost on the line
+
+    bool any() const { return silent || exception || badCrc || shortReply || slowMs > 0 || dropEvery > 0; }
+    bool operator==(const Faults &) const = default;
+};
+
+// Words of the command line, comma separated: "none", "silent", "exception" or
+// "exception:CODE", "badcrc", "short" or "short:BYTES", "slow:MS", "drop:K".
+// Returns nullopt and sets *error for text that names no fault.
+std::optional<Faults> ParseFaults(const QString &text, QString *error = nullptr);
+
+// The words of ParseFaults for a setting ("none" when nothing is set).
+QString DescribeFaults(const Faults &faults);
+
+// What goes on the line for one reply.
+struct ShapedReply {
+    QByteArray bytes; // empty: nothing is sent
+    int delayMs = 0;  // extra wait before the first byte
+};
+
+// Applies the faults that change a reply (bad CRC, short, slow, drop). replyNumber counts
+// the replies the recorder has made, from 1, for drop-every-k. Silent and exception are
+// decided before the request is handled (Recorder::answer).
+ShapedReply ApplyFaults(const Faults &faults, const QByteArray &reply, int replyNumber);
+
+} // namespace qd::sim
