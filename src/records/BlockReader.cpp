@@ -1,0 +1,36 @@
+#include "BlockReader.h"
+
+#include "RecordMemory.h"
+#include "modbus/Frames.h"
+#include "modbus/HexText.h"
+#include "modbus/Link.h"
+
+namespace qd::records {
+
+int BlockWaitMs(int count)
+{
+    return count > 99 ? 5 * count : 300;
+}
+
+BlockReply ReadRecordBlock(Link &link, int station, const BlockSpec &block)
+{
+    BlockReply r;
+    if (station < 0 || station > 255 || block.start < 0 || block.start > MaxBlockStart || block.count < 1 ||
+        block.count > 255) {
+        r.error = LinkError::BadArgument;
+        return r;
+    }
+    if (!link.startOperation(/*keepReply=*/true)) {
+        r.error = LinkError::PortClosed;
+        return r;
+    }
+    r.frame = BuildRead(quint8(station), Function::ReadInput, quint16(block.start), quint16(block.count));
+    r.reply = link.request(r.frame, BlockWaitMs(block.count), ReplyEcho::WhenCrcOk);
+    r.error = ClassifyReply(r.frame, r.reply);
+    if (r.ok() && quint8(r.reply[2]) != block.bytes())
+        r.error = LinkError::WrongReply;
+    r.text = ShowModbusDateHex(r.reply);
+    return r;
+}
+
+} // namespace qd::records

@@ -1,0 +1,75 @@
+#include "Counters.h"
+
+#include "RecordMemory.h"
+#include "modbus/Frames.h"
+#include "modbus/Link.h"
+
+namespace qd::records {
+
+std::optional<quint16> FirstRegister(const QByteArray &reply)
+{
+    if (reply.size() < 5 || quint8(reply[1]) != Function::ReadHolding)
+        return std::nullopt;
+    return quint16(quint8(reply[3]) << 8 | quint8(reply[4]));
+}
+
+long long PagesFor(long long pointer, int pageBytes)
+{
+    return pointer / pageBytes + 1;
+}
+
+RecordInfo ReadRecordInfo(Link &link, int station)
+{
+    RecordInfo info;
+    if (!link.startOperation())
+        return info;
+    info.sent = true;
+    const QByteArray countReply =
+        link.request(BuildRead(quint8(station), Function::ReadHolding, Address::RecordCount, 1), Waits::ReadCount);
+    info.count = FirstRegister(countReply);
+    // Second request of the same operation: the echo keeps the first frame.
+    const QByteArray pointerReply = link.request(
+        BuildRead(quint8(station), Function::ReadHolding, Address::RecordPointer, Address::PointerRegisters),
+        Waits::ReadPointer);
+    info.pointer = FirstRegister(pointerReply);
+    return info;
+}
+
+RecordInfo ReadPointer(Link &link, int station)
+{
+    RecordInfo info;
+    if (!link.startOperation())
+        return info;
+    info.sent = true;
+    const QByteArray reply = link.request(
+        BuildRead(quint8(station), Function::ReadHolding, Address::RecordPointer, Address::PointerRegisters),
+        Waits::ReadPointerHidden);
+    info.pointer = FirstRegister(reply);
+    return info;
+}
+
+WriteResult ClearPointer(Link &link, int station)
+{
+    WriteResult r =
+        ModbusSetRegs(link, station, Address::RecordPointer, Address::PointerRegisters, QByteArray(4, '\0'));
+    if (r.sent())
+        link.setReplyText(r.replyText());
+    return r;
+}
+
+WriteResult ClearCount(Link &link, int station, WriteResult *countWrite)
+{
+    WriteResult first = ModbusSetRegs(link, station, Address::RecordCount, 1, QByteArray(2, '\0'));
+    if (first.sent())
+        link.setReplyText(first.replyText());
+    if (countWrite)
+        *countWrite = first;
+    return ModbusSetCoil(link, station, 0, Address::CountClearedCoil, 1);
+}
+
+WriteResult ManualRecord(Link &link, int station)
+{
+    return ModbusSetCoil(link, station, 0, Address::ManualRecordCoil, 1);
+}
+
+} // namespace qd::records

@@ -1,0 +1,46 @@
+#pragma once
+// The record counters: number of valid records (register 38) and record pointer
+// (register 39, read together with 40), their page counts, and the writes that clear
+// them or store one record now.
+#include "modbus/Writers.h"
+
+#include <QByteArray>
+#include <optional>
+
+namespace qd {
+class Link;
+}
+
+namespace qd::records {
+
+// Register 0 of a function-3 reply: bytes 3 and 4, unsigned. nullopt when the reply is
+// too short or its byte 1 is not 3 (an exception reply would otherwise show its CRC).
+std::optional<quint16> FirstRegister(const QByteArray &reply);
+
+// Pages for a pointer: pointer div pageBytes + 1 (0 gives 1 page).
+long long PagesFor(long long pointer, int pageBytes);
+
+struct RecordInfo {
+    bool sent = false; // false when the port was closed
+    std::optional<quint16> count;
+    std::optional<quint16> pointer;
+};
+
+// "读记录信息": two requests in one operation (38 count 1 wait 200, then 39 count 2
+// wait 400), so the command box ends up showing both frames.
+RecordInfo ReadRecordInfo(Link &link, int station);
+
+// The hidden "读指针": 39 count 2, wait 300.
+RecordInfo ReadPointer(Link &link, int station);
+
+// "清指针": registers 39 and 40 set to 0; the reply goes to the reply box.
+WriteResult ClearPointer(Link &link, int station);
+
+// "清条数": register 38 set to 0 (reply to the reply box), then coil 3 on. Returns the
+// coil write; the first write's result goes to *countWrite when given.
+WriteResult ClearCount(Link &link, int station, WriteResult *countWrite = nullptr);
+
+// "手动记录": coil 0 on.
+WriteResult ManualRecord(Link &link, int station);
+
+} // namespace qd::records

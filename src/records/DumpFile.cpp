@@ -1,0 +1,38 @@
+#include "DumpFile.h"
+
+#include "RecordsLog.h"
+#include "app/core/SettingsLine.h"
+
+#include <QDir>
+
+namespace qd::records {
+
+QString DumpFileProblem(const QString &path, const QString &why)
+{
+    QString text = QStringLiteral("无法写入文件 %1").arg(QDir::toNativeSeparators(path));
+    if (!why.isEmpty())
+        text += QStringLiteral("（%1）").arg(why);
+    return text + QStringLiteral("。下载继续，数据保留在显示区中。");
+}
+
+bool DumpFile::append(const QString &text)
+{
+    if (m_path.isEmpty())
+        return true;
+    QString error;
+    if (AppendSettingsLine(m_path, SettingsValues{QVariant(text)}, &error))
+        return true;
+    qCWarning(lcRecords) << "cannot append to" << m_path << error;
+    if (!m_failed) {
+        m_failed = true;
+        m_problem = DumpFileProblem(m_path, error);
+    }
+    return false;
+}
+
+QString DumpFile::takeProblem()
+{
+    return std::exchange(m_problem, {});
+}
+
+} // namespace qd::records
