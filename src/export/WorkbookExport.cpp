@@ -124,6 +124,9 @@ WorkbookExport::Status WorkbookExport::save(QString *error)
     if (!temp.open())
         return fail(QStringLiteral("无法创建文件 %1：%2").arg(shown, temp.errorString()));
     QString reason;
+    // A temporary file is private to its owner; the workbook is an ordinary file.
+    temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                        QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     if (!m_book.write(temp, &reason) || !temp.flush())
         return fail(QStringLiteral("无法写入文件 %1：%2").arg(shown, reason.isEmpty() ? temp.errorString() : reason));
     temp.close();
