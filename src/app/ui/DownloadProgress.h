@@ -1,0 +1,37 @@
+#pragma once
+// The progress bar and the time-left label added to the progress panel PicCounter:
+// blocks or records done of the total.
+#include <QElapsedTimer>
+#include <QObject>
+
+class QLabel;
+class QProgressBar;
+class QWidget;
+
+namespace qd::ui {
+
+class DownloadProgress : public QObject {
+    Q_OBJECT
+public:
+    // The window's one instance (made on first use), inside PicCounter.
+    static DownloadProgress *of(QWidget *window);
+
+    // A run of total steps begins (0 or less: unknown, the bar shows activity only).
+    void begin(int total);
+    void step(int done);
+    void setTotal(int total);
+    void finish();
+
+    // "约 1 分 05 秒" for the time left.
+    static QString TimeLeftText(qint64 ms);
+
+private:
+    explicit DownloadProgress(QWidget *panel);
+
+    QProgressBar *m_bar;
+    QLabel *m_left;
+    QElapsedTimer m_clock;
+    int m_total = 0;
+};
+
+} // namespace qd::ui

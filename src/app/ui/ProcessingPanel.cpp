@@ -1,0 +1,197 @@
+#include "ProcessingPanel.h"
+
+#include "DownloadProgress.h"
+#include "Messages.h"
+#include "RecordsPanelGuard.h"
+#include "WindowContext.h"
+#include "export/RecordDecoder.h"
+#include "export/WorkbookExport.h"
+#include "modbus/TextNumber.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QUrl>
+
+namespace qd::ui {
+
+namespace {
+const QString Prompt = QStringLiteral("系统提示");
+// The listing is appended in batches; the window repaints between them.
+constexpr int RepaintEveryMs = 40;
+
+void AppendPlain(QPlainTextEdit *box, QString text)
+{
+    if (text.isEmpty())
+        return;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QTextCursor cursor(box->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text);
+}
+} // namespace
+
+QString ProcessingPanel::RecordLimitMessage()
+{
+    return QStringLiteral("“条数”中不是数字，处理已停止。请在“条数”中填入记录条数（0 表示全部处理）。");
+}
+
+ProcessingPanel::ProcessingPanel(WindowContext &ctx, QObject *parent)
+    : QObject(parent), m_ctx(ctx), m_receive(ctx.control<QPlainTextEdit>(QStringLiteral("txtReceive"))),
+      m_listing(ctx.control<QPlainTextEdit>(QStringLiteral("txtHaveDone"))),
+      m_panel(ctx.control<QWidget>(QStringLiteral("PicCounter"))),
+      m_counter(ctx.control<QLabel>(QStringLiteral("lblCountIC"))),
+      m_total(ctx.control<QLabel>(QStringLiteral("Label4"), 3)),
+      m_caption(ctx.control<QLabel>(QStringLiteral("Label5"), 0))
+{
+    setObjectName(QStringLiteral("processingPanel"));
+    connect(ctx.control<QPushButton>(QStringLiteral("Command3")), &QPushButton::clicked, this,
+            [this] { processRecords(); });
+    connect(ctx.control<QPushButton>(QStringLiteral("Command4")), &QPushButton::clicked, this,
+            [this] { m_receive->clear(); });
+    connect(ctx.control<QPushButton>(QStringLiteral("cmdClearShow")), &QPushButton::clicked, this, [this] {
+        m_receive->clear();
+        m_listing->clear();
+    });
+    connect(ctx.control<QPushButton>(QStringLiteral("cmdDoWithData")), &QPushButton::clicked, this,
+            &ProcessingPanel::exportWorkbook);
+}
+
+int ProcessingPanel::beginRun(const RecordDecoder &decoder)
+{
+    m_listing->clear();
+    m_panel->show();
+    m_caption->setText(QStringLiteral("正在处理"));
+    const int n = decoder.total();
+    m_total->setText(QStringLiteral("共%1条").arg(n));
+    m_counter->setText(QStringLiteral("1"));
+    DownloadProgress::of(m_ctx.window)->begin(std::max(n, 0));
+    return n;
+}
+
+void ProcessingPanel::endRun()
+{
+    DownloadProgress::of(m_ctx.window)->finish();
+    m_panel->hide();
+}
+
+void ProcessingPanel::showEmptySource()
+{
+    endRun();
+    ShowMessage(m_ctx.window, Prompt, QStringLiteral("数据源为空，请先读取记录仪数据!"));
+}
+
+ProcessingPanel::LoopEnd ProcessingPanel::listRecords(const RecordDecoder &decoder,
+                                                      const std::function<void(const ListedRecord &)> &hook)
+{
+    auto *recordBox = m_ctx.control<QLineEdit>(QStringLiteral("txtRecord"));
+    auto *progress = DownloadProgress::of(m_ctx.window);
+    // The record count limit is read again whenever the window has processed events,
+    // the only time the operator can change it.
+    std::optional<long long> limit = ReadWholeNumber(recordBox->text());
+    QString batch;
+    QElapsedTimer sinceRepaint;
+    sinceRepaint.start();
+    const int total = decoder.total();
+    for (int n = 1; n <= total; ++n) {
+        if (!limit) {
+            AppendPlain(m_listing, std::exchange(batch, {}));
+            m_counter->setText(QString::number(n));
+            endRun();
+            ShowMessage(m_ctx.window, Prompt, RecordLimitMessage(), QMessageBox::Warning);
+            return LoopEnd::BadLimit;
+        }
+        if (*limit > 0 && n > *limit) {
+            m_counter->setText(QString::number(n));
+            break;
+        }
+        if (const std::optional<ListedRecord> record = decoder.decode(n)) {
+            batch += ListingLine(*record);
+            if (hook)
+                hook(*record);
+        }
+        if (sinceRepaint.elapsed() >= RepaintEveryMs || n == total) {
+            AppendPlain(m_listing, std::exchange(batch, {}));
+            m_counter->setText(QString::number(n));
+            progress->step(n);
+            QCoreApplication::processEvents();
+            sinceRepaint.restart();
+            limit = ReadWholeNumber(recordBox->text());
+        }
+    }
+    AppendPlain(m_listing, batch);
+    return LoopEnd::Done;
+}
+
+bool ProcessingPanel::processRecords()
+{
+    RecordsWorkScope busy(RecordsWork::of(m_ctx));
+    const RecordDecoder decoder(m_receive->toPlainText(), m_ctx.state ? m_ctx.state->channelCount : 2);
+    if (beginRun(decoder) < 0) {
+        showEmptySource();
+        return false;
+    }
+    const LoopEnd end = listRecords(decoder, {});
+    endRun();
+    return end == LoopEnd::Done;
+}
+
+void ProcessingPanel::exportWorkbook()
+{
+    RecordsWorkScope busy(RecordsWork::of(m_ctx));
+    const int channels = m_ctx.state ? m_ctx.state->channelCount : 2;
+    const RecordDecoder decoder(m_receive->toPlainText(), channels);
+    // An empty source is told before anything is made on disk.
+    if (beginRun(decoder) < 0) {
+        showEmptySource();
+        return;
+    }
+    WorkbookExport book(m_ctx.programDir, QDateTime::currentDateTime(), channels);
+    switch (book.prepare()) {
+    case WorkbookExport::Status::Ok:
+        break;
+    case WorkbookExport::Status::Locked:
+        ShowMessage(m_ctx.window, Prompt, QStringLiteral("EXCEL已打开"));
+        QCoreApplication::processEvents();
+        endRun();
+        return;
+    case WorkbookExport::Status::FolderFailed:
+    case WorkbookExport::Status::FileFailed: {
+        endRun();
+        const QString why = book.lastError();
+        ShowMessage(m_ctx.window, Prompt,
+                    QStringLiteral("无法创建EXCEL数据表%1").arg(why.isEmpty() ? QString() : QStringLiteral("：") + why),
+                    QMessageBox::Warning);
+        return;
+    }
+    }
+    if (listRecords(decoder, [&book](const ListedRecord &r) { book.add(r); }) == LoopEnd::BadLimit)
+        return; // neither saved nor reported as made
+    endRun();
+    QString error;
+    if (book.save(&error) != WorkbookExport::Status::Ok) {
+        ShowMessage(
+            m_ctx.window, Prompt,
+            QStringLiteral("EXCEL数据表未能保存%1").arg(error.isEmpty() ? QString() : QStringLiteral("：") + error),
+            QMessageBox::Warning);
+        return;
+    }
+    const QString path = QDir::toNativeSeparators(QFileInfo(book.path()).absoluteFilePath());
+    const bool open = AskYesNo(m_ctx.window, Prompt,
+                               QStringLiteral("EXCEL数据表已成功生成，文件所在位置为") + path +
+                                   QStringLiteral("\n\n是否打开文件所在的文件夹？"));
+    if (open)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(book.path()).absolutePath()));
+    QCoreApplication::processEvents();
+    endRun();
+}
+
+} // namespace qd::ui
