@@ -1,0 +1,40 @@
+#pragma once
+// Reading and setting the recorder's time blocks: the clock (read from 28..31, set
+// through 34..37 and coil 8) and the record start time (24..27, coil 10).
+#include "ClockText.h"
+#include "modbus/Writers.h"
+
+#include <QByteArray>
+
+namespace qd {
+class Link;
+}
+
+namespace qd::config {
+
+struct TimeBlockAddresses {
+    quint16 read;  // first register of the block a read takes
+    quint16 write; // first register of the block a write sets
+    quint16 coil;  // switched on after the four registers
+};
+
+// The clock: read 28..31, set 34..37 then coil 8.
+TimeBlockAddresses ClockBlock();
+// The record start time: 24..27 both ways, then coil 10.
+TimeBlockAddresses RecordStartBlock();
+
+struct TimeReadResult {
+    bool sent = false; // false when the port was closed
+    QByteArray reply;
+};
+
+// Function 3, four registers from block.read, wait 200 ms; the reply is shown in the
+// reply box whatever it holds.
+TimeReadResult ReadTimeBlock(Link &link, int station, const TimeBlockAddresses &block);
+
+// Registers block.write + 3 down to block.write (the year first), each followed by a
+// further 500 ms pause, then the coil switched on: one sequence of about 4.3 s that must
+// not be split. Returns the coil write; nothing is sent when the port is closed.
+WriteResult WriteTimeBlock(Link &link, int station, const TimeBlockAddresses &block, const TimeBlockBytes &bytes);
+
+} // namespace qd::config

@@ -1,0 +1,30 @@
+#include "ParamDevice.h"
+
+#include "ConfigMap.h"
+#include "modbus/Frames.h"
+#include "modbus/Link.h"
+
+namespace qd::config {
+
+ParamRead ReadParams(Link &link, int station, int channel)
+{
+    ParamRead r;
+    if (!link.startOperation())
+        return r;
+    r.sent = true;
+    r.reply = link.request(
+        BuildRead(quint8(station), Function::ReadHolding, ParamBlockStart(channel), Address::ParamBlockSize),
+        Waits::Read);
+    r.fill = DecodeParamBlock(r.reply);
+    return r;
+}
+
+WriteResult WriteParams(Link &link, int station, int channel, const QByteArray &data)
+{
+    WriteResult w = ModbusSetRegs(link, station, ParamBlockStart(channel), Address::ParamBlockSize, data);
+    if (w.sent())
+        link.setReplyText(w.replyText());
+    return w;
+}
+
+} // namespace qd::config

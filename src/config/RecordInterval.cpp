@@ -1,0 +1,50 @@
+#include "RecordInterval.h"
+
+#include "ConfigMap.h"
+#include "modbus/Frames.h"
+#include "modbus/Link.h"
+#include "modbus/TextNumber.h"
+
+namespace qd::config {
+
+std::optional<quint16> FirstRegister(const QByteArray &reply)
+{
+    if (reply.size() < 5 || quint8(reply[1]) != Function::ReadHolding)
+        return std::nullopt;
+    return quint16(quint8(reply[3]) << 8 | quint8(reply[4]));
+}
+
+std::optional<quint16> IntervalFromText(const QString &text, QString *error)
+{
+    auto refuse = [error](const QString &why) -> std::optional<quint16> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    if (text.trimmed().isEmpty())
+        return refuse(QStringLiteral("“时间间隔”不能为空，未写入。"));
+    const auto n = ReadRoundedNumber(text);
+    if (!n)
+        return refuse(QStringLiteral("“时间间隔”必须是数字，未写入。"));
+    if (*n < 0 || *n > 65535)
+        return refuse(QStringLiteral("“时间间隔”必须在 0 到 65535 秒之间，未写入。"));
+    return quint16(*n);
+}
+
+IntervalRead ReadInterval(Link &link, int station)
+{
+    IntervalRead r;
+    if (!link.startOperation())
+        return r;
+    r.sent = true;
+    r.reply = link.request(BuildRead(quint8(station), Function::ReadHolding, Address::Interval, 1), Waits::Read);
+    r.seconds = FirstRegister(r.reply);
+    return r;
+}
+
+WriteResult WriteInterval(Link &link, int station, quint16 seconds)
+{
+    return ModbusSetReg(link, station, Address::Interval >> 8, Address::Interval & 0xFF, seconds >> 8, seconds & 0xFF);
+}
+
+} // namespace qd::config
