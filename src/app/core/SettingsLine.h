@@ -22,16 +22,32 @@ QString FormatSettingsLine(const SettingsValues &values);
 // read numbers with ReadNumber.
 QStringList ReadSettingsValues(const QString &content);
 
+// Decodes a file's bytes: UTF-8, or the system's 8-bit code page (GBK) when the bytes
+// are not valid UTF-8.
+QString DecodeSettingsBytes(const QByteArray &bytes);
+
+// True when the bytes are valid UTF-8 (an empty file is).
+bool IsValidUtf8(const QByteArray &bytes);
+
 // Reads a file's bytes as text: UTF-8, or the system's 8-bit code page (GBK) when the
 // bytes are not valid UTF-8. nullopt when the file cannot be read.
 std::optional<QString> ReadSettingsText(const QString &path, QString *error = nullptr);
 
+// ReadSettingsText followed by ReadSettingsValues.
+std::optional<QStringList> ReadSettingsFile(const QString &path, QString *error = nullptr);
+
+// False when a text value holds a double quote: the reading rule would cut it there,
+// so such a text cannot be stored in the line form.
+bool SettingsValuesWritable(const SettingsValues &values);
+
 // Writes the file "for output": replaced atomically (temporary file, then rename), so
-// a crash or a full disk never leaves it half-written. UTF-8.
+// a crash or a full disk never leaves it half-written. UTF-8. Refuses (false, old file
+// untouched) a line that SettingsValuesWritable rejects.
 bool WriteSettingsFile(const QString &path, const QList<SettingsValues> &lines, QString *error = nullptr);
 
 // Writes the file "for append": the line is added at its end (the file is created when
-// missing). UTF-8.
+// missing). UTF-8; a file an older program wrote in the 8-bit code page is first
+// rewritten in UTF-8 (atomically) so the file keeps one encoding.
 bool AppendSettingsLine(const QString &path, const SettingsValues &values, QString *error = nullptr);
 
 } // namespace qd

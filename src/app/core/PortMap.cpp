@@ -1,0 +1,67 @@
+#include "PortMap.h"
+
+#include "SettingsLine.h"
+
+#include <QCollator>
+#include <QDir>
+#include <modbus/TextNumber.h>
+
+namespace qd {
+
+QString MappedPort(int comNumber, const QString &programDir)
+{
+    const auto values = ReadSettingsFile(QDir(programDir).filePath(QStringLiteral("ports.set")));
+    if (!values)
+        return {};
+    for (qsizetype i = 0; i + 1 < values->size(); i += 2) {
+        const auto n = ReadWholeNumber(values->at(i));
+        if (n && *n == comNumber && !values->at(i + 1).isEmpty())
+            return values->at(i + 1);
+    }
+    return {};
+}
+
+QStringList SerialDevicesPresent(const QString &deviceDir)
+{
+#if defined(Q_OS_MACOS)
+    const QStringList groups{QStringLiteral("cu.*")};
+#else
+    const QStringList groups{QStringLiteral("ttyUSB*"), QStringLiteral("ttyACM*"), QStringLiteral("ttyS*")};
+#endif
+    QCollator collator;
+    collator.setNumericMode(true); // ttyS2 before ttyS10
+    const QDir dir(deviceDir);
+    QStringList devices;
+    for (const QString &pattern : groups) {
+        QStringList names =
+            dir.entryList({pattern}, QDir::System | QDir::Files | QDir::AllEntries | QDir::NoDotAndDotDot);
+        std::sort(names.begin(), names.end(), collator);
+        for (const QString &name : names)
+            devices << dir.filePath(name);
+    }
+    return devices;
+}
+
+QString ResolvePort(int comNumber, const QString &programDir, const QString &deviceDir)
+{
+    if (comNumber < 1)
+        return {};
+#if defined(Q_OS_WIN)
+    Q_UNUSED(programDir);
+    Q_UNUSED(deviceDir);
+    return QStringLiteral("COM%1").arg(comNumber);
+#else
+    const QString mapped = MappedPort(comNumber, programDir);
+    if (!mapped.isEmpty())
+        return mapped;
+    const QStringList devices = SerialDevicesPresent(deviceDir);
+    return comNumber <= devices.size() ? devices.at(comNumber - 1) : QString();
+#endif
+}
+
+QString ResolvePort(int comNumber, const QString &programDir)
+{
+    return ResolvePort(comNumber, programDir, QStringLiteral("/dev"));
+}
+
+} // namespace qd

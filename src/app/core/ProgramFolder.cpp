@@ -1,0 +1,73 @@
+#include "ProgramFolder.h"
+
+#include "AppCoreLog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace qd {
+
+namespace {
+
+QString ExecutableFolder(const QStringList &args)
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    if (!args.isEmpty() && !args.first().isEmpty())
+        return QFileInfo(args.first()).absolutePath();
+    return {};
+}
+
+// Writable in fact, not by the permission bits (an administrator passes those).
+bool FolderWritable(const QString &dir)
+{
+    if (dir.isEmpty() || !QFileInfo(dir).isDir())
+        return false;
+    QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".qd4715-write-probe-XXXXXX")));
+    return probe.open();
+}
+
+} // namespace
+
+QString DataDirArgument(const QStringList &args)
+{
+    static const QString flag = QStringLiteral("--data-dir");
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == flag && i + 1 < args.size())
+            return args[i + 1];
+        if (args[i].startsWith(flag + QLatin1Char('=')))
+            return args[i].mid(flag.size() + 1);
+    }
+    return {};
+}
+
+QString ProgramFolder(const QStringList &args, QString *error)
+{
+    QString dir = DataDirArgument(args);
+    if (dir.isEmpty()) {
+        const QString exe = ExecutableFolder(args);
+        if (FolderWritable(exe))
+            dir = exe;
+        else
+            dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        if (dir.isEmpty())
+            dir = QDir::home().filePath(QStringLiteral(".qd4715"));
+    }
+    dir = QDir(dir).absolutePath();
+    if (!QDir().mkpath(dir)) {
+        qCWarning(lcAppCore) << "cannot create the program folder" << dir;
+        if (error)
+            *error = QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(dir));
+    }
+    return dir;
+}
+
+QString ProgramFolder(const QStringList &args)
+{
+    return ProgramFolder(args, nullptr);
+}
+
+} // namespace qd
