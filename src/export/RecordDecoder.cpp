@@ -1,6 +1,8 @@
 #include "RecordDecoder.h"
 
 #include <QStringView>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 
 namespace qd {
@@ -61,7 +63,7 @@ std::optional<qint64> ReadHex(QStringView token)
 
 // "#00": a whole decimal number gets at least two digits (5 -> 05, 007 -> 07); any
 // other token (1A, 3.5, empty) is written unchanged.
-QString TimeField(QStringView token)
+void AppendTimeField(QString &out, QStringView token)
 {
     QStringView digits = token;
     bool negative = false;
@@ -69,19 +71,19 @@ QString TimeField(QStringView token)
         negative = digits[0] == u'-';
         digits = digits.mid(1);
     }
-    if (digits.isEmpty())
-        return token.toString();
-    for (QChar c : digits)
-        if (c < u'0' || c > u'9')
-            return token.toString();
+    const bool whole =
+        !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!whole) {
+        out += token;
+        return;
+    }
     while (digits.size() > 1 && digits[0] == u'0')
         digits = digits.mid(1);
-    QString out = digits.toString();
-    if (out.size() < 2)
-        out.prepend(u'0');
-    if (negative && out != u"00")
-        out.prepend(u'-');
-    return out;
+    if (negative && digits != u"0")
+        out += u'-';
+    if (digits.size() < 2)
+        out += u'0';
+    out += digits;
 }
 
 // Hundredths in 16 bits, signed by the recorder's own rule: a high byte above 0x30 is
@@ -116,14 +118,20 @@ std::optional<ListedRecord> RecordDecoder::decode(int n) const
         return std::nullopt;
     const qsizetype from = m_starts[n - 1];
     const qsizetype to = n < m_total ? m_starts[n] - MarkerLength : m_raw.size();
-    const QString cleaned = FoldDoubleSpaces(TrimSpaces(QStringView(m_raw).mid(from, to - from)));
+    const QStringView trimmed = TrimSpaces(QStringView(m_raw).mid(from, to - from));
+    // Most segments hold single spaces only; fold into a copy just for the others.
+    QString folded;
+    QStringView cleaned = trimmed;
+    if (trimmed.contains(u"  ")) {
+        folded = FoldDoubleSpaces(trimmed);
+        cleaned = folded;
+    }
     if (cleaned.contains(u"0D0A"))
         return std::nullopt;
 
     // Only the time tokens and the channel pairs are needed; the rest is just counted.
     const qsizetype wanted = 6 + 2 * qsizetype(m_channelCount);
-    QVector<QStringView> tokens;
-    tokens.reserve(wanted);
+    QVarLengthArray<QStringView, 16> tokens;
     qsizetype count = 0;
     if (!cleaned.isEmpty()) {
         qsizetype start = 0;
@@ -131,7 +139,7 @@ std::optional<ListedRecord> RecordDecoder::decode(int n) const
             const qsizetype space = cleaned.indexOf(u' ', start);
             const qsizetype end = space < 0 ? cleaned.size() : space;
             if (count < wanted)
-                tokens.append(QStringView(cleaned).mid(start, end - start));
+                tokens.append(cleaned.mid(start, end - start));
             ++count;
             if (space < 0)
                 break;
@@ -143,12 +151,14 @@ std::optional<ListedRecord> RecordDecoder::decode(int n) const
 
     ListedRecord record;
     record.number = n;
+    record.values.reserve(m_channelCount);
     // "20" + Y + "年" + M + "月" + D + "日" + h + "时" + m + "分" + s + "秒"
-    static const char16_t *const units[6] = {u"年", u"月", u"日", u"时", u"分", u"秒"};
-    record.timestamp = QStringLiteral("20");
+    static const char16_t units[] = u"年月日时分秒";
+    record.timestamp.reserve(32);
+    record.timestamp += QStringLiteral("20");
     for (int t = 0; t < 6; ++t) {
-        record.timestamp += TimeField(tokens[t]);
-        record.timestamp += QStringView(units[t]);
+        AppendTimeField(record.timestamp, tokens[t]);
+        record.timestamp += QChar(units[t]);
     }
     for (int i = 0; i < m_channelCount; ++i) {
         const qsizetype k = 6 + 2 * qsizetype(i);
@@ -157,10 +167,13 @@ std::optional<ListedRecord> RecordDecoder::decode(int n) const
         const auto first = ReadHex(tokens[k]);
         if (!first)
             break; // the line ends here with the values so far
-        QString hiText = tokens[k].toString();
-        if (*first > 255)
-            hiText.remove(QStringLiteral("0D")); // a stray CR byte glued to the high byte
-        double value = 0.0;                      // the decoded table starts zero-filled
+        QString stripped;
+        QStringView hiText = tokens[k];
+        if (*first > 255) {
+            stripped = hiText.toString().remove(QStringLiteral("0D")); // a stray CR byte glued to the high byte
+            hiText = stripped;
+        }
+        double value = 0.0; // the decoded table starts zero-filled
         if (!hiText.isEmpty()) {
             const auto hi = ReadHex(hiText);
             const auto lo = ReadHex(tokens[k + 1]);
@@ -175,7 +188,20 @@ std::optional<ListedRecord> RecordDecoder::decode(int n) const
 
 QString FormatListingValue(double value)
 {
-    QString digits = QString::number(std::abs(value), 'f', 2);
+    // Decoded values are whole hundredths; those are printed from the integer directly.
+    // Anything else (a half hundredth, a huge number) goes through the exact decimal form.
+    const double scaled = std::abs(value) * 100.0;
+    const double cents = std::round(scaled);
+    QString digits;
+    if (cents < 1e12 && std::abs(scaled - cents) < 1e-3) {
+        const qint64 c = qint64(cents);
+        digits = QString::number(c / 100);
+        digits += u'.';
+        digits += QChar(u'0' + int(c % 100 / 10));
+        digits += QChar(u'0' + int(c % 10));
+    } else {
+        digits = QString::number(std::abs(value), 'f', 2);
+    }
     if (digits.indexOf(u'.') < 2)
         digits.prepend(u'0');
     const bool zero = digits == u"00.00";
@@ -186,7 +212,9 @@ QString FormatListingValue(double value)
 
 QString ListingLine(const ListedRecord &record)
 {
-    QString line = record.timestamp;
+    QString line;
+    line.reserve(record.timestamp.size() + 12 + 8 * record.values.size());
+    line += record.timestamp;
     line += u' ';
     for (double v : record.values) {
         line += FormatListingValue(v);

@@ -178,6 +178,10 @@ void TestRecordDecoder::formatValue_data()
     QTest::newRow("zero") << 0.0 << "00.00";
     QTest::newRow("negative zero") << -0.0 << "00.00";
     QTest::newRow("655.35") << double(655.35f) << "655.35";
+    QTest::newRow("large") << 1234567.5 << "1234567.50";
+    QTest::newRow("below a hundredth") << 0.004 << "00.00";
+    QTest::newRow("negative below a hundredth") << -0.004 << "00.00";
+    QTest::newRow("rounds up") << 9.996 << "10.00";
 }
 
 void TestRecordDecoder::formatValue()
