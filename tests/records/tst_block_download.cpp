@@ -1,0 +1,473 @@
+// The block reader and the download chain: exact frames and reply handling over a fake
+// port, then whole downloads from the simulated recorder, with its faults and a stop.
+#include "../modbus/FakePort.h"
+#include "modbus/Crc16.h"
+#include "modbus/HexText.h"
+#include "modbus/LineScheduler.h"
+#include "modbus/Link.h"
+#include "records/BlockDownload.h"
+#include "records/Counters.h"
+#include "records/DownloadPlans.h"
+#include "records/RecordMemory.h"
+#include "sim/Recorder.h"
+#include "sim/SimulatedPort.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qd;
+using namespace qd::records;
+
+Q_DECLARE_METATYPE(qd::records::DownloadResult)
+Q_DECLARE_METATYPE(qd::records::BlockSpec)
+Q_DECLARE_METATYPE(qd::sim::Faults)
+
+namespace {
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+QByteArray withCrc(QByteArray bytes)
+{
+    const Crc c = Crc16(bytes, int(bytes.size()) - 1);
+    bytes.append(char(c.lo));
+    bytes.append(char(c.hi));
+    return bytes;
+}
+// A reply of the record memory for a function-4 frame, from a memory image.
+QByteArray MemoryReply(const QByteArray &memory, const QByteArray &frame)
+{
+    const int start = quint8(frame[2]) << 8 | quint8(frame[3]);
+    const int count = quint8(frame[5]);
+    QByteArray r = frame.left(2);
+    r.append(char(2 * count));
+    r.append(memory.mid(start, 2 * count).leftJustified(2 * count, char(0xFF)));
+    return withCrc(r);
+}
+QByteArray TextBytes(const QString &text)
+{
+    return QByteArray::fromHex(text.toLatin1().replace(' ', ""));
+}
+QStringList FileLines(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+} // namespace
+
+class TestBlockDownload : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    // Blocks and frames.
+    void frames_data();
+    void frames();
+    void loopPlans_data();
+    void loopPlans();
+    void replyEchoOnlyWithGoodCrc();
+
+    // The chain over exact replies.
+    void retriesThenCompletes();
+    void failingBlockStopsAndKeepsWhatWasRead();
+    void badCrcDataNeverKept();
+    void failurePastPointerEndsData();
+    void closedPortEndsAtOnce();
+    void unwritablePageFileToldOnce();
+    void addressLimitTold_data();
+    void addressLimitTold();
+
+    // Against the simulated recorder.
+    void fullDownloadEqualsMemory();
+    void faults_data();
+    void faults();
+    void stopDuringThirdBlock();
+    void pauseLetsOtherWorkRun();
+
+private:
+    struct Run {
+        QString raw;
+        DownloadResult result;
+        int problems = 0;
+    };
+    Run download(const QVector<BlockSpec> &blocks, std::optional<long long> pointer, int pauseMs = 0,
+                 std::optional<BlockSpec> cut = std::nullopt);
+    void useSimulator(int records, LinkTiming timing = {true, 0});
+
+    QTemporaryDir *dir = nullptr;
+    FakePort *fake = nullptr;
+    sim::Recorder *recorder = nullptr;
+    sim::SimulatedPort *simPort = nullptr;
+    Link *link = nullptr;
+    LineScheduler *line = nullptr;
+    QByteArray memory;
+    QString pageFile;
+};
+
+void TestBlockDownload::initTestCase()
+{
+    qRegisterMetaType<DownloadResult>();
+    qRegisterMetaType<BlockSpec>();
+}
+
+void TestBlockDownload::init()
+{
+    dir = new QTemporaryDir;
+    pageFile = dir->filePath(QStringLiteral("page.txt"));
+    fake = new FakePort;
+    fake->open();
+    link = new Link;
+    link->setTiming(LinkTiming{true, 0});
+    link->setPort(fake);
+    line = new LineScheduler;
+    memory.clear();
+    for (int i = 0; i < 1200; ++i)
+        memory.append(char(i * 7 + 3));
+}
+
+void TestBlockDownload::cleanup()
+{
+    delete line;
+    delete link;
+    delete simPort;
+    simPort = nullptr;
+    delete recorder;
+    recorder = nullptr;
+    delete fake;
+    delete dir;
+}
+
+void TestBlockDownload::useSimulator(int records, LinkTiming timing)
+{
+    recorder = new sim::Recorder;
+    recorder->setRecording(false);
+    recorder->setStation(2);
+    recorder->loadDemoRecords(records);
+    simPort = new sim::SimulatedPort(recorder);
+    simPort->setBaudRate(9600);
+    QVERIFY(simPort->open());
+    link->setPort(simPort);
+    link->setTiming(timing);
+}
+
+TestBlockDownload::Run TestBlockDownload::download(const QVector<BlockSpec> &blocks, std::optional<long long> pointer,
+                                                   int pauseMs, std::optional<BlockSpec> cut)
+{
+    DownloadSetup setup;
+    setup.link = link;
+    setup.line = line;
+    setup.station = [] { return std::optional<int>(2); };
+    setup.pageFile = pageFile;
+    setup.pauseMs = pauseMs;
+    setup.pointer = pointer;
+    BlockDownload d(setup);
+    Run run;
+    connect(&d, &BlockDownload::blockRead, this, [&](int, BlockSpec, const QString &text) { run.raw += text; });
+    connect(&d, &BlockDownload::fileProblem, this, [&] { ++run.problems; });
+    QSignalSpy finished(&d, &BlockDownload::finished);
+    d.start(blocks, cut);
+    if (!finished.wait(60000))
+        qWarning("download did not finish");
+    if (!finished.isEmpty())
+        run.result = finished.first().at(0).value<DownloadResult>();
+    return run;
+}
+
+void TestBlockDownload::frames_data()
+{
+    QTest::addColumn<BlockSpec>("block");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::newRow("loop block 0") << PageLoopPlan(1).blocks[0] << hex("02 04 00 00 00 64 F1 D2");
+    QTest::newRow("loop block 1") << PageLoopPlan(1).blocks[1] << hex("02 04 00 C8 00 64 70 2C");
+    QTest::newRow("单页 page 1") << *SinglePageBlock(1) << hex("02 04 00 00 00 3C F0 28");
+    QTest::newRow("单条 record 1") << *RecordBlock(1) << hex("02 04 00 00 00 06 70 3B");
+    QTest::newRow("单条 record 2") << *RecordBlock(2) << hex("02 04 00 0C 00 06 B0 38");
+}
+
+void TestBlockDownload::frames()
+{
+    QFETCH(BlockSpec, block);
+    QFETCH(QByteArray, frame);
+    ReadRecordBlock(*link, 2, block);
+    QCOMPARE(fake->written, QList<QByteArray>{frame});
+}
+
+void TestBlockDownload::loopPlans_data()
+{
+    QTest::addColumn<long long>("lastIndex");
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<int>("lastStart");
+    QTest::addColumn<int>("cutStart"); // -1: nothing left out
+    QTest::newRow("pages 0: none") << -1LL << 0 << -1 << -1;
+    QTest::newRow("pages 3") << 2LL << 3 << 400 << -1;
+    QTest::newRow("328 blocks fit") << 327LL << 328 << 65400 << -1;
+    QTest::newRow("the 329th would pass 65535") << 400LL << 328 << 65400 << 65600;
+}
+
+void TestBlockDownload::loopPlans()
+{
+    QFETCH(long long, lastIndex);
+    QFETCH(int, blocks);
+    QFETCH(int, lastStart);
+    QFETCH(int, cutStart);
+    const LoopPlan plan = PageLoopPlan(lastIndex);
+    QCOMPARE(plan.blocks.size(), blocks);
+    if (blocks)
+        QCOMPARE(plan.blocks.last().start, lastStart);
+    QCOMPARE(plan.cut ? plan.cut->start : -1, cutStart);
+    // Single page and single record shapes at their edges.
+    QCOMPARE(SinglePageBlock(2)->start, 120);
+    QCOMPARE(SinglePageBlock(1.5)->start, 60);
+    QVERIFY(!SinglePageBlock(0));
+    QCOMPARE(RecordBlock(5462)->start, 65532);
+    QVERIFY(!RecordBlock(5463));
+    QVERIFY(!RecordBlock(0));
+}
+
+void TestBlockDownload::replyEchoOnlyWithGoodCrc()
+{
+    const QByteArray good = withCrc(hex("02 04 04 5B 5D 14 03"));
+    QByteArray bad = good;
+    std::swap(bad[bad.size() - 1], bad[bad.size() - 2]);
+    QSignalSpy reply(link, &Link::replyTextChanged);
+
+    fake->responder = [&](const QByteArray &) { return good; };
+    BlockReply r = ReadRecordBlock(*link, 2, BlockSpec{0, 2});
+    QCOMPARE(r.text, QStringLiteral(" 5B 5D 14 03"));
+    QVERIFY(r.ok());
+    QCOMPARE(reply.count(), 1);
+    QCOMPARE(reply.last().at(0).toString(), ShowHex(good));
+
+    fake->responder = [&](const QByteArray &) { return bad; };
+    r = ReadRecordBlock(*link, 2, BlockSpec{0, 2});
+    QCOMPARE(r.error, LinkError::BadCrc);
+    QCOMPARE(reply.count(), 1); // the reply box keeps the good reply
+}
+
+void TestBlockDownload::retriesThenCompletes()
+{
+    int calls = 0;
+    fake->responder = [&](const QByteArray &frame) {
+        ++calls;
+        if (frame[3] == char(0xC8) && calls <= 3) // block 1: no reply twice
+            return QByteArray();
+        return MemoryReply(memory, frame);
+    };
+    const Run run = download(PageLoopPlan(2).blocks, 1200);
+    QCOMPARE(run.result.end, DownloadEnd::Completed);
+    QCOMPARE(TextBytes(run.raw), memory.left(600));
+    QCOMPARE(fake->written.size(), 5);
+    QCOMPARE(FileLines(pageFile).size(), 3);
+}
+
+void TestBlockDownload::failingBlockStopsAndKeepsWhatWasRead()
+{
+    fake->responder = [&](const QByteArray &frame) {
+        return frame[3] == char(0xC8) ? QByteArray() : MemoryReply(memory, frame);
+    };
+    const Run run = download(PageLoopPlan(2).blocks, 1200);
+    QCOMPARE(run.result.end, DownloadEnd::Failed);
+    QCOMPARE(run.result.block.start, 200);
+    QCOMPARE(TextBytes(run.raw), memory.left(200));
+    QCOMPARE(fake->written.size(), 1 + BlockAttempts); // never past the failed block
+    const QString message = DescribeDownloadEnd(run.result);
+    QVERIFY2(message.contains(QStringLiteral("200")), qPrintable(message));
+    const QStringList lines = FileLines(pageFile);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[1], QStringLiteral("\"\""));
+    QCOMPARE(lines[0], QStringLiteral("\"%1\"").arg(ShowHex(memory.left(200))));
+}
+
+void TestBlockDownload::badCrcDataNeverKept()
+{
+    fake->responder = [&](const QByteArray &frame) {
+        QByteArray r = MemoryReply(memory, frame);
+        if (frame[3] == char(0xC8))
+            r[r.size() - 1] = char(r[r.size() - 1] ^ 0x55);
+        return r;
+    };
+    const Run run = download(PageLoopPlan(2).blocks, 1200);
+    QCOMPARE(run.result.end, DownloadEnd::Failed);
+    QCOMPARE(run.result.error, LinkError::BadCrc);
+    QCOMPARE(TextBytes(run.raw), memory.left(200));
+    QCOMPARE(FileLines(pageFile),
+             (QStringList{QStringLiteral("\"%1\"").arg(ShowHex(memory.left(200))), QStringLiteral("\"\"")}));
+}
+
+void TestBlockDownload::failurePastPointerEndsData()
+{
+    fake->responder = [&](const QByteArray &frame) {
+        return frame[3] == char(0x90) ? withCrc(hex("02 84 02")) : MemoryReply(memory, frame); // block at 400
+    };
+    const Run run = download(PageLoopPlan(3).blocks, 300);
+    QCOMPARE(run.result.end, DownloadEnd::EndOfData);
+    QCOMPARE(run.result.blocksRead, 2);
+    QVERIFY(DescribeDownloadEnd(run.result).isEmpty());
+    QCOMPARE(fake->written.size(), 3); // a block past the data is not retried
+}
+
+void TestBlockDownload::closedPortEndsAtOnce()
+{
+    fake->responder = [&](const QByteArray &frame) {
+        QTimer::singleShot(0, fake, [this] { fake->close(); });
+        return MemoryReply(memory, frame);
+    };
+    const Run run = download(PageLoopPlan(4).blocks, 1200, 20);
+    QCOMPARE(run.result.end, DownloadEnd::PortClosed);
+    QCOMPARE(fake->written.size(), 1);
+    QCOMPARE(TextBytes(run.raw), memory.left(200));
+    QVERIFY(!DescribeDownloadEnd(run.result).isEmpty());
+}
+
+void TestBlockDownload::unwritablePageFileToldOnce()
+{
+    QFile blocker(dir->filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    pageFile = dir->filePath(QStringLiteral("file/page.txt")); // a path under a regular file
+    fake->responder = [&](const QByteArray &frame) { return MemoryReply(memory, frame); };
+    const Run run = download(PageLoopPlan(2).blocks, 1200);
+    QCOMPARE(run.result.end, DownloadEnd::Completed);
+    QCOMPARE(run.problems, 1);
+    QCOMPARE(TextBytes(run.raw), memory.left(600));
+}
+
+void TestBlockDownload::addressLimitTold_data()
+{
+    QTest::addColumn<int>("pointer"); // -1: unknown
+    QTest::addColumn<bool>("told");
+    QTest::newRow("pointer known: the cut lies past the data") << 65535 << false;
+    QTest::newRow("pointer unknown") << -1 << true;
+}
+
+void TestBlockDownload::addressLimitTold()
+{
+    QFETCH(int, pointer);
+    QFETCH(bool, told);
+    fake->responder = [&](const QByteArray &frame) { return MemoryReply(memory, frame); };
+    const Run run = download({BlockSpec{65400, 100}}, pointer < 0 ? std::nullopt : std::optional<long long>(pointer), 0,
+                             BlockSpec{65600, 100});
+    QCOMPARE(run.result.end, DownloadEnd::AddressLimit);
+    QCOMPARE(fake->written.size(), 1);
+    QCOMPARE(DescribeDownloadEnd(run.result).isEmpty(), !told);
+}
+
+void TestBlockDownload::fullDownloadEqualsMemory()
+{
+    useSimulator(490);
+    const int pointer = recorder->pointer();
+    QCOMPARE(pointer, 5880);
+    const LoopPlan plan = PageLoopPlan(PagesFor(pointer, LoopBlockBytes) - 1);
+    const Run run = download(plan.blocks, pointer);
+    QCOMPARE(run.result.end, DownloadEnd::Completed);
+    const QByteArray got = TextBytes(run.raw);
+    QCOMPARE(got.size(), plan.blocks.size() * LoopBlockBytes);
+    QCOMPARE(got.left(pointer), recorder->memory().left(pointer));
+    QCOMPARE(got, recorder->memory().left(got.size()));
+}
+
+void TestBlockDownload::faults_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("completes");
+    QTest::newRow("silent") << "silent" << false;
+    QTest::newRow("short") << "short" << false;
+    QTest::newRow("bad crc") << "badcrc" << false;
+    QTest::newRow("exception") << "exception" << false;
+    QTest::newRow("drop every 2nd") << "drop:2" << true;
+    QTest::newRow("drop every 3rd") << "drop:3" << true;
+    QTest::newRow("slow past the wait") << "slow:700" << false;
+}
+
+void TestBlockDownload::faults()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, completes);
+    useSimulator(60);
+    const auto faults = sim::ParseFaults(fault);
+    QVERIFY(faults);
+    recorder->setFaults(*faults);
+    const int pointer = recorder->pointer();
+    const LoopPlan plan = PageLoopPlan(PagesFor(pointer, LoopBlockBytes) - 1);
+    const Run run = download(plan.blocks, pointer);
+    const QByteArray got = TextBytes(run.raw);
+    // Whatever was kept is the memory itself, whole blocks from the start.
+    QCOMPARE(got, recorder->memory().left(got.size()));
+    QCOMPARE(got.size() % LoopBlockBytes, 0);
+    if (completes) {
+        QCOMPARE(run.result.end, DownloadEnd::Completed);
+        QCOMPARE(got.size(), plan.blocks.size() * LoopBlockBytes);
+    } else {
+        QCOMPARE(run.result.end, DownloadEnd::Failed);
+        QVERIFY(DescribeDownloadEnd(run.result).contains(QString::number(run.result.block.start)));
+    }
+}
+
+void TestBlockDownload::stopDuringThirdBlock()
+{
+    useSimulator(490);
+    const int pointer = recorder->pointer();
+    DownloadSetup setup;
+    setup.link = link;
+    setup.line = line;
+    setup.station = [] { return std::optional<int>(2); };
+    setup.pageFile = pageFile;
+    setup.pointer = pointer;
+    BlockDownload d(setup);
+    QString raw;
+    int frames = 0;
+    connect(&d, &BlockDownload::blockRead, this, [&](int, BlockSpec, const QString &text) { raw += text; });
+    connect(link, &Link::frameSent, this, [&] {
+        if (++frames == 3)
+            QTimer::singleShot(20, &d, &BlockDownload::stop); // while the third block is on the line
+    });
+    QSignalSpy finished(&d, &BlockDownload::finished);
+    d.start(PageLoopPlan(PagesFor(pointer, LoopBlockBytes) - 1).blocks);
+    QVERIFY(finished.wait(30000));
+    const auto result = finished.first().at(0).value<DownloadResult>();
+    QCOMPARE(result.end, DownloadEnd::Stopped);
+    QCOMPARE(result.blocksRead, 3);
+    QCOMPARE(frames, 3);
+    QCOMPARE(TextBytes(raw), recorder->memory().left(600));
+}
+
+void TestBlockDownload::pauseLetsOtherWorkRun()
+{
+    useSimulator(60, LinkTiming{}); // default timing: fixed waits and the 600 ms page pause
+    const int pointer = recorder->pointer();
+    DownloadSetup setup;
+    setup.link = link;
+    setup.line = line;
+    setup.station = [] { return std::optional<int>(2); };
+    setup.pointer = pointer;
+    setup.pauseMs = link->timing().pagePauseMs;
+    BlockDownload d(setup);
+    QList<LineScheduler::Outcome> others;
+    connect(&d, &BlockDownload::blockRead, this, [&](int index, BlockSpec, const QString &) {
+        if (index == 0) // during the pause after the first block, the line is free
+            QTimer::singleShot(100, this, [&] { others.append(line->submit([] {})); });
+    });
+    QSignalSpy finished(&d, &BlockDownload::finished);
+    QElapsedTimer clock;
+    clock.start();
+    d.start(PageLoopPlan(2).blocks);
+    QVERIFY(finished.wait(30000));
+    const qint64 elapsed = clock.elapsed();
+    QCOMPARE(finished.first().at(0).value<DownloadResult>().end, DownloadEnd::Completed);
+    QCOMPARE(others, QList<LineScheduler::Outcome>{LineScheduler::Outcome::Ran});
+    // Three fixed 500 ms waits and two pauses of 600 ms.
+    QVERIFY2(elapsed >= 3 * 500 + 2 * 600, qPrintable(QString::number(elapsed)));
+}
+
+QTEST_GUILESS_MAIN(TestBlockDownload)
+#include "tst_block_download.moc"
