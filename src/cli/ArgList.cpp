@@ -1,0 +1,64 @@
+#include "ArgList.h"
+
+namespace qd::cli {
+
+namespace {
+const OptionSpec *findSpec(const QList<OptionSpec> &known, const QString &name)
+{
+    for (const OptionSpec &spec : known)
+        if (spec.name == name)
+            return &spec;
+    return nullptr;
+}
+} // namespace
+
+std::optional<ParsedArgs> ParseArgs(const QStringList &words, const QList<OptionSpec> &known, QString *error)
+{
+    ParsedArgs parsed;
+    bool optionsEnded = false;
+    for (int i = 0; i < words.size(); ++i) {
+        const QString &word = words.at(i);
+        if (optionsEnded || !word.startsWith(QLatin1String("--")) || word.size() == 2) {
+            if (word == QLatin1String("--") && !optionsEnded) {
+                optionsEnded = true;
+                continue;
+            }
+            parsed.positionals << word;
+            continue;
+        }
+        QString name = word.mid(2);
+        std::optional<QString> inlineValue;
+        const qsizetype eq = name.indexOf(u'=');
+        if (eq >= 0) {
+            inlineValue = name.mid(eq + 1);
+            name.truncate(eq);
+        }
+        const OptionSpec *spec = findSpec(known, name);
+        if (!spec) {
+            *error = QStringLiteral("unknown option --%1").arg(name);
+            return std::nullopt;
+        }
+        if (parsed.values.contains(name)) {
+            *error = QStringLiteral("option --%1 given twice").arg(name);
+            return std::nullopt;
+        }
+        QString value;
+        if (spec->takesValue) {
+            if (inlineValue) {
+                value = *inlineValue;
+            } else if (i + 1 < words.size()) {
+                value = words.at(++i);
+            } else {
+                *error = QStringLiteral("option --%1 needs a value").arg(name);
+                return std::nullopt;
+            }
+        } else if (inlineValue) {
+            *error = QStringLiteral("option --%1 takes no value").arg(name);
+            return std::nullopt;
+        }
+        parsed.values.insert(name, value);
+    }
+    return parsed;
+}
+
+} // namespace qd::cli

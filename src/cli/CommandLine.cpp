@@ -1,0 +1,227 @@
+#include "CommandLine.h"
+
+#include "modbus/TextNumber.h"
+
+namespace qd::cli {
+
+namespace {
+
+QList<OptionSpec> globalSpecs()
+{
+    return {{QStringLiteral("port"), true},      {QStringLiteral("baud"), true},
+            {QStringLiteral("station"), true},   {QStringLiteral("data-dir"), true},
+            {QStringLiteral("simulate"), false}, {QStringLiteral("fast"), false},
+            {QStringLiteral("json"), false},     {QStringLiteral("help"), false},
+            {QStringLiteral("sim-fault"), true}, {QStringLiteral("sim-memory"), true}};
+}
+
+bool isGlobal(const QString &name)
+{
+    for (const OptionSpec &spec : globalSpecs())
+        if (spec.name == name)
+            return true;
+    return false;
+}
+
+std::optional<int> wholeIn(const QString &text, long long low, long long high)
+{
+    const auto v = ReadNumber(text);
+    if (!v || *v != double((long long)*v) || *v < double(low) || *v > double(high))
+        return std::nullopt;
+    return int(*v);
+}
+
+bool applyGlobals(const ParsedArgs &parsed, GlobalOptions &g, QString *error)
+{
+    for (auto it = parsed.values.cbegin(); it != parsed.values.cend(); ++it) {
+        const QString &name = it.key();
+        const QString &value = it.value();
+        if (name == QLatin1String("port")) {
+            if (value.trimmed().isEmpty()) {
+                *error = QStringLiteral("--port needs COMn or a device path");
+                return false;
+            }
+            g.port = value.trimmed();
+        } else if (name == QLatin1String("baud")) {
+            const auto baud = wholeIn(value, 1, 4'000'000);
+            if (!baud) {
+                *error = QStringLiteral("--baud needs a baud rate such as 9600, not \"%1\"").arg(value);
+                return false;
+            }
+            g.baud = *baud;
+        } else if (name == QLatin1String("station")) {
+            const auto station = wholeIn(value, 0, 255);
+            if (!station) {
+                *error = QStringLiteral("--station needs a device address from 0 to 255, not \"%1\"").arg(value);
+                return false;
+            }
+            g.station = *station;
+        } else if (name == QLatin1String("data-dir")) {
+            if (value.isEmpty()) {
+                *error = QStringLiteral("--data-dir needs a folder");
+                return false;
+            }
+            g.dataDir = value;
+        } else if (name == QLatin1String("simulate")) {
+            g.simulate = true;
+        } else if (name == QLatin1String("fast")) {
+            g.fast = true;
+        } else if (name == QLatin1String("json")) {
+            g.json = true;
+        } else if (name == QLatin1String("help")) {
+            g.help = true;
+        } else if (name == QLatin1String("sim-fault")) {
+            g.simFault = value;
+        } else if (name == QLatin1String("sim-memory")) {
+            g.simMemory = value;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QList<OptionSpec> CommandOptions(const QString &command, bool *known)
+{
+    *known = true;
+    if (command == QLatin1String("info") || command == QLatin1String("manual-record"))
+        return {};
+    if (command == QLatin1String("clock"))
+        return {{QStringLiteral("set-now"), false}, {QStringLiteral("set"), true}};
+    if (command == QLatin1String("interval"))
+        return {};
+    if (command == QLatin1String("params"))
+        return {{QStringLiteral("set"), true}};
+    if (command == QLatin1String("live"))
+        return {{QStringLiteral("count"), true}, {QStringLiteral("period"), true}};
+    if (command == QLatin1String("clear-count") || command == QLatin1String("clear-pointer"))
+        return {{QStringLiteral("yes"), false}};
+    if (command == QLatin1String("download"))
+        return {{QStringLiteral("raw"), true},
+                {QStringLiteral("listing"), true},
+                {QStringLiteral("xls"), false},
+                {QStringLiteral("xls-out"), true}};
+    if (command == QLatin1String("decode"))
+        return {{QStringLiteral("records"), true}};
+    if (command == QLatin1String("export"))
+        return {{QStringLiteral("records"), true}, {QStringLiteral("out"), true}};
+    *known = false;
+    return {};
+}
+
+std::optional<CommandLine> ParseCommandLine(const QStringList &args, QString *error)
+{
+    CommandLine line;
+    // The words before the command are global options (with their values).
+    int commandAt = -1;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &word = args.at(i);
+        if (!word.startsWith(QLatin1String("--"))) {
+            commandAt = i;
+            break;
+        }
+        QString name = word.mid(2);
+        const bool inlineValue = name.contains(u'=');
+        name = name.section(u'=', 0, 0);
+        if (!isGlobal(name)) {
+            *error = word == QLatin1String("--") ? QStringLiteral("a command is needed before \"--\"")
+                                                 : QStringLiteral("unknown option %1 (before the command)").arg(word);
+            return std::nullopt;
+        }
+        for (const OptionSpec &spec : globalSpecs())
+            if (spec.name == name && spec.takesValue && !inlineValue)
+                ++i;
+    }
+    const QStringList before = commandAt < 0 ? args : args.mid(0, commandAt);
+    auto globals = ParseArgs(before, globalSpecs(), error);
+    if (!globals)
+        return std::nullopt;
+    if (commandAt < 0) {
+        if (!applyGlobals(*globals, line.global, error))
+            return std::nullopt;
+        if (!line.global.help) {
+            *error = QStringLiteral("no command given");
+            return std::nullopt;
+        }
+        return line;
+    }
+
+    line.command = args.at(commandAt);
+    bool known = false;
+    QList<OptionSpec> specs = CommandOptions(line.command, &known);
+    if (!known) {
+        *error = QStringLiteral("unknown command \"%1\"").arg(line.command);
+        return std::nullopt;
+    }
+    specs += globalSpecs();
+    auto rest = ParseArgs(args.mid(commandAt + 1), specs, error);
+    if (!rest)
+        return std::nullopt;
+    // Global options after the command join those before it.
+    ParsedArgs after;
+    after.positionals = rest->positionals;
+    for (auto it = rest->values.cbegin(); it != rest->values.cend(); ++it) {
+        if (!isGlobal(it.key())) {
+            after.values.insert(it.key(), it.value());
+            continue;
+        }
+        if (globals->values.contains(it.key())) {
+            *error = QStringLiteral("option --%1 given twice").arg(it.key());
+            return std::nullopt;
+        }
+        globals->values.insert(it.key(), it.value());
+    }
+    if (!applyGlobals(*globals, line.global, error))
+        return std::nullopt;
+    line.args = after;
+    return line;
+}
+
+QString UsageText()
+{
+    return QStringLiteral("Usage: qd4715-cli [global options] COMMAND [options]\n"
+                          "\n"
+                          "The QD4715 recorder's work without a window: the same exchanges as the window's buttons.\n"
+                          "\n"
+                          "Global options:\n"
+                          "  --port COMn|DEVICE  serial port (default: the port of comm.set); a COM number is mapped\n"
+                          "                      to a device through ports.set or the serial devices present\n"
+                          "  --baud N            baud rate (default: comm.set)\n"
+                          "  --station N         device address (default: the address in ModSet.set)\n"
+                          "  --data-dir DIR      the program's folder (settings, accounts, page.txt, data/)\n"
+                          "  --simulate          talk to the built-in simulated recorder\n"
+                          "  --fast              end each wait as soon as a complete reply is in\n"
+                          "  --json              one JSON object per result on standard output\n"
+                          "  --sim-fault WORDS   faults of the simulated recorder: silent, exception, badcrc, short,\n"
+                          "                      slow:MS, drop:K (comma separated)\n"
+                          "  --sim-memory FILE   the simulated recorder's record memory from a file of raw bytes\n"
+                          "  --help              this text\n"
+                          "\n"
+                          "Commands:\n"
+                          "  info                          record count, pointer and pages (读记录信息)\n"
+                          "  clock [--set-now | --set \"YYYY-MM-DD hh:mm:ss\"]\n"
+                          "                                read the recorder's clock, or write it\n"
+                          "  interval [SECONDS]            read the recording interval, or write it\n"
+                          "  params CHANNEL [--set A,B,VMIN,VMAX,DMIN,DMAX,TYPE]\n"
+                          "                                read channel 1 or 2's parameters, or write them\n"
+                          "  live [--count N] [--period MS]\n"
+                          "                                live values, one line per read (default: 1 read,\n"
+                          "                                1000 ms apart; --count 0 reads until Ctrl-C)\n"
+                          "  manual-record                 make the recorder store one record now\n"
+                          "  clear-count [--yes]           clear the record count (asks on a terminal)\n"
+                          "  clear-pointer [--yes]         clear the record pointer (asks on a terminal)\n"
+                          "  download [--raw FILE] [--listing FILE] [--xls | --xls-out FILE]\n"
+                          "                                read all records (counters, pages, decoding); Ctrl-C\n"
+                          "                                stops after the current block and keeps what was read\n"
+                          "  decode RAWFILE [--records N]  the listing of a raw text on standard output\n"
+                          "  export RAWFILE [--records N] [--out FILE]\n"
+                          "                                the workbook of a raw text\n"
+                          "\n"
+                          "Commands that talk to the recorder need an account of login.set: QD4715_USER and\n"
+                          "QD4715_PASSWORD, else the remembered login, else asked on the terminal.\n"
+                          "\n"
+                          "Exit status: 0 done; 1 the recorder did not answer, answered with an exception, or a\n"
+                          "download stopped short; 2 a usage or input error; 3 the login was refused.\n");
+}
+
+} // namespace qd::cli

@@ -1,0 +1,41 @@
+#pragma once
+// The command line of qd4715-cli: global options, the command word, and the command's
+// own options. Global options may stand before or after the command word.
+#include "ArgList.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace qd::cli {
+
+struct GlobalOptions {
+    std::optional<QString> port; // "COMn" or a device path
+    std::optional<int> baud;
+    std::optional<int> station;
+    QString dataDir; // empty: the program folder's usual place
+    bool simulate = false;
+    bool fast = false;
+    bool json = false;
+    bool help = false;
+    // The built-in simulated recorder, for tests and demonstrations.
+    QString simFault;  // fault words ("silent", "drop:3", ...)
+    QString simMemory; // a file of raw memory bytes to load instead of the demo records
+};
+
+struct CommandLine {
+    GlobalOptions global;
+    QString command; // empty with --help alone
+    ParsedArgs args; // the command's options and positional words
+};
+
+// The commands and the options each knows.
+QList<OptionSpec> CommandOptions(const QString &command, bool *known);
+
+// Parses the arguments after the program name. nullopt and *error for a usage error.
+std::optional<CommandLine> ParseCommandLine(const QStringList &args, QString *error);
+
+// The text of --help.
+QString UsageText();
+
+} // namespace qd::cli

@@ -1,0 +1,118 @@
+// info, manual-record, clear-count, clear-pointer: the record counters of the recorder.
+#include "Commands.h"
+#include "ExchangeLog.h"
+#include "ExitCode.h"
+#include "Session.h"
+#include "Terminal.h"
+#include "records/Counters.h"
+#include "records/RecordMemory.h"
+
+#include <QJsonObject>
+#include <unistd.h>
+
+namespace qd::cli {
+
+namespace {
+
+bool noPositionals(const CommandLine &line, const Output &out)
+{
+    if (line.args.positionals.isEmpty())
+        return true;
+    out.message(QStringLiteral("%1 takes no argument \"%2\"").arg(line.command, line.args.positionals.first()));
+    return false;
+}
+
+// A write is done only when the recorder's reply echoes it.
+int writeOutcome(const WriteResult &write, const Output &out)
+{
+    const LinkError error = write.outcome();
+    if (error == LinkError::None)
+        return ExitDone;
+    out.message(DescribeExchange(error, write.frame, write.reply));
+    return error == LinkError::BadArgument ? ExitUsage : ExitDevice;
+}
+
+// The clears end the recorder's stored records: asked on a terminal, --yes otherwise.
+std::optional<int> confirmClear(const CommandLine &line, const Output &out, const QString &what)
+{
+    if (line.args.has(QStringLiteral("yes")))
+        return std::nullopt;
+    if (!IsTerminal(STDIN_FILENO)) {
+        out.message(QStringLiteral("%1 needs --yes when it is not run on a terminal").arg(line.command));
+        return ExitUsage;
+    }
+    if (!AskYes(what)) {
+        out.message(QStringLiteral("未清除，未发送"));
+        return ExitUsage;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int RunInfo(Session &session, const CommandLine &line, const Output &out)
+{
+    if (!noPositionals(line, out))
+        return ExitUsage;
+    ExchangeLog log(session.link());
+    records::RecordInfo info;
+    session.line().submit([&] { info = records::ReadRecordInfo(session.link(), session.station()); });
+    // Values from a reply that does not check (a bad CRC) are not reported as read.
+    if (!info.count || !info.pointer || log.firstError() != LinkError::None) {
+        out.message(log.describeFirstError());
+        return ExitDevice;
+    }
+    const long long pages = records::PagesFor(*info.pointer, records::PageBytes(2));
+    out.result(QJsonObject{{QStringLiteral("records"), int(*info.count)},
+                           {QStringLiteral("pointer"), int(*info.pointer)},
+                           {QStringLiteral("pages"), pages}},
+               QStringLiteral("records: %1\npointer: %2\npages: %3").arg(*info.count).arg(*info.pointer).arg(pages));
+    return ExitDone;
+}
+
+int RunManualRecord(Session &session, const CommandLine &line, const Output &out)
+{
+    if (!noPositionals(line, out))
+        return ExitUsage;
+    WriteResult write;
+    session.line().submit([&] { write = records::ManualRecord(session.link(), session.station()); });
+    const int status = writeOutcome(write, out);
+    if (status == ExitDone)
+        out.result(QJsonObject{{QStringLiteral("manualRecord"), true}}, QStringLiteral("manual record: done"));
+    return status;
+}
+
+int RunClearCount(Session &session, const CommandLine &line, const Output &out)
+{
+    if (!noPositionals(line, out))
+        return ExitUsage;
+    if (auto refused = confirmClear(
+            line, out, QStringLiteral("清条数：记录仪的有效记录条数将清零，已存的记录将无法再按条数读取。确定吗？")))
+        return *refused;
+    WriteResult countWrite;
+    WriteResult coilWrite;
+    session.line().submit([&] { coilWrite = records::ClearCount(session.link(), session.station(), &countWrite); });
+    int status = writeOutcome(countWrite, out);
+    if (status == ExitDone)
+        status = writeOutcome(coilWrite, out);
+    if (status == ExitDone)
+        out.result(QJsonObject{{QStringLiteral("clearCount"), true}}, QStringLiteral("clear count: done"));
+    return status;
+}
+
+int RunClearPointer(Session &session, const CommandLine &line, const Output &out)
+{
+    if (!noPositionals(line, out))
+        return ExitUsage;
+    if (auto refused = confirmClear(
+            line, out, QStringLiteral("清指针：记录仪的记录指针将清零，新的记录会覆盖已存的记录。确定吗？")))
+        return *refused;
+    WriteResult write;
+    session.line().submit([&] { write = records::ClearPointer(session.link(), session.station()); });
+    const int status = writeOutcome(write, out);
+    if (status == ExitDone)
+        out.result(QJsonObject{{QStringLiteral("clearPointer"), true}}, QStringLiteral("clear pointer: done"));
+    return status;
+}
+
+} // namespace qd::cli

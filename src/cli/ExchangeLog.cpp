@@ -1,0 +1,49 @@
+#include "ExchangeLog.h"
+
+#include "modbus/HexText.h"
+#include "modbus/Link.h"
+
+namespace qd::cli {
+
+ExchangeLog::ExchangeLog(Link &link, QObject *parent) : QObject(parent)
+{
+    connect(&link, &Link::frameSent, this, [this](const QByteArray &frame) { m_exchanges.append({frame, {}}); });
+    connect(&link, &Link::replyTaken, this, [this](const QByteArray &reply) {
+        if (!m_exchanges.isEmpty())
+            m_exchanges.last().reply = reply;
+    });
+}
+
+LinkError ExchangeLog::firstError() const
+{
+    for (const Exchange &e : m_exchanges) {
+        const LinkError error = ClassifyReply(e.frame, e.reply);
+        if (error != LinkError::None)
+            return error;
+    }
+    return LinkError::None;
+}
+
+QString ExchangeLog::describeFirstError() const
+{
+    for (const Exchange &e : m_exchanges) {
+        const LinkError error = ClassifyReply(e.frame, e.reply);
+        if (error != LinkError::None)
+            return DescribeExchange(error, e.frame, e.reply);
+    }
+    return {};
+}
+
+QString DescribeExchange(LinkError error, const QByteArray &frame, const QByteArray &reply)
+{
+    QString text = DescribeLinkError(error);
+    if (!frame.isEmpty())
+        text += QStringLiteral("（请求 %1").arg(RequestEcho(frame).trimmed());
+    if (!reply.isEmpty())
+        text += QStringLiteral("，应答 %1").arg(RequestEcho(reply).trimmed());
+    if (!frame.isEmpty())
+        text += QStringLiteral("）");
+    return text;
+}
+
+} // namespace qd::cli

@@ -1,0 +1,12 @@
+#pragma once
+// The closed set of exit statuses of qd4715-cli; scripts rely on them.
+namespace qd::cli {
+
+enum ExitCode : int {
+    ExitDone = 0,         // the work was done
+    ExitDevice = 1,       // the recorder did not answer, answered with an exception, or a download stopped short
+    ExitUsage = 2,        // a usage or input error; nothing was sent
+    ExitLoginRefused = 3, // the user name or password did not match login.set
+};
+
+} // namespace qd::cli

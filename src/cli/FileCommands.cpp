@@ -1,0 +1,105 @@
+// decode and export: the record processing of a raw text file.
+#include "Commands.h"
+#include "ExitCode.h"
+#include "Processing.h"
+#include "RawText.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <variant>
+
+namespace qd::cli {
+
+bool IsFileCommand(const QString &command)
+{
+    return command == QLatin1String("decode") || command == QLatin1String("export");
+}
+
+QJsonObject RecordJson(const ListedRecord &r)
+{
+    QJsonArray values;
+    for (double v : r.values)
+        values.append(FormatListingValue(v).toDouble());
+    return QJsonObject{{QStringLiteral("number"), r.number},
+                       {QStringLiteral("timestamp"), r.timestamp},
+                       {QStringLiteral("values"), values}};
+}
+
+namespace {
+
+struct RawInput {
+    QString raw;
+    long long limit = 0;
+};
+
+// The RAWFILE and --records of decode and export; an exit status when they are unusable.
+std::variant<RawInput, int> readInput(const CommandLine &line, const Output &out)
+{
+    const QStringList &words = line.args.positionals;
+    if (words.size() != 1) {
+        out.message(QStringLiteral("%1 needs one RAWFILE (see --help)").arg(line.command));
+        return ExitUsage;
+    }
+    RawInput in;
+    if (line.args.has(QStringLiteral("records"))) {
+        const auto limit = ReadRecordLimit(line.args.value(QStringLiteral("records")));
+        if (!limit) {
+            out.message(QStringLiteral("--records needs a whole number of records (0: all), not \"%1\"")
+                            .arg(line.args.value(QStringLiteral("records"))));
+            return ExitUsage;
+        }
+        in.limit = *limit;
+    }
+    QString error;
+    const auto raw = ReadRawFile(words.first(), &error);
+    if (!raw) {
+        out.message(error);
+        return ExitUsage;
+    }
+    if (raw->isEmpty()) {
+        out.message(EmptySourceMessage());
+        return ExitUsage;
+    }
+    in.raw = *raw;
+    return in;
+}
+
+} // namespace
+
+int RunDecode(const CommandLine &line, const Output &out)
+{
+    const auto input = readInput(line, out);
+    if (const int *status = std::get_if<int>(&input))
+        return *status;
+    const RawInput &in = std::get<RawInput>(input);
+    const Processed p = ProcessRaw(in.raw, in.limit);
+    if (out.json()) {
+        for (const ListedRecord &r : p.records)
+            out.result(RecordJson(r), {});
+    } else {
+        out.data(p.listing);
+    }
+    return ExitDone;
+}
+
+int RunExport(const CommandLine &line, const Output &out, const QString &programDir)
+{
+    const auto input = readInput(line, out);
+    if (const int *status = std::get_if<int>(&input))
+        return *status;
+    const RawInput &in = std::get<RawInput>(input);
+    const Processed p = ProcessRaw(in.raw, in.limit);
+    const WorkbookWritten w = WriteWorkbook(programDir, p.records, line.args.value(QStringLiteral("out")));
+    if (!w.ok) {
+        out.message(w.message);
+        return ExitUsage;
+    }
+    out.message(WorkbookDoneMessage(w.path));
+    out.result(QJsonObject{{QStringLiteral("workbook"), w.path},
+                           {QStringLiteral("segments"), p.total},
+                           {QStringLiteral("records"), int(p.records.size())}},
+               w.path);
+    return ExitDone;
+}
+
+} // namespace qd::cli

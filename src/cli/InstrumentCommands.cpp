@@ -1,0 +1,232 @@
+// clock, interval, params: the instrument settings of the recorder, through the
+// instrument settings core.
+#include "Commands.h"
+#include "ExchangeLog.h"
+#include "ExitCode.h"
+#include "Session.h"
+#include "config/ClockDevice.h"
+#include "config/ClockDrift.h"
+#include "config/ParamDevice.h"
+#include "config/RecordInterval.h"
+#include "modbus/Frames.h"
+#include "modbus/TextNumber.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace qd::cli {
+
+namespace {
+
+// A sequence of writes is done only when the recorder echoed every one of them.
+int writesOutcome(const ExchangeLog &log, const WriteResult &last, const Output &out)
+{
+    if (!last.sent()) {
+        out.message(DescribeLinkError(last.refused));
+        return last.refused == LinkError::BadArgument ? ExitUsage : ExitDevice;
+    }
+    if (log.firstError() != LinkError::None) {
+        out.message(log.describeFirstError());
+        return ExitDevice;
+    }
+    return ExitDone;
+}
+
+// A read whose reply is not a complete, matching answer says why.
+int readOutcome(const ExchangeLog &log, bool sent, bool decoded, const Output &out)
+{
+    if (!sent) {
+        out.message(DescribeLinkError(LinkError::PortClosed));
+        return ExitDevice;
+    }
+    if (log.firstError() != LinkError::None || !decoded) {
+        const QString why = log.describeFirstError();
+        out.message(why.isEmpty() ? DescribeLinkError(LinkError::WrongReply) : why);
+        return ExitDevice;
+    }
+    return ExitDone;
+}
+
+QString twoDigits(const std::optional<QString> &box)
+{
+    return box ? box->rightJustified(2, u'0') : QStringLiteral("??");
+}
+
+int readClock(Session &session, const Output &out)
+{
+    ExchangeLog log(session.link());
+    config::TimeReadResult read;
+    QDateTime now;
+    session.line().submit([&] {
+        read = config::ReadTimeBlock(session.link(), session.station(), config::ClockBlock());
+        now = QDateTime::currentDateTime();
+    });
+    const config::TimeFill fill = config::DecodeTimeBlock(read.reply);
+    const bool complete = std::all_of(fill.begin(), fill.end(), [](const auto &box) { return box.has_value(); });
+    const int status = readOutcome(log, read.sent, complete, out);
+    if (status != ExitDone)
+        return status;
+    using namespace config;
+    // The boxes' digits, as the recorder keeps them (BCD shown as hex).
+    const QString shown = QStringLiteral("20%1-%2-%3 %4:%5:%6")
+                              .arg(twoDigits(fill[Year]), twoDigits(fill[Month]), twoDigits(fill[Day]),
+                                   twoDigits(fill[Hour]), twoDigits(fill[Minute]), twoDigits(fill[Second]));
+    QJsonObject result{{QStringLiteral("clock"), shown}, {QStringLiteral("weekday"), *fill[Weekday]}};
+    QString text = QStringLiteral("clock: %1\nweekday: %2").arg(shown, *fill[Weekday]);
+    if (const auto time = TimeFromBlockReply(read.reply)) {
+        const qint64 drift = now.secsTo(*time);
+        result.insert(QStringLiteral("driftSeconds"), drift);
+        result.insert(QStringLiteral("drift"), DriftText(drift));
+        text += QStringLiteral("\ndrift: %1").arg(DriftText(drift));
+    }
+    out.result(result, text);
+    return ExitDone;
+}
+
+} // namespace
+
+int RunClock(Session &session, const CommandLine &line, const Output &out)
+{
+    const bool setNow = line.args.has(QStringLiteral("set-now"));
+    const bool setGiven = line.args.has(QStringLiteral("set"));
+    if (!line.args.positionals.isEmpty() || (setNow && setGiven)) {
+        out.message(QStringLiteral("clock takes --set-now or --set \"YYYY-MM-DD hh:mm:ss\", not both"));
+        return ExitUsage;
+    }
+    if (!setNow && !setGiven)
+        return readClock(session, out);
+
+    QDateTime time = QDateTime::currentDateTime();
+    if (setGiven) {
+        const QString text = line.args.value(QStringLiteral("set")).trimmed();
+        time = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!time.isValid()) {
+            out.message(
+                QStringLiteral("--set needs a time \"YYYY-MM-DD hh:mm:ss\" that exists, not \"%1\"; nothing sent")
+                    .arg(text));
+            return ExitUsage;
+        }
+    }
+    if (time.date().year() < 2000 || time.date().year() > 2099) {
+        out.message(
+            QStringLiteral("the recorder keeps the years 2000 to 2099, not %1; nothing sent").arg(time.date().year()));
+        return ExitUsage;
+    }
+    // "当前时间" fills the boxes from a time; "写时钟" sends them.
+    const config::TimeTexts boxes = config::ComputerTimeTexts(time);
+    QString error;
+    const auto bytes = config::PrepareTimeWrite(boxes, &error);
+    if (!bytes) {
+        out.message(error);
+        return ExitUsage;
+    }
+    ExchangeLog log(session.link());
+    WriteResult write;
+    session.line().submit(
+        [&] { write = config::WriteTimeBlock(session.link(), session.station(), config::ClockBlock(), *bytes); });
+    const int status = writesOutcome(log, write, out);
+    if (status == ExitDone) {
+        const QString shown = time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        out.result(QJsonObject{{QStringLiteral("clockSet"), shown}}, QStringLiteral("clock set: %1").arg(shown));
+    }
+    return status;
+}
+
+int RunInterval(Session &session, const CommandLine &line, const Output &out)
+{
+    const QStringList &words = line.args.positionals;
+    if (words.size() > 1) {
+        out.message(QStringLiteral("interval takes at most one SECONDS"));
+        return ExitUsage;
+    }
+    ExchangeLog log(session.link());
+    if (words.isEmpty()) {
+        config::IntervalRead read;
+        session.line().submit([&] { read = config::ReadInterval(session.link(), session.station()); });
+        const int status = readOutcome(log, read.sent, read.seconds.has_value(), out);
+        if (status == ExitDone)
+            out.result(QJsonObject{{QStringLiteral("interval"), int(*read.seconds)}},
+                       QStringLiteral("interval: %1").arg(*read.seconds));
+        return status;
+    }
+    QString error;
+    const auto seconds = config::IntervalFromText(words.first(), &error);
+    if (!seconds) {
+        out.message(error);
+        return ExitUsage;
+    }
+    WriteResult write;
+    session.line().submit([&] { write = config::WriteInterval(session.link(), session.station(), *seconds); });
+    const int status = writesOutcome(log, write, out);
+    if (status == ExitDone)
+        out.result(QJsonObject{{QStringLiteral("intervalSet"), int(*seconds)}},
+                   QStringLiteral("interval set: %1").arg(*seconds));
+    return status;
+}
+
+namespace {
+const std::array<const char *, config::kParamFields> kParamKeys{"a", "b", "vmin", "vmax", "dmin", "dmax", "type"};
+} // namespace
+
+int RunParams(Session &session, const CommandLine &line, const Output &out)
+{
+    const QStringList &words = line.args.positionals;
+    const auto channelNumber = words.size() == 1 ? ReadNumber(words.first()) : std::nullopt;
+    if (!channelNumber || (*channelNumber != 1 && *channelNumber != 2)) {
+        out.message(QStringLiteral("params needs CHANNEL 1 or 2"));
+        return ExitUsage;
+    }
+    const int channel = int(*channelNumber) - 1;
+    ExchangeLog log(session.link());
+
+    if (!line.args.has(QStringLiteral("set"))) {
+        config::ParamRead read;
+        session.line().submit([&] { read = config::ReadParams(session.link(), session.station(), channel); });
+        const bool complete =
+            std::all_of(read.fill.begin(), read.fill.end(), [](const auto &box) { return box.has_value(); });
+        const int status = readOutcome(log, read.sent, complete, out);
+        if (status != ExitDone)
+            return status;
+        QJsonObject result{{QStringLiteral("channel"), channel + 1}};
+        QStringList text{QStringLiteral("channel: %1").arg(channel + 1)};
+        for (int k = 0; k < config::kParamFields; ++k) {
+            const QString &shown = *read.fill[k];
+            result.insert(QLatin1String(kParamKeys[k]), shown.toLongLong());
+            text << QStringLiteral("%1 (%2): %3")
+                        .arg(QString::fromLatin1(kParamKeys[k]).toUpper(), config::ParamCaption(channel, k), shown);
+        }
+        out.result(result, text.join(u'\n'));
+        return ExitDone;
+    }
+
+    const QStringList parts = line.args.value(QStringLiteral("set")).split(u',');
+    if (parts.size() != config::kParamFields) {
+        out.message(QStringLiteral("--set needs seven values A,B,VMIN,VMAX,DMIN,DMAX,TYPE; nothing sent"));
+        return ExitUsage;
+    }
+    config::ParamTexts boxes;
+    for (int k = 0; k < config::kParamFields; ++k)
+        boxes[k] = parts.at(k).trimmed();
+    QString error;
+    const auto plan = config::PrepareParamWrite(channel, boxes, &error);
+    if (!plan) {
+        out.message(error);
+        return ExitUsage;
+    }
+    // The window's range warnings: shown, and the write goes on.
+    for (const QString &warning : plan->warnings)
+        out.message(warning);
+    WriteResult write;
+    session.line().submit([&] { write = config::WriteParams(session.link(), session.station(), channel, plan->data); });
+    const int status = writesOutcome(log, write, out);
+    if (status == ExitDone) {
+        QJsonArray written;
+        for (int k = 0; k < config::kParamFields; ++k)
+            written.append(int(quint8(plan->data[2 * k]) << 8 | quint8(plan->data[2 * k + 1])));
+        out.result(QJsonObject{{QStringLiteral("channel"), channel + 1}, {QStringLiteral("paramsSet"), written}},
+                   QStringLiteral("params set: channel %1").arg(channel + 1));
+    }
+    return status;
+}
+
+} // namespace qd::cli
