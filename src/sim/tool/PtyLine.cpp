@@ -1,0 +1,123 @@
+#include "PtyLine.h"
+
+#include "../Recorder.h"
+#include "../RequestFramer.h"
+#include "../SimLog.h"
+#include "../SimulatedPort.h"
+#include "../WirePacer.h"
+#include "modbus/HexText.h"
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace qd::sim {
+
+namespace {
+QString systemError(const char *what)
+{
+    return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(strerror(errno)));
+}
+} // namespace
+
+PtyLine::PtyLine(Recorder *recorder, qint32 baud, QObject *parent)
+    : QObject(parent), m_recorder(recorder), m_framer(new RequestFramer(this)), m_pacer(new WirePacer(this)),
+      m_baud(baud)
+{
+    m_framer->setBaudRate(baud);
+    m_pacer->setBaudRate(baud);
+    connect(m_framer, &RequestFramer::frameReceived, this, &PtyLine::frameReceived);
+    connect(m_pacer, &WirePacer::bytesArrived, this, &PtyLine::sendChunk);
+}
+
+PtyLine::~PtyLine()
+{
+    delete m_notifier;
+    if (m_slave >= 0)
+        ::close(m_slave);
+    if (m_master >= 0)
+        ::close(m_master);
+}
+
+bool PtyLine::open(QString *error)
+{
+    m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (m_master < 0) {
+        *error = systemError("cannot open a pseudo-terminal");
+        return false;
+    }
+    if (::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0) {
+        *error = systemError("cannot unlock the pseudo-terminal");
+        return false;
+    }
+    const char *name = ::ptsname(m_master);
+    if (!name) {
+        *error = systemError("the pseudo-terminal has no device name");
+        return false;
+    }
+    m_path = QString::fromLocal8Bit(name);
+    m_slave = ::open(name, O_RDWR | O_NOCTTY);
+    if (m_slave < 0) {
+        *error = systemError("cannot open the pseudo-terminal device");
+        return false;
+    }
+    // Raw bytes both ways: no echo, no line editing, no CR/LF translation.
+    termios tio{};
+    if (::tcgetattr(m_slave, &tio) == 0) {
+        ::cfmakeraw(&tio);
+        ::tcsetattr(m_slave, TCSANOW, &tio);
+    }
+    ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
+    m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read);
+    connect(m_notifier, &QSocketNotifier::activated, this, &PtyLine::readRequests);
+    return true;
+}
+
+void PtyLine::readRequests()
+{
+    char buffer[512];
+    for (;;) {
+        const ssize_t n = ::read(m_master, buffer, sizeof buffer);
+        if (n > 0) {
+            m_framer->feed(QByteArray(buffer, int(n)));
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+            qCWarning(lcSim).noquote() << systemError("reading the pseudo-terminal failed");
+        return;
+    }
+}
+
+void PtyLine::frameReceived(const QByteArray &frame)
+{
+    const ShapedReply reply = m_recorder->answer(frame);
+    qCDebug(lcSim).noquote() << "->" << RequestEcho(frame) << "<-" << RequestEcho(reply.bytes);
+    if (reply.bytes.isEmpty())
+        return;
+    m_pacer->send(reply.bytes, WireMs(int(frame.size()), m_baud) + SimulatedPort::kTurnaroundMs + reply.delayMs);
+}
+
+void PtyLine::sendChunk(const QByteArray &chunk)
+{
+    qsizetype done = 0;
+    while (done < chunk.size()) {
+        const ssize_t n = ::write(m_master, chunk.constData() + done, size_t(chunk.size() - done));
+        if (n > 0) {
+            done += n;
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            // The other side does not read: the rest of the reply is lost, as on a line.
+            qCWarning(lcSim).noquote() << systemError("writing the pseudo-terminal failed");
+            return;
+        }
+    }
+}
+
+} // namespace qd::sim

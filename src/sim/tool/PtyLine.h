@@ -1,0 +1,43 @@
+#pragma once
+// The recorder on a pseudo-terminal: requests read from the master end are framed and
+// answered by the Recorder, replies written back at the pace of the baud rate. The
+// tool keeps the slave end open itself, so reading the master does not fail with EIO
+// while no program has the device open.
+#include <QObject>
+#include <QString>
+
+class QSocketNotifier;
+
+namespace qd::sim {
+
+class Recorder;
+class RequestFramer;
+class WirePacer;
+
+class PtyLine : public QObject {
+    Q_OBJECT
+public:
+    PtyLine(Recorder *recorder, qint32 baud, QObject *parent = nullptr);
+    ~PtyLine() override;
+
+    // Opens the pseudo-terminal; false with *error set when the system refuses.
+    bool open(QString *error);
+    // The device a program opens, e.g. "/dev/pts/3".
+    QString devicePath() const { return m_path; }
+
+private:
+    void readRequests();
+    void sendChunk(const QByteArray &chunk);
+    void frameReceived(const QByteArray &frame);
+
+    Recorder *m_recorder;
+    RequestFramer *m_framer;
+    WirePacer *m_pacer;
+    qint32 m_baud;
+    int m_master = -1;
+    int m_slave = -1;
+    QString m_path;
+    QSocketNotifier *m_notifier = nullptr;
+};
+
+} // namespace qd::sim

@@ -1,0 +1,23 @@
+#pragma once
+// The command line of qd4715-sim.
+#include "../Faults.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace qd::sim {
+
+struct SimOptions {
+    int station = 1;
+    int baud = 9600;
+    int records = 400;
+    int interval = 300;
+    Faults faults;
+    bool help = false;
+    QString helpText;
+};
+
+// nullopt with *error set for an option that cannot be used.
+std::optional<SimOptions> ParseSimOptions(const QStringList &arguments, QString *error);
+
+} // namespace qd::sim

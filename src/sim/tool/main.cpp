@@ -1,0 +1,84 @@
+// qd4715-sim: serves the simulated recorder on a pseudo-terminal until SIGINT or SIGTERM.
+// stdout carries one line, the device path; everything else goes to stderr.
+#include "../Recorder.h"
+#include "../SimLog.h"
+#include "PtyLine.h"
+#include "SimOptions.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+void onStopSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const auto n = ::write(g_signalPipe[1], &c, 1);
+}
+
+// Signals only write a byte; the event loop reads it and ends the program cleanly.
+bool installStopSignals(QCoreApplication &app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+        return false;
+    auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
+        char c;
+        [[maybe_unused]] const auto n = ::read(g_signalPipe[0], &c, 1);
+        qCInfo(qd::sim::lcSim) << "stopping";
+        app.quit();
+    });
+    struct sigaction sa {};
+    sa.sa_handler = onStopSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    return ::sigaction(SIGINT, &sa, nullptr) == 0 && ::sigaction(SIGTERM, &sa, nullptr) == 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("qd4715-sim"));
+
+    QString error;
+    const auto options = qd::sim::ParseSimOptions(QCoreApplication::arguments(), &error);
+    if (!options) {
+        std::fprintf(stderr, "qd4715-sim: %s\nTry qd4715-sim --help.\n", qPrintable(error));
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(qPrintable(options->helpText), stdout);
+        return 0;
+    }
+
+    qd::sim::Recorder recorder;
+    recorder.setStation(quint8(options->station));
+    recorder.setInterval(options->interval);
+    recorder.loadDemoRecords(options->records);
+    recorder.setFaults(options->faults);
+
+    qd::sim::PtyLine line(&recorder, options->baud);
+    if (!line.open(&error)) {
+        std::fprintf(stderr, "qd4715-sim: %s\n", qPrintable(error));
+        return 1;
+    }
+    if (!installStopSignals(app)) {
+        std::fprintf(stderr, "qd4715-sim: cannot watch for the stop signals\n");
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(line.devicePath()));
+    std::fflush(stdout);
+    qCInfo(qd::sim::lcSim).noquote() << "recorder at station" << options->station << "on" << line.devicePath() << "at"
+                                     << options->baud << "baud," << recorder.recordCount() << "records, interval"
+                                     << options->interval << "s, faults" << qd::sim::DescribeFaults(options->faults);
+    return app.exec();
+}
