@@ -1,0 +1,39 @@
+#include "StartLogin.h"
+
+#include "SettingsLine.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace qd {
+
+QString StartLoginFilePath(const QString &programDir)
+{
+    return QDir(programDir).filePath(QStringLiteral("startlogin.set"));
+}
+
+bool EnsureStartLoginFile(const QString &path, QString *error)
+{
+    if (QFile::exists(path))
+        return true;
+    return WriteSettingsFile(path, {{QString(), QString()}}, error);
+}
+
+std::optional<RememberedLogin> ReadLastRememberedLogin(const QString &path, QString *error)
+{
+    const auto values = ReadSettingsFile(path, error);
+    if (!values)
+        return std::nullopt;
+    const qsizetype pairs = values->size() / 2;
+    if (pairs == 0)
+        return std::nullopt;
+    const qsizetype i = (pairs - 1) * 2;
+    return RememberedLogin{values->at(i), values->at(i + 1)};
+}
+
+bool AppendRememberedLogin(const QString &path, const QString &user, QString *error)
+{
+    return AppendSettingsLine(path, {user, QString()}, error);
+}
+
+} // namespace qd
