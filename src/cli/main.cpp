@@ -2,7 +2,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "ExitCode.h"
-#include "LoginGate.h"
+#include "LoginCheck.h"
 #include "Output.h"
 #include "Session.h"
 #include "app/core/ProgramFolder.h"
@@ -72,7 +72,7 @@ int main(int argc, char *argv[])
     if (line->command == QLatin1String("export"))
         return RunExport(*line, out, programDir);
 
-    if (const int gate = PassLoginGate(programDir, out); gate != ExitDone)
+    if (const int gate = CheckLogin(programDir, out); gate != ExitDone)
         return gate;
     Session session(line->global, programDir);
     if (const int opened = session.open(out); opened != ExitDone)

@@ -10,7 +10,7 @@ class Output;
 // QD4715_USER and QD4715_PASSWORD, else the remembered login (startlogin.set and the
 // credential store), else asked on the terminal without echo. A first run in an empty
 // folder makes login.set from the default account, as the window does. Returns
-// ExitDone, ExitLoginRefused, or ExitUsage when there is nothing to check against.
-int PassLoginGate(const QString &programDir, const Output &out);
+// ExitDone, ExitLoginRefused, or ExitUsage when there is no account to check against.
+int CheckLogin(const QString &programDir, const Output &out);
 
 } // namespace qd::cli
