@@ -21,6 +21,8 @@ enum : quint16 {
     RtIteration = 0x0011,
     RtProtect = 0x0012,
     RtPassword = 0x0013,
+    RtHeader = 0x0014,
+    RtFooter = 0x0015,
     RtWindowProtect = 0x0019,
     RtDateMode = 0x0022,
     RtPrintHeaders = 0x002A,
@@ -36,6 +38,8 @@ enum : quint16 {
     RtGuts = 0x0080,
     RtWsBool = 0x0081,
     RtGridSet = 0x0082,
+    RtHCenter = 0x0083,
+    RtVCenter = 0x0084,
     RtBoundSheet = 0x0085,
     RtCountry = 0x008C,
     RtHideObj = 0x008D,
@@ -456,6 +460,10 @@ QByteArray XlsWriter::SheetStream(const std::vector<Cell> &cells, qsizetype stre
         Record(out, RtDefaultRowHeight, b);
     }
     Record16(out, RtWsBool, 0x04C1);
+    Record(out, RtHeader); // empty: no page header or footer
+    Record(out, RtFooter);
+    Record16(out, RtHCenter, 0);
+    Record16(out, RtVCenter, 0);
     const qsizetype defColWidthPos = out.size();
     Record16(out, RtDefColWidth, 8);
     {
