@@ -1,0 +1,138 @@
+// qd4715-sim end to end: the program's real serial path (QtSerialPortAdapter over
+// QSerialPort) talks to the simulator through a pseudo-terminal.
+#include "SimBytes.h"
+#include "modbus/Frames.h"
+#include "modbus/Link.h"
+#include "modbus/QtSerialPortAdapter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+#include <memory>
+
+using namespace qd;
+
+class TestSimTool : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void exchangeThroughPseudoTerminal();
+    void badOptionsFailWithAMessage_data();
+    void badOptionsFailWithAMessage();
+    void helpGoesToStdout();
+
+private:
+    QString program() const;
+    // Starts the tool and returns the device path of its first line (empty on failure).
+    QString start(const QStringList &args);
+
+    std::unique_ptr<QProcess> m_proc;
+};
+
+QString TestSimTool::program() const
+{
+    const QString dir = qEnvironmentVariable("QD4715_BIN_DIR");
+    return dir.isEmpty() ? QString() : QDir(dir).filePath(QStringLiteral("qd4715-sim"));
+}
+
+void TestSimTool::init()
+{
+    if (program().isEmpty() || !QFileInfo(program()).isExecutable())
+        QSKIP("qd4715-sim is not built: build the qd4715-sim target and run through ctest "
+              "(which sets QD4715_BIN_DIR to the bin folder)");
+    m_proc = std::make_unique<QProcess>();
+    m_proc->setProgram(program());
+}
+
+void TestSimTool::cleanup()
+{
+    if (m_proc && m_proc->state() != QProcess::NotRunning) {
+        m_proc->terminate();
+        if (!m_proc->waitForFinished(5000))
+            m_proc->kill();
+    }
+    m_proc.reset();
+}
+
+QString TestSimTool::start(const QStringList &args)
+{
+    m_proc->setArguments(args);
+    m_proc->start();
+    if (!m_proc->waitForStarted(5000))
+        return {};
+    while (!m_proc->canReadLine()) {
+        if (!m_proc->waitForReadyRead(5000))
+            return {};
+    }
+    return QString::fromLocal8Bit(m_proc->readLine()).trimmed();
+}
+
+void TestSimTool::exchangeThroughPseudoTerminal()
+{
+    const QString device = start({"--station", "2", "--records", "10", "--interval", "60", "--baud", "19200"});
+    QVERIFY2(device.startsWith(QLatin1Char('/')),
+             qPrintable(QStringLiteral("first line: \"%1\"; stderr: %2").arg(device, m_proc->readAllStandardError())));
+
+    QtSerialPortAdapter port([device](int) { return device; });
+    port.setPortNumber(3);
+    QVERIFY(port.setBaudRate(19200));
+    QVERIFY2(port.open(), qPrintable(port.errorString()));
+    Link link;
+    link.setPort(&port);
+
+    QVERIFY(link.startOperation());
+    QCOMPARE(link.request(hex("02 03 00 2D 00 01 14 30"), 200).toHex(' '), hex("02 03 02 00 3C FC 55").toHex(' '));
+    // Ten preloaded records: the pointer is 120 bytes and the memory starts with a record.
+    QCOMPARE(link.request(BuildRead(2, 3, 39, 2), 200), withCrc("02 03 04 00 78 00 00"));
+    const QByteArray block = link.request(BuildRead(2, 4, 0, 6), 300);
+    QCOMPARE(block.size(), 17);
+    QCOMPARE(block.mid(3, 2), hex("5B 5D"));
+    // Another station gets no answer on the same line.
+    QCOMPARE(link.request(BuildRead(1, 3, 45, 1), 200), QByteArray());
+    port.close();
+
+    m_proc->terminate();
+    QVERIFY(m_proc->waitForFinished(5000));
+    QCOMPARE(m_proc->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_proc->exitCode(), 0);
+    QCOMPARE(m_proc->readAllStandardOutput(), QByteArray()); // logs went to stderr only
+}
+
+void TestSimTool::badOptionsFailWithAMessage_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("fault") << QStringList{"--fault", "loud"} << "loud";
+    QTest::newRow("station") << QStringList{"--station", "0"} << "--station";
+    QTest::newRow("records") << QStringList{"--records", "6000"} << "--records";
+    QTest::newRow("interval") << QStringList{"--interval", "x"} << "--interval";
+    QTest::newRow("unknown option") << QStringList{"--speed", "1"} << "speed";
+}
+
+void TestSimTool::badOptionsFailWithAMessage()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, words);
+    m_proc->setArguments(args);
+    m_proc->start();
+    QVERIFY(m_proc->waitForFinished(5000));
+    QCOMPARE(m_proc->exitCode(), 2);
+    QCOMPARE(m_proc->readAllStandardOutput(), QByteArray());
+    QVERIFY(QString::fromLocal8Bit(m_proc->readAllStandardError()).contains(words));
+}
+
+void TestSimTool::helpGoesToStdout()
+{
+    m_proc->setArguments({"--help"});
+    m_proc->start();
+    QVERIFY(m_proc->waitForFinished(5000));
+    QCOMPARE(m_proc->exitCode(), 0);
+    const QString help = QString::fromLocal8Bit(m_proc->readAllStandardOutput());
+    for (const char *option : {"--station", "--baud", "--records", "--interval", "--fault"})
+        QVERIFY2(help.contains(QLatin1String(option)), option);
+}
+
+QTEST_GUILESS_MAIN(TestSimTool)
+#include "tst_sim_tool.moc"
