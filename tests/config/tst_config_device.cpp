@@ -1,0 +1,251 @@
+// The device operations of the instrument settings over the transaction cycle: exact
+// frames and pauses against a scripted port, and the clock written to the simulated
+// recorder and read back.
+#include "../modbus/FakePort.h"
+#include "config/Calibration.h"
+#include "config/ChannelParams.h"
+#include "config/ClockDevice.h"
+#include "config/ClockDrift.h"
+#include "config/ParamDevice.h"
+#include "config/RecordInterval.h"
+#include "modbus/Frames.h"
+#include "modbus/HexText.h"
+#include "modbus/Link.h"
+#include "sim/Recorder.h"
+#include "sim/SimulatedPort.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+
+using namespace qd;
+using namespace qd::config;
+
+Q_DECLARE_METATYPE(std::function<void(qd::Link &)>)
+
+namespace {
+using Operation = std::function<void(Link &)>;
+
+// The first six bytes of a frame as spaced hex; the CRC is checked separately.
+QString head(const QByteArray &frame)
+{
+    return QString::fromLatin1(frame.left(6).toHex(' ').toUpper());
+}
+
+// A write echoes its request; a read answers with count registers of 0x11 0x22.
+QByteArray echoOrRead(const QByteArray &frame)
+{
+    if (quint8(frame[1]) == Function::ReadHolding) {
+        const int count = quint8(frame[5]);
+        QByteArray reply = frame.left(2);
+        reply.append(char(2 * count));
+        for (int i = 0; i < count; ++i)
+            reply.append("\x11\x22", 2);
+        return reply.append("\xAA\xBB", 2);
+    }
+    if (quint8(frame[1]) == Function::WriteRegisters)
+        return BuildFrame(quint8(frame[0]), quint8(frame[1]), quint8(frame[2]), quint8(frame[3]), quint8(frame[4]),
+                          quint8(frame[5]));
+    return frame;
+}
+
+TimeBlockBytes sundayExample()
+{
+    return *PrepareTimeWrite(ComputerTimeTexts(QDateTime(QDate(2025, 1, 5), QTime(14, 7, 9))));
+}
+} // namespace
+
+class TestConfigDevice : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_link = std::make_unique<Link>();
+        m_port = std::make_unique<FakePort>();
+        m_port->responder = echoOrRead;
+        m_port->open();
+        m_link->setPort(m_port.get());
+    }
+    void cleanup()
+    {
+        m_link.reset();
+        m_port.reset();
+    }
+
+    void requests_data()
+    {
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("read clock") << Operation([](Link &l) { ReadTimeBlock(l, 2, ClockBlock()); })
+                                    << "02 03 00 1C 00 04";
+        QTest::newRow("read record start")
+            << Operation([](Link &l) { ReadTimeBlock(l, 2, RecordStartBlock()); }) << "02 03 00 18 00 04";
+        QTest::newRow("read interval") << Operation([](Link &l) { ReadInterval(l, 2); }) << "02 03 00 2D 00 01";
+        QTest::newRow("write interval 300")
+            << Operation([](Link &l) { WriteInterval(l, 2, *IntervalFromText("300")); }) << "02 06 00 2D 01 2C";
+        QTest::newRow("write interval 12.5")
+            << Operation([](Link &l) { WriteInterval(l, 2, *IntervalFromText("12.5")); }) << "02 06 00 2D 00 0C";
+        QTest::newRow("read params channel 1")
+            << Operation([](Link &l) { ReadParams(l, 2, 0); }) << "02 03 00 31 00 07";
+        QTest::newRow("read params channel 2")
+            << Operation([](Link &l) { ReadParams(l, 2, 1); }) << "02 03 00 38 00 07";
+        QTest::newRow("read voltage channel 1")
+            << Operation([](Link &l) { ReadVoltage(l, 2, 0); }) << "02 03 00 08 00 01";
+        QTest::newRow("read voltage channel 2")
+            << Operation([](Link &l) { ReadVoltage(l, 2, 1); }) << "02 03 00 09 00 01";
+    }
+    void requests()
+    {
+        QFETCH(Operation, operation);
+        QFETCH(QString, frame);
+        QSignalSpy sent(m_link.get(), &Link::frameSent);
+        operation(*m_link);
+        QCOMPARE(sent.count(), 1);
+        const QByteArray f = sent.at(0).at(0).toByteArray();
+        QCOMPARE(f.size(), 8);
+        QCOMPARE(head(f), frame);
+        QCOMPARE(f, BuildFrame(quint8(f[0]), quint8(f[1]), quint8(f[2]), quint8(f[3]), quint8(f[4]), quint8(f[5])));
+    }
+
+    void intervalReadFrameIsTheWorkedExample()
+    {
+        QSignalSpy sent(m_link.get(), &Link::frameSent);
+        ReadInterval(*m_link, 2);
+        QCOMPARE(sent.at(0).at(0).toByteArray(), QByteArray::fromHex("0203002D00011430"));
+    }
+
+    void readsDecodeTheirReply()
+    {
+        m_port->responder = [](const QByteArray &) { return QByteArray::fromHex("0203020930AABB"); };
+        QSignalSpy replies(m_link.get(), &Link::replyTextChanged);
+        QCOMPARE(ReadVoltage(*m_link, 2, 0).value, std::optional<quint16>(2352));
+        QCOMPARE(replies.last().at(0).toString(), " 02 03 02 09 30 AA BB");
+        QCOMPARE(ReadInterval(*m_link, 2).seconds, std::optional<quint16>(2352));
+
+        m_port->responder = [](const QByteArray &) { return QByteArray::fromHex("0283020000"); };
+        const VoltageRead v = ReadVoltage(*m_link, 2, 1);
+        QVERIFY(v.sent);
+        QVERIFY(!v.value);
+        QCOMPARE(replies.last().at(0).toString(), " 02 83 02 00 00");
+    }
+
+    void paramWriteIsOneFunction16Frame()
+    {
+        const auto plan = PrepareParamWrite(1, ResetValues(1));
+        QVERIFY(plan);
+        QSignalSpy sent(m_link.get(), &Link::frameSent);
+        QSignalSpy replies(m_link.get(), &Link::replyTextChanged);
+        const WriteResult w = WriteParams(*m_link, 1, 1, plan->data);
+        QCOMPARE(sent.count(), 1);
+        const QByteArray f = sent.at(0).at(0).toByteArray();
+        QCOMPARE(f.size(), 9 + 14);
+        QCOMPARE(f.left(7), QByteArray::fromHex("01100038000 70E"));
+        QCOMPARE(f.mid(7, 14), QByteArray::fromHex("2710000000001388000013880003"));
+        QCOMPARE(w.outcome(), LinkError::None);
+        QCOMPARE(replies.last().at(0).toString(), w.replyText());
+        QVERIFY(!w.replyText().isEmpty());
+    }
+
+    void clockWriteSequence()
+    {
+        QSignalSpy sent(m_link.get(), &Link::frameSent);
+        QList<qint64> at;
+        QElapsedTimer clock;
+        clock.start();
+        connect(m_link.get(), &Link::frameSent, this, [&] { at << clock.elapsed(); });
+        const WriteResult coil = WriteTimeBlock(*m_link, 2, ClockBlock(), sundayExample());
+        const qint64 total = clock.elapsed();
+
+        QCOMPARE(sent.count(), 5);
+        QStringList heads;
+        for (const auto &s : sent)
+            heads << head(s.at(0).toByteArray());
+        QCOMPARE(heads, QStringList({"02 06 00 25 20 25", "02 06 00 24 01 01", "02 06 00 23 05 14", "02 06 00 22 07 09",
+                                     "02 05 00 08 FF 00"}));
+        // Each register write waits 500 ms and the sequence a further 500 ms.
+        for (int i = 1; i < at.size(); ++i)
+            QVERIFY2(at[i] - at[i - 1] >= 1000, qPrintable(QString::number(at[i] - at[i - 1])));
+        QVERIFY(total >= 4300);
+        QCOMPARE(coil.outcome(), LinkError::None);
+        QCOMPARE(m_link->commandEcho(), RequestEcho(sent.last().at(0).toByteArray()));
+    }
+
+    void portClosedSendsNothing()
+    {
+        m_port->close();
+        QSignalSpy sent(m_link.get(), &Link::frameSent);
+        QElapsedTimer clock;
+        clock.start();
+        const WriteResult w = WriteTimeBlock(*m_link, 2, ClockBlock(), sundayExample());
+        QVERIFY(!w.sent());
+        QCOMPARE(w.refused, LinkError::PortClosed);
+        QVERIFY(clock.elapsed() < 400); // no pauses without a port
+        QVERIFY(!ReadTimeBlock(*m_link, 2, ClockBlock()).sent);
+        QCOMPARE(sent.count(), 0);
+    }
+
+    // The clock set through 34..37 and coil 8 is what 28..31 then shows.
+    void clockWrittenToRecorderReadsBack()
+    {
+        sim::Recorder recorder;
+        recorder.setRecording(false);
+        sim::SimulatedPort port(&recorder);
+        QVERIFY(port.open());
+        m_link->setPort(&port);
+
+        const QDateTime written(QDate(2025, 1, 5), QTime(14, 7, 9));
+        const WriteResult coil = WriteTimeBlock(*m_link, 1, ClockBlock(), sundayExample());
+        QCOMPARE(coil.outcome(), LinkError::None);
+
+        const TimeReadResult read = ReadTimeBlock(*m_link, 1, ClockBlock());
+        const TimeFill fill = DecodeTimeBlock(read.reply);
+        QCOMPARE(fill[Year], "25");
+        QCOMPARE(fill[Month], "1");
+        QCOMPARE(fill[Day], "5");
+        QCOMPARE(fill[Weekday], "1");
+        QCOMPARE(fill[Hour], "14");
+        QCOMPARE(fill[Minute], "7");
+        const auto back = TimeFromBlockReply(read.reply);
+        QVERIFY(back);
+        QVERIFY2(written.secsTo(*back) >= 0 && written.secsTo(*back) <= 2, qPrintable(back->toString()));
+    }
+
+    void recordStartWrittenToRecorderReadsBack()
+    {
+        sim::Recorder recorder;
+        recorder.setRecording(false);
+        sim::SimulatedPort port(&recorder);
+        QVERIFY(port.open());
+        m_link->setPort(&port);
+
+        TimeTexts boxes = ComputerTimeTexts(QDateTime(QDate(2030, 6, 1), QTime(8, 30, 0)));
+        boxes[Weekday].clear(); // worked out from the date: a Saturday
+        const auto bytes = PrepareTimeWrite(boxes);
+        QVERIFY(bytes);
+        QCOMPARE(bytes->weekdayFill.value_or(QString()), "7");
+        QSignalSpy sent(m_link.get(), &Link::frameSent);
+        WriteTimeBlock(*m_link, 1, RecordStartBlock(), *bytes);
+        QStringList heads;
+        for (const auto &s : sent)
+            heads << head(s.at(0).toByteArray());
+        QCOMPARE(heads, QStringList({"01 06 00 1B 20 30", "01 06 00 1A 07 06", "01 06 00 19 01 08", "01 06 00 18 30 00",
+                                     "01 05 00 0A FF 00"}));
+
+        const TimeFill fill = DecodeTimeBlock(ReadTimeBlock(*m_link, 1, RecordStartBlock()).reply, false);
+        QCOMPARE(fill[Year], "30");
+        QCOMPARE(fill[Month], "6");
+        QCOMPARE(fill[Day], "1");
+        QCOMPARE(fill[Hour], "8");
+        QCOMPARE(fill[Minute], "30");
+        QCOMPARE(fill[Second], "0");
+        QVERIFY(!fill[Weekday]);
+    }
+
+private:
+    std::unique_ptr<Link> m_link;
+    std::unique_ptr<FakePort> m_port;
+};
+
+QTEST_GUILESS_MAIN(TestConfigDevice)
+#include "tst_config_device.moc"
