@@ -271,14 +271,15 @@ bool XlsWriter::setText(int sheet, int row, int column, const QString &text)
 {
     if (sheet < 0 || sheet >= sheetCount() || row < 0 || row >= MaxRows || column < 0 || column >= MaxColumns)
         return false;
-    auto found = m_stringIndex.constFind(text);
+    const QString kept = text.left(MaxTextLength);
+    auto found = m_stringIndex.constFind(kept);
     quint32 index;
     if (found != m_stringIndex.constEnd()) {
         index = *found;
     } else {
         index = quint32(m_strings.size());
-        m_strings.append(text);
-        m_stringIndex.insert(text, index);
+        m_strings.append(kept);
+        m_stringIndex.insert(kept, index);
     }
     m_sheets[std::size_t(sheet)].cells.push_back(
         Cell{quint32(row), quint16(column), quint16(GeneralStyle), true, m_writes++, 0.0, index});
@@ -567,6 +568,11 @@ QByteArray XlsWriter::workbookStream() const
 
 bool XlsWriter::write(QIODevice &out, QString *error) const
 {
+    if (m_sheets.empty()) {
+        if (error)
+            *error = QStringLiteral("a workbook needs at least one worksheet");
+        return false;
+    }
     return WriteCompoundFile(out, workbookStream(), error);
 }
 

@@ -15,6 +15,8 @@ class XlsWriter {
 public:
     static constexpr int MaxRows = 65536;
     static constexpr int MaxColumns = 256;
+    // Longer texts are cut: a cell holds at most this many characters.
+    static constexpr int MaxTextLength = 32767;
     // The cell style of every cell written without one ("General").
     static constexpr int GeneralStyle = 15;
 
@@ -33,7 +35,8 @@ public:
 
     // The BIFF8 "Workbook" stream.
     QByteArray workbookStream() const;
-    // The complete .xls file written to out; false with the reason when writing fails.
+    // The complete .xls file written to out; false with the reason when writing fails
+    // or the workbook has no worksheet.
     bool write(QIODevice &out, QString *error) const;
 
 private:

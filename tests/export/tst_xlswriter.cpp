@@ -3,6 +3,7 @@
 #include "XlrdReader.h"
 #include "export/XlsWriter.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -133,6 +134,7 @@ void TestXlsWriter::cellsAndFormats()
     QVERIFY(book.setNumber(0, 2, 2, 125.43, style));
     QVERIFY(book.setNumber(0, 3, 0, 7.5));
     QVERIFY(book.setText(1, 255, 255, QStringLiteral("far corner")));
+    QVERIFY(book.setText(1, 0, 0, QStringLiteral("x").repeated(40000))); // cut to what a cell holds
     QVERIFY(save(book, QStringLiteral("small.xls")));
     QCOMPARE(QFileInfo(path("small.xls")).size() % 512, 0);
 
@@ -150,6 +152,7 @@ void TestXlsWriter::cellsAndFormats()
     QCOMPARE(xls.cell(0, 2, 2).toArray(), (QJsonArray{"n", 125.43, "00.00"}));
     QCOMPARE(xls.cell(0, 3, 0).toArray(), (QJsonArray{"n", 7.5, "General"}));
     QCOMPARE(xls.cell(1, 255, 255).toArray(), (QJsonArray{"t", "far corner", "General"}));
+    QCOMPARE(xls.cell(1, 0, 0).toArray().at(1).toString(), QStringLiteral("x").repeated(XlsWriter::MaxTextLength));
 }
 
 void TestXlsWriter::rangeChecked()
@@ -161,6 +164,12 @@ void TestXlsWriter::rangeChecked()
     QVERIFY(!book.setNumber(0, 0, XlsWriter::MaxColumns, 1.0));
     QVERIFY(!book.setNumber(0, -1, 0, 1.0));
     QVERIFY(book.setNumber(0, XlsWriter::MaxRows - 1, XlsWriter::MaxColumns - 1, 1.0));
+
+    QBuffer none;
+    none.open(QIODevice::WriteOnly);
+    QString error;
+    QVERIFY(!XlsWriter().write(none, &error));
+    QVERIFY(!error.isEmpty());
 }
 
 void TestXlsWriter::sharedStringsOverContinue()
