@@ -2,6 +2,7 @@
 
 #include "RecordsLog.h"
 #include "modbus/Link.h"
+#include "modbus/WaitMs.h"
 
 #include <QPointer>
 
@@ -100,6 +101,16 @@ void BlockDownload::readUnit(int index)
     }
     BlockReply reply;
     for (int attempt = 1; attempt <= m_setup.attempts; ++attempt) {
+        if (attempt > 1) {
+            // A reply that was only late would otherwise land in the next request's wait
+            // and pass for its answer: the line is left to go quiet first, and what came
+            // in is dropped when the next request starts.
+            WaitMs(BlockWaitMs(block.count));
+            if (!m_keepReading) {
+                reply.error = reply.ok() ? LinkError::NoReply : reply.error;
+                break;
+            }
+        }
         if (!m_setup.link->portOpen()) {
             finishSoon({DownloadEnd::PortClosed, 0, index, block, LinkError::PortClosed});
             return;
