@@ -254,7 +254,15 @@ void TestXlsWriter::largeFileUsesDifat()
     QVERIFY2(file.size() > 7 * 1024 * 1024, qPrintable(QString::number(file.size())));
     const QByteArray header = file.read(512);
     QVERIFY(qFromLittleEndian<quint32>(header.constData() + 0x2C) > 109); // FAT sectors
-    QVERIFY(qFromLittleEndian<quint32>(header.constData() + 0x48) >= 1);  // DIFAT sectors
+    const quint32 difatCount = qFromLittleEndian<quint32>(header.constData() + 0x48);
+    QVERIFY(difatCount >= 1);
+    // The DIFAT chain holds exactly that many sectors and ends with ENDOFCHAIN.
+    quint32 sector = qFromLittleEndian<quint32>(header.constData() + 0x44);
+    for (quint32 d = 0; d < difatCount; ++d) {
+        QVERIFY(file.seek(512 + qint64(sector) * 512 + 508));
+        sector = qFromLittleEndian<quint32>(file.read(4).constData());
+    }
+    QCOMPARE(sector, 0xFFFFFFFEu);
     file.close();
 
     READ_WITH_XLRD(xls, path("large.xls"));
