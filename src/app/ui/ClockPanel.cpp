@@ -1,0 +1,96 @@
+#include "ClockPanel.h"
+
+#include "Messages.h"
+#include "StationBox.h"
+#include "WindowContext.h"
+#include "config/ClockDrift.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace qd::ui {
+
+using namespace qd::config;
+
+ClockPanel::ClockPanel(WindowContext &ctx, QObject *parent) : QObject(parent), m_ctx(ctx)
+{
+    for (int f = 0; f < kTimeFields; ++f)
+        m_boxes[f] = ctx.control<QLineEdit>(QStringLiteral("txtTime"), f);
+
+    auto *frame = ctx.control<QGroupBox>(QStringLiteral("设备时钟"));
+    m_drift = new QLabel(frame);
+    m_drift->setObjectName(QStringLiteral("lblClockDrift"));
+    m_drift->setToolTip(QStringLiteral("读时钟时记录仪时钟与电脑时钟之差"));
+    if (frame->layout())
+        frame->layout()->addWidget(m_drift);
+
+    auto button = [&](const char *name) { return ctx.control<QPushButton>(QString::fromLatin1(name)); };
+    connect(button("cmdTimeRead"), &QPushButton::clicked, this, [this] { readBlock(ClockBlock(), true, true); });
+    connect(button("cmdRecStart"), &QPushButton::clicked, this,
+            [this] { readBlock(RecordStartBlock(), false, false); });
+    connect(button("cmdCurrent"), &QPushButton::clicked, this, &ClockPanel::fillFromComputer);
+    connect(button("cmdTimeWrite"), &QPushButton::clicked, this, [this] { writeBlock(ClockBlock()); });
+    connect(button("cmdSetRecTime"), &QPushButton::clicked, this, [this] { writeBlock(RecordStartBlock()); });
+}
+
+TimeTexts ClockPanel::texts() const
+{
+    TimeTexts t;
+    for (int f = 0; f < kTimeFields; ++f)
+        t[f] = m_boxes[f]->text();
+    return t;
+}
+
+void ClockPanel::fill(const TimeFill &fill)
+{
+    for (int f = 0; f < kTimeFields; ++f)
+        if (fill[f])
+            m_boxes[f]->setText(*fill[f]);
+}
+
+void ClockPanel::readBlock(const TimeBlockAddresses &block, bool withWeekday, bool showDrift)
+{
+    m_ctx.line->submit([this, block, withWeekday, showDrift] {
+        const auto station = ReadStation(m_ctx);
+        if (!station)
+            return;
+        const TimeReadResult r = ReadTimeBlock(*m_ctx.link, *station, block);
+        if (!r.sent)
+            return;
+        fill(DecodeTimeBlock(r.reply, withWeekday));
+        if (showDrift)
+            m_drift->setText(ClockDriftLine(r.reply, QDateTime::currentDateTime()));
+    });
+}
+
+void ClockPanel::fillFromComputer()
+{
+    const TimeTexts now = ComputerTimeTexts(QDateTime::currentDateTime());
+    for (int f = 0; f < kTimeFields; ++f)
+        m_boxes[f]->setText(now[f]);
+}
+
+void ClockPanel::writeBlock(const TimeBlockAddresses &block)
+{
+    // One unit: the four registers, their pauses and the coil are never split by
+    // another exchange, and every box is checked before the first frame goes out.
+    m_ctx.line->submit([this, block] {
+        QString error;
+        const auto bytes = PrepareTimeWrite(texts(), &error);
+        if (!bytes) {
+            ShowMessage(m_ctx.window, QStringLiteral("系统提示"), error, QMessageBox::Warning);
+            return;
+        }
+        const auto station = ReadStation(m_ctx);
+        if (!station)
+            return;
+        if (bytes->weekdayFill)
+            m_boxes[Weekday]->setText(*bytes->weekdayFill);
+        WriteTimeBlock(*m_ctx.link, *station, block, *bytes);
+    });
+}
+
+} // namespace qd::ui

@@ -1,0 +1,50 @@
+#include "IntervalPanel.h"
+
+#include "Messages.h"
+#include "StationBox.h"
+#include "WindowContext.h"
+#include "config/RecordInterval.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace qd::ui {
+
+IntervalPanel::IntervalPanel(WindowContext &ctx, QObject *parent) : QObject(parent), m_ctx(ctx)
+{
+    m_box = ctx.control<QLineEdit>(QStringLiteral("txtRecInt"));
+    connect(ctx.control<QPushButton>(QStringLiteral("cmdReadInterv")), &QPushButton::clicked, this,
+            &IntervalPanel::read);
+    connect(ctx.control<QPushButton>(QStringLiteral("cmdSetRecInt")), &QPushButton::clicked, this,
+            &IntervalPanel::write);
+}
+
+void IntervalPanel::read()
+{
+    m_ctx.line->submit([this] {
+        const auto station = ReadStation(m_ctx);
+        if (!station)
+            return;
+        const config::IntervalRead r = config::ReadInterval(*m_ctx.link, *station);
+        if (r.seconds)
+            m_box->setText(QString::number(*r.seconds));
+    });
+}
+
+void IntervalPanel::write()
+{
+    m_ctx.line->submit([this] {
+        QString error;
+        const auto seconds = config::IntervalFromText(m_box->text(), &error);
+        if (!seconds) {
+            ShowMessage(m_ctx.window, QStringLiteral("系统提示"), error, QMessageBox::Warning);
+            return;
+        }
+        const auto station = ReadStation(m_ctx);
+        if (!station)
+            return;
+        config::WriteInterval(*m_ctx.link, *station, *seconds);
+    });
+}
+
+} // namespace qd::ui
