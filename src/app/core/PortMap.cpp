@@ -2,11 +2,34 @@
 
 #include "SettingsLine.h"
 
-#include <QCollator>
 #include <QDir>
+#include <algorithm>
 #include <modbus/TextNumber.h>
 
 namespace qd {
+
+namespace {
+
+// Device names in name order with their numbers compared as numbers (ttyS2 before
+// ttyS10), whatever the locale's collation.
+bool DeviceNameLess(const QString &a, const QString &b)
+{
+    auto split = [](const QString &name) {
+        qsizetype digits = name.size();
+        while (digits > 0 && name.at(digits - 1).isDigit())
+            --digits;
+        return std::pair{name.left(digits), name.mid(digits)};
+    };
+    const auto [stemA, numA] = split(a);
+    const auto [stemB, numB] = split(b);
+    if (stemA != stemB)
+        return stemA < stemB;
+    if (numA.size() != numB.size())
+        return numA.size() < numB.size();
+    return numA < numB;
+}
+
+} // namespace
 
 QString MappedPort(int comNumber, const QString &programDir)
 {
@@ -28,14 +51,12 @@ QStringList SerialDevicesPresent(const QString &deviceDir)
 #else
     const QStringList groups{QStringLiteral("ttyUSB*"), QStringLiteral("ttyACM*"), QStringLiteral("ttyS*")};
 #endif
-    QCollator collator;
-    collator.setNumericMode(true); // ttyS2 before ttyS10
     const QDir dir(deviceDir);
     QStringList devices;
     for (const QString &pattern : groups) {
         QStringList names =
             dir.entryList({pattern}, QDir::System | QDir::Files | QDir::AllEntries | QDir::NoDotAndDotDot);
-        std::sort(names.begin(), names.end(), collator);
+        std::sort(names.begin(), names.end(), DeviceNameLess);
         for (const QString &name : names)
             devices << dir.filePath(name);
     }

@@ -1,0 +1,143 @@
+// The program folder, the port map and the optional link timing file.
+#include "app/core/LinkSettings.h"
+#include "app/core/PortMap.h"
+#include "app/core/ProgramFolder.h"
+#include "app/core/SettingsLine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qd;
+
+class TestProgramFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void dataDirArgumentWins_data();
+    void dataDirArgumentWins();
+    void executableFolderWhenWritable();
+    void portMapLineWins();
+    void devicesInGroupAndNameOrder();
+    void noDeviceGivesEmpty();
+    void linkSettings_data();
+    void linkSettings();
+
+private:
+    void touch(const QString &path)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_devices;
+};
+
+void TestProgramFiles::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_devices = m_dir->filePath(QStringLiteral("dev"));
+    QVERIFY(QDir().mkpath(m_devices));
+}
+
+void TestProgramFiles::dataDirArgumentWins_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("separate value") << QStringList{"qd4715", "--data-dir", "@/a/b"};
+    QTest::newRow("with equals") << QStringList{"qd4715", "--data-dir=@/a/b"};
+}
+
+void TestProgramFiles::dataDirArgumentWins()
+{
+    QFETCH(QStringList, args);
+    for (QString &a : args)
+        a.replace(QLatin1Char('@'), m_dir->path());
+    const QString expected = QDir(m_dir->filePath(QStringLiteral("a/b"))).absolutePath();
+    QCOMPARE(ProgramFolder(args), expected);
+    QVERIFY(QFileInfo(expected).isDir()); // created when missing
+}
+
+void TestProgramFiles::executableFolderWhenWritable()
+{
+    // The test's own folder is writable, as a portable install is.
+    QCOMPARE(ProgramFolder(QCoreApplication::arguments()), QDir(QCoreApplication::applicationDirPath()).absolutePath());
+    // No probe file is left behind.
+    QVERIFY(QDir(QCoreApplication::applicationDirPath())
+                .entryList({QStringLiteral(".qd4715-write-probe*")}, QDir::Files | QDir::Hidden)
+                .isEmpty());
+}
+
+void TestProgramFiles::portMapLineWins()
+{
+    touch(m_devices + QStringLiteral("/ttyUSB0"));
+    QVERIFY(
+        WriteSettingsFile(m_dir->filePath(QStringLiteral("ports.set")),
+                          {{3, QStringLiteral("/dev/serial/by-id/usb-recorder")}, {1, QStringLiteral("/dev/ttyS4")}}));
+#if defined(Q_OS_WIN)
+    QCOMPARE(ResolvePort(3, m_dir->path(), m_devices), QStringLiteral("COM3"));
+#else
+    QCOMPARE(ResolvePort(3, m_dir->path(), m_devices), QStringLiteral("/dev/serial/by-id/usb-recorder"));
+    QCOMPARE(ResolvePort(1, m_dir->path(), m_devices), QStringLiteral("/dev/ttyS4"));
+    // A number the file does not name falls back to the devices present.
+    QCOMPARE(ResolvePort(2, m_dir->path(), m_devices), QString());
+    QCOMPARE(MappedPort(2, m_dir->path()), QString());
+#endif
+}
+
+void TestProgramFiles::devicesInGroupAndNameOrder()
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    QSKIP("Linux device names");
+#else
+    for (const char *name : {"ttyS10", "ttyS2", "ttyACM0", "ttyUSB1", "ttyUSB0", "tty0", "null"})
+        touch(m_devices + QLatin1Char('/') + QLatin1String(name));
+    const QStringList expected{m_devices + "/ttyUSB0", m_devices + "/ttyUSB1", m_devices + "/ttyACM0",
+                               m_devices + "/ttyS2", m_devices + "/ttyS10"};
+    QCOMPARE(SerialDevicesPresent(m_devices), expected);
+    for (int n = 1; n <= expected.size(); ++n)
+        QCOMPARE(ResolvePort(n, m_dir->path(), m_devices), expected.at(n - 1));
+    QCOMPARE(ResolvePort(6, m_dir->path(), m_devices), QString());
+    QCOMPARE(ResolvePort(0, m_dir->path(), m_devices), QString());
+#endif
+}
+
+void TestProgramFiles::noDeviceGivesEmpty()
+{
+#if !defined(Q_OS_WIN)
+    QCOMPARE(ResolvePort(1, m_dir->path(), m_devices), QString());
+#endif
+}
+
+void TestProgramFiles::linkSettings_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no link.set
+    QTest::addColumn<bool>("fast");
+    QTest::addColumn<int>("pause");
+    const LinkTiming defaults;
+    QTest::newRow("no file") << QByteArray() << defaults.fast << defaults.pagePauseMs;
+    QTest::newRow("fast, short pause") << QByteArray("1,50\r\n") << true << 50;
+    QTest::newRow("slow") << QByteArray("0,600\r\n") << false << 600;
+    QTest::newRow("only fast") << QByteArray("1\r\n") << true << defaults.pagePauseMs;
+    QTest::newRow("bad values keep defaults") << QByteArray("7,abc\r\n") << defaults.fast << defaults.pagePauseMs;
+    QTest::newRow("negative pause") << QByteArray("1,-5\r\n") << true << defaults.pagePauseMs;
+}
+
+void TestProgramFiles::linkSettings()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, fast);
+    QFETCH(int, pause);
+    if (!content.isEmpty()) {
+        QFile f(m_dir->filePath(QStringLiteral("link.set")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    const LinkTiming timing = ReadLinkSettings(m_dir->path());
+    QCOMPARE(timing.fast, fast);
+    QCOMPARE(timing.pagePauseMs, pause);
+}
+
+QTEST_GUILESS_MAIN(TestProgramFiles)
+#include "tst_program_files.moc"
