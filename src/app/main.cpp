@@ -1,0 +1,135 @@
+// qd4715: the login window, then the main window on the recorder's serial port or on
+// the built-in simulated recorder.
+#include "app/core/AccountTool.h"
+#include "app/core/KeychainCredentialStore.h"
+#include "app/core/LinkSettings.h"
+#include "app/core/PortMap.h"
+#include "app/core/ProgramFolder.h"
+#include "app/ui/LoginWindow.h"
+#include "app/ui/MainWindow.h"
+#include "modbus/QtSerialPortAdapter.h"
+#include "sim/Recorder.h"
+#include "sim/SimulatedPort.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const char *const kUsage = R"(Usage: qd4715 [options]
+
+  --data-dir DIR        the program folder (settings, accounts, dumps, data/)
+  --simulate            talk to the built-in simulated recorder instead of a serial port
+  --fast                fast timing: a wait ends as soon as a complete reply is in
+  --hash-password       print the Argon2id hash of a password (for default-account.set)
+  --add-account USER    add USER to login.set or change its password
+  --help                this text
+)";
+
+QStringList ArgumentsOf(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
+// An option the program does not know, or one missing its value; empty when all is well.
+QString CheckArguments(const QStringList &args)
+{
+    for (int i = 1; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == QLatin1String("--data-dir") || a == QLatin1String("--add-account")) {
+            if (i + 1 >= args.size())
+                return QStringLiteral("%1 needs a value").arg(a);
+            ++i;
+        } else if (a.startsWith(QLatin1String("--data-dir="))) {
+        } else if (a.startsWith(QLatin1String("--")) && a != QLatin1String("--simulate") &&
+                   a != QLatin1String("--fast") && a != QLatin1String("--hash-password") &&
+                   a != QLatin1String("--help")) {
+            return QStringLiteral("unknown option %1").arg(a);
+        }
+    }
+    return {};
+}
+
+bool WithoutWindow(const QStringList &args)
+{
+    return args.contains(QLatin1String("--help")) || args.contains(QLatin1String("--hash-password")) ||
+           args.contains(QLatin1String("--add-account")) || !CheckArguments(args).isEmpty();
+}
+
+int RunWithoutWindow(int argc, char **argv)
+{
+    QCoreApplication core(argc, argv);
+    const QStringList args = core.arguments();
+    if (args.contains(QLatin1String("--help"))) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    const QString problem = CheckArguments(args);
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "qd4715: %s\n%s", qPrintable(problem), kUsage);
+        return 2;
+    }
+    QString folderError;
+    const QString programDir = qd::ProgramFolder(args, &folderError);
+    if (!folderError.isEmpty())
+        std::fprintf(stderr, "qd4715: %s\n", qPrintable(folderError));
+    return qd::MaybeRunAccountTool(args, programDir).value_or(0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (WithoutWindow(ArgumentsOf(argc, argv)))
+        return RunWithoutWindow(argc, argv);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("qd4715"));
+    QApplication::setOrganizationName(QStringLiteral("Arvencor"));
+    const QStringList args = app.arguments();
+
+    QString folderError;
+    const QString programDir = qd::ProgramFolder(args, &folderError);
+    if (!folderError.isEmpty())
+        std::fprintf(stderr, "qd4715: %s\n", qPrintable(folderError));
+
+    qd::ui::MainWindowOptions options;
+    options.programDir = programDir;
+    options.timing = qd::ReadLinkSettings(programDir);
+    if (args.contains(QLatin1String("--fast")))
+        options.timing.fast = true;
+
+    // The simulated recorder outlives the window that talks to it.
+    std::unique_ptr<qd::sim::Recorder> recorder;
+    if (args.contains(QLatin1String("--simulate"))) {
+        recorder = std::make_unique<qd::sim::Recorder>();
+        options.makePort = [r = recorder.get()](QObject *parent) -> qd::SerialPort * {
+            return new qd::sim::SimulatedPort(r, parent);
+        };
+    } else {
+        options.makePort = [programDir](QObject *parent) -> qd::SerialPort * {
+            return new qd::QtSerialPortAdapter([programDir](int n) { return qd::ResolvePort(n, programDir); }, parent);
+        };
+    }
+
+    std::unique_ptr<qd::ui::MainWindow> window;
+    auto openMain = [&](const QString &user, QString *error) {
+        Q_UNUSED(user);
+        auto w = std::make_unique<qd::ui::MainWindow>(options);
+        if (!w->load(error))
+            return false;
+        w->show();
+        window = std::move(w);
+        return true;
+    };
+
+    qd::KeychainCredentialStore store;
+    qd::ui::LoginWindow login(programDir, &store, openMain);
+    login.show();
+    return app.exec();
+}

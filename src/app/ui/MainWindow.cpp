@@ -1,0 +1,185 @@
+#include "MainWindow.h"
+
+#include "MainWindowLayout.h"
+#include "Messages.h"
+#include "Panels.h"
+#include "SettingsPanel.h"
+#include "StatusImages.h"
+#include "WindowWidgets.h"
+#include "modbus/SerialPort.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace qd::ui {
+
+namespace {
+
+// Holds the tabs at the height of the initial client area with "命令状态" below them.
+// The column is never shorter than both together, so at the initial size the frame
+// lies just outside the window and comes into view when the window is enlarged.
+class TabsAndStatus : public QWidget {
+public:
+    TabsAndStatus(QWidget *tabs, QWidget *below, int tabsHeight, QWidget *parent)
+        : QWidget(parent), m_column(new QWidget(this)), m_below(below), m_tabsHeight(tabsHeight)
+    {
+        auto *layout = new QVBoxLayout(m_column);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        tabs->setParent(m_column);
+        tabs->setFixedHeight(tabsHeight);
+        below->setParent(m_column);
+        layout->addWidget(tabs);
+        layout->addWidget(below, 1);
+    }
+    QSize sizeHint() const override { return {MainWindow::kClientWidth, m_tabsHeight}; }
+    QSize minimumSizeHint() const override { return {200, 100}; }
+
+protected:
+    void resizeEvent(QResizeEvent *) override
+    {
+        const int needed = m_tabsHeight + m_below->minimumSizeHint().height();
+        m_column->setGeometry(0, 0, width(), std::max(height(), needed));
+    }
+
+private:
+    QWidget *m_column;
+    QWidget *m_below;
+    int m_tabsHeight;
+};
+
+const char *ImageName(StatusLight light)
+{
+    switch (light) {
+    case StatusLight::Red:
+        return "imgNotConnected";
+    case StatusLight::Yellow:
+        return "ImgYellow";
+    case StatusLight::Green:
+        return "imgConnected";
+    }
+    return "imgNotConnected";
+}
+
+} // namespace
+
+MainWindow::MainWindow(const MainWindowOptions &options, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(AppTitle());
+    setWindowIcon(ProgramIcon());
+
+    m_link = new Link(this);
+    m_link->setTiming(options.timing);
+    m_line = new LineScheduler(this);
+    if (options.makePort) {
+        SerialPort *port = options.makePort(this);
+        if (port) {
+            port->setObjectName(QStringLiteral("MSComm1"));
+            m_link->setPort(port);
+        }
+    }
+    m_ctx.window = this;
+    m_ctx.link = m_link;
+    m_ctx.line = m_line;
+    m_ctx.state = &m_state;
+    m_ctx.programDir = options.programDir;
+
+    buildControls();
+    buildTimers();
+
+    connect(m_link, &Link::commandTextChanged, findChild<QLineEdit *>(QStringLiteral("txtCommand")),
+            &QLineEdit::setText);
+    connect(m_link, &Link::replyTextChanged, findChild<QPlainTextEdit *>(QStringLiteral("txtState")),
+            &QPlainTextEdit::setPlainText);
+    connect(m_link, &Link::lightRaised, this, &MainWindow::raiseLight);
+    raiseLight(StatusLight::Red);
+
+    resize(kClientWidth, kClientHeight);
+    if (const QScreen *s = screen())
+        move(s->availableGeometry().center() - QPoint(kClientWidth / 2, kClientHeight / 2));
+
+    InstallPanels(m_ctx);
+}
+
+MainWindow::~MainWindow()
+{
+    m_line->clearQueue();
+}
+
+void MainWindow::buildControls()
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    // A notice line for port problems that need no box (a COM number without a device).
+    auto *notice = new QLabel(this);
+    notice->setObjectName(QStringLiteral("lblStatusLine"));
+    notice->setContentsMargins(6, 1, 6, 1);
+    notice->setFixedHeight(notice->sizeHint().height() + 2);
+    build::SetTextColour(notice, build::kDarkBlue);
+
+    const int tabsHeight = kClientHeight - notice->height();
+    auto *area = new TabsAndStatus(layout::BuildMainTabs(this), layout::BuildCommandFrame(this), tabsHeight, this);
+    outer->addWidget(area, 1);
+    outer->addWidget(notice);
+}
+
+void MainWindow::buildTimers()
+{
+    const struct {
+        const char *name;
+        int interval; // 0: none
+        bool enabled;
+    } timers[] = {{"Timer1", 600, false},
+                  {"Timer2", 3000, false},
+                  {"Timer3", 300, true},
+                  {"Timer4", 100, true},
+                  {"Timer5", 0, false}};
+    for (const auto &t : timers) {
+        auto *timer = new QTimer(this);
+        timer->setObjectName(QString::fromLatin1(t.name));
+        timer->setInterval(t.interval);
+        if (t.enabled)
+            timer->start();
+    }
+}
+
+void MainWindow::raiseLight(StatusLight light)
+{
+    auto *area = findChild<QWidget *>(QStringLiteral("Picture2"));
+    const QString name = QString::fromLatin1(ImageName(light));
+    if (auto *image = area->findChild<QLabel *>(name))
+        image->raise();
+    area->setProperty("frontImage", name);
+}
+
+bool MainWindow::load(QString *error)
+{
+    auto *settings = findChild<SettingsPanel *>();
+    if (!settings) {
+        if (error)
+            *error = QStringLiteral("窗口缺少设置面板");
+        return false;
+    }
+    return settings->load(error);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Work still queued for the line is dropped; nothing may start on a closing window.
+    m_line->clearQueue();
+    for (QTimer *timer : findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
+        timer->stop();
+    QWidget::closeEvent(event);
+}
+
+} // namespace qd::ui

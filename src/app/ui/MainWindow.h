@@ -1,0 +1,61 @@
+#pragma once
+// frmMain, the working surface of the program: the three tabs "实时采集", "仪器设置" and
+// "记录操作", the command status frame below them, the status images and the timers.
+// The window builds its controls and the link to the recorder; the panels bind the
+// controls to the core.
+#include "WindowContext.h"
+#include "modbus/Link.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QTabWidget;
+
+namespace qd {
+class SerialPort;
+}
+
+namespace qd::ui {
+
+struct MainWindowOptions {
+    QString programDir;
+    // Creates the port: the real adapter, the simulated recorder's port or a test's fake.
+    std::function<SerialPort *(QObject *parent)> makePort;
+    LinkTiming timing;
+};
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Height of the initial client area: the tabs fill it, "命令状态" lies below it.
+    static constexpr int kClientWidth = 704;
+    static constexpr int kClientHeight = 614;
+
+    explicit MainWindow(const MainWindowOptions &options, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The load step: settings files, channel titles, station box, port list selection
+    // (which opens the port). False with the reason when the window cannot work.
+    bool load(QString *error = nullptr);
+
+    WindowContext &context() { return m_ctx; }
+
+    // Brings the status image of the light to the front.
+    void raiseLight(StatusLight light);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void buildTimers();
+
+    WindowState m_state;
+    WindowContext m_ctx;
+    Link *m_link = nullptr;
+    LineScheduler *m_line = nullptr;
+};
+
+} // namespace qd::ui

@@ -1,0 +1,182 @@
+// Tab "实时采集": request fields, status images, the two channels' large values and the
+// live-reading buttons.
+#include "MainWindowLayout.h"
+#include "StatusImages.h"
+#include "WindowWidgets.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qd::ui::layout {
+
+using namespace build;
+
+namespace {
+
+// Line1: the short slanted stroke between the two counters.
+class SlantedLine : public QFrame {
+public:
+    using QFrame::QFrame;
+    QSize sizeHint() const override { return {10, 18}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(QString::fromLatin1(kDarkGreen)), 1.5));
+        p.drawLine(QPointF(1, height() - 2), QPointF(width() - 1, 2));
+    }
+};
+
+QFont Sized(QWidget *w, int points, bool bold)
+{
+    QFont f = w->font();
+    f.setPointSize(points);
+    f.setBold(bold);
+    return f;
+}
+
+QWidget *BuildStatusImages(QWidget *parent)
+{
+    auto *area = new QWidget(parent);
+    area->setObjectName(QStringLiteral("Picture2"));
+    area->setFixedSize(16, 16);
+    const struct {
+        const char *name;
+        QColor colour;
+    } images[] = {{"imgConnected", QColor(0x20, 0xc0, 0x30)},
+                  {"ImgYellow", QColor(0xf0, 0xc8, 0x00)},
+                  {"imgNotConnected", QColor(0xe0, 0x20, 0x20)}};
+    for (const auto &image : images) {
+        auto *label = Label(area, QString::fromLatin1(image.name), QString());
+        label->setPixmap(StatusDisc(image.colour));
+        label->setGeometry(0, 0, 16, 16);
+        label->setToolTip(QStringLiteral("数据采集通讯状态指示"));
+    }
+    return area;
+}
+
+QLayout *BuildRequestRow(QWidget *parent)
+{
+    auto *row = new QHBoxLayout;
+    const struct {
+        const char *label, *caption, *box, *text;
+    } fields[] = {{"Label8(0)", "设备地址", "txtStationID", "2"},
+                  {"Label8(1)", "起始地址", "txtStartID", "1"},
+                  {"Label8(3)", "功能号", "txtFunID", "3"},
+                  {"Label8(2)", "数据长度", "txtDataLength", "2"}};
+    for (const auto &f : fields) {
+        auto *box = Box(parent, QString::fromLatin1(f.box), QString::fromLatin1(f.text));
+        box->setFixedWidth(56);
+        row->addWidget(Label(parent, QString::fromLatin1(f.label), QString::fromUtf8(f.caption), box));
+        row->addWidget(box);
+        row->addSpacing(10);
+    }
+    row->addStretch(1);
+    row->addWidget(BuildStatusImages(parent));
+    row->addSpacing(12);
+    auto *counter = Label(parent, QStringLiteral("lblCounter"), QStringLiteral("0"));
+    auto *line = new SlantedLine(parent);
+    line->setObjectName(QStringLiteral("Line1"));
+    auto *cicle = Label(parent, QStringLiteral("lblCicle"), QStringLiteral("0"));
+    for (QLabel *l : {counter, cicle})
+        SetTextColour(l, kDarkGreen);
+    row->addWidget(counter);
+    row->addWidget(line);
+    row->addWidget(cicle);
+    return row;
+}
+
+void AddChannel(QWidget *parent, QGridLayout *grid, int channel)
+{
+    auto *title = Label(parent, Indexed(QStringLiteral("lblValue"), channel), QStringLiteral("环境温度"));
+    title->setFont(Sized(title, 20, true));
+    title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetTextColour(title, kRed);
+
+    auto *value = Box(parent, Indexed(QStringLiteral("txtValue1"), channel), QStringLiteral("0"));
+    value->setFont(Sized(value, 44, true));
+    value->setFrame(false);
+    value->setReadOnly(true);
+    value->setStyleSheet(QStringLiteral("background: transparent;"));
+    value->setMinimumWidth(300);
+
+    auto *unit = Label(parent, Indexed(QStringLiteral("lblUnit"), channel), QStringLiteral("℃"));
+    unit->setFont(Sized(unit, 20, false));
+    unit->setMinimumWidth(90);
+    SetTextColour(unit, kRed);
+
+    grid->addWidget(title, channel, 0);
+    grid->addWidget(value, channel, 1);
+    grid->addWidget(unit, channel, 2);
+}
+
+// The start monitor's countdown labels, created hidden.
+QLayout *BuildStartMonitorRow(QWidget *parent)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(Hidden(Label(parent, QStringLiteral("Label11(3)"), QStringLiteral("时间间隔："))));
+    row->addWidget(Hidden(Label(parent, QStringLiteral("lblMinuterCount"), QStringLiteral("0"))));
+    row->addWidget(Hidden(Label(parent, QStringLiteral("Label11(4)"), QStringLiteral("秒   倒计时："))));
+    row->addWidget(Hidden(Label(parent, QStringLiteral("lblStartCount"), QStringLiteral("0"))));
+    row->addWidget(Hidden(Label(parent, QStringLiteral("Label11(5)"), QStringLiteral("秒后开始记录"))));
+    row->addStretch(1);
+    return row;
+}
+
+QGroupBox *BuildOperations(QWidget *parent)
+{
+    auto *frame = Frame(parent, QStringLiteral("Frame11(0)"), QStringLiteral("数据实时采集操作"));
+    auto *row = new QHBoxLayout(frame);
+    auto *period = Box(frame, QStringLiteral("txtTimerSet(0)"), QStringLiteral("1000"));
+    period->setFixedWidth(70);
+    row->addWidget(Label(frame, QStringLiteral("Label8(4)"), QStringLiteral("定时(ms)"), period));
+    row->addWidget(period);
+    row->addSpacing(20);
+    row->addWidget(Hidden(Button(frame, QStringLiteral("cmdStartMonitor"), QStringLiteral("开始监测"))));
+    row->addStretch(1);
+    for (const auto &[name, caption] : {std::pair{"comDoOnce", "单次"}, {"cmdOneM", "循环"}, {"cmdStopOnce", "停止"}}) {
+        auto *b = Button(frame, QString::fromLatin1(name), QString::fromUtf8(caption));
+        b->setMinimumWidth(90);
+        row->addWidget(b);
+    }
+    return frame;
+}
+
+} // namespace
+
+void BuildLiveTab(QWidget *page)
+{
+    auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(4, 4, 4, 4);
+    auto *panel = Panel(page, QStringLiteral("Frame4(1)"));
+    pageLayout->addWidget(panel);
+
+    auto *picture = Panel(panel, QStringLiteral("Picture3(0)"));
+    auto *upper = new QVBoxLayout(picture);
+    upper->addLayout(BuildRequestRow(picture));
+    upper->addStretch(1);
+    auto *channels = new QGridLayout;
+    channels->setHorizontalSpacing(16);
+    channels->setVerticalSpacing(30);
+    AddChannel(picture, channels, 0);
+    AddChannel(picture, channels, 1);
+    channels->setColumnStretch(1, 1);
+    upper->addLayout(channels);
+    upper->addStretch(1);
+    upper->addLayout(BuildStartMonitorRow(picture));
+
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(picture, 1);
+    column->addWidget(BuildOperations(panel));
+}
+
+} // namespace qd::ui::layout

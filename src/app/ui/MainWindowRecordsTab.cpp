@@ -1,0 +1,194 @@
+// Tab "记录操作": record counters, the record and page downloads, and SSTab2 with the
+// processed listing and the raw record text.
+#include "MainWindowLayout.h"
+#include "WindowWidgets.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace qd::ui::layout {
+
+using namespace build;
+
+namespace {
+
+// "正在读取第          页": the page box sits in the gap of spaces of its caption.
+class GapLabel : public QLabel {
+public:
+    GapLabel(const QString &before, const QString &text, QWidget *parent) : QLabel(text, parent), m_before(before) {}
+    void setGapWidget(QWidget *w)
+    {
+        m_gapWidget = w;
+        w->setParent(this);
+    }
+    QSize sizeHint() const override { return QLabel::sizeHint().expandedTo({0, m_gapWidget->sizeHint().height()}); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        const QFontMetrics fm(font());
+        const int left = fm.horizontalAdvance(m_before) + 2;
+        const int right = fm.horizontalAdvance(text().section(QLatin1Char(' '), -1)) + 2;
+        const int h = m_gapWidget->sizeHint().height();
+        const int textLeft = alignment() & Qt::AlignHCenter ? (width() - fm.horizontalAdvance(text())) / 2 : 0;
+        m_gapWidget->setGeometry(textLeft + left, (height() - h) / 2, fm.horizontalAdvance(text()) - left - right, h);
+    }
+
+private:
+    QString m_before;
+    QWidget *m_gapWidget = nullptr;
+};
+
+QGroupBox *BuildCountersFrame(QWidget *parent)
+{
+    auto *frame = Frame(parent, QStringLiteral("Frame14"), QStringLiteral("有效记录总数（及指针）"));
+    auto *grid = new QGridLayout(frame);
+    const struct {
+        const char *label, *caption, *box;
+    } fields[] = {
+        {"Label2(4)", "条数", "txtRecord"}, {"Label2(5)", "指针", "txtRecPoint"}, {"Label2(0)", "页数", "txtRecPages"}};
+    int r = 0;
+    for (const auto &f : fields) {
+        auto *box = Box(frame, QString::fromLatin1(f.box), QStringLiteral("0"));
+        box->setFixedWidth(70);
+        grid->addWidget(Label(frame, QString::fromLatin1(f.label), QString::fromUtf8(f.caption), box), r, 0);
+        grid->addWidget(box, r, 1);
+        ++r;
+    }
+    grid->addWidget(Button(frame, QStringLiteral("cmdPoint"), QStringLiteral("读记录信息")), 0, 2, 1, 2);
+    grid->addWidget(Button(frame, QStringLiteral("cmdWriteREC"), QStringLiteral("清指针")), 1, 2);
+    grid->addWidget(Button(frame, QStringLiteral("cmdClearRecCount"), QStringLiteral("清条数")), 1, 3);
+    grid->addWidget(Button(frame, QStringLiteral("Command1"), QStringLiteral("手动记录")), 2, 2, 1, 2);
+    grid->addWidget(Hidden(Button(frame, QStringLiteral("cmdReadAddress"), QStringLiteral("读指针"))), 2, 2);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(3, 1);
+    return frame;
+}
+
+QGroupBox *BuildDownloadFrame(QWidget *parent)
+{
+    auto *frame = Frame(parent, QStringLiteral("Frame15"),
+                        QStringLiteral("按记录按条读取（建议数据量较小及记录未中断过的情况下使用）"));
+    auto *grid = new QGridLayout(frame);
+    auto *start = Label(frame, QStringLiteral("lblSearchAdd"), QStringLiteral("0"));
+    start->setMinimumWidth(50);
+    auto *startRow = new QHBoxLayout;
+    startRow->addWidget(Label(frame, QStringLiteral("Label13"), QStringLiteral("起始指针")));
+    startRow->addWidget(start);
+    startRow->addStretch(1);
+    grid->addLayout(startRow, 0, 0);
+
+    auto *pageBox = Box(frame, QStringLiteral("txtRecCount"), QStringLiteral("1"));
+    auto *reading = new GapLabel(QStringLiteral("正在读取第"), QStringLiteral("正在读取第          页"), frame);
+    reading->setObjectName(QStringLiteral("Label2(9)"));
+    reading->setGapWidget(pageBox);
+    reading->setBuddy(pageBox);
+    grid->addWidget(reading, 0, 1);
+
+    grid->addWidget(Button(frame, QStringLiteral("cmdReadOneRec"), QStringLiteral("单条")), 1, 0);
+    grid->addWidget(Button(frame, QStringLiteral("cmdRedall"), QStringLiteral("按条读取所有记录")), 1, 1);
+    grid->addWidget(Button(frame, QStringLiteral("Command2"), QStringLiteral("单页")), 2, 0);
+    grid->addWidget(Button(frame, QStringLiteral("CmdReadByPage"), QStringLiteral("按页读取所有记录")), 2, 1);
+    auto *stop = Button(frame, QStringLiteral("cmdStopGet"), QStringLiteral("停止"));
+    stop->setFixedWidth(64);
+    stop->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    grid->addWidget(stop, 0, 2, 3, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 2);
+    return frame;
+}
+
+QPlainTextEdit *TextArea(QWidget *parent, const QString &name)
+{
+    auto *text = new QPlainTextEdit(parent);
+    text->setObjectName(name);
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    return text;
+}
+
+// Shown over the raw text while records are read or converted.
+QFrame *BuildProgressPanel(QWidget *parent)
+{
+    auto *panel = Panel(parent, QStringLiteral("PicCounter"));
+    panel->setAutoFillBackground(true);
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(p);
+    panel->setFrameShape(QFrame::Box);
+    auto *column = new QVBoxLayout(panel);
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(Label(panel, QStringLiteral("Label5(0)"), QStringLiteral("已处理")));
+    auto *count = Label(panel, QStringLiteral("lblCountIC"), QStringLiteral("0"));
+    SetTextColour(count, kRed);
+    QFont f = count->font();
+    f.setBold(true);
+    count->setFont(f);
+    row->addWidget(count);
+    row->addWidget(Label(panel, QStringLiteral("Label4(3)"), QStringLiteral(" ")));
+    row->addStretch(1);
+    column->addLayout(row);
+    column->addWidget(Label(panel, QStringLiteral("Label21"), QStringLiteral("系统正在读取并转换数据，请耐心等待...")));
+    panel->hide();
+    return panel;
+}
+
+QTabWidget *BuildDataTabs(QWidget *parent)
+{
+    auto *tabs = new QTabWidget(parent);
+    tabs->setObjectName(QStringLiteral("SSTab2"));
+
+    auto *display = new QWidget;
+    auto *displayLayout = new QVBoxLayout(display);
+    displayLayout->addWidget(TextArea(display, QStringLiteral("txtHaveDone")), 1);
+    auto *displayButtons = new QHBoxLayout;
+    displayButtons->addStretch(1);
+    displayButtons->addWidget(Button(display, QStringLiteral("cmdDoWithData"), QStringLiteral("处理并导出EXCEL")));
+    displayButtons->addWidget(Button(display, QStringLiteral("cmdClearShow"), QStringLiteral("清空显示区")));
+    displayLayout->addLayout(displayButtons);
+    tabs->addTab(display, QStringLiteral("数据显示"));
+
+    auto *source = new QWidget;
+    auto *sourceLayout = new QGridLayout(source);
+    sourceLayout->addWidget(TextArea(source, QStringLiteral("txtReceive")), 0, 0);
+    // Same cell as the text: the progress panel floats over its middle.
+    sourceLayout->addWidget(BuildProgressPanel(source), 0, 0, Qt::AlignCenter);
+    auto *sourceButtons = new QHBoxLayout;
+    sourceButtons->addStretch(1);
+    sourceButtons->addWidget(Button(source, QStringLiteral("Command3"), QStringLiteral("处理数据")));
+    sourceButtons->addWidget(Button(source, QStringLiteral("Command4"), QStringLiteral("清空数据")));
+    sourceLayout->addLayout(sourceButtons, 1, 0);
+    tabs->addTab(source, QStringLiteral("数据源"));
+
+    tabs->setCurrentIndex(1);
+    return tabs;
+}
+
+} // namespace
+
+void BuildRecordsTab(QWidget *page)
+{
+    auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(4, 4, 4, 4);
+    auto *panel = Panel(page, QStringLiteral("Frame4(3)"));
+    pageLayout->addWidget(panel);
+
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *top = new QHBoxLayout;
+    top->addWidget(BuildCountersFrame(panel), 0);
+    top->addWidget(BuildDownloadFrame(panel), 1);
+    column->addLayout(top);
+    column->addWidget(BuildDataTabs(panel), 1);
+}
+
+} // namespace qd::ui::layout

@@ -1,0 +1,52 @@
+// SSTab1 with its three tabs, and the "命令状态" frame below it.
+#include "MainWindowLayout.h"
+#include "WindowWidgets.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace qd::ui::layout {
+
+using namespace build;
+
+QTabWidget *BuildMainTabs(QWidget *parent)
+{
+    auto *tabs = new QTabWidget(parent);
+    tabs->setObjectName(QStringLiteral("SSTab1"));
+    const struct {
+        const char *caption;
+        void (*build)(QWidget *);
+    } pages[] = {{"实时采集", BuildLiveTab}, {"仪器设置", BuildSettingsTab}, {"记录操作", BuildRecordsTab}};
+    for (const auto &p : pages) {
+        auto *page = new QWidget;
+        p.build(page);
+        tabs->addTab(page, QString::fromUtf8(p.caption));
+    }
+    // On the tab control itself, below its visible area: never shown.
+    Hidden(Button(tabs, QStringLiteral("cmdReadAllpage"), QStringLiteral("一键读取所有记录")));
+    tabs->setCurrentIndex(0);
+    return tabs;
+}
+
+QGroupBox *BuildCommandFrame(QWidget *parent)
+{
+    auto *frame = Frame(parent, QStringLiteral("Frame1"), QStringLiteral("命令状态"));
+    auto *grid = new QGridLayout(frame);
+    auto *command = Box(frame, QStringLiteral("txtCommand"), QString(), false);
+    auto *state = new QPlainTextEdit(frame);
+    state->setObjectName(QStringLiteral("txtState"));
+    state->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid->addWidget(Label(frame, QStringLiteral("Label7(0)"), QStringLiteral("发送命令"), command), 0, 0);
+    grid->addWidget(command, 0, 1);
+    grid->addWidget(Label(frame, QStringLiteral("Label7(1)"), QStringLiteral("接收命令"), state), 1, 0, Qt::AlignTop);
+    grid->addWidget(state, 1, 1);
+    grid->setRowStretch(1, 1);
+    return frame;
+}
+
+} // namespace qd::ui::layout

@@ -1,0 +1,229 @@
+#include "SettingsPanel.h"
+
+#include "Messages.h"
+#include "PortNotice.h"
+#include "StartupSettings.h"
+#include "WindowContext.h"
+#include "modbus/SerialPort.h"
+#include "modbus/TextNumber.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPushButton>
+
+Q_LOGGING_CATEGORY(lcSettings, "qd.ui.settings")
+
+namespace qd::ui {
+
+namespace {
+
+QString NumberText(double v)
+{
+    return QString::number(v, 'g', 15);
+}
+
+} // namespace
+
+SettingsPanel::SettingsPanel(WindowContext &ctx, QObject *parent)
+    : QObject(parent), m_ctx(ctx), m_port(ctx.control<QComboBox>(QStringLiteral("Combo1"))),
+      m_baud(ctx.control<QComboBox>(QStringLiteral("Combo2"))),
+      m_device(ctx.control<QLabel>(QStringLiteral("lblPortDevice"))),
+      m_sensor1(ctx.control<QLineEdit>(QStringLiteral("txtSensor1type"))),
+      m_sensor2(ctx.control<QLineEdit>(QStringLiteral("txtSensor2type"))),
+      m_address(ctx.control<QLineEdit>(QStringLiteral("txtDoADDress")))
+{
+    connect(m_port, &QComboBox::activated, this, &SettingsPanel::choosePort);
+    connect(ctx.control<QPushButton>(QStringLiteral("cmdCom")), &QPushButton::clicked, this,
+            &SettingsPanel::saveSerial);
+    connect(ctx.control<QPushButton>(QStringLiteral("cmdSaveSet")), &QPushButton::clicked, this,
+            &SettingsPanel::saveSoftware);
+}
+
+bool SettingsPanel::load(QString *error)
+{
+    Q_UNUSED(error);
+    m_ctx.state->channelCount = 2;
+
+    const auto comm = LoadCommSettings(m_ctx.programDir);
+    const auto soft = LoadSoftwareSettings(m_ctx.programDir);
+    for (const QString &problem : {comm.problem, soft.problem}) {
+        if (!problem.isEmpty()) {
+            qCWarning(lcSettings) << problem;
+            ShowMessage(m_ctx.window, QStringLiteral("系统出错提示"), problem, QMessageBox::Warning);
+        }
+    }
+
+    m_ctx.state->sensor1Type = soft.values.sensor1Type;
+    m_ctx.state->sensor2Type = soft.values.sensor2Type;
+    applyTitles();
+    m_ctx.control<QLineEdit>(QStringLiteral("txtStationID"))->setText(QString::number(soft.values.address));
+    m_ctx.control<QLineEdit>(QStringLiteral("txtDataLength"))->setText(QStringLiteral("2"));
+    // The software-settings boxes show what is stored, so saving keeps it.
+    m_sensor1->setText(NumberText(soft.values.sensor1Type));
+    m_sensor2->setText(QString::number(soft.values.sensor2Type));
+    m_address->setText(QString::number(soft.values.address));
+
+    if (SerialPort *port = m_ctx.link->port()) {
+        if (comm.values.portNumber >= 1)
+            port->setPortNumber(comm.values.portNumber);
+        if (comm.values.baudRate > 0)
+            port->setBaudRate(comm.values.baudRate);
+    }
+    const int baudIndex = m_baud->findText(QString::number(comm.values.baudRate), Qt::MatchExactly);
+    if (baudIndex >= 0)
+        m_baud->setCurrentIndex(baudIndex);
+    const int portIndex = m_port->findText(QStringLiteral("COM%1").arg(comm.values.portNumber), Qt::MatchExactly);
+    if (portIndex >= 0) {
+        m_port->setCurrentIndex(portIndex);
+        choosePort(portIndex);
+    }
+    return true;
+}
+
+void SettingsPanel::choosePort(int index)
+{
+    if (index < 0)
+        return;
+    // Waits for an exchange on the line to finish before the port changes under it.
+    m_ctx.line->submit([this, index] { reopenPort(index + 1, false); });
+}
+
+bool SettingsPanel::reopenPort(int number, bool quiet)
+{
+    SerialPort *port = m_ctx.link->port();
+    if (!port)
+        return false;
+    if (port->isOpen())
+        port->close();
+    port->setPortNumber(number);
+    const bool opened = port->open();
+    showPortDevice();
+    if (opened) {
+        port->discardInput();
+        setStatusLine(QString());
+        return true;
+    }
+    const PortNotice notice = DescribeOpenFailure(*port);
+    qCWarning(lcSettings) << notice.line << port->errorString();
+    setStatusLine(notice.line);
+    if (quiet)
+        return false;
+    if (notice.error == PortOpenError::Busy)
+        ShowMessage(m_ctx.window, BusyTitle(), BusyText(), QMessageBox::Warning);
+    else if (notice.error == PortOpenError::AccessDenied)
+        ShowMessage(m_ctx.window, BusyTitle(), AccessDeniedText(*port), QMessageBox::Warning);
+    return false;
+}
+
+void SettingsPanel::saveSerial()
+{
+    m_ctx.line->submit([this] {
+        SerialPort *port = m_ctx.link->port();
+        if (!port)
+            return;
+        if (port->isOpen())
+            port->close();
+        const int index = m_port->currentIndex();
+        CommSettings s;
+        s.portNumber = index >= 0 ? index + 1 : port->portNumber();
+        const int baudIndex = m_baud->currentIndex();
+        s.baudRate = baudIndex >= 0 ? m_baud->itemText(baudIndex).toInt() : 9600;
+        port->setBaudRate(s.baudRate);
+        const bool opened = reopenPort(s.portNumber, true);
+
+        QString error;
+        if (!SaveCommSettings(m_ctx.programDir, s, &error)) {
+            ShowMessage(m_ctx.window, QStringLiteral("System Information"),
+                        QStringLiteral("串口设置未能保存到 %1：%2").arg(QString::fromLatin1(kCommFile), error),
+                        QMessageBox::Warning);
+            return;
+        }
+        if (opened) {
+            ShowMessage(m_ctx.window, QStringLiteral("System Prompted"), QStringLiteral("Save successfully"));
+            return;
+        }
+        const PortNotice notice = DescribeOpenFailure(*port);
+        QString text = QStringLiteral("Save successfully\n\n%1").arg(notice.line);
+        if (notice.error == PortOpenError::AccessDenied)
+            text = QStringLiteral("Save successfully\n\n%1").arg(AccessDeniedText(*port));
+        ShowMessage(m_ctx.window, QStringLiteral("System Prompted"), text, QMessageBox::Warning);
+    });
+}
+
+void SettingsPanel::saveSoftware()
+{
+    // Boxes without a number refuse the save before any warning.
+    const struct {
+        QLineEdit *box;
+        const char *caption;
+    } boxes[] = {{m_address, "默认操作设备地址"}, {m_sensor1, "通道1类型"}, {m_sensor2, "通道2类型"}};
+    QStringList notNumbers;
+    for (const auto &b : boxes)
+        if (!ReadWholeNumber(b.box->text()))
+            notNumbers << QStringLiteral("“%1”").arg(QString::fromUtf8(b.caption));
+    if (!notNumbers.isEmpty()) {
+        ShowMessage(m_ctx.window, QStringLiteral("系统提示"),
+                    QStringLiteral("%1中没有数字，设置未保存").arg(notNumbers.join(QStringLiteral("、"))),
+                    QMessageBox::Warning);
+        return;
+    }
+
+    const double sensor1 = *ReadNumber(m_sensor1->text());
+    const double sensor2 = *ReadNumber(m_sensor2->text());
+    const double address = *ReadNumber(m_address->text());
+    const QString typeWarning = QStringLiteral("测点类型数最大为11， 请检查后再保存");
+    if (sensor1 > 12)
+        ShowMessage(m_ctx.window, AppTitle(), typeWarning);
+    if (sensor2 > 12)
+        ShowMessage(m_ctx.window, AppTitle(), typeWarning);
+    if (address == 0 || address > 250)
+        ShowMessage(m_ctx.window, AppTitle(), QStringLiteral("设备地址最小值为1，最大为250，请检查后再保存"));
+
+    const long long whole1 = *ReadWholeNumber(m_sensor1->text());
+    const long long whole2 = *ReadWholeNumber(m_sensor2->text());
+    const long long wholeAddress = *ReadWholeNumber(m_address->text());
+    QString error;
+    if (!SaveSoftwareSettings(m_ctx.programDir, whole1, whole2, wholeAddress, &error)) {
+        ShowMessage(m_ctx.window, QStringLiteral("系统出错提示"),
+                    QStringLiteral("软件设置未能保存到 %1：%2").arg(QString::fromLatin1(kSoftwareFile), error),
+                    QMessageBox::Warning);
+        return;
+    }
+    m_ctx.state->sensor1Type = double(whole1);
+    m_ctx.state->sensor2Type = double(whole2);
+    m_ctx.control<QLineEdit>(QStringLiteral("txtStationID"))->setText(QString::number(wholeAddress));
+    applyTitles();
+    ShowMessage(m_ctx.window, QStringLiteral("系统提示"), QStringLiteral("设备初始设置保存成功"));
+}
+
+void SettingsPanel::applyTitles()
+{
+    ShowChannelTitles(m_ctx.state->sensor1Type, m_ctx.state->sensor2Type, m_ctx.state->titles);
+    for (int channel = 0; channel < 2; ++channel) {
+        m_ctx.control<QLabel>(QStringLiteral("lblValue"), channel)
+            ->setText(m_ctx.state->titles.title.at(std::size_t(channel)));
+        m_ctx.control<QLabel>(QStringLiteral("lblUnit"), channel)
+            ->setText(m_ctx.state->titles.unit.at(std::size_t(channel)));
+    }
+}
+
+void SettingsPanel::showPortDevice()
+{
+#ifndef Q_OS_WIN
+    const SerialPort *port = m_ctx.link->port();
+    const QString device = port->deviceName();
+    const QString shown = device.isEmpty() ? QStringLiteral("（无设备）") : device;
+    m_device->setText(shown);
+    m_port->setToolTip(QStringLiteral("COM%1 = %2").arg(port->portNumber()).arg(shown));
+#endif
+}
+
+void SettingsPanel::setStatusLine(const QString &text)
+{
+    if (auto *line = m_ctx.window->findChild<QLabel *>(QStringLiteral("lblStatusLine")))
+        line->setText(text);
+}
+
+} // namespace qd::ui
