@@ -1,0 +1,128 @@
+#include "LivePanel.h"
+
+#include "Messages.h"
+#include "StationBox.h"
+#include "WindowContext.h"
+#include "live/LiveCycle.h"
+#include "live/ReadModule.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace qd::ui {
+
+using namespace qd::live;
+
+LivePanel::LivePanel(WindowContext &ctx, QObject *parent)
+    : QObject(parent), m_ctx(ctx), m_station(ctx.control<QLineEdit>(QStringLiteral("txtStationID"))),
+      m_start(ctx.control<QLineEdit>(QStringLiteral("txtStartID"))),
+      m_function(ctx.control<QLineEdit>(QStringLiteral("txtFunID"))),
+      m_count(ctx.control<QLineEdit>(QStringLiteral("txtDataLength"))),
+      m_interval(ctx.control<QLineEdit>(QStringLiteral("txtTimerSet"), 0)),
+      m_values{ctx.control<QLineEdit>(QStringLiteral("txtValue1"), 0),
+               ctx.control<QLineEdit>(QStringLiteral("txtValue1"), 1)},
+      m_counter(ctx.control<QLabel>(QStringLiteral("lblCounter"))),
+      m_timer2(ctx.control<QTimer>(QStringLiteral("Timer2")))
+{
+    setObjectName(QStringLiteral("livePanel"));
+    connect(ctx.control<QPushButton>(QStringLiteral("comDoOnce")), &QPushButton::clicked, this, &LivePanel::readOnce);
+    connect(ctx.control<QPushButton>(QStringLiteral("cmdOneM")), &QPushButton::clicked, this, &LivePanel::startCycle);
+    connect(ctx.control<QPushButton>(QStringLiteral("cmdStopOnce")), &QPushButton::clicked, this,
+            &LivePanel::stopCycle);
+    connect(m_timer2, &QTimer::timeout, this, &LivePanel::tick);
+}
+
+void LivePanel::tell(const QString &text)
+{
+    ShowMessage(m_ctx.window, QStringLiteral("系统提示"), text, QMessageBox::Warning);
+}
+
+std::optional<LiveRequest> LivePanel::requestFromBoxes(QString *message) const
+{
+    const RequestParse parsed =
+        ParseLiveRequest({m_station->text(), m_start->text(), m_function->text(), m_count->text()});
+    if (parsed.ok())
+        return parsed.request;
+    // The station box reads as every other request reads it, with the same words.
+    *message = parsed.failed == RequestBox::Station ? StationBoxMessage() : RequestBoxMessage(parsed.failed);
+    return std::nullopt;
+}
+
+void LivePanel::read(const LiveRequest &request)
+{
+    const std::array<int, kChannels> divisors{m_ctx.state ? ChannelDivisor(m_ctx.state->titles, 0) : 0,
+                                              m_ctx.state ? ChannelDivisor(m_ctx.state->titles, 1) : 0};
+    const LiveRead r =
+        ReadModule(*m_ctx.link, request, divisors, [this] { m_counter->setText(CountedUp(m_counter->text())); });
+    for (int k = 0; k < kChannels; ++k)
+        if (const auto &text = r.decoded.boxText[std::size_t(k)])
+            m_values[k]->setText(*text);
+}
+
+void LivePanel::readOnce()
+{
+    QString message;
+    if (!requestFromBoxes(&message)) {
+        tell(message);
+        return;
+    }
+    // The frame is built from the boxes when the read starts, also when it had to wait
+    // for the line.
+    m_ctx.line->submit(
+        [this] {
+            QString late;
+            if (const auto request = requestFromBoxes(&late))
+                read(*request);
+            else
+                QTimer::singleShot(0, this, [this, late] { tell(late); });
+        },
+        LineScheduler::Origin::Button);
+}
+
+void LivePanel::startCycle()
+{
+    const auto interval = ParseCycleInterval(m_interval->text());
+    if (!interval) {
+        tell(CycleIntervalMessage());
+        return;
+    }
+    m_counter->setText(QStringLiteral("0"));
+    m_cycling = true;
+    m_timer2->stop();
+    m_timer2->setInterval(*interval);
+    // With 0 the cycle is on but never ticks (a Qt timer of 0 would fire without pause).
+    if (*interval > 0)
+        m_timer2->start();
+}
+
+void LivePanel::stopCycle()
+{
+    m_cycling = false;
+    m_timer2->stop();
+    m_counter->setText(QStringLiteral("0"));
+}
+
+void LivePanel::tick()
+{
+    QString message;
+    const auto request = requestFromBoxes(&message);
+    if (!request) {
+        // Stopped before the message, so the box is shown once.
+        m_cycling = false;
+        m_timer2->stop();
+        tell(message);
+        return;
+    }
+    // A tick that finds the line taken is skipped: reads never stack up.
+    m_ctx.line->submit(
+        [this, request] {
+            if (CounterOverLimit(m_counter->text()))
+                m_counter->setText(QStringLiteral("0"));
+            read(*request);
+        },
+        LineScheduler::Origin::Tick);
+}
+
+} // namespace qd::ui
