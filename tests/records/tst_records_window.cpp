@@ -1,0 +1,429 @@
+// The record frames of the real main window against the simulated recorder: counters,
+// the downloads, the record timer, 停止, the processing and export buttons.
+#include "app/ui/MainWindow.h"
+#include "app/ui/Messages.h"
+#include "app/ui/ProcessingPanel.h"
+#include "app/ui/RecordsPanel.h"
+#include "modbus/HexText.h"
+#include "sim/Recorder.h"
+#include "sim/SimulatedPort.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace qd;
+using namespace qd::ui;
+
+namespace {
+const char *const Guarded[] = {"cmdReadOneRec", "cmdRedall",     "Command2", "CmdReadByPage", "cmdReadAllpage",
+                               "Command3",      "cmdDoWithData", "Command4", "cmdClearShow"};
+const QString TwoRecords = QStringLiteral(" 5B 5D 12 05 03 14 30 00 09 C4 17 70 5B 5D 12 05 03 14 40 00 FF 38 00 05");
+const QString TwoLines = QStringLiteral("2012年05月03日14时30分00秒 25.00 60.00 @1\n"
+                                        "2012年05月03日14时40分00秒 -02.00 00.05 @2\n");
+QByteArray TextBytes(const QString &text)
+{
+    return QByteArray::fromHex(text.toLatin1().replace(' ', ""));
+}
+int FileLineCount(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return int(f.readAll().count("\r\n"));
+}
+} // namespace
+
+class TestRecordsWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void readRecordInfo();
+    void exceptionReplyIsNoCount();
+    void clearsAskFirst_data();
+    void clearsAskFirst();
+    void singlePageTwice();
+    void recordTimerThreeRecords();
+    void oneClickReadsAndProcesses();
+    void stopDuringThirdBlock();
+    void failedBlockIsTold();
+    void zeroPagesReadsNothing();
+    void badBoxesSendNothing_data();
+    void badBoxesSendNothing();
+    void processingTwoRecords();
+    void clearButtons();
+    void exportTwoRecords();
+    void exportRefusals_data();
+    void exportRefusals();
+
+private:
+    QLineEdit *edit(const char *name) { return window->findChild<QLineEdit *>(QLatin1String(name)); }
+    QPushButton *button(const char *name) { return window->findChild<QPushButton *>(QLatin1String(name)); }
+    QPlainTextEdit *area(const char *name) { return window->findChild<QPlainTextEdit *>(QLatin1String(name)); }
+    QWidget *progressPanel() { return window->findChild<QWidget *>(QStringLiteral("PicCounter")); }
+    bool guardedEnabled(bool enabled);
+    QStringList messageTexts() const;
+
+    QTemporaryDir *dir = nullptr;
+    sim::Recorder *recorder = nullptr;
+    MainWindow *window = nullptr;
+    QList<Message> messages;
+    bool answer = true;
+};
+
+void TestRecordsWindow::init()
+{
+    dir = new QTemporaryDir;
+    recorder = new sim::Recorder;
+    recorder->setRecording(false);
+    recorder->setStation(2);
+    recorder->loadDemoRecords(25); // pointer 300
+    messages.clear();
+    answer = true;
+    SetMessageHandler([this](const Message &m) {
+        messages.append(m);
+        return answer;
+    });
+    MainWindowOptions options;
+    options.programDir = dir->path();
+    options.timing = LinkTiming{true, 0};
+    sim::Recorder *model = recorder;
+    options.makePort = [model](QObject *parent) -> SerialPort * { return new sim::SimulatedPort(model, parent); };
+    window = new MainWindow(options, nullptr);
+    QVERIFY(window->context().link->port()->open());
+    edit("txtStationID")->setText(QStringLiteral("2"));
+}
+
+void TestRecordsWindow::cleanup()
+{
+    delete window;
+    delete recorder;
+    SetMessageHandler({});
+    delete dir;
+}
+
+bool TestRecordsWindow::guardedEnabled(bool enabled)
+{
+    for (const char *name : Guarded)
+        if (button(name)->isEnabled() != enabled)
+            return false;
+    return true;
+}
+
+QStringList TestRecordsWindow::messageTexts() const
+{
+    QStringList texts;
+    for (const Message &m : messages)
+        texts << m.text;
+    return texts;
+}
+
+void TestRecordsWindow::readRecordInfo()
+{
+    edit("txtRecPages")->setText(QStringLiteral("9"));
+    button("cmdPoint")->click();
+    QCOMPARE(edit("txtRecord")->text(), QStringLiteral("25"));
+    QCOMPARE(edit("txtRecPoint")->text(), QStringLiteral("300"));
+    QCOMPARE(edit("txtRecPages")->text(), QStringLiteral("3"));
+    QCOMPARE(edit("txtCommand")->text(), QStringLiteral("02 03 00 26 00 01 65 F2 02 03 00 27 00 02 74 33 "));
+}
+
+void TestRecordsWindow::exceptionReplyIsNoCount()
+{
+    sim::Faults f;
+    f.exception = true;
+    recorder->setFaults(f);
+    edit("txtRecPages")->setText(QStringLiteral("9"));
+    button("cmdPoint")->click();
+    QCOMPARE(edit("txtRecord")->text(), QString());
+    QCOMPARE(edit("txtRecPoint")->text(), QString());
+    QCOMPARE(edit("txtRecPages")->text(), QStringLiteral("9"));
+}
+
+void TestRecordsWindow::clearsAskFirst_data()
+{
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("清条数 no") << "cmdClearRecCount" << false;
+    QTest::newRow("清条数 yes") << "cmdClearRecCount" << true;
+    QTest::newRow("清指针 no") << "cmdWriteREC" << false;
+    QTest::newRow("清指针 yes") << "cmdWriteREC" << true;
+}
+
+void TestRecordsWindow::clearsAskFirst()
+{
+    QFETCH(QString, buttonName);
+    QFETCH(bool, yes);
+    button("cmdPoint")->click();
+    answer = yes;
+    messages.clear();
+    window->findChild<QPushButton *>(buttonName)->click();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].question);
+    QVERIFY2(messages[0].text.contains(QStringLiteral("25")), qPrintable(messages[0].text));
+    const bool countGone = recorder->recordCount() == 0;
+    const bool pointerGone = recorder->pointer() == 0;
+    if (buttonName == QLatin1String("cmdClearRecCount"))
+        QCOMPARE(countGone, yes);
+    else
+        QCOMPARE(pointerGone, yes);
+    QCOMPARE(edit("txtRecord")->text(), QStringLiteral("25")); // the boxes are not changed
+}
+
+void TestRecordsWindow::singlePageTwice()
+{
+    edit("txtRecord")->setText(QStringLiteral("25"));
+    edit("txtRecCount")->setText(QStringLiteral("1"));
+    area("txtReceive")->clear();
+    button("Command2")->click();
+    QTRY_COMPARE(edit("txtRecCount")->text(), QStringLiteral("2"));
+    QTRY_VERIFY(guardedEnabled(true));
+    button("Command2")->click();
+    QTRY_COMPARE(edit("txtRecCount")->text(), QStringLiteral("3"));
+    QTRY_VERIFY(guardedEnabled(true));
+    const QString expected = ShowHex(recorder->memory().left(240)).mid(1); // no leading space
+    QCOMPARE(area("txtReceive")->toPlainText(), expected);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblSearchAdd"))->text(), QStringLiteral("120"));
+    QVERIFY(messages.isEmpty());
+}
+
+void TestRecordsWindow::recordTimerThreeRecords()
+{
+    QSignalSpy frames(window->context().link, &Link::frameSent);
+    auto *timer = window->findChild<QTimer *>(QStringLiteral("Timer3"));
+    edit("txtRecord")->setText(QStringLiteral("3"));
+    edit("txtRecCount")->setText(QStringLiteral("1"));
+    button("cmdRedall")->click();
+    QCOMPARE(timer->interval(), 500);
+    QVERIFY(timer->isActive());
+    QVERIFY(!progressPanel()->isHidden());
+    QVERIFY(guardedEnabled(false));
+    QVERIFY(button("cmdStopGet")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 10000);
+    QCOMPARE(frames.size(), 3);
+    QCOMPARE(frames[0].at(0).toByteArray().toHex(' ').toUpper(), QByteArray("02 04 00 00 00 06 70 3B"));
+    QCOMPARE(frames[1].at(0).toByteArray().toHex(' ').toUpper(), QByteArray("02 04 00 0C 00 06 B0 38"));
+    QCOMPARE(edit("txtRecCount")->text(), QStringLiteral("4"));
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblSearchAdd"))->text(), QStringLiteral("24"));
+    QCOMPARE(TextBytes(area("txtReceive")->toPlainText()), recorder->memory().left(36));
+    const QStringList lines = area("txtHaveDone")->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(lines[i].startsWith(u"20") && lines[i].endsWith(QStringLiteral("@%1").arg(i + 1)),
+                 qPrintable(lines[i]));
+    QCOMPARE(FileLineCount(QDir(dir->path()).filePath(QStringLiteral("data.txt"))), 3 + 3 * 2); // growing copies
+    QVERIFY(guardedEnabled(true));
+    QVERIFY(progressPanel()->isHidden());
+}
+
+void TestRecordsWindow::oneClickReadsAndProcesses()
+{
+    bool sawDisabled = false;
+    connect(window->context().link, &Link::frameSent, this,
+            [&] { sawDisabled = sawDisabled || guardedEnabled(false); });
+    button("cmdReadAllpage")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(guardedEnabled(true), 20000);
+    QVERIFY(sawDisabled);
+    QCOMPARE(edit("txtRecPages")->text(), QStringLiteral("3"));
+    const QByteArray raw = TextBytes(area("txtReceive")->toPlainText());
+    QCOMPARE(raw, recorder->memory().left(600));
+    const QStringList lines = area("txtHaveDone")->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 25);
+    QVERIFY(lines.last().endsWith(QStringLiteral("@25")));
+    QCOMPARE(FileLineCount(QDir(dir->path()).filePath(QStringLiteral("page.txt"))), 3);
+    QVERIFY(messages.isEmpty());
+}
+
+void TestRecordsWindow::stopDuringThirdBlock()
+{
+    recorder->loadDemoRecords(400);
+    edit("txtRecPoint")->setText(QString::number(recorder->pointer()));
+    edit("txtRecPages")->setText(QStringLiteral("10"));
+    int sent = 0;
+    connect(window->context().link, &Link::frameSent, this, [&] {
+        if (++sent == 3)
+            QTimer::singleShot(30, this, [this] { button("cmdStopGet")->click(); });
+    });
+    button("CmdReadByPage")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(guardedEnabled(true), 20000);
+    QCOMPARE(sent, 3);
+    QCOMPARE(TextBytes(area("txtReceive")->toPlainText()), recorder->memory().left(600));
+    QVERIFY(progressPanel()->isHidden());
+    QVERIFY(messages.isEmpty());
+}
+
+void TestRecordsWindow::failedBlockIsTold()
+{
+    edit("txtRecPoint")->setText(QStringLiteral("300"));
+    edit("txtRecPages")->setText(QStringLiteral("3"));
+    sim::Faults f;
+    f.badCrc = true;
+    recorder->setFaults(f);
+    button("CmdReadByPage")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(guardedEnabled(true), 20000);
+    QCOMPARE(area("txtReceive")->toPlainText(), QString());
+    QTRY_COMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].text.contains(QStringLiteral("起始地址为 0")), qPrintable(messages[0].text));
+}
+
+void TestRecordsWindow::zeroPagesReadsNothing()
+{
+    area("txtReceive")->setPlainText(TwoRecords);
+    area("txtHaveDone")->setPlainText(TwoLines);
+    edit("txtRecPages")->setText(QStringLiteral("0"));
+    QSignalSpy frames(window->context().link, &Link::frameSent);
+    button("CmdReadByPage")->click();
+    QTRY_VERIFY(guardedEnabled(true));
+    QCOMPARE(frames.size(), 0);
+    QCOMPARE(area("txtReceive")->toPlainText(), QString());
+    QCOMPARE(area("txtHaveDone")->toPlainText(), QString());
+    QVERIFY(messages.isEmpty());
+}
+
+void TestRecordsWindow::badBoxesSendNothing_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("pages not a number") << "txtRecPages"
+                                        << "abc"
+                                        << "CmdReadByPage" << true;
+    QTest::newRow("pages empty") << "txtRecPages"
+                                 << ""
+                                 << "CmdReadByPage" << true;
+    QTest::newRow("record count empty, 单条") << "txtRecord"
+                                              << ""
+                                              << "cmdReadOneRec" << true;
+    QTest::newRow("record count empty, 单页") << "txtRecord"
+                                              << ""
+                                              << "Command2" << true;
+    QTest::newRow("page number not a number") << "txtRecCount"
+                                              << "x"
+                                              << "Command2" << true;
+    QTest::newRow("record number not a number") << "txtRecCount"
+                                                << "x"
+                                                << "cmdRedall" << true;
+    QTest::newRow("record count 0, 单条") << "txtRecord"
+                                          << "0"
+                                          << "cmdReadOneRec" << false;
+}
+
+void TestRecordsWindow::badBoxesSendNothing()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, buttonName);
+    QFETCH(bool, told);
+    edit("txtRecord")->setText(QStringLiteral("5"));
+    window->findChild<QLineEdit *>(box)->setText(text);
+    QSignalSpy frames(window->context().link, &Link::frameSent);
+    window->findChild<QPushButton *>(buttonName)->click();
+    QTest::qWait(50);
+    QCOMPARE(frames.size(), 0);
+    QCOMPARE(messages.size(), told ? 1 : 0);
+    QVERIFY(guardedEnabled(true));
+}
+
+void TestRecordsWindow::processingTwoRecords()
+{
+    area("txtReceive")->setPlainText(TwoRecords);
+    edit("txtRecord")->setText(QStringLiteral("0"));
+    button("Command3")->click();
+    QCOMPARE(area("txtHaveDone")->toPlainText(), TwoLines);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label4(3)"))->text(), QStringLiteral("共2条"));
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label5(0)"))->text(), QStringLiteral("正在处理"));
+    QVERIFY(progressPanel()->isHidden());
+
+    edit("txtRecord")->setText(QStringLiteral("1"));
+    button("Command3")->click();
+    QCOMPARE(area("txtHaveDone")->toPlainText(), TwoLines.section(u'\n', 0, 0) + u'\n');
+
+    edit("txtRecord")->setText(QStringLiteral("abc"));
+    button("Command3")->click();
+    QCOMPARE(messageTexts(), QStringList{ProcessingPanel::RecordLimitMessage()});
+    QVERIFY(progressPanel()->isHidden());
+
+    messages.clear();
+    area("txtReceive")->clear();
+    button("Command3")->click();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].text, QStringLiteral("数据源为空，请先读取记录仪数据!"));
+    QCOMPARE(messages[0].title, QStringLiteral("系统提示"));
+}
+
+void TestRecordsWindow::clearButtons()
+{
+    area("txtReceive")->setPlainText(TwoRecords);
+    area("txtHaveDone")->setPlainText(TwoLines);
+    button("Command4")->click();
+    QCOMPARE(area("txtReceive")->toPlainText(), QString());
+    QCOMPARE(area("txtHaveDone")->toPlainText(), TwoLines);
+    area("txtReceive")->setPlainText(TwoRecords);
+    button("cmdClearShow")->click();
+    QCOMPARE(area("txtReceive")->toPlainText(), QString());
+    QCOMPARE(area("txtHaveDone")->toPlainText(), QString());
+}
+
+void TestRecordsWindow::exportTwoRecords()
+{
+    area("txtReceive")->setPlainText(TwoRecords);
+    edit("txtRecord")->setText(QStringLiteral("0"));
+    answer = false; // do not open the folder
+    button("cmdDoWithData")->click();
+    QCOMPARE(area("txtHaveDone")->toPlainText(), TwoLines);
+    QCOMPARE(messages.size(), 1);
+    const QString prefix = QStringLiteral("EXCEL数据表已成功生成，文件所在位置为");
+    QVERIFY2(messages[0].text.startsWith(prefix), qPrintable(messages[0].text));
+    const QString path = messages[0].text.mid(prefix.size()).section(u'\n', 0, 0);
+    QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+    QCOMPARE(QFileInfo(path).absolutePath(), QDir(dir->path()).filePath(QStringLiteral("data")));
+    QVERIFY(path.endsWith(QStringLiteral(".xls")));
+    QVERIFY(progressPanel()->isHidden());
+    QVERIFY(guardedEnabled(true));
+}
+
+void TestRecordsWindow::exportRefusals_data()
+{
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QString>("limit");
+    QTest::addColumn<bool>("lock");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty source") << QString() << "0" << false << "数据源为空，请先读取记录仪数据!";
+    QTest::newRow("lock marker") << TwoRecords << "0" << true << "EXCEL已打开";
+    QTest::newRow("record count not a number") << TwoRecords << "x" << false << ProcessingPanel::RecordLimitMessage();
+}
+
+void TestRecordsWindow::exportRefusals()
+{
+    QFETCH(QString, raw);
+    QFETCH(QString, limit);
+    QFETCH(bool, lock);
+    QFETCH(QString, message);
+    if (lock) {
+        QFile marker(QDir(dir->path()).filePath(QStringLiteral("excel.bz")));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+    }
+    area("txtReceive")->setPlainText(raw);
+    edit("txtRecord")->setText(limit);
+    button("cmdDoWithData")->click();
+    QCOMPARE(messageTexts(), QStringList{message});
+    QCOMPARE(messages[0].title, QStringLiteral("系统提示"));
+    const QStringList books = QDir(QDir(dir->path()).filePath(QStringLiteral("data"))).entryList(QDir::Files);
+    QVERIFY2(books.isEmpty(), qPrintable(books.join(u',')));
+    QVERIFY(progressPanel()->isHidden());
+    QVERIFY(guardedEnabled(true));
+}
+
+QTEST_MAIN(TestRecordsWindow)
+#include "tst_records_window.moc"
