@@ -435,6 +435,15 @@ void TestLoginWindow::enterKeys()
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     QLineEdit *user = box(*w, "txtUserName");
     QLineEdit *password = box(*w, "txtPassword");
+    // Enter on the window itself (here on the check box, which takes no Enter) logs in.
+    auto *check = w->findChild<QCheckBox *>(QStringLiteral("Check1"));
+    check->setFocus();
+    QTRY_VERIFY(check->hasFocus());
+    QTest::keyClick(check, Qt::Key_Return);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first().text, kEmptyUser);
+    m_messages.clear();
+
     user->setFocus();
     QTRY_VERIFY(user->hasFocus());
     QTest::keyClicks(user, QStringLiteral("admin"));
