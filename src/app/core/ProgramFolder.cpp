@@ -30,6 +30,15 @@ bool FolderWritable(const QString &dir)
     return probe.open();
 }
 
+// The per-user folder, named here rather than after the application and organisation
+// names, so the window and the command-line tools (which may set those differently)
+// find the same files.
+QString UserDataFolder()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return base.isEmpty() ? QString() : QDir(base).filePath(QStringLiteral("qd4715"));
+}
+
 } // namespace
 
 QString DataDirArgument(const QStringList &args)
@@ -52,7 +61,7 @@ QString ProgramFolder(const QStringList &args, QString *error)
         if (FolderWritable(exe))
             dir = exe;
         else
-            dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+            dir = UserDataFolder();
         if (dir.isEmpty())
             dir = QDir::home().filePath(QStringLiteral(".qd4715"));
     }

@@ -6,8 +6,9 @@
 namespace qd {
 
 // `--data-dir DIR` (or `--data-dir=DIR`) wins; else the executable's folder when it is
-// writable (a portable install); else the per-user application data folder. The folder
-// is created when missing.
+// writable (a portable install); else the per-user data folder ("qd4715" in the
+// platform's generic data folder, e.g. ~/.local/share/qd4715). The folder is created
+// when missing.
 QString ProgramFolder(const QStringList &args);
 
 // The same; error says why the folder could not be created (the path is still returned).
