@@ -1,0 +1,489 @@
+// The instrument settings panels in the real main window on the offscreen platform, with
+// a scripted port: what each button sends, what lands in the boxes, the messages, and
+// that a refused write sends no frame at all.
+#include "../modbus/FakePort.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/Messages.h"
+#include "config/ClockText.h"
+#include "modbus/Frames.h"
+
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace qd;
+using namespace qd::ui;
+
+namespace {
+QString head(const QByteArray &frame)
+{
+    return QString::fromLatin1(frame.left(6).toHex(' ').toUpper());
+}
+
+QByteArray readReply(const QByteArray &frame, const QByteArray &data)
+{
+    return frame.left(2) + QByteArray(1, char(data.size())) + data + QByteArray("\xAA\xBB", 2);
+}
+
+// Writes echo their request; reads answer with zeros.
+QByteArray echo(const QByteArray &frame)
+{
+    if (quint8(frame[1]) == Function::ReadHolding)
+        return readReply(frame, QByteArray(2 * quint8(frame[5]), '\0'));
+    if (quint8(frame[1]) == Function::WriteRegisters)
+        return BuildFrame(quint8(frame[0]), quint8(frame[1]), quint8(frame[2]), quint8(frame[3]), quint8(frame[4]),
+                          quint8(frame[5]));
+    return frame;
+}
+} // namespace
+
+class TestConfigPanels : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_messages.clear();
+        SetMessageHandler([this](const Message &m) {
+            m_messages << m;
+            if (m_onMessage)
+                m_onMessage(m);
+            return false;
+        });
+        m_onMessage = nullptr;
+        QVERIFY(m_dir.isValid());
+        MainWindowOptions options;
+        options.programDir = m_dir.path();
+        options.makePort = [this](QObject *parent) {
+            m_port = new FakePort(parent);
+            m_port->responder = echo;
+            return m_port;
+        };
+        m_window = std::make_unique<MainWindow>(options);
+        QVERIFY(m_port);
+        QVERIFY(m_port->open());
+        box("txtStationID")->setText("1");
+        m_sent = std::make_unique<QSignalSpy>(m_window->context().link, &Link::frameSent);
+    }
+    void cleanup()
+    {
+        m_sent.reset();
+        m_window.reset();
+        m_port = nullptr;
+        SetMessageHandler({});
+    }
+
+    void readClock_data()
+    {
+        QTest::addColumn<QByteArray>("data");   // empty: an exception reply
+        QTest::addColumn<QStringList>("boxes"); // txtTime(0..6)
+        QTest::newRow("2024-05-07 Tuesday 09:05:03")
+            << QByteArray::fromHex("0503070903052024") << QStringList{"3", "5", "9", "3", "7", "5", "24"};
+        QTest::newRow("exception leaves the boxes") << QByteArray() << QStringList{"a", "b", "c", "d", "e", "f", "g"};
+    }
+    void readClock()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QStringList, boxes);
+        for (int i = 0; i < 7; ++i)
+            box("txtTime", i)->setText(QString(QChar('a' + i)));
+        const QByteArray exception = QByteArray::fromHex("0183020000");
+        m_port->responder = [&](const QByteArray &f) { return data.isEmpty() ? exception : readReply(f, data); };
+        button("cmdTimeRead")->click();
+        QCOMPARE(m_sent->count(), 1);
+        QCOMPARE(head(frame(0)), "01 03 00 1C 00 04");
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(box("txtTime", i)->text(), boxes[i]);
+        auto *drift = m_window->findChild<QGroupBox *>("设备时钟")->findChild<QLabel *>("lblClockDrift");
+        QVERIFY(drift);
+        if (data.isEmpty()) {
+            QCOMPARE(state(), " 01 83 02 00 00");
+            QCOMPARE(drift->text(), QString());
+        } else {
+            QVERIFY2(drift->text().startsWith("比电脑慢 "), qPrintable(drift->text())); // a clock of 2024
+        }
+    }
+
+    void recordStartReadLeavesWeekday()
+    {
+        box("txtTime", 3)->setText("6");
+        m_port->responder = [](const QByteArray &f) { return readReply(f, QByteArray::fromHex("0503070903052024")); };
+        button("cmdRecStart")->click();
+        QCOMPARE(head(frame(0)), "01 03 00 18 00 04");
+        QCOMPARE(box("txtTime", 3)->text(), "6");
+        QCOMPARE(box("txtTime", 6)->text(), "24");
+        QCOMPARE(box("txtTime", 0)->text(), "3");
+    }
+
+    void currentTimeFill()
+    {
+        const QDateTime before = QDateTime::currentDateTime();
+        button("cmdCurrent")->click();
+        QCOMPARE(m_sent->count(), 0);
+        QCOMPARE(box("txtTime", 6)->text(), QString::number(before.date().year() - 2000));
+        QCOMPARE(box("txtTime", 3)->text(), QString::number(config::RecorderWeekday(before.date())));
+        QCOMPARE(box("txtTime", 2)->text().toInt(), before.time().hour());
+    }
+
+    void refusedWriteSendsNothing_data()
+    {
+        QTest::addColumn<QString>("buttonName");
+        QTest::addColumn<QStringList>("setup"); // box=text pairs
+        QTest::addColumn<QString>("message");
+        const QStringList clock{"txtTime(6)=25", "txtTime(5)=1", "txtTime(4)=5", "txtTime(3)=",
+                                "txtTime(2)=14", "txtTime(1)=7", "txtTime(0)=9"};
+        QTest::newRow("clock: empty year")
+            << "cmdTimeWrite" << (clock + QStringList{"txtTime(6)="}) << "“年”不能为空，未写入。";
+        QTest::newRow("clock: minute not hex") << "cmdTimeWrite" << (clock + QStringList{"txtTime(1)=1G"})
+                                               << "“分”必须是 0 到 FF 之间的十六进制数，未写入。";
+        QTest::newRow("clock: no such date for the weekday")
+            << "cmdTimeWrite" << (clock + QStringList{"txtTime(5)=2", "txtTime(4)=30"})
+            << "2025-2-30 不是存在的日期，无法推算星期，未写入。";
+        QTest::newRow("record start: second above FF") << "cmdSetRecTime" << (clock + QStringList{"txtTime(0)=100"})
+                                                       << "“秒”必须是 0 到 FF 之间的十六进制数，未写入。";
+        QTest::newRow("clock: station box") << "cmdTimeWrite" << (clock + QStringList{"txtStationID=300"})
+                                            << "“设备地址”必须是 0 到 255 之间的数字，未发送";
+        QTest::newRow("interval: empty") << "cmdSetRecInt" << QStringList{"txtRecInt="}
+                                         << "“时间间隔”不能为空，未写入。";
+        QTest::newRow("interval: not a number")
+            << "cmdSetRecInt" << QStringList{"txtRecInt=abc"} << "“时间间隔”必须是数字，未写入。";
+        QTest::newRow("interval: above 65535")
+            << "cmdSetRecInt" << QStringList{"txtRecInt=70000"} << "“时间间隔”必须在 0 到 65535 秒之间，未写入。";
+        QTest::newRow("params: empty coefficient of channel 1")
+            << "CmdWrite(0)" << QStringList{"txtVoltageA(0)="} << "通道1的“校正系数”不能为空，参数未写入。";
+        QTest::newRow("params: out of range before the warnings")
+            << "CmdWrite(1)" << QStringList{"txtVoltageA(1)=0", "txtDisplayL(1)=-70000"}
+            << "通道2的“显示最大值”超出可写入的范围（-65535 到 65535），参数未写入。";
+    }
+    void refusedWriteSendsNothing()
+    {
+        QFETCH(QString, buttonName);
+        QFETCH(QStringList, setup);
+        QFETCH(QString, message);
+        for (const QString &s : setup) {
+            const int eq = s.indexOf('=');
+            box(s.left(eq))->setText(s.mid(eq + 1));
+        }
+        button(buttonName)->click();
+        QCOMPARE(m_sent->count(), 0);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].text, message);
+    }
+
+    // The clock write is one unit: a read clicked during its pauses waits for the coil.
+    void clockWriteIsOneUnit()
+    {
+        const QStringList texts{"9", "7", "14", "", "5", "1", "25"}; // weekday empty: worked out
+        for (int i = 0; i < 7; ++i)
+            box("txtTime", i)->setText(texts[i]);
+        QTimer::singleShot(700, this, [this] { button("cmdReadInterv")->click(); });
+        QElapsedTimer t;
+        t.start();
+        button("cmdTimeWrite")->click();
+        QVERIFY(t.elapsed() >= 4300);
+        QTRY_COMPARE(m_sent->count(), 6);
+        QStringList heads;
+        for (int i = 0; i < 6; ++i)
+            heads << head(frame(i));
+        QCOMPARE(heads, QStringList({"01 06 00 25 20 25", "01 06 00 24 01 01", "01 06 00 23 05 14", "01 06 00 22 07 09",
+                                     "01 05 00 08 FF 00", "01 03 00 2D 00 01"}));
+        QCOMPARE(box("txtTime", 3)->text(), "1"); // Sunday
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    void interval_data()
+    {
+        QTest::addColumn<QString>("buttonName");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("read 00 3C") << "cmdReadInterv"
+                                    << "1" << QByteArray::fromHex("003C") << "01 03 00 2D 00 01"
+                                    << "60";
+        QTest::newRow("read 9C 40") << "cmdReadInterv"
+                                    << "1" << QByteArray::fromHex("9C40") << "01 03 00 2D 00 01"
+                                    << "40000";
+        QTest::newRow("read exception") << "cmdReadInterv"
+                                        << "7" << QByteArray() << "01 03 00 2D 00 01"
+                                        << "7";
+        QTest::newRow("write 300") << "cmdSetRecInt"
+                                   << "300" << QByteArray() << "01 06 00 2D 01 2C"
+                                   << "300";
+        QTest::newRow("write 12.5") << "cmdSetRecInt"
+                                    << "12.5" << QByteArray() << "01 06 00 2D 00 0C"
+                                    << "12.5";
+        QTest::newRow("write 13.5") << "cmdSetRecInt"
+                                    << "13.5" << QByteArray() << "01 06 00 2D 00 0E"
+                                    << "13.5";
+    }
+    void interval()
+    {
+        QFETCH(QString, buttonName);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, data);
+        QFETCH(QString, frame);
+        QFETCH(QString, after);
+        box("txtRecInt")->setText(text);
+        m_port->responder = [&](const QByteArray &f) {
+            if (quint8(f[1]) != Function::ReadHolding)
+                return f;
+            return data.isEmpty() ? QByteArray::fromHex("0183020000") : readReply(f, data);
+        };
+        button(buttonName)->click();
+        QCOMPARE(m_sent->count(), 1);
+        QCOMPARE(head(this->frame(0)), frame);
+        QCOMPARE(box("txtRecInt")->text(), after);
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    void readParams_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QByteArray>("reply"); // data bytes; empty: exception
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("channel 2, signed and unsigned")
+            << 1 << QByteArray::fromHex("FDEAFFFEC350B1DF88B788B8FFFF")
+            << QStringList{"65002", "-1", "50000", "-20000", "34999", "-30535", "0"};
+        QTest::newRow("channel 1, exception leaves the boxes")
+            << 0 << QByteArray() << QStringList{"", "0", "352", "2352", "100", "119.4", "0"};
+        QTest::newRow("channel 1, short reply fills what arrived")
+            << 0 << QByteArray::fromHex("25E4FFFE01") << QStringList{"9700", "-1", "352", "2352", "100", "119.4", "0"};
+    }
+    void readParams()
+    {
+        QFETCH(int, channel);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, boxes);
+        m_port->responder = [&](const QByteArray &f) {
+            if (reply.isEmpty())
+                return QByteArray::fromHex("0183020000");
+            return reply.size() < 14 ? f.left(2) + QByteArray(1, 14) + reply : readReply(f, reply);
+        };
+        button("cmdRead", channel)->click();
+        QCOMPARE(head(frame(0)), channel == 0 ? "01 03 00 31 00 07" : "01 03 00 38 00 07");
+        QCOMPARE(paramTexts(channel), boxes);
+    }
+
+    void writeParamsWarnsAndWrites_data()
+    {
+        QTest::addColumn<QString>("coefficient");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("0") << "0"
+                           << "00 00";
+        QTest::newRow("65531") << "65531"
+                               << "FF FB";
+    }
+    void writeParamsWarnsAndWrites()
+    {
+        QFETCH(QString, coefficient);
+        QFETCH(QString, sent);
+        button("cmdReset", 1)->click();
+        box("txtVoltageA", 1)->setText(coefficient);
+        box("txtVoltageB", 1)->setText("-1");
+        box("txtDisplayL", 1)->setText("119.4");
+        button("CmdWrite", 1)->click();
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].title, AppTitle());
+        QCOMPARE(m_messages[0].text, "电压系数范围为1-65530，对应系数为0.001-6.553，您设置的系数不在范围内");
+        QCOMPARE(m_sent->count(), 1);
+        const QByteArray f = frame(0);
+        QCOMPARE(QString::fromLatin1(f.left(7).toHex(' ').toUpper()), "01 10 00 38 00 07 0E");
+        QCOMPARE(QString::fromLatin1(f.mid(7, 14).toHex(' ').toUpper()), sent + " FF FE 00 00 13 88 00 00 00 77 00 03");
+        QVERIFY(!state().isEmpty()); // the reply of the write
+    }
+
+    void resetAndCopy()
+    {
+        button("cmdReset", 1)->click();
+        QCOMPARE(paramTexts(1), QStringList({"10000", "0", "0", "5000", "0", "5000", "3"}));
+        button("cmdReset", 0)->click();
+        QCOMPARE(paramTexts(0), QStringList({"10000", "0", "0", "5000", "0", "5000", "6"}));
+        box("txtUnit", 0)->setText("13");
+        button("cmdSetAsOne")->click();
+        QCOMPARE(paramTexts(1), QStringList({"10000", "0", "0", "5000", "0", "5000", "13"}));
+        QCOMPARE(m_sent->count(), 0);
+    }
+
+    void readAllWithSilentRecorder()
+    {
+        m_port->responder = nullptr;
+        const QStringList before0 = paramTexts(0), before1 = paramTexts(1);
+        QList<qint64> at;
+        QElapsedTimer t;
+        connect(m_window->context().link, &Link::frameSent, this, [&] { at << t.elapsed(); });
+        t.start();
+        button("cmdReadAll")->click();
+        auto *timer = m_window->findChild<QTimer *>("Timer1");
+        QVERIFY(timer->isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(m_sent->count(), 2, 3000);
+        QTRY_VERIFY(!timer->isActive());
+        QCOMPARE(head(frame(0)), "01 03 00 31 00 07");
+        QCOMPARE(head(frame(1)), "01 03 00 38 00 07");
+        // Timer1 is a coarse timer: it may fire up to 5 % early.
+        QVERIFY2(at[0] >= 540 && at[1] - at[0] >= 540, qPrintable(QString("%1 %2").arg(at[0]).arg(at[1])));
+        QCOMPARE(paramTexts(0), before0);
+        QCOMPARE(paramTexts(1), before1);
+        QTest::qWait(700);
+        QCOMPARE(m_sent->count(), 2);
+    }
+
+    // A warning box open across several ticks: the ticks that find the step busy are
+    // skipped, and each channel is still written once, in order.
+    void writeAllWithWarningOpen()
+    {
+        button("cmdReset", 0)->click();
+        button("cmdReset", 1)->click();
+        box("txtVoltageA", 0)->setText("0"); // channel 1 warns
+        m_onMessage = [](const Message &) { QTest::qWait(1500); };
+        button("cmdWriteAll")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_sent->count(), 2, 6000);
+        auto *timer = m_window->findChild<QTimer *>("Timer1");
+        QTRY_VERIFY(!timer->isActive());
+        QCOMPARE(head(frame(0)), "01 10 00 31 00 07");
+        QCOMPARE(head(frame(1)), "01 10 00 38 00 07");
+        QCOMPARE(m_messages.size(), 1);
+        QTest::qWait(700);
+        QCOMPARE(m_sent->count(), 2);
+    }
+
+    void voltageReads_data()
+    {
+        QTest::addColumn<QString>("buttonName");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("channel 1 low, 09 30")
+            << "cmdReadV(0)" << QByteArray::fromHex("0103020930AABB") << "01 03 00 08 00 01"
+            << "txtVoltageH(0)"
+            << "2352";
+        QTest::newRow("channel 2 high, C3 50")
+            << "cmdReadV2(1)" << QByteArray::fromHex("010302C350AABB") << "01 03 00 09 00 01"
+            << "txtVoltageL(1)"
+            << "50000";
+        QTest::newRow("channel 2 low reads register 9")
+            << "cmdReadV(1)" << QByteArray::fromHex("0103020001AABB") << "01 03 00 09 00 01"
+            << "txtVoltageH(1)"
+            << "1";
+        QTest::newRow("exception leaves the box")
+            << "cmdReadV(0)" << QByteArray::fromHex("0183020000") << "01 03 00 08 00 01"
+            << "txtVoltageH(0)"
+            << "352";
+        QTest::newRow("short reply leaves the box")
+            << "cmdReadV2(0)" << QByteArray::fromHex("01030209") << "01 03 00 08 00 01"
+            << "txtVoltageL(0)"
+            << "2352";
+    }
+    void voltageReads()
+    {
+        QFETCH(QString, buttonName);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, frame);
+        QFETCH(QString, target);
+        QFETCH(QString, after);
+        m_port->responder = [&](const QByteArray &) { return reply; };
+        button(buttonName)->click();
+        QCOMPARE(head(this->frame(0)), frame);
+        QCOMPARE(box(target)->text(), after);
+        QCOMPARE(state(), QString::fromLatin1(" " + reply.toHex(' ').toUpper()));
+    }
+
+    void calibrate_data()
+    {
+        QTest::addColumn<QStringList>("inputs"); // V1, V2, R1, R2
+        QTest::addColumn<QString>("coefficient");
+        QTest::addColumn<QString>("offset");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("start values") << QStringList{"352", "2352", "100", "119.4"} << "9700"
+                                      << "9658"
+                                      << ""
+                                      << "";
+        QTest::newRow("R2 123.24") << QStringList{"352", "2352", "100", "123.24"} << "11619"
+                                   << "9590"
+                                   << ""
+                                   << "";
+        QTest::newRow("negative offset") << QStringList{"20000", "22000", "100", "119.4"} << "9700"
+                                         << "-9400"
+                                         << ""
+                                         << "";
+        QTest::newRow("V2 equal to V1") << QStringList{"352", "352", "100", "119.4"} << "k"
+                                        << "b"
+                                        << "除数不能为零" << AppTitle();
+        QTest::newRow("V2 below V1") << QStringList{"2352", "352", "100", "119.4"} << "k"
+                                     << "b"
+                                     << "除数不能为零" << AppTitle();
+        QTest::newRow("empty resistance") << QStringList{"352", "2352", "", "119.4"} << "k"
+                                          << "b"
+                                          << "“低温电阻值”不能为空，无法计算参数。"
+                                          << "系统提示";
+    }
+    void calibrate()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, coefficient);
+        QFETCH(QString, offset);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        box("txtVoltageA", 0)->setText("k");
+        box("txtVoltageB", 0)->setText("b");
+        const QStringList channel2 = paramTexts(1);
+        const char *names[] = {"txtVoltageH", "txtVoltageL", "txtDisplayH", "txtDisplayL"};
+        for (int i = 0; i < 4; ++i)
+            box(names[i], 0)->setText(inputs[i]);
+        button("cmdCatalute")->click();
+        QCOMPARE(box("txtVoltageA", 0)->text(), coefficient);
+        QCOMPARE(box("txtVoltageB", 0)->text(), offset);
+        QCOMPARE(m_messages.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(m_messages[0].text, message);
+            QCOMPARE(m_messages[0].title, title);
+        }
+        QCOMPARE(paramTexts(1), channel2);
+        QCOMPARE(m_sent->count(), 0);
+    }
+
+private:
+    QLineEdit *box(const QString &name) const { return m_window->findChild<QLineEdit *>(name); }
+    QLineEdit *box(const char *name, int i) const
+    {
+        return box(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
+    }
+    QPushButton *button(const QString &name) const
+    {
+        auto *b = m_window->findChild<QPushButton *>(name);
+        Q_ASSERT(b);
+        return b;
+    }
+    QPushButton *button(const char *name, int i) const
+    {
+        return button(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
+    }
+    QByteArray frame(int i) const { return m_sent->at(i).at(0).toByteArray(); }
+    QString state() const { return m_window->findChild<QPlainTextEdit *>("txtState")->toPlainText(); }
+    QStringList paramTexts(int channel) const
+    {
+        QStringList out;
+        for (const char *n :
+             {"txtVoltageA", "txtVoltageB", "txtVoltageH", "txtVoltageL", "txtDisplayH", "txtDisplayL", "txtUnit"})
+            out << box(n, channel)->text();
+        return out;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<MainWindow> m_window;
+    FakePort *m_port = nullptr;
+    std::unique_ptr<QSignalSpy> m_sent;
+    QList<Message> m_messages;
+    std::function<void(const Message &)> m_onMessage;
+};
+
+QTEST_MAIN(TestConfigPanels)
+#include "tst_config_panels.moc"
