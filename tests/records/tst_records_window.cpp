@@ -58,6 +58,8 @@ private slots:
     void stopDuringThirdBlock();
     void failedBlockIsTold();
     void zeroPagesReadsNothing();
+    void singleReadFailureKeepsNumber_data();
+    void singleReadFailureKeepsNumber();
     void badBoxesSendNothing_data();
     void badBoxesSendNothing();
     void processingTwoRecords();
@@ -288,6 +290,37 @@ void TestRecordsWindow::zeroPagesReadsNothing()
     QCOMPARE(area("txtReceive")->toPlainText(), QString());
     QCOMPARE(area("txtHaveDone")->toPlainText(), QString());
     QVERIFY(messages.isEmpty());
+}
+
+void TestRecordsWindow::singleReadFailureKeepsNumber_data()
+{
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("单条") << "cmdReadOneRec"
+                          << "第 2 条记录";
+    QTest::newRow("单页") << "Command2"
+                          << "起始地址为 120";
+}
+
+void TestRecordsWindow::singleReadFailureKeepsNumber()
+{
+    QFETCH(QString, buttonName);
+    QFETCH(QString, named);
+    edit("txtRecord")->setText(QStringLiteral("25"));
+    edit("txtRecPoint")->setText(QStringLiteral("300"));
+    edit("txtRecCount")->setText(QStringLiteral("2"));
+    area("txtReceive")->setPlainText(QStringLiteral(" AA"));
+    sim::Faults f;
+    f.shortReply = true;
+    recorder->setFaults(f);
+    QSignalSpy frames(window->context().link, &Link::frameSent);
+    window->findChild<QPushButton *>(buttonName)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, 10000);
+    QVERIFY2(messages[0].text.contains(named), qPrintable(messages[0].text));
+    QCOMPARE(frames.size(), 3); // read again twice
+    QCOMPARE(edit("txtRecCount")->text(), QStringLiteral("2"));
+    QCOMPARE(area("txtReceive")->toPlainText(), QStringLiteral(" AA"));
+    QTRY_VERIFY(guardedEnabled(true));
 }
 
 void TestRecordsWindow::badBoxesSendNothing_data()
