@@ -347,12 +347,14 @@ void TestLivePanel::tickSkippedWhileLineBusy()
     QSignalSpy sent(ctx->link, &Link::frameSent);
     click("cmdOneM");
     // Another operation holds the line for 300 ms; the ticks inside it send nothing.
-    int sentWhileBusy = -1;
+    int sentWhileBusy = -1, queuedWhileBusy = -1;
     ctx->line->submit([&] {
         WaitMs(300);
         sentWhileBusy = int(sent.count());
+        queuedWhileBusy = ctx->line->queued();
     });
     QCOMPARE(sentWhileBusy, 0);
+    QCOMPARE(queuedWhileBusy, 0); // skipped, not queued for later
     QCOMPARE(counter()->text(), QStringLiteral("0"));
     QVERIFY(sent.wait(1000)); // the cycle goes on once the line is free
     click("cmdStopOnce");
