@@ -59,9 +59,8 @@ void LoginWindow::buildControls()
     white.setColor(QPalette::Window, Qt::white);
     panel->setPalette(white);
 
-    auto *heading =
-        MakeLabel(panel, QStringLiteral("Label1"), QStringLiteral("QT2046 temperature acquisition software"),
-                  QRect(10, 16, kWidth - 20, 32));
+    auto *heading = MakeLabel(panel, QStringLiteral("Label1"),
+                              QStringLiteral("QT2046 temperature acquisition software"), QRect(4, 16, kWidth - 8, 32));
     QFont headingFont = heading->font();
     // 黑体 on Chinese Windows; the CJK sans fonts of other systems stand in for it.
     headingFont.setFamilies({QStringLiteral("黑体"), QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC"),
@@ -125,7 +124,7 @@ void LoginWindow::loadLogin()
     m_user->setText(loaded.user);
     m_password->setText(loaded.password);
     if (loaded.noAccounts) {
-        m_notice->setText(QStringLiteral("No account exists yet. Create one with: qd4715 --add-account USER"));
+        m_notice->setText(QStringLiteral("No account yet. Create one: qd4715 --add-account USER"));
         m_notice->show();
     }
 }
