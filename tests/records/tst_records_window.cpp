@@ -54,6 +54,7 @@ private slots:
     void clearsAskFirst();
     void singlePageTwice();
     void recordTimerThreeRecords();
+    void singleRecordTwice();
     void oneClickReadsAndProcesses();
     void stopDuringThirdBlock();
     void failedBlockIsTold();
@@ -226,6 +227,27 @@ void TestRecordsWindow::recordTimerThreeRecords()
     QCOMPARE(FileLineCount(QDir(dir->path()).filePath(QStringLiteral("data.txt"))), 3 + 3 * 2); // growing copies
     QVERIFY(guardedEnabled(true));
     QVERIFY(progressPanel()->isHidden());
+}
+
+void TestRecordsWindow::singleRecordTwice()
+{
+    recorder->setMemory(QByteArray::fromHex("5B5D14030809101100FA012C5B5D14030809101200FB012D"));
+    recorder->setPointer(24);
+    edit("txtRecord")->setText(QStringLiteral("2"));
+    edit("txtRecCount")->setText(QStringLiteral("1"));
+    area("txtReceive")->clear();
+    for (int press = 1; press <= 2; ++press) {
+        button("cmdReadOneRec")->click();
+        QTRY_COMPARE(edit("txtRecCount")->text(), QString::number(press + 1));
+        QTRY_VERIFY(guardedEnabled(true));
+    }
+    QCOMPARE(area("txtReceive")->toPlainText(),
+             QStringLiteral("5B 5D 14 03 08 09 10 11 00 FA 01 2C 5B 5D 14 03 08 09 10 12 00 FB 01 2D"));
+    QCOMPARE(area("txtHaveDone")->toPlainText(), QStringLiteral("2014年03月08日09时10分11秒 02.50 03.00 @1\n"
+                                                                "2014年03月08日09时10分12秒 02.51 03.01 @2\n"));
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblSearchAdd"))->text(), QStringLiteral("12"));
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblCountIC"))->text(), QStringLiteral("2"));
+    QVERIFY(messages.isEmpty());
 }
 
 void TestRecordsWindow::oneClickReadsAndProcesses()
