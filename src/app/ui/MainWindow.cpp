@@ -31,7 +31,7 @@ public:
         : QWidget(parent), m_column(new QWidget(this)), m_below(below), m_tabsHeight(tabsHeight)
     {
         auto *layout = new QVBoxLayout(m_column);
-        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setContentsMargins(2, 0, 2, 0);
         layout->setSpacing(0);
         tabs->setParent(m_column);
         tabs->setFixedHeight(tabsHeight);

@@ -97,19 +97,19 @@ QLayout *BuildRequestRow(QWidget *parent)
 void AddChannel(QWidget *parent, QGridLayout *grid, int channel)
 {
     auto *title = Label(parent, Indexed(QStringLiteral("lblValue"), channel), QStringLiteral("环境温度"));
-    title->setFont(Sized(title, 20, true));
+    title->setFont(Sized(title, 22, true));
     title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetTextColour(title, kRed);
 
     auto *value = Box(parent, Indexed(QStringLiteral("txtValue1"), channel), QStringLiteral("0"));
-    value->setFont(Sized(value, 44, true));
+    value->setFont(Sized(value, 54, true));
     value->setFrame(false);
     value->setReadOnly(true);
     value->setStyleSheet(QStringLiteral("background: transparent;"));
     value->setMinimumWidth(300);
 
     auto *unit = Label(parent, Indexed(QStringLiteral("lblUnit"), channel), QStringLiteral("℃"));
-    unit->setFont(Sized(unit, 20, false));
+    unit->setFont(Sized(unit, 22, false));
     unit->setMinimumWidth(90);
     SetTextColour(unit, kRed);
 

@@ -4,6 +4,7 @@
 #include "WindowWidgets.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +19,24 @@ using namespace build;
 
 namespace {
 
+// A click on the list's (read-only) text opens the entries, as on a plain list.
+class PopupOnClick : public QObject {
+public:
+    explicit PopupOnClick(QComboBox *list) : QObject(list), m_list(list) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        m_list->showPopup();
+        return true;
+    }
+
+private:
+    QComboBox *m_list;
+};
+
 // A drop-down list whose text shows before any entry is chosen ("COM4", "9600").
 QComboBox *List(QWidget *parent, const QString &name, const QStringList &entries, const QString &text)
 {
@@ -26,6 +45,7 @@ QComboBox *List(QWidget *parent, const QString &name, const QStringList &entries
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->lineEdit()->setReadOnly(true);
+    list->lineEdit()->installEventFilter(new PopupOnClick(list));
     list->addItems(entries);
     list->setCurrentIndex(-1);
     list->setEditText(text);
