@@ -4,8 +4,8 @@
 #include "ExitCode.h"
 #include "InterruptWatch.h"
 #include "Session.h"
-#include "export/RecordDecoder.h"
-#include "modbus/Frames.h"
+#include "live/ReadModule.h"
+#include "modbus/LinkError.h"
 #include "modbus/TextNumber.h"
 
 #include <QEventLoop>
@@ -16,19 +16,6 @@
 namespace qd::cli {
 
 namespace {
-// The live request of the window's initial boxes: start 1 (0 on the wire), count 2.
-constexpr int kLiveStart = 0;
-constexpr int kLiveCount = 2;
-constexpr int kLiveWait = 200;
-constexpr int kLiveMidway = 100;
-
-// 65535 is 0, above 40000 negative.
-int liveValue(quint16 raw)
-{
-    if (raw == 65535)
-        return 0;
-    return raw > 40000 ? int(raw) - 65536 : int(raw);
-}
 
 // Waits the period, ending early on Ctrl-C.
 void pause(int ms, InterruptWatch &watch)
@@ -68,6 +55,7 @@ int RunLive(Session &session, const CommandLine &line, const Output &out)
     }
 
     const ChannelTitles &titles = session.titles();
+    const std::array<int, live::kChannels> divisors{ChannelDivisor(titles, 0), ChannelDivisor(titles, 1)};
     InterruptWatch watch;
     int failures = 0;
     for (long long read = 1; (count == 0 || read <= count) && !watch.interrupted(); ++read) {
@@ -75,35 +63,28 @@ int RunLive(Session &session, const CommandLine &line, const Output &out)
             pause(int(period), watch);
         if (watch.interrupted())
             break;
-        const QByteArray frame = BuildRead(quint8(session.station()), Function::ReadHolding, kLiveStart, kLiveCount);
-        QByteArray reply;
-        session.line().submit(
-            [&] {
-                if (!session.link().startOperation())
-                    return;
-                reply = session.link().request(frame, kLiveWait, ReplyEcho::Always, kLiveMidway,
-                                               [&] { session.link().raise(StatusLight::Green); });
-            },
-            LineScheduler::Origin::Tick);
-        const LinkError error = ClassifyReply(frame, reply);
+        // The window's initial request boxes: start 1, function 3, data length 2.
+        live::LiveRequest request;
+        request.station = quint8(session.station());
+        const QByteArray frame = live::BuildLiveRequest(request);
+        live::LiveRead reading;
+        session.line().submit([&] { reading = live::ReadModule(session.link(), request, divisors); },
+                              LineScheduler::Origin::Tick);
+        const LinkError error = reading.sent ? ClassifyReply(frame, reading.reply) : LinkError::PortClosed;
         if (error != LinkError::None) {
             ++failures;
-            out.message(DescribeExchange(error, frame, reply));
+            out.message(DescribeExchange(error, frame, reading.reply));
             continue;
         }
         QJsonArray channels;
         QStringList text;
-        for (int k = 0; k < kLiveCount; ++k) {
-            const quint16 raw = quint16(quint8(reply[3 + 2 * k]) << 8 | quint8(reply[4 + 2 * k]));
-            const int divisor = ChannelDivisor(titles, k);
+        for (int k = 0; k < live::kChannels; ++k) {
             QJsonObject channel{{QStringLiteral("title"), titles.title.at(k)},
                                 {QStringLiteral("unit"), titles.unit.at(k)}};
-            QString shown = QStringLiteral("-");
-            if (divisor != 0) {
-                const double value = double(liveValue(raw)) / divisor;
-                shown = FormatListingValue(value);
+            // A channel whose type gives no divisor keeps no value, as its box would.
+            const QString shown = reading.decoded.boxText.at(k).value_or(QStringLiteral("-"));
+            if (reading.decoded.boxText.at(k))
                 channel.insert(QStringLiteral("value"), shown.toDouble());
-            }
             channels.append(channel);
             text << QStringLiteral("%1: %2 %3").arg(titles.title.at(k).trimmed(), shown, titles.unit.at(k).trimmed());
         }

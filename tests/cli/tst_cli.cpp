@@ -440,6 +440,13 @@ void TestCli::loginGate()
     const CliRun none = m_cli->run(m_sim + QStringList{"interval"});
     CHECK_EXIT(none, 3);
     QVERIFY(none.err.contains(QStringLiteral("QD4715_USER")));
+
+    // The remembered login: the last line of startlogin.set (an older file keeps the
+    // password in it).
+    m_cli->writeFile(QStringLiteral("startlogin.set"), "\"\",\"\"\r\n\"demo\",\"demo\"\r\n");
+    CHECK_EXIT(m_cli->run(m_sim + QStringList{"interval"}), 0);
+    m_cli->writeFile(QStringLiteral("startlogin.set"), "\"demo\",\"old\"\r\n");
+    CHECK_EXIT(m_cli->run(m_sim + QStringList{"interval"}), 3);
 }
 
 void TestCli::recorderFaults_data()
@@ -496,13 +503,24 @@ void TestCli::pseudoTerminalTwin()
     const CliRun info = m_cli->run({"--port", device, "--station", "3", "--fast", "--json", "info"});
     const CliRun download =
         m_cli->run({"--port", device, "--station", "3", "--fast", "download", "--listing", "l.txt"});
+    // A COM number through ports.set, and the port and station of the settings files.
+    m_cli->writeFile(QStringLiteral("ports.set"), QStringLiteral("7,\"%1\"\r\n").arg(device).toUtf8());
+    const CliRun byNumber = m_cli->run({"--port", "COM7", "--station", "3", "--fast", "interval"});
+    m_cli->writeFile(QStringLiteral("comm.set"), "7,9600\r\n");
+    m_cli->writeFile(QStringLiteral("ModSet.set"), "3,2,3\r\n");
+    const CliRun byDefault = m_cli->run({"--fast", "--json", "info"});
     sim.terminate();
     sim.waitForFinished(5000);
     CHECK_EXIT(info, 0);
     QCOMPARE(LastJson(info.out), (QJsonObject{{"records", 20}, {"pointer", 240}, {"pages", 3}}));
     CHECK_EXIT(download, 0);
     QCOMPARE(ReadText(m_cli->file(QStringLiteral("l.txt"))).count(QStringLiteral("\r\n")), 20);
+    CHECK_EXIT(byNumber, 0);
+    CHECK_EXIT(byDefault, 0);
+    QCOMPARE(byDefault.out, info.out);
 
+    m_cli->writeFile(QStringLiteral("comm.set"), "1,9600\r\n");
+    m_cli->writeFile(QStringLiteral("ModSet.set"), "3,2,1\r\n");
     QProcess silent;
     const QString silentDevice = startSim(silent, {"--fault", "silent"});
     QVERIFY(!silentDevice.isEmpty());
