@@ -57,6 +57,7 @@ private slots:
     void singleRecordTwice();
     void oneClickReadsAndProcesses();
     void stopDuringThirdBlock();
+    void oneClickProcessesAfterStop();
     void failedBlockIsTold();
     void zeroPagesReadsNothing();
     void singleReadFailureKeepsNumber_data();
@@ -283,6 +284,24 @@ void TestRecordsWindow::stopDuringThirdBlock()
     QCOMPARE(sent, 3);
     QCOMPARE(TextBytes(area("txtReceive")->toPlainText()), recorder->memory().left(600));
     QVERIFY(progressPanel()->isHidden());
+    QVERIFY(messages.isEmpty());
+}
+
+void TestRecordsWindow::oneClickProcessesAfterStop()
+{
+    recorder->loadDemoRecords(400); // pointer 4800: 41 pages
+    int sent = 0;
+    connect(window->context().link, &Link::frameSent, this, [&] {
+        if (++sent == 5) // the two counter reads, then the third block
+            QTimer::singleShot(30, this, [this] { button("cmdStopGet")->click(); });
+    });
+    button("cmdReadAllpage")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(guardedEnabled(true), 20000);
+    QCOMPARE(sent, 5);
+    QCOMPARE(edit("txtRecPages")->text(), QStringLiteral("41"));
+    QCOMPARE(TextBytes(area("txtReceive")->toPlainText()), recorder->memory().left(600));
+    const QStringList lines = area("txtHaveDone")->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 50); // the three blocks hold 50 records
     QVERIFY(messages.isEmpty());
 }
 
