@@ -59,6 +59,7 @@ private slots:
     void intervalZeroNeverTicks();
     void tickWithUnusableBoxStopsTheCycle();
     void tickSkippedWhileLineBusy();
+    void closedPortDoesNotStopTheCycle();
     void shortIntervalNeverStacksReads();
     void stopLetsTheRunningReadFinish();
     void startMonitor_data();
@@ -357,6 +358,21 @@ void TestLivePanel::tickSkippedWhileLineBusy()
     QCOMPARE(queuedWhileBusy, 0); // skipped, not queued for later
     QCOMPARE(counter()->text(), QStringLiteral("0"));
     QVERIFY(sent.wait(1000)); // the cycle goes on once the line is free
+    click("cmdStopOnce");
+}
+
+void TestLivePanel::closedPortDoesNotStopTheCycle()
+{
+    box(QStringLiteral("txtTimerSet(0)"))->setText(QStringLiteral("50"));
+    port->close();
+    click("cmdOneM");
+    QTRY_COMPARE(front(), QStringLiteral("imgNotConnected"));
+    window->raiseLight(StatusLight::Yellow);
+    QTRY_COMPARE(front(), QStringLiteral("imgNotConnected")); // the next tick raises it again
+    QVERIFY(timer2()->isActive());
+    QVERIFY(port->written.isEmpty());
+    QCOMPARE(counter()->text(), QStringLiteral("0"));
+    QVERIFY(messages.isEmpty());
     click("cmdStopOnce");
 }
 
