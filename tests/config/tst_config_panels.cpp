@@ -334,6 +334,31 @@ private slots:
         QCOMPARE(m_sent->count(), 2);
     }
 
+    // Read all pressed again while a batch runs starts over from channel 1.
+    void readAllRestarts()
+    {
+        QTimer::singleShot(900, this, [this] { button("cmdReadAll")->click(); });
+        button("cmdReadAll")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_sent->count(), 3, 4000);
+        QTRY_VERIFY(!m_window->findChild<QTimer *>("Timer1")->isActive());
+        QCOMPARE(head(frame(0)), "01 03 00 31 00 07");
+        QCOMPARE(head(frame(1)), "01 03 00 31 00 07");
+        QCOMPARE(head(frame(2)), "01 03 00 38 00 07");
+    }
+
+    void portClosed()
+    {
+        m_port->close();
+        box("txtCommand")->setText("old");
+        m_window->findChild<QPlainTextEdit *>("txtState")->setPlainText("old");
+        for (const char *name : {"cmdTimeRead", "cmdReadInterv", "cmdSetRecInt", "cmdCurrent", "cmdTimeWrite"})
+            button(QString::fromLatin1(name))->click();
+        QCOMPARE(m_sent->count(), 0);
+        QCOMPARE(box("txtCommand")->text(), QString());
+        QCOMPARE(state(), QString());
+        QVERIFY(m_messages.isEmpty());
+    }
+
     // A warning box open across several ticks: the ticks that find the step busy are
     // skipped, and each channel is still written once, in order.
     void writeAllWithWarningOpen()
