@@ -11,7 +11,6 @@ namespace qd::cli {
 
 std::optional<QString> AskLine(const QString &prompt, bool hidden)
 {
-    WriteStderr(prompt);
     termios saved{};
     const bool quiet = hidden && IsTerminal(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &saved) == 0;
     if (quiet) {
@@ -19,6 +18,8 @@ std::optional<QString> AskLine(const QString &prompt, bool hidden)
         noEcho.c_lflag &= ~tcflag_t(ECHO);
         ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &noEcho);
     }
+    // The prompt only once the echo is off, so nothing typed after it is shown.
+    WriteStderr(prompt);
     std::string line;
     bool got = false;
     int c;

@@ -88,6 +88,7 @@ private slots:
     void downloadThroughDroppedReplies();
     void decodeAndExport();
     void loginGate();
+    void onTerminal();
     void recorderFaults_data();
     void recorderFaults();
     void pseudoTerminalTwin();
@@ -447,6 +448,53 @@ void TestCli::loginGate()
     CHECK_EXIT(m_cli->run(m_sim + QStringList{"interval"}), 0);
     m_cli->writeFile(QStringLiteral("startlogin.set"), "\"demo\",\"old\"\r\n");
     CHECK_EXIT(m_cli->run(m_sim + QStringList{"interval"}), 3);
+}
+
+// The clears' confirmation and the login asked on a terminal, through a pseudo-terminal.
+void TestCli::onTerminal()
+{
+    const QString python = QStringLiteral("/usr/bin/python3");
+    const QString driver = QStringLiteral(QD4715_CLI_TEST_DIR "/on_terminal.py");
+    if (!QFileInfo(python).isExecutable())
+        QSKIP("/usr/bin/python3 is needed to run the twin on a pseudo-terminal");
+    const auto onTerminal = [&](const QString &answers, const QStringList &args) {
+        QProcess p;
+        QProcessEnvironment env = m_cli->environment();
+        env.remove(QStringLiteral("QD4715_USER"));
+        env.remove(QStringLiteral("QD4715_PASSWORD"));
+        env.insert(QStringLiteral("QD_ANSWERS"), answers);
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(m_cli->dir());
+        p.start(python, QStringList{driver, CliPath(), QStringLiteral("--data-dir"), m_cli->dir()} + args);
+        CliRun r;
+        r.finished = p.waitForFinished(60000);
+        r.exitCode = p.exitCode();
+        r.err = QString::fromUtf8(p.readAllStandardOutput()); // the terminal holds both streams
+        return r;
+    };
+    const QString login = QStringLiteral("User Name: =demo;PassWord: =demo;");
+
+    const CliRun no = onTerminal(login + QStringLiteral("[y/N]=n"), m_sim + QStringList{"clear-pointer"});
+    CHECK_EXIT(no, 2);
+    QVERIFY(SentFrames(no).isEmpty());
+    // The password is not echoed; the user name is.
+    QVERIFY2(no.err.contains(QStringLiteral("User Name: demo")), qPrintable(no.err));
+    QVERIFY2(!no.err.section(QStringLiteral("PassWord: "), 1).contains(QStringLiteral("demo")), qPrintable(no.err));
+
+    const CliRun yes = onTerminal(login + QStringLiteral("[y/N]=y"), m_sim + QStringList{"clear-count"});
+    CHECK_EXIT(yes, 0);
+    QCOMPARE(SentFrames(yes).size(), 2);
+
+    // A download on a terminal draws its progress bar there.
+    m_cli->writeFile(QStringLiteral("mem.bin"), MemoryOf(37));
+    const CliRun download =
+        onTerminal(login, m_sim + QStringList{"--sim-memory", "mem.bin", "download", "--listing", "listing.txt"});
+    CHECK_EXIT(download, 0);
+    QVERIFY2(download.err.contains(QStringLiteral("] 4/4")), qPrintable(download.err));
+
+    const CliRun wrong = onTerminal(QStringLiteral("User Name: =demo;PassWord: =nope"), m_sim + QStringList{"info"});
+    CHECK_EXIT(wrong, 3);
+    QVERIFY(SentFrames(wrong).isEmpty());
 }
 
 void TestCli::recorderFaults_data()
