@@ -76,6 +76,10 @@ bool applyGlobals(const ParsedArgs &parsed, GlobalOptions &g, QString *error)
             g.simMemory = value;
         }
     }
+    if (!g.simulate && (!g.simFault.isEmpty() || !g.simMemory.isEmpty())) {
+        *error = QStringLiteral("--sim-fault and --sim-memory need --simulate");
+        return false;
+    }
     return true;
 }
 

@@ -139,6 +139,7 @@ void TestCli::helpAndUsageErrors_data()
     QTest::newRow("decode missing file") << QStringList{"decode", "no-such-file.txt"};
     QTest::newRow("decode bad records") << QStringList{"decode", "raw.txt", "--records", "2.5"};
     QTest::newRow("export empty source") << QStringList{"export", "empty.txt"};
+    QTest::newRow("sim fault without simulate") << QStringList{"--sim-fault", "silent", "info"};
     QTest::newRow("bad sim fault") << QStringList{"--simulate", "--sim-fault", "sometimes", "info"};
 }
 
