@@ -11,10 +11,7 @@
 #include "records/DownloadPlans.h"
 #include "records/RecordMemory.h"
 
-#if __has_include("ProcessingPanel.h")
 #include "ProcessingPanel.h"
-#define QD_HAS_PROCESSING 1
-#endif
 
 #include <QDir>
 #include <QLabel>
@@ -506,11 +503,9 @@ void RecordsPanel::startPageLoop(bool oneClick)
         const bool process = m_oneClick;
         m_oneClick = false;
         if (process) {
-#ifdef QD_HAS_PROCESSING
             // What was read is processed, also after a stop or a failure.
             if (auto *processing = m_ctx.window->findChild<ProcessingPanel *>())
                 processing->processRecords();
-#endif
         }
         m_loopBusy.reset();
     });
