@@ -2,7 +2,7 @@
 
 #include "Messages.h"
 #include "PortNotice.h"
-#include "StartupSettings.h"
+#include "app/core/StartupSettings.h"
 #include "WindowContext.h"
 #include "modbus/SerialPort.h"
 #include "modbus/TextNumber.h"

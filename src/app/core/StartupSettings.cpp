@@ -8,7 +8,7 @@
 #include <functional>
 #include <limits>
 
-namespace qd::ui {
+namespace qd {
 
 namespace {
 
@@ -31,11 +31,13 @@ using Reader = std::function<QString(const QStringList &values)>; // problem tex
 // Reads the file into the values through read; creates it from the defaults when it is
 // missing. The file is never touched when it exists.
 QString LoadFile(const QString &programDir, const char *file, int needed, const Reader &read,
-                 const std::function<bool(QString *)> &createDefault, const QString &defaults)
+                 const std::function<bool(QString *)> &createDefault, const QString &defaults, bool createMissing)
 {
     const QString path = PathOf(programDir, file);
     const QString name = QString::fromLatin1(file);
     if (!QFileInfo::exists(path)) {
+        if (!createMissing)
+            return {};
         QString error;
         if (createDefault(&error))
             return {};
@@ -66,7 +68,7 @@ QString NotANumber(int position, const QString &value)
 
 } // namespace
 
-Loaded<CommSettings> LoadCommSettings(const QString &programDir)
+Loaded<CommSettings> LoadCommSettings(const QString &programDir, bool createMissing)
 {
     Loaded<CommSettings> loaded;
     CommSettings read;
@@ -82,13 +84,14 @@ Loaded<CommSettings> LoadCommSettings(const QString &programDir)
             read = {int(*port), qint32(*baud)};
             return QString();
         },
-        [&](QString *error) { return SaveCommSettings(programDir, CommSettings{}, error); }, QStringLiteral("4,9600"));
+        [&](QString *error) { return SaveCommSettings(programDir, CommSettings{}, error); }, QStringLiteral("4,9600"),
+        createMissing);
     if (loaded.problem.isEmpty())
         loaded.values = read;
     return loaded;
 }
 
-Loaded<SoftwareSettings> LoadSoftwareSettings(const QString &programDir)
+Loaded<SoftwareSettings> LoadSoftwareSettings(const QString &programDir, bool createMissing)
 {
     Loaded<SoftwareSettings> loaded;
     SoftwareSettings read;
@@ -108,7 +111,8 @@ Loaded<SoftwareSettings> LoadSoftwareSettings(const QString &programDir)
             read = {*sensor1, int(*sensor2), int(*address)};
             return QString();
         },
-        [&](QString *error) { return SaveSoftwareSettings(programDir, 3, 2, 1, error); }, QStringLiteral("3,2,1"));
+        [&](QString *error) { return SaveSoftwareSettings(programDir, 3, 2, 1, error); }, QStringLiteral("3,2,1"),
+        createMissing);
     if (loaded.problem.isEmpty())
         loaded.values = read;
     return loaded;
@@ -126,4 +130,4 @@ bool SaveSoftwareSettings(const QString &programDir, long long sensor1, long lon
                              {{QVariant(sensor1), QVariant(sensor2), QVariant(address)}}, error);
 }
 
-} // namespace qd::ui
+} // namespace qd

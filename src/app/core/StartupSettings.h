@@ -1,11 +1,12 @@
 #pragma once
 // The two settings files the window starts from: comm.set (port number, baud rate) and
 // ModSet.set (the two channels' sensor types, the default device address). A missing
-// file is created with the window's design-time values; a damaged one is left as it is
+// file is created with the window's design-time values (unless createMissing is off, as
+// for the command-line twin, which writes neither file); a damaged one is left as it is
 // and the start goes on with those values, with a problem text for the operator.
 #include <QString>
 
-namespace qd::ui {
+namespace qd {
 
 inline constexpr const char *kCommFile = "comm.set";
 inline constexpr const char *kSoftwareFile = "ModSet.set";
@@ -26,12 +27,12 @@ template <typename Values> struct Loaded {
     QString problem; // empty when the file was read (or created) as it should be
 };
 
-Loaded<CommSettings> LoadCommSettings(const QString &programDir);
-Loaded<SoftwareSettings> LoadSoftwareSettings(const QString &programDir);
+Loaded<CommSettings> LoadCommSettings(const QString &programDir, bool createMissing = true);
+Loaded<SoftwareSettings> LoadSoftwareSettings(const QString &programDir, bool createMissing = true);
 
 // Writes the files for output (atomically).
 bool SaveCommSettings(const QString &programDir, const CommSettings &s, QString *error);
 bool SaveSoftwareSettings(const QString &programDir, long long sensor1, long long sensor2, long long address,
                           QString *error);
 
-} // namespace qd::ui
+} // namespace qd
