@@ -5,9 +5,9 @@ namespace qd::cli {
 namespace {
 const OptionSpec *findSpec(const QList<OptionSpec> &known, const QString &name)
 {
-    for (const OptionSpec &spec : known)
-        if (spec.name == name)
-            return &spec;
+    for (const OptionSpec &option : known)
+        if (option.name == name)
+            return &option;
     return nullptr;
 }
 } // namespace
@@ -33,8 +33,8 @@ std::optional<ParsedArgs> ParseArgs(const QStringList &words, const QList<Option
             inlineValue = name.mid(eq + 1);
             name.truncate(eq);
         }
-        const OptionSpec *spec = findSpec(known, name);
-        if (!spec) {
+        const OptionSpec *option = findSpec(known, name);
+        if (!option) {
             *error = QStringLiteral("unknown option --%1").arg(name);
             return std::nullopt;
         }
@@ -43,7 +43,7 @@ std::optional<ParsedArgs> ParseArgs(const QStringList &words, const QList<Option
             return std::nullopt;
         }
         QString value;
-        if (spec->takesValue) {
+        if (option->takesValue) {
             if (inlineValue) {
                 value = *inlineValue;
             } else if (i + 1 < words.size()) {
