@@ -17,8 +17,8 @@ QList<OptionSpec> globalSpecs()
 
 bool isGlobal(const QString &name)
 {
-    for (const OptionSpec &spec : globalSpecs())
-        if (spec.name == name)
+    for (const OptionSpec &option : globalSpecs())
+        if (option.name == name)
             return true;
     return false;
 }
@@ -132,8 +132,8 @@ std::optional<CommandLine> ParseCommandLine(const QStringList &args, QString *er
                                                  : QStringLiteral("unknown option %1 (before the command)").arg(word);
             return std::nullopt;
         }
-        for (const OptionSpec &spec : globalSpecs())
-            if (spec.name == name && spec.takesValue && !inlineValue)
+        for (const OptionSpec &option : globalSpecs())
+            if (option.name == name && option.takesValue && !inlineValue)
                 ++i;
     }
     const QStringList before = commandAt < 0 ? args : args.mid(0, commandAt);
@@ -152,13 +152,13 @@ std::optional<CommandLine> ParseCommandLine(const QStringList &args, QString *er
 
     line.command = args.at(commandAt);
     bool known = false;
-    QList<OptionSpec> specs = CommandOptions(line.command, &known);
+    QList<OptionSpec> options = CommandOptions(line.command, &known);
     if (!known) {
         *error = QStringLiteral("unknown command \"%1\"").arg(line.command);
         return std::nullopt;
     }
-    specs += globalSpecs();
-    auto rest = ParseArgs(args.mid(commandAt + 1), specs, error);
+    options += globalSpecs();
+    auto rest = ParseArgs(args.mid(commandAt + 1), options, error);
     if (!rest)
         return std::nullopt;
     // Global options after the command join those before it.

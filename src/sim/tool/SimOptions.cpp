@@ -45,7 +45,7 @@ std::optional<SimOptions> ParseSimOptions(const QStringList &arguments, QString 
     const QCommandLineOption fault(QStringLiteral("fault"),
                                    QStringLiteral("Faults, comma separated: none, silent, exception[:CODE], badcrc, "
                                                   "short[:BYTES], slow:MS, drop:K (default none)."),
-                                   QStringLiteral("SPEC"), QStringLiteral("none"));
+                                   QStringLiteral("FAULTS"), QStringLiteral("none"));
     parser.addOptions({help, station, baud, records, interval, fault});
 
     SimOptions o;
