@@ -8,9 +8,11 @@
 #include "config/ClockDrift.h"
 #include "config/ParamDevice.h"
 #include "config/RecordInterval.h"
+#include "modbus/Crc16.h"
 #include "modbus/Frames.h"
 #include "modbus/HexText.h"
 #include "modbus/Link.h"
+#include "modbus/LinkError.h"
 #include "sim/Recorder.h"
 #include "sim/SimulatedPort.h"
 
@@ -171,6 +173,88 @@ private slots:
         QCOMPARE(m_link->commandEcho(), RequestEcho(sent.last().at(0).toByteArray()));
     }
 
+    // A register write the recorder does not take ends the sequence there: coil 8 never
+    // applies a half-written clock setting, and the operator is told which step failed.
+    void clockWriteStopsAtAnUnechoedRegister_data()
+    {
+        QTest::addColumn<QByteArray>("reply"); // the answer to register 35; empty: none
+        QTest::addColumn<int>("error");
+        QByteArray exception = QByteArray::fromHex("028604");
+        const Crc crc = Crc16(exception, 2);
+        exception.append(char(crc.lo)).append(char(crc.hi));
+        QTest::newRow("no reply") << QByteArray() << int(LinkError::NoReply);
+        QTest::newRow("exception reply") << exception << int(LinkError::ExceptionReply);
+        QTest::newRow("another value echoed")
+            << BuildFrame(2, Function::WriteRegister, 0x00, 0x23, 0x05, 0x15) << int(LinkError::WrongReply);
+        QTest::newRow("bad CRC") << QByteArray::fromHex("020600230514FFFF") << int(LinkError::BadCrc);
+    }
+    void clockWriteStopsAtAnUnechoedRegister()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, error);
+        m_port->responder = [&](const QByteArray &f) { return quint8(f[3]) == 0x23 ? reply : f; };
+        QSignalSpy sent(m_link.get(), &Link::frameSent);
+        const WriteResult last = WriteTimeBlock(*m_link, 2, ClockBlock(), sundayExample());
+
+        QStringList heads;
+        for (const auto &s : sent)
+            heads << head(s.at(0).toByteArray());
+        QCOMPARE(heads, QStringList({"02 06 00 25 20 25", "02 06 00 24 01 01", "02 06 00 23 05 14"}));
+        QCOMPARE(int(last.outcome()), error);
+        QCOMPARE(TimeWriteFailure(2, ClockBlock(), last),
+                 QStringLiteral("写时钟已停止：寄存器 35 的写入没有得到记录仪确认（%1）。生效命令（线圈 8）未发送，"
+                                "请检查后重新写入。")
+                     .arg(DescribeLinkError(LinkError(error))));
+        QCOMPARE(m_link->commandEcho(), RequestEcho(sent.last().at(0).toByteArray()));
+    }
+
+    void timeWriteFailureWords_data()
+    {
+        QTest::addColumn<int>("station");
+        QTest::addColumn<bool>("recordStart");
+        QTest::addColumn<QByteArray>("frame"); // the last write sent; empty: nothing sent
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("message");
+        const QByteArray coil8 = BuildWriteCoil(2, 8, 1);
+        const QByteArray reg24 = BuildWriteRegister(2, 24, 0x3000);
+        QTest::newRow("coil echoed") << 2 << false << coil8 << coil8 << "";
+        QTest::newRow("nothing sent") << 2 << false << QByteArray() << QByteArray() << "";
+        QTest::newRow("coil not echoed") << 2 << false << coil8 << QByteArray()
+                                         << "写时钟未确认：生效命令（线圈 8）没有得到记录仪确认（" +
+                                                DescribeLinkError(LinkError::NoReply) +
+                                                "）。请读回检查，必要时重新写入。";
+        QTest::newRow("record start register not echoed")
+            << 2 << true << reg24 << QByteArray()
+            << "设置开始记录时间已停止：寄存器 24 的写入没有得到记录仪确认（" + DescribeLinkError(LinkError::NoReply) +
+                   "）。生效命令（线圈 10）未发送，请检查后重新写入。";
+        QTest::newRow("broadcast is never answered") << 0 << false << BuildWriteCoil(0, 8, 1) << QByteArray() << "";
+    }
+    void timeWriteFailureWords()
+    {
+        QFETCH(int, station);
+        QFETCH(bool, recordStart);
+        QFETCH(QByteArray, frame);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, message);
+        WriteResult last;
+        last.frame = frame;
+        last.reply = reply;
+        if (frame.isEmpty())
+            last.refused = LinkError::PortClosed;
+        QCOMPARE(TimeWriteFailure(station, recordStart ? RecordStartBlock() : ClockBlock(), last), message);
+    }
+
+    // Nobody answers a broadcast: all four registers and the coil still go out.
+    void broadcastClockWriteGoesThrough()
+    {
+        m_port->responder = nullptr;
+        QSignalSpy sent(m_link.get(), &Link::frameSent);
+        const WriteResult last = WriteTimeBlock(*m_link, 0, ClockBlock(), sundayExample());
+        QCOMPARE(sent.count(), 5);
+        QCOMPARE(head(sent.last().at(0).toByteArray()), "00 05 00 08 FF 00");
+        QCOMPARE(TimeWriteFailure(0, ClockBlock(), last), QString());
+    }
+
     void portClosedSendsNothing()
     {
         m_port->close();
@@ -209,6 +293,35 @@ private slots:
         const auto back = TimeFromBlockReply(read.reply);
         QVERIFY(back);
         QVERIFY2(written.secsTo(*back) >= 0 && written.secsTo(*back) <= 2, qPrintable(back->toString()));
+    }
+
+    // A reply lost on the line during the clock write: the recorder keeps its clock
+    // instead of applying a setting block that is only partly new.
+    void lostReplyLeavesRecorderClockAlone()
+    {
+        sim::Recorder recorder;
+        recorder.setRecording(false);
+        recorder.setClock(QDateTime(QDate(2030, 3, 3), QTime(10, 0, 0)));
+        sim::Faults faults;
+        faults.dropEvery = 2; // the reply to register 36 is lost
+        recorder.setFaults(faults);
+        sim::SimulatedPort port(&recorder);
+        QVERIFY(port.open());
+        m_link->setPort(&port);
+        QSignalSpy changed(&recorder, &sim::Recorder::clockChanged);
+        QSignalSpy sent(m_link.get(), &Link::frameSent);
+
+        const WriteResult last = WriteTimeBlock(*m_link, 1, ClockBlock(), sundayExample());
+        QCOMPARE(sent.count(), 2);
+        QCOMPARE(last.outcome(), LinkError::NoReply);
+        QVERIFY(!TimeWriteFailure(1, ClockBlock(), last).isEmpty());
+
+        recorder.setFaults({});
+        const TimeFill after = DecodeTimeBlock(ReadTimeBlock(*m_link, 1, ClockBlock()).reply);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(after[Year], "30");
+        QCOMPARE(after[Month], "3");
+        QCOMPARE(after[Day], "3");
     }
 
     void recordStartWrittenToRecorderReadsBack()

@@ -197,6 +197,46 @@ private slots:
         QVERIFY(m_messages.isEmpty());
     }
 
+    // A register write the recorder does not echo stops the clock write before coil 8,
+    // with a message saying so; a silent recorder on the record start write likewise.
+    void unechoedTimeWriteStopsAndTells_data()
+    {
+        QTest::addColumn<QString>("buttonName");
+        QTest::addColumn<int>("silentRegister");
+        QTest::addColumn<QStringList>("heads");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("clock, register 36 silent")
+            << "cmdTimeWrite" << 0x24 << QStringList{"01 06 00 25 20 25", "01 06 00 24 01 01"}
+            << "写时钟已停止：寄存器 36 "
+               "的写入没有得到记录仪确认（记录仪没有应答，请检查接线、串口号、波特率和设备地址）。"
+               "生效命令（线圈 8）未发送，请检查后重新写入。";
+        QTest::newRow("record start, register 27 silent")
+            << "cmdSetRecTime" << 0x1B << QStringList{"01 06 00 1B 20 25"}
+            << "设置开始记录时间已停止：寄存器 27 "
+               "的写入没有得到记录仪确认（记录仪没有应答，请检查接线、串口号、波特率和设备"
+               "地址）。生效命令（线圈 10）未发送，请检查后重新写入。";
+    }
+    void unechoedTimeWriteStopsAndTells()
+    {
+        QFETCH(QString, buttonName);
+        QFETCH(int, silentRegister);
+        QFETCH(QStringList, heads);
+        QFETCH(QString, message);
+        const QStringList texts{"9", "7", "14", "1", "5", "1", "25"};
+        for (int i = 0; i < 7; ++i)
+            box("txtTime", i)->setText(texts[i]);
+        m_port->responder = [&](const QByteArray &f) { return quint8(f[3]) == silentRegister ? QByteArray() : f; };
+        button(buttonName)->click();
+        QStringList sent;
+        for (int i = 0; i < m_sent->count(); ++i)
+            sent << head(frame(i));
+        QCOMPARE(sent, heads);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].title, "系统提示");
+        QCOMPARE(m_messages[0].text, message);
+        QCOMPARE(state(), QString()); // the failed write had no reply
+    }
+
     void interval_data()
     {
         QTest::addColumn<QString>("buttonName");

@@ -89,7 +89,10 @@ void ClockPanel::writeBlock(const TimeBlockAddresses &block)
             return;
         if (bytes->weekdayFill)
             m_boxes[Weekday]->setText(*bytes->weekdayFill);
-        WriteTimeBlock(*m_ctx.link, *station, block, *bytes);
+        const WriteResult last = WriteTimeBlock(*m_ctx.link, *station, block, *bytes);
+        const QString failure = TimeWriteFailure(*station, block, last);
+        if (!failure.isEmpty())
+            ShowMessage(m_ctx.window, QStringLiteral("系统提示"), failure, QMessageBox::Warning);
     });
 }
 
