@@ -2,8 +2,8 @@
 
 #include "Messages.h"
 #include "PortNotice.h"
-#include "app/core/StartupSettings.h"
 #include "WindowContext.h"
+#include "app/core/StartupSettings.h"
 #include "modbus/SerialPort.h"
 #include "modbus/TextNumber.h"
 
@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <limits>
 
 Q_LOGGING_CATEGORY(lcSettings, "qd.ui.settings")
 
@@ -78,6 +79,11 @@ bool SettingsPanel::load(QString *error)
     if (portIndex >= 0) {
         m_port->setCurrentIndex(portIndex);
         choosePort(portIndex);
+    } else {
+        // The list keeps its text "COM4" although no port is open: say so.
+        setStatusLine(QStringLiteral("%1 中的串口号 %2 不在 COM1 到 COM25 之中，串口未打开；请选择串口。")
+                          .arg(QString::fromLatin1(kCommFile))
+                          .arg(comm.values.portNumber));
     }
     return true;
 }
@@ -100,6 +106,9 @@ bool SettingsPanel::reopenPort(int number, bool quiet)
     port->setPortNumber(number);
     const bool opened = port->open();
     showPortDevice();
+    // Red only while the port is closed; an open port shows yellow until an exchange
+    // decides otherwise.
+    m_ctx.link->raise(opened ? StatusLight::Yellow : StatusLight::Red);
     if (opened) {
         port->discardInput();
         setStatusLine(QString());
@@ -167,6 +176,21 @@ void SettingsPanel::saveSoftware()
         ShowMessage(m_ctx.window, QStringLiteral("系统提示"),
                     QStringLiteral("%1中没有数字，设置未保存").arg(notNumbers.join(QStringLiteral("、"))),
                     QMessageBox::Warning);
+        return;
+    }
+    // The channel 2 type and the address are read back as 16-bit numbers at the next
+    // start; a file holding more would be taken as damaged.
+    QStringList tooLarge;
+    for (const auto &b : {boxes[0], boxes[2]}) {
+        const long long v = *ReadWholeNumber(b.box->text());
+        if (v < std::numeric_limits<qint16>::min() || v > std::numeric_limits<qint16>::max())
+            tooLarge << QStringLiteral("“%1”").arg(QString::fromUtf8(b.caption));
+    }
+    if (!tooLarge.isEmpty()) {
+        ShowMessage(
+            m_ctx.window, QStringLiteral("系统提示"),
+            QStringLiteral("%1中的数字超出 -32768 到 32767，设置未保存").arg(tooLarge.join(QStringLiteral("、"))),
+            QMessageBox::Warning);
         return;
     }
 

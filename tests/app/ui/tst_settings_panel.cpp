@@ -152,6 +152,15 @@ void TestSettingsPanel::loadSelectsStoredPort()
     QCOMPARE(m_port->baudRate(), baud);
     QCOMPARE(texts(), QStringList());
     QCOMPARE(read(QStringLiteral("comm.set")), comm); // the load writes nothing
+    // Red only while the port is closed, and then the status line says why.
+    QCOMPARE(c<QWidget>(QStringLiteral("Picture2"))->property("frontImage").toString(),
+             open ? QStringLiteral("ImgYellow") : QStringLiteral("imgNotConnected"));
+    const QString line = c<QLabel>(QStringLiteral("lblStatusLine"))->text();
+    if (open)
+        QCOMPARE(line, QString());
+    else
+        QVERIFY2(line.contains(QStringLiteral("未打开")) && line.contains(QStringLiteral("comm.set")),
+                 qPrintable(line));
 }
 
 void TestSettingsPanel::firstStartCreatesBothFiles()
@@ -269,6 +278,8 @@ void TestSettingsPanel::portThatDoesNotOpen()
     // The status line says the port is not open, whatever the cause.
     const QString line = c<QLabel>(QStringLiteral("lblStatusLine"))->text();
     QVERIFY2(line.contains(QStringLiteral("COM4")) && line.contains(QStringLiteral("未打开")), qPrintable(line));
+    auto *images = c<QWidget>(QStringLiteral("Picture2"));
+    QCOMPARE(images->property("frontImage").toString(), QStringLiteral("imgNotConnected"));
 
     // A port that opens later clears the notice.
     m_port->failWith = PortOpenError::None;
@@ -277,6 +288,7 @@ void TestSettingsPanel::portThatDoesNotOpen()
     emit ports->activated(1);
     QVERIFY(m_port->isOpen());
     QCOMPARE(c<QLabel>(QStringLiteral("lblStatusLine"))->text(), QString());
+    QCOMPARE(images->property("frontImage").toString(), QStringLiteral("ImgYellow"));
 }
 
 void TestSettingsPanel::choosingPortOpensItWithoutSaving()
@@ -432,6 +444,13 @@ void TestSettingsPanel::saveSoftwareRefusesBoxWithoutNumber_data()
     QTest::newRow("address 1a") << "txtDoADDress"
                                 << "1a"
                                 << "默认操作设备地址";
+    // Numbers the next start could not read back from ModSet.set.
+    QTest::newRow("type 2 beyond 16 bits") << "txtSensor2type"
+                                           << "99999"
+                                           << "通道2类型";
+    QTest::newRow("address beyond 16 bits") << "txtDoADDress"
+                                            << "-40000"
+                                            << "默认操作设备地址";
 }
 
 void TestSettingsPanel::saveSoftwareRefusesBoxWithoutNumber()
