@@ -2,6 +2,8 @@
 
 #include "Output.h"
 
+#include <array>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <termios.h>
@@ -9,15 +11,62 @@
 
 namespace qd::cli {
 
-std::optional<QString> AskLine(const QString &prompt, bool hidden)
+namespace {
+
+// A Ctrl-C (or a closed terminal) at the password prompt must not leave the operator's
+// terminal without echo: the handler puts the saved settings back, then the signal
+// ends the program as it would have.
+termios g_echoing{};
+constexpr std::array<int, 4> kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+void restoreEchoAndEnd(int signal)
 {
-    termios saved{};
-    const bool quiet = hidden && IsTerminal(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &saved) == 0;
-    if (quiet) {
-        termios noEcho = saved;
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &g_echoing);
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+class EchoOff {
+public:
+    EchoOff()
+    {
+        if (!IsTerminal(STDIN_FILENO) || ::tcgetattr(STDIN_FILENO, &g_echoing) != 0)
+            return;
+        struct sigaction action {};
+        action.sa_handler = restoreEchoAndEnd;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t k = 0; k < kEndingSignals.size(); ++k)
+            ::sigaction(kEndingSignals[k], &action, &m_previous[k]);
+        termios noEcho = g_echoing;
         noEcho.c_lflag &= ~tcflag_t(ECHO);
         ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &noEcho);
+        m_active = true;
     }
+    ~EchoOff()
+    {
+        if (!m_active)
+            return;
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_echoing);
+        for (std::size_t k = 0; k < kEndingSignals.size(); ++k)
+            ::sigaction(kEndingSignals[k], &m_previous[k], nullptr);
+        // The operator's Enter was not echoed either.
+        WriteStderr(QStringLiteral("\n"));
+    }
+    EchoOff(const EchoOff &) = delete;
+    EchoOff &operator=(const EchoOff &) = delete;
+
+private:
+    bool m_active = false;
+    std::array<struct sigaction, kEndingSignals.size()> m_previous{};
+};
+
+} // namespace
+
+std::optional<QString> AskLine(const QString &prompt, bool hidden)
+{
+    std::optional<EchoOff> echoOff;
+    if (hidden)
+        echoOff.emplace();
     // The prompt only once the echo is off, so nothing typed after it is shown.
     WriteStderr(prompt);
     std::string line;
@@ -29,10 +78,7 @@ std::optional<QString> AskLine(const QString &prompt, bool hidden)
             break;
         line.push_back(char(c));
     }
-    if (quiet) {
-        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
-        WriteStderr(QStringLiteral("\n"));
-    }
+    echoOff.reset();
     if (!got)
         return std::nullopt;
     if (!line.empty() && line.back() == '\r')

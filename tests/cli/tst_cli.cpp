@@ -496,6 +496,24 @@ void TestCli::onTerminal()
     const CliRun wrong = onTerminal(QStringLiteral("User Name: =demo;PassWord: =nope"), m_sim + QStringList{"info"});
     CHECK_EXIT(wrong, 3);
     QVERIFY(SentFrames(wrong).isEmpty());
+
+    // Ctrl-C at the password prompt ends the run and leaves the terminal echoing again.
+    // A shell that outlives the interrupt reports the terminal's settings afterwards.
+    const QString script =
+        QStringLiteral("trap : INT; '%1' --data-dir '%2' --simulate info; echo \"status $?\"; stty -a")
+            .arg(CliPath(), m_cli->dir());
+    QProcess shell;
+    QProcessEnvironment env = m_cli->environment();
+    env.remove(QStringLiteral("QD4715_USER"));
+    env.remove(QStringLiteral("QD4715_PASSWORD"));
+    env.insert(QStringLiteral("QD_ANSWERS"), QStringLiteral("User Name: =demo;PassWord: =\x03"));
+    shell.setProcessEnvironment(env);
+    shell.start(python, {driver, QStringLiteral("/bin/sh"), QStringLiteral("-c"), script});
+    QVERIFY(shell.waitForFinished(60000));
+    const QString seen = QString::fromUtf8(shell.readAllStandardOutput());
+    QVERIFY2(seen.contains(QStringLiteral("status 130")), qPrintable(seen));
+    QVERIFY2(seen.contains(QRegularExpression(QStringLiteral("(^|\\s)echo(\\s|$)"))), qPrintable(seen));
+    QVERIFY2(!seen.contains(QStringLiteral("-echo ")), qPrintable(seen));
 }
 
 void TestCli::recorderFaults_data()
