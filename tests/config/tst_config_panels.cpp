@@ -182,6 +182,8 @@ private slots:
         const QStringList texts{"9", "7", "14", "", "5", "1", "25"}; // weekday empty: worked out
         for (int i = 0; i < 7; ++i)
             box("txtTime", i)->setText(texts[i]);
+        auto *drift = m_window->findChild<QLabel *>("lblClockDrift");
+        drift->setText("比电脑慢 37 秒"); // from an earlier read: no longer true once set
         QTimer::singleShot(700, this, [this] { button("cmdReadInterv")->click(); });
         QElapsedTimer t;
         t.start();
@@ -194,6 +196,7 @@ private slots:
         QCOMPARE(heads, QStringList({"01 06 00 25 20 25", "01 06 00 24 01 01", "01 06 00 23 05 14", "01 06 00 22 07 09",
                                      "01 05 00 08 FF 00", "01 03 00 2D 00 01"}));
         QCOMPARE(box("txtTime", 3)->text(), "1"); // Sunday
+        QCOMPARE(drift->text(), QString());
         QVERIFY(m_messages.isEmpty());
     }
 
@@ -397,6 +400,14 @@ private slots:
         QCOMPARE(box("txtCommand")->text(), QString());
         QCOMPARE(state(), QString());
         QVERIFY(m_messages.isEmpty());
+
+        // The parameter write still shows its range warning, then sends nothing.
+        box("txtVoltageA", 0)->setText("0");
+        button("CmdWrite", 0)->click();
+        QCOMPARE(m_sent->count(), 0);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].text, "电压系数范围为1-65530，对应系数为0.001-6.553，您设置的系数不在范围内");
+        QCOMPARE(state(), QString());
     }
 
     // A warning box open across several ticks: the ticks that find the step busy are

@@ -90,6 +90,9 @@ void ClockPanel::writeBlock(const TimeBlockAddresses &block)
         if (bytes->weekdayFill)
             m_boxes[Weekday]->setText(*bytes->weekdayFill);
         const WriteResult last = WriteTimeBlock(*m_ctx.link, *station, block, *bytes);
+        // A drift figure from an earlier read no longer holds once the clock is set.
+        if (last.sent() && block.coil == ClockBlock().coil)
+            m_drift->clear();
         const QString failure = TimeWriteFailure(*station, block, last);
         if (!failure.isEmpty())
             ShowMessage(m_ctx.window, QStringLiteral("系统提示"), failure, QMessageBox::Warning);
