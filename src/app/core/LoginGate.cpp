@@ -60,6 +60,7 @@ LoginGate::Loaded LoginGate::load()
         if (const auto accounts = ReadAccountFile(loginPath, &readError)) {
             m_fileAccounts = *accounts;
         } else {
+            loaded.accountFileError = readError;
             loaded.problems << readError;
             qCWarning(lcAppCore).noquote() << readError;
         }

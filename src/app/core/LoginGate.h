@@ -16,10 +16,11 @@ public:
     LoginGate(const QString &programDir, CredentialStore *store, const QString &exeDir = QString());
 
     struct Loaded {
-        QString user;            // for the user name box
-        QString password;        // for the password box
-        bool noAccounts = false; // neither login.set nor a default account exists
-        QStringList problems;    // files that could not be created or read (for the log)
+        QString user;             // for the user name box
+        QString password;         // for the password box
+        bool noAccounts = false;  // neither login.set nor a default account exists
+        QString accountFileError; // login.set exists but cannot be read: no login can match
+        QStringList problems;     // files that could not be created or read (for the log)
     };
     // The load of the login window: creates login.set from the default account and
     // startlogin.set when missing, reads the remembered login and the account table.

@@ -126,6 +126,10 @@ void LoginWindow::loadLogin()
     if (loaded.noAccounts) {
         m_notice->setText(QStringLiteral("No account yet. Create one: qd4715 --add-account USER"));
         m_notice->show();
+    } else if (!loaded.accountFileError.isEmpty()) {
+        // Every attempt would be refused as a wrong password; say the real cause.
+        m_notice->setText(QStringLiteral("No login possible: %1").arg(loaded.accountFileError));
+        m_notice->show();
     }
 }
 

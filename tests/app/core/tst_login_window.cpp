@@ -46,6 +46,7 @@ private slots:
     void plainFieldIsReplacedByHash();
     void failedHashRewriteDoesNotBlockLogin();
     void noAccountSaysHowToCreateOne();
+    void unreadableAccountFileIsNamed();
     void enterKeys();
 
 private:
@@ -424,6 +425,18 @@ void TestLoginWindow::noAccountSaysHowToCreateOne()
     login(*w, QStringLiteral("admin"), QString(), false);
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.first().text, kWrong);
+}
+
+void TestLoginWindow::unreadableAccountFileIsNamed()
+{
+    put(DefaultAccountFileName(), "\"admin\",\"1234\"\r\n");
+    QVERIFY(QDir().mkpath(file(QStringLiteral("login.set")))); // there, but not a readable file
+    auto w = makeWindow();
+    w->show();
+    auto *notice = w->findChild<QLabel *>(QStringLiteral("lblNotice"));
+    QVERIFY(notice->isVisible());
+    QVERIFY2(notice->text().contains(QStringLiteral("login.set")), qPrintable(notice->text()));
+    QVERIFY(QFileInfo(file(QStringLiteral("login.set"))).isDir()); // not replaced
 }
 
 void TestLoginWindow::enterKeys()
