@@ -25,6 +25,7 @@ bool WaitMsUntil(int ms, const std::function<bool()> &done, SerialPort *port)
         return false;
 
     QEventLoop loop;
+    bool finished = false;
     bool finishedEarly = false;
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
@@ -32,22 +33,28 @@ bool WaitMsUntil(int ms, const std::function<bool()> &done, SerialPort *port)
     QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
         // A timer may fire a little early; wait out the rest.
         const qint64 left = ms - clock.elapsed();
-        if (left > 0)
+        if (left > 0) {
             timer.start(int(left));
-        else
+        } else {
+            finished = true;
             loop.quit();
+        }
     });
     QMetaObject::Connection wake;
     if (port && done) {
         wake = QObject::connect(port, &SerialPort::readyRead, &loop, [&] {
-            if (done()) {
-                finishedEarly = true;
+            if (!finished && done()) {
+                finished = finishedEarly = true;
                 loop.quit();
             }
         });
     }
     timer.start(int(ms - clock.elapsed()));
     loop.exec();
+    // When the program is closing, every event loop is told to end and new ones end at
+    // once; the wait still lasts its time, so a unit's next frame never follows too soon.
+    while (!finished)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (wake)
         QObject::disconnect(wake);
     return finishedEarly;

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace qd;
 
@@ -37,6 +38,7 @@ private slots:
     void midwayHook();
     void waitMsProcessesEventsOnce();
     void waitMsNeverReturnsEarly();
+    void waitMsOutlastsTheProgramQuitting();
 
 private:
     FakePort *port = nullptr;
@@ -188,6 +190,26 @@ void TestLink::waitMsNeverReturnsEarly()
         WaitMs(ms);
         QVERIFY2(t.nsecsElapsed() >= qint64(ms) * 1000000, qPrintable(QString::number(ms)));
     }
+}
+
+void TestLink::waitMsOutlastsTheProgramQuitting()
+{
+    // Closing the window ends the program's event loops while a unit may be inside a
+    // wait; the wait and the ones after it still last their time, so the unit's next
+    // frames never follow each other too soon.
+    qint64 first = -1, second = -1;
+    QTimer::singleShot(0, this, [&] {
+        QTimer::singleShot(30, qApp, &QCoreApplication::quit);
+        QElapsedTimer t;
+        t.start();
+        WaitMs(150);
+        first = t.restart();
+        WaitMs(100);
+        second = t.elapsed();
+    });
+    QCoreApplication::exec();
+    QVERIFY2(first >= 150, qPrintable(QString::number(first)));
+    QVERIFY2(second >= 100, qPrintable(QString::number(second)));
 }
 
 QTEST_GUILESS_MAIN(TestLink)
