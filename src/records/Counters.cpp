@@ -20,16 +20,31 @@ long long PagesFor(long long pointer, int pageBytes)
 
 RecordInfo ReadRecordInfo(Link &link, int station)
 {
+    return ReadRecordInfo(link, [station] { return std::optional<int>(station); });
+}
+
+RecordInfo ReadRecordInfo(Link &link, const StationSource &station)
+{
     RecordInfo info;
     if (!link.startOperation())
         return info;
     info.sent = true;
+    const std::optional<int> first = station();
+    if (!first) {
+        info.noStation = true;
+        return info;
+    }
     const QByteArray countReply =
-        link.request(BuildRead(quint8(station), Function::ReadHolding, Address::RecordCount, 1), Waits::ReadCount);
+        link.request(BuildRead(quint8(*first), Function::ReadHolding, Address::RecordCount, 1), Waits::ReadCount);
     info.count = FirstRegister(countReply);
     // Second request of the same operation: the echo keeps the first frame.
+    const std::optional<int> second = station();
+    if (!second) {
+        info.noStation = true;
+        return info;
+    }
     const QByteArray pointerReply = link.request(
-        BuildRead(quint8(station), Function::ReadHolding, Address::RecordPointer, Address::PointerRegisters),
+        BuildRead(quint8(*second), Function::ReadHolding, Address::RecordPointer, Address::PointerRegisters),
         Waits::ReadPointer);
     info.pointer = FirstRegister(pointerReply);
     return info;
@@ -59,12 +74,29 @@ WriteResult ClearPointer(Link &link, int station)
 
 WriteResult ClearCount(Link &link, int station, WriteResult *countWrite)
 {
-    WriteResult first = ModbusSetRegs(link, station, Address::RecordCount, 1, QByteArray(2, '\0'));
-    if (first.sent())
-        link.setReplyText(first.replyText());
+    WriteResult coil;
+    ClearCount(
+        link, [station] { return std::optional<int>(station); }, countWrite, &coil);
+    return coil;
+}
+
+bool ClearCount(Link &link, const StationSource &station, WriteResult *countWrite, WriteResult *coilWrite)
+{
+    const std::optional<int> first = station();
+    if (!first)
+        return false;
+    WriteResult count = ModbusSetRegs(link, *first, Address::RecordCount, 1, QByteArray(2, '\0'));
+    if (count.sent())
+        link.setReplyText(count.replyText());
     if (countWrite)
-        *countWrite = first;
-    return ModbusSetCoil(link, station, 0, Address::CountClearedCoil, 1);
+        *countWrite = count;
+    const std::optional<int> second = station();
+    if (!second)
+        return false;
+    WriteResult coil = ModbusSetCoil(link, *second, 0, Address::CountClearedCoil, 1);
+    if (coilWrite)
+        *coilWrite = coil;
+    return true;
 }
 
 WriteResult ManualRecord(Link &link, int station)

@@ -5,6 +5,7 @@
 #include "modbus/Writers.h"
 
 #include <QByteArray>
+#include <functional>
 #include <optional>
 
 namespace qd {
@@ -20,8 +21,14 @@ std::optional<quint16> FirstRegister(const QByteArray &reply);
 // Pages for a pointer: pointer div pageBytes + 1 (0 gives 1 page).
 long long PagesFor(long long pointer, int pageBytes);
 
+// The station of each request, asked for when its frame is built (the operator may
+// change the address box during an earlier wait). nullopt: no usable address, and
+// that request and the ones after it are not sent.
+using StationSource = std::function<std::optional<int>()>;
+
 struct RecordInfo {
-    bool sent = false; // false when the port was closed
+    bool sent = false;      // false when the port was closed
+    bool noStation = false; // a request was left out: the address box held no address
     std::optional<quint16> count;
     std::optional<quint16> pointer;
 };
@@ -29,6 +36,7 @@ struct RecordInfo {
 // "读记录信息": two requests in one operation (38 count 1 wait 200, then 39 count 2
 // wait 400), so the command box ends up showing both frames.
 RecordInfo ReadRecordInfo(Link &link, int station);
+RecordInfo ReadRecordInfo(Link &link, const StationSource &station);
 
 // The hidden "读指针": 39 count 2, wait 300.
 RecordInfo ReadPointer(Link &link, int station);
@@ -39,6 +47,10 @@ WriteResult ClearPointer(Link &link, int station);
 // "清条数": register 38 set to 0 (reply to the reply box), then coil 3 on. Returns the
 // coil write; the first write's result goes to *countWrite when given.
 WriteResult ClearCount(Link &link, int station, WriteResult *countWrite = nullptr);
+// The same with the station asked for before each write; false when a write was left
+// out for want of an address.
+bool ClearCount(Link &link, const StationSource &station, WriteResult *countWrite = nullptr,
+                WriteResult *coilWrite = nullptr);
 
 // "手动记录": coil 0 on.
 WriteResult ManualRecord(Link &link, int station);

@@ -41,6 +41,7 @@ private slots:
     void readInfoShowsBothFrames();
     void readInfoWithoutDevice();
     void hiddenPointerRead();
+    void stationAskedPerFrame();
     void writes_data();
     void writes();
     void closedPortSendsNothing();
@@ -146,6 +147,35 @@ void TestRecordCounters::hiddenPointerRead()
     const RecordInfo info = ReadPointer(*link, 2);
     QCOMPARE(port->written, QList<QByteArray>{kReadPointer});
     QCOMPARE(PagesFor(info.pointer.value(), LoopBlockBytes), 7);
+}
+
+// The operator may change the address box during the first wait: each frame takes the
+// address it holds then, and a box that no longer holds one sends nothing more.
+void TestRecordCounters::stationAskedPerFrame()
+{
+    QList<std::optional<int>> answers{2, 3};
+    const StationSource source = [&] { return answers.takeFirst(); };
+    RecordInfo info = ReadRecordInfo(*link, source);
+    QVERIFY(!info.noStation);
+    QCOMPARE(port->written, (QList<QByteArray>{kReadCount, hex("03 03 00 27 00 02 75 E2")}));
+
+    port->written.clear();
+    answers = {2, std::nullopt};
+    info = ReadRecordInfo(*link, source);
+    QVERIFY(info.noStation);
+    QVERIFY(!info.pointer);
+    QCOMPARE(port->written, QList<QByteArray>{kReadCount});
+
+    port->written.clear();
+    answers = {2, 3};
+    QVERIFY(ClearCount(*link, source));
+    QCOMPARE(port->written,
+             (QList<QByteArray>{hex("02 10 00 26 00 01 02 00 00 B5 A6"), hex("03 05 00 03 FF 00 7D D8")}));
+
+    port->written.clear();
+    answers = {std::nullopt};
+    QVERIFY(!ClearCount(*link, source));
+    QVERIFY(port->written.isEmpty());
 }
 
 void TestRecordCounters::writes_data()

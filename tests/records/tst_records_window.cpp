@@ -4,6 +4,7 @@
 #include "app/ui/Messages.h"
 #include "app/ui/ProcessingPanel.h"
 #include "app/ui/RecordsPanel.h"
+#include "app/ui/StationBox.h"
 #include "modbus/HexText.h"
 #include "sim/Recorder.h"
 #include "sim/SimulatedPort.h"
@@ -52,6 +53,9 @@ private slots:
     void exceptionReplyIsNoCount();
     void clearsAskFirst_data();
     void clearsAskFirst();
+    void stationReadWhenFrameIsBuilt_data();
+    void stationReadWhenFrameIsBuilt();
+    void stopEndsSingleRecordRetries();
     void singlePageTwice();
     void recordTimerThreeRecords();
     void singleRecordTwice();
@@ -182,6 +186,72 @@ void TestRecordsWindow::clearsAskFirst()
     else
         QCOMPARE(pointerGone, yes);
     QCOMPARE(edit("txtRecord")->text(), QStringLiteral("25")); // the boxes are not changed
+}
+
+void TestRecordsWindow::stationReadWhenFrameIsBuilt_data()
+{
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<QString>("newStation");
+    QTest::addColumn<int>("frames"); // sent by the queued work
+    QTest::newRow("读记录信息") << "cmdPoint"
+                                << "3" << 2;
+    QTest::newRow("读指针") << "cmdReadAddress"
+                            << "3" << 1;
+    QTest::newRow("清指针") << "cmdWriteREC"
+                            << "3" << 1;
+    QTest::newRow("清条数") << "cmdClearRecCount"
+                            << "3" << 2;
+    QTest::newRow("手动记录") << "Command1"
+                              << "3" << 1;
+    QTest::newRow("读记录信息, box no longer a number") << "cmdPoint"
+                                                        << "x" << 0;
+    QTest::newRow("清条数, box no longer a number") << "cmdClearRecCount"
+                                                    << "x" << 0;
+}
+
+// Work queued behind a download takes the address the box holds when its frames are
+// built, not the one it held at the click.
+void TestRecordsWindow::stationReadWhenFrameIsBuilt()
+{
+    QFETCH(QString, buttonName);
+    QFETCH(QString, newStation);
+    QFETCH(int, frames);
+    edit("txtRecPages")->setText(QStringLiteral("1"));
+    QList<QByteArray> sent;
+    connect(window->context().link, &Link::frameSent, this, [&](const QByteArray &frame) {
+        sent.append(frame);
+        if (sent.size() == 1) { // the block is on the line: the click is queued behind it
+            window->findChild<QPushButton *>(buttonName)->click();
+            edit("txtStationID")->setText(newStation);
+        }
+    });
+    button("CmdReadByPage")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        guardedEnabled(true) && !window->context().line->busy() && window->context().line->queued() == 0, 10000);
+    if (frames == 0)
+        QTRY_COMPARE(messageTexts().filter(StationBoxMessage()).size(), 1);
+    QCOMPARE(sent.size(), 1 + frames);
+    QCOMPARE(quint8(sent[0][0]), quint8(2));
+    for (int i = 1; i < sent.size(); ++i)
+        QCOMPARE(quint8(sent[i][0]), quint8(3));
+}
+
+void TestRecordsWindow::stopEndsSingleRecordRetries()
+{
+    edit("txtRecord")->setText(QStringLiteral("25"));
+    edit("txtRecPoint")->setText(QStringLiteral("300"));
+    edit("txtRecCount")->setText(QStringLiteral("2"));
+    sim::Faults f;
+    f.silent = true;
+    recorder->setFaults(f);
+    QSignalSpy frames(window->context().link, &Link::frameSent);
+    connect(window->context().link, &Link::frameSent, this,
+            [this] { QTimer::singleShot(20, this, [this] { button("cmdStopGet")->click(); }); });
+    button("cmdReadOneRec")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(guardedEnabled(true), 10000);
+    QCOMPARE(frames.size(), 1); // no retry after 停止
+    QCOMPARE(edit("txtRecCount")->text(), QStringLiteral("2"));
+    QVERIFY2(messages.isEmpty(), qPrintable(messageTexts().join(u'|')));
 }
 
 void TestRecordsWindow::singlePageTwice()

@@ -131,7 +131,7 @@ DownloadSetup RecordsPanel::setupFor(bool tick) const
     DownloadSetup s;
     s.link = m_ctx.link;
     s.line = m_ctx.line;
-    s.station = [this] { return ReadStation(m_ctx, /*quiet=*/true); };
+    s.station = stationNow();
     s.pageFile = QDir(m_ctx.programDir).filePath(QStringLiteral("page.txt"));
     s.pointer = knownPointer();
     s.origin = tick ? LineScheduler::Origin::Tick : LineScheduler::Origin::Button;
@@ -164,28 +164,49 @@ void RecordsPanel::hideProgress()
 
 // ---- counters -------------------------------------------------------------------------
 
+// The click checks the address box so a bad address is told at once and nothing is
+// queued; the unit asks the box again as each frame is built, because a unit queued
+// behind a download runs later and the operator may have changed the address since.
+StationSource RecordsPanel::stationNow() const
+{
+    return [this] { return ReadStation(m_ctx, /*quiet=*/true); };
+}
+
+void RecordsPanel::tellNoStation()
+{
+    // Told from the event loop, not while the unit holds the line.
+    QTimer::singleShot(0, this, [this] { tell(StationBoxMessage()); });
+}
+
 void RecordsPanel::readRecordInfo(std::function<void(InfoRead)> then)
 {
-    const auto station = ReadStation(m_ctx);
-    if (!station) {
+    if (!ReadStation(m_ctx)) {
         if (then)
             then(InfoRead::NoStation);
         return;
     }
     QPointer<RecordsPanel> self(this);
-    m_ctx.line->submit([self, s = *station, then] {
+    m_ctx.line->submit([self, then] {
         if (!self)
             return;
         self->m_record->clear();
-        const RecordInfo info = ReadRecordInfo(*self->m_ctx.link, s);
-        if (info.sent) {
+        const RecordInfo info = ReadRecordInfo(*self->m_ctx.link, self->stationNow());
+        if (info.noStation) {
+            // The pointer request was left out: the pointer and page boxes keep their text.
+            if (info.count)
+                self->m_record->setText(QString::number(*info.count));
+            self->tellNoStation();
+        } else if (info.sent) {
             self->m_record->setText(info.count ? QString::number(*info.count) : QString());
             self->m_pointer->setText(info.pointer ? QString::number(*info.pointer) : QString());
             if (info.pointer)
                 self->m_pages->setText(QString::number(PagesFor(*info.pointer, PageBytes(self->channelCount()))));
         }
         if (then) {
-            const InfoRead how = !info.sent ? InfoRead::PortClosed : info.pointer ? InfoRead::Ok : InfoRead::NoReply;
+            const InfoRead how = info.noStation ? InfoRead::NoStation
+                                 : !info.sent   ? InfoRead::PortClosed
+                                 : info.pointer ? InfoRead::Ok
+                                                : InfoRead::NoReply;
             QTimer::singleShot(0, self, [then, how] { then(how); });
         }
     });
@@ -193,18 +214,22 @@ void RecordsPanel::readRecordInfo(std::function<void(InfoRead)> then)
 
 void RecordsPanel::readPointer()
 {
-    const auto station = ReadStation(m_ctx);
-    if (!station)
+    if (!ReadStation(m_ctx))
         return;
     QPointer<RecordsPanel> self(this);
-    m_ctx.line->submit([self, s = *station] {
+    m_ctx.line->submit([self] {
         if (!self || !self->m_ctx.link->portOpen()) {
             if (self)
                 self->m_ctx.link->clearEcho();
             return;
         }
+        const auto station = self->stationNow()();
+        if (!station) {
+            self->tellNoStation();
+            return;
+        }
         self->m_pointer->clear();
-        const RecordInfo info = ReadPointer(*self->m_ctx.link, s);
+        const RecordInfo info = ReadPointer(*self->m_ctx.link, *station);
         if (info.pointer) {
             self->m_pointer->setText(QString::number(*info.pointer));
             self->m_pages->setText(QString::number(PagesFor(*info.pointer, LoopBlockBytes)));
@@ -219,13 +244,16 @@ void RecordsPanel::clearPointer()
             .arg(recordsKnownText());
     if (!AskYesNo(m_ctx.window, Prompt, question))
         return;
-    const auto station = ReadStation(m_ctx);
-    if (!station)
+    if (!ReadStation(m_ctx))
         return;
     QPointer<RecordsPanel> self(this);
-    m_ctx.line->submit([self, s = *station] {
-        if (self)
-            ClearPointer(*self->m_ctx.link, s);
+    m_ctx.line->submit([self] {
+        if (!self)
+            return;
+        if (const auto station = self->stationNow()())
+            ClearPointer(*self->m_ctx.link, *station);
+        else
+            self->tellNoStation();
     });
 }
 
@@ -236,25 +264,27 @@ void RecordsPanel::clearCount()
             .arg(recordsKnownText());
     if (!AskYesNo(m_ctx.window, Prompt, question))
         return;
-    const auto station = ReadStation(m_ctx);
-    if (!station)
+    if (!ReadStation(m_ctx))
         return;
     QPointer<RecordsPanel> self(this);
-    m_ctx.line->submit([self, s = *station] {
-        if (self)
-            ClearCount(*self->m_ctx.link, s);
+    m_ctx.line->submit([self] {
+        if (self && !ClearCount(*self->m_ctx.link, self->stationNow()))
+            self->tellNoStation();
     });
 }
 
 void RecordsPanel::manualRecord()
 {
-    const auto station = ReadStation(m_ctx);
-    if (!station)
+    if (!ReadStation(m_ctx))
         return;
     QPointer<RecordsPanel> self(this);
-    m_ctx.line->submit([self, s = *station] {
-        if (self)
-            ManualRecord(*self->m_ctx.link, s);
+    m_ctx.line->submit([self] {
+        if (!self)
+            return;
+        if (const auto station = self->stationNow()())
+            ManualRecord(*self->m_ctx.link, *station);
+        else
+            self->tellNoStation();
     });
 }
 
@@ -291,6 +321,7 @@ void RecordsPanel::readSinglePage()
     m_reported.clear();
     auto busy = std::make_shared<RecordsWorkScope>(RecordsWork::of(m_ctx));
     auto *download = new BlockDownload(setupFor(false), this);
+    m_single = download;
     const long long pageBytes = PageBytes(channelCount());
     connect(download, &BlockDownload::blockRead, this, [this, p, pageBytes](int, BlockSpec, const QString &text) {
         m_searchAdd->setText(QString::number((p - 1) * pageBytes));
@@ -358,6 +389,7 @@ void RecordsPanel::readOneRecord(bool tick)
         busy = std::make_shared<RecordsWorkScope>(RecordsWork::of(m_ctx));
     }
     auto *download = new BlockDownload(setupFor(tick), this);
+    m_single = download;
     const long long number = *n;
     connect(download, &BlockDownload::blockRead, this, [this, number](int, BlockSpec block, const QString &text) {
         m_searchAdd->setText(QString::number(block.start));
@@ -538,6 +570,9 @@ void RecordsPanel::stopReading()
 {
     if (m_loop)
         m_loop->stop();
+    // A single page or record on the line completes; its retries are not made.
+    if (m_single)
+        m_single->stop();
     if (m_oneClick && !m_loop)
         m_oneClickStopped = true;
     hideProgress();

@@ -4,6 +4,7 @@
 // 按页读取所有记录, the hidden 一键读取所有记录) and 停止. The boxes are the state; the
 // protocol lives in the records core.
 #include "records/BlockDownload.h"
+#include "records/Counters.h"
 #include "records/DumpFile.h"
 
 #include <QObject>
@@ -54,6 +55,8 @@ private:
     void startOneClick();
     void stopReading();
 
+    records::StationSource stationNow() const;
+    void tellNoStation();
     std::optional<long long> knownPointer() const;
     records::DownloadSetup setupFor(bool tick) const;
     QString recordsKnownText() const;
@@ -76,7 +79,8 @@ private:
     QPlainTextEdit *m_listing;
     QTimer *m_timer3;
 
-    QPointer<records::BlockDownload> m_loop; // the running page loop
+    QPointer<records::BlockDownload> m_loop;   // the running page loop
+    QPointer<records::BlockDownload> m_single; // the latest single page or record read
     bool m_oneClick = false;
     bool m_oneClickStopped = false;
     std::unique_ptr<RecordsWorkScope> m_loopBusy;
