@@ -59,7 +59,7 @@ int RunInfo(Session &session, const CommandLine &line, const Output &out)
     session.line().submit([&] { info = records::ReadRecordInfo(session.link(), session.station()); });
     // Values from a reply that does not check (a bad CRC) are not reported as read.
     if (!info.count || !info.pointer || log.firstError() != LinkError::None) {
-        out.message(log.describeFirstError());
+        out.message(log.describeFailure());
         return ExitDevice;
     }
     const long long pages = records::PagesFor(*info.pointer, records::PageBytes(2));

@@ -77,7 +77,7 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out)
         ExchangeLog log(session.link());
         session.line().submit([&] { info = records::ReadRecordInfo(session.link(), session.station()); });
         if (!info.count || !info.pointer || log.firstError() != LinkError::None) {
-            out.message(log.describeFirstError());
+            out.message(log.describeFailure());
             return ExitDevice;
         }
     }

@@ -34,6 +34,13 @@ QString ExchangeLog::describeFirstError() const
     return {};
 }
 
+QString ExchangeLog::describeFailure() const
+{
+    if (const QString why = describeFirstError(); !why.isEmpty())
+        return why;
+    return DescribeLinkError(m_exchanges.isEmpty() ? LinkError::PortClosed : LinkError::WrongReply);
+}
+
 QString DescribeExchange(LinkError error, const QByteArray &frame, const QByteArray &reply)
 {
     QString text = DescribeLinkError(error);

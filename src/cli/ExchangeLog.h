@@ -28,6 +28,9 @@ public:
     LinkError firstError() const;
     // "记录仪没有应答 ..." for the first failed exchange, with the frame that got it.
     QString describeFirstError() const;
+    // The words for a command that got no usable answer: the first failed exchange, else
+    // the closed port when nothing went out, else a reply that did not fit the request.
+    QString describeFailure() const;
 
 private:
     QVector<Exchange> m_exchanges;

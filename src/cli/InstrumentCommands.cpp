@@ -40,8 +40,7 @@ int readOutcome(const ExchangeLog &log, bool sent, bool decoded, const Output &o
         return ExitDevice;
     }
     if (log.firstError() != LinkError::None || !decoded) {
-        const QString why = log.describeFirstError();
-        out.message(why.isEmpty() ? DescribeLinkError(LinkError::WrongReply) : why);
+        out.message(log.describeFailure());
         return ExitDevice;
     }
     return ExitDone;

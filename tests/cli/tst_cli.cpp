@@ -536,6 +536,12 @@ void TestCli::recorderFaults_data()
         << "exception" << QStringList{"params", "1", "--set", "10000,0,0,5000,0,5000,6"} << exception;
     QTest::newRow("bad CRC info") << "badcrc" << QStringList{"info"} << int(qd::LinkError::BadCrc);
     QTest::newRow("short interval") << "short" << QStringList{"interval"} << int(qd::LinkError::ShortReply);
+    // A write is done only when the recorder's reply echoes it.
+    QTest::newRow("bad CRC interval write") << "badcrc" << QStringList{"interval", "60"} << int(qd::LinkError::BadCrc);
+    QTest::newRow("short clear-pointer") << "short" << QStringList{"clear-pointer", "--yes"}
+                                         << int(qd::LinkError::ShortReply);
+    QTest::newRow("exception clear-count") << "exception" << QStringList{"clear-count", "--yes"} << exception;
+    QTest::newRow("bad CRC clock write") << "badcrc" << QStringList{"clock", "--set-now"} << int(qd::LinkError::BadCrc);
 }
 
 void TestCli::recorderFaults()
