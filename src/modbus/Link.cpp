@@ -81,8 +81,9 @@ QByteArray Link::request(const QByteArray &frame, int waitMs, ReplyEcho echo, in
 {
     if (!portOpen())
         return {};
-    m_port->discardInput();
+    // Quiet first, then discard: whatever still came in during the silence is stale too.
     keepSilence();
+    m_port->discardInput();
     const qint64 written = m_port->write(frame);
     if (written != frame.size())
         qCWarning(lcModbus) << "sending failed:" << m_port->errorString();
