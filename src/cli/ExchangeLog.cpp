@@ -50,6 +50,9 @@ QString DescribeExchange(LinkError error, const QByteArray &frame, const QByteAr
         text += QStringLiteral("，应答 %1").arg(RequestEcho(reply).trimmed());
     if (!frame.isEmpty())
         text += QStringLiteral("）");
+    // Address 0 reaches every recorder on the line and none of them answers it.
+    if (error == LinkError::NoReply && !frame.isEmpty() && frame.at(0) == 0)
+        text += QStringLiteral("。设备地址 0 是广播地址，记录仪不会应答；请用 --station 指定记录仪的地址");
     return text;
 }
 

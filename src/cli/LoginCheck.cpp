@@ -57,11 +57,13 @@ int CheckLogin(const QString &programDir, const Output &out)
         const LoginGate::Attempt remembered = gate.attempt(loaded.user, loaded.password, false);
         if (remembered.outcome == LoginGate::Outcome::Matched)
             return ExitDone;
-        if (!terminal)
-            return tryLogin(loaded.user, loaded.password);
     }
     if (!terminal) {
-        out.message(QStringLiteral("需要登录：请设置 QD4715_USER 和 QD4715_PASSWORD，或在终端上运行"));
+        // A script learns which login was refused and how to give one.
+        const QString stale = loaded.user.isEmpty()
+                                  ? QString()
+                                  : QStringLiteral("记住的登录（用户 %1）与 login.set 不符。").arg(loaded.user);
+        out.message(stale + QStringLiteral("需要登录：请设置 QD4715_USER 和 QD4715_PASSWORD，或在终端上运行"));
         return ExitLoginRefused;
     }
     const auto user = AskLine(loaded.user.isEmpty() ? QStringLiteral("User Name: ")

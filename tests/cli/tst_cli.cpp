@@ -448,7 +448,11 @@ void TestCli::loginGate()
     m_cli->writeFile(QStringLiteral("startlogin.set"), "\"\",\"\"\r\n\"demo\",\"demo\"\r\n");
     CHECK_EXIT(m_cli->run(m_sim + QStringList{"interval"}), 0);
     m_cli->writeFile(QStringLiteral("startlogin.set"), "\"demo\",\"old\"\r\n");
-    CHECK_EXIT(m_cli->run(m_sim + QStringList{"interval"}), 3);
+    const CliRun stale = m_cli->run(m_sim + QStringList{"interval"});
+    CHECK_EXIT(stale, 3);
+    QVERIFY2(stale.err.contains(QStringLiteral("用户 demo")) && stale.err.contains(QStringLiteral("QD4715_USER")),
+             qPrintable(stale.err));
+    QVERIFY(SentFrames(stale).isEmpty());
 }
 
 // The clears' confirmation and the login asked on a terminal, through a pseudo-terminal.
@@ -541,6 +545,7 @@ void TestCli::recorderFaults_data()
     QTest::newRow("short clear-pointer") << "short" << QStringList{"clear-pointer", "--yes"}
                                          << int(qd::LinkError::ShortReply);
     QTest::newRow("exception clear-count") << "exception" << QStringList{"clear-count", "--yes"} << exception;
+    QTest::newRow("broadcast interval write") << "" << QStringList{"--station", "0", "interval", "60"} << noReply;
     QTest::newRow("bad CRC clock write") << "badcrc" << QStringList{"clock", "--set-now"} << int(qd::LinkError::BadCrc);
 }
 
@@ -549,9 +554,12 @@ void TestCli::recorderFaults()
     QFETCH(QString, fault);
     QFETCH(QStringList, command);
     QFETCH(int, error);
-    const CliRun r = m_cli->run(m_sim + QStringList{"--sim-fault", fault} + command);
+    const QStringList faultOption = fault.isEmpty() ? QStringList() : QStringList{"--sim-fault", fault};
+    const CliRun r = m_cli->run(m_sim + faultOption + command);
     CHECK_EXIT(r, 1);
     QVERIFY2(r.err.contains(qd::DescribeLinkError(qd::LinkError(error))), qPrintable(r.err));
+    if (command.contains(QStringLiteral("--station")))
+        QVERIFY2(r.err.contains(QStringLiteral("广播地址")), qPrintable(r.err));
     // Nothing claims success on standard output.
     QVERIFY2(!r.out.contains(QStringLiteral("done")) && !r.out.contains(QStringLiteral("set:")), qPrintable(r.out));
 }
