@@ -1,7 +1,7 @@
 // The device operations of the instrument settings over the transaction cycle: exact
 // frames and pauses against a scripted port, and the clock written to the simulated
 // recorder and read back.
-#include "../modbus/FakePort.h"
+#include "common/FakePort.h"
 #include "config/Calibration.h"
 #include "config/ChannelParams.h"
 #include "config/ClockDevice.h"

@@ -1,9 +1,9 @@
 // The instrument settings panels in the real main window on the offscreen platform, with
 // a scripted port: what each button sends, what lands in the boxes, the messages, and
 // that a refused write sends no frame at all.
-#include "../modbus/FakePort.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
+#include "common/FakePort.h"
 #include "config/ClockText.h"
 #include "modbus/Frames.h"
 

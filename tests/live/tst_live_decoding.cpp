@@ -1,5 +1,6 @@
 // The live request from the box texts, the value rule, the "#00.00" texts and the start
 // monitor's decoding, checked against worked byte examples.
+#include "common/Bytes.h"
 #include "live/LiveCycle.h"
 #include "live/LiveRequest.h"
 #include "live/LiveValues.h"
@@ -13,20 +14,8 @@ using namespace qd::live;
 Q_DECLARE_METATYPE(qd::live::RequestBox)
 
 namespace {
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 
 // The bytes with their CRC, low byte first.
-QByteArray withCrc(const char *text)
-{
-    QByteArray b = hex(text);
-    const auto crc = qd::Crc16(b, int(b.size()) - 1);
-    b.append(char(crc.lo));
-    b.append(char(crc.hi));
-    return b;
-}
 
 const QString Keep = QStringLiteral("<keep>");
 

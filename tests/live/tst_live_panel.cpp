@@ -1,9 +1,10 @@
 // The live panel and the hidden start monitor in the real main window, over a fake port
 // that gives exact control of the reply bytes and their timing.
-#include "../modbus/FakePort.h"
 #include "app/ui/LivePanel.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
+#include "common/Bytes.h"
+#include "common/FakePort.h"
 #include "modbus/Crc16.h"
 #include "modbus/HexText.h"
 #include "modbus/WaitMs.h"
@@ -22,19 +23,6 @@ using namespace qd;
 using namespace qd::ui;
 
 namespace {
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-QByteArray withCrc(const char *text)
-{
-    QByteArray b = hex(text);
-    const auto crc = Crc16(b, int(b.size()) - 1);
-    b.append(char(crc.lo));
-    b.append(char(crc.hi));
-    return b;
-}
 
 const QByteArray kInitialFrame = hex("02 03 00 00 00 02 C4 38");
 const QByteArray kGoodReply = withCrc("02 03 04 09 E6 0F A0");

@@ -1,6 +1,7 @@
 // ReadModule and the start monitor's read through the transaction cycle, over a fake port
 // that gives exact control of the reply bytes and their timing.
-#include "../modbus/FakePort.h"
+#include "common/Bytes.h"
+#include "common/FakePort.h"
 #include "live/ReadModule.h"
 #include "live/StartMonitor.h"
 #include "modbus/Crc16.h"
@@ -16,19 +17,6 @@ using namespace qd::live;
 Q_DECLARE_METATYPE(qd::StatusLight)
 
 namespace {
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-QByteArray withCrc(const char *text)
-{
-    QByteArray b = hex(text);
-    const auto crc = Crc16(b, int(b.size()) - 1);
-    b.append(char(crc.lo));
-    b.append(char(crc.hi));
-    return b;
-}
 
 const LiveRequest kInitial{2, 3, 0, 2};
 const std::array<int, 2> kDivisors{100, 100};

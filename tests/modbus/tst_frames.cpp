@@ -1,5 +1,6 @@
 // Frames, CRC-16 and the hex text forms against worked byte examples of the recorder's
 // protocol documentation.
+#include "common/Bytes.h"
 #include "modbus/Crc16.h"
 #include "modbus/Frames.h"
 #include "modbus/HexText.h"
@@ -10,10 +11,6 @@
 using namespace qd;
 
 namespace {
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 } // namespace
 
 class TestFrames : public QObject {

@@ -1,5 +1,5 @@
 // One exchange at a time: queueing of buttons, skipping of ticks, never interleaved.
-#include "FakePort.h"
+#include "common/FakePort.h"
 #include "modbus/Frames.h"
 #include "modbus/LineScheduler.h"
 #include "modbus/Link.h"

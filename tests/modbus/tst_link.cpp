@@ -1,6 +1,7 @@
 // The transaction cycle over a fake port that gives exact control of the reply bytes and
 // their timing, in both timing modes.
-#include "FakePort.h"
+#include "common/Bytes.h"
+#include "common/FakePort.h"
 #include "modbus/Frames.h"
 #include "modbus/HexText.h"
 #include "modbus/Link.h"
@@ -16,10 +17,6 @@ using namespace qd;
 Q_DECLARE_METATYPE(qd::StatusLight)
 
 namespace {
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 const QByteArray kReadInterval = hex("02 03 00 2D 00 01 14 30");
 const QByteArray kGoodReply = hex("02 03 02 00 3C FC 55");
 } // namespace

@@ -1,6 +1,7 @@
 // The three writers over a fake port: their frames and waits, what reaches the reply box,
 // and that arguments out of range or a closed port send nothing.
-#include "FakePort.h"
+#include "common/Bytes.h"
+#include "common/FakePort.h"
 #include "modbus/Crc16.h"
 #include "modbus/HexText.h"
 #include "modbus/Link.h"
@@ -13,19 +14,6 @@
 using namespace qd;
 
 namespace {
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-QByteArray withCrc(const QByteArray &bytes)
-{
-    QByteArray b = bytes;
-    const Crc c = Crc16(b, int(b.size()) - 1);
-    b.append(char(c.lo));
-    b.append(char(c.hi));
-    return b;
-}
 
 enum class Writer { Reg, Coil, Regs };
 

@@ -1,6 +1,7 @@
 // The block reader and the download chain: exact frames and reply handling over a fake
 // port, then whole downloads from the simulated recorder, with its faults and a stop.
-#include "../modbus/FakePort.h"
+#include "common/Bytes.h"
+#include "common/FakePort.h"
 #include "modbus/Crc16.h"
 #include "modbus/HexText.h"
 #include "modbus/LineScheduler.h"
@@ -26,17 +27,6 @@ Q_DECLARE_METATYPE(qd::records::BlockSpec)
 Q_DECLARE_METATYPE(qd::sim::Faults)
 
 namespace {
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-QByteArray withCrc(QByteArray bytes)
-{
-    const Crc c = Crc16(bytes, int(bytes.size()) - 1);
-    bytes.append(char(c.lo));
-    bytes.append(char(c.hi));
-    return bytes;
-}
 // A reply of the record memory for a function-4 frame, from a memory image.
 QByteArray MemoryReply(const QByteArray &memory, const QByteArray &frame)
 {

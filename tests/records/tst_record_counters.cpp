@@ -1,6 +1,7 @@
 // The record counters over a fake port with exact reply bytes: the frames at station 2,
 // the two-frame echo of "读记录信息", the decoding of count and pointer, page counts.
-#include "../modbus/FakePort.h"
+#include "common/Bytes.h"
+#include "common/FakePort.h"
 #include "modbus/Crc16.h"
 #include "modbus/HexText.h"
 #include "modbus/Link.h"
@@ -14,17 +15,6 @@ using namespace qd;
 using namespace qd::records;
 
 namespace {
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-QByteArray withCrc(QByteArray bytes)
-{
-    const Crc c = Crc16(bytes, int(bytes.size()) - 1);
-    bytes.append(char(c.lo));
-    bytes.append(char(c.hi));
-    return bytes;
-}
 const QByteArray kReadCount = hex("02 03 00 26 00 01 65 F2");
 const QByteArray kReadPointer = hex("02 03 00 27 00 02 74 33");
 } // namespace

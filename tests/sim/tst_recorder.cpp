@@ -1,6 +1,6 @@
 // The recorder model against the byte examples of the recorder's protocol and the
 // behaviour of its record memory and clock.
-#include "SimBytes.h"
+#include "common/Bytes.h"
 #include "modbus/Crc16.h"
 #include "modbus/Frames.h"
 #include "sim/Faults.h"

@@ -1,6 +1,6 @@
 // qd4715-sim end to end: the program's real serial path (QtSerialPortAdapter over
 // QSerialPort) talks to the simulator through a pseudo-terminal.
-#include "SimBytes.h"
+#include "common/Bytes.h"
 #include "modbus/Frames.h"
 #include "modbus/Link.h"
 #include "modbus/QtSerialPortAdapter.h"

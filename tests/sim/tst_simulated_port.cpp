@@ -1,6 +1,6 @@
 // The simulated recorder as the transaction cycle sees it: every fault mode through
 // Link::request, the pacing of replies on the line, and late replies.
-#include "SimBytes.h"
+#include "common/Bytes.h"
 #include "modbus/Frames.h"
 #include "modbus/Link.h"
 #include "modbus/LinkError.h"

@@ -9,7 +9,6 @@
 #include <functional>
 
 class FakePort : public qd::SerialPort {
-    Q_OBJECT
 public:
     using Responder = std::function<QByteArray(const QByteArray &frame)>;
 
