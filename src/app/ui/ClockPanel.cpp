@@ -5,6 +5,7 @@
 #include "WindowContext.h"
 #include "config/ClockDrift.h"
 
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -24,10 +25,22 @@ ClockPanel::ClockPanel(WindowContext &ctx, QObject *parent) : QObject(parent), m
     m_drift = new QLabel(frame);
     m_drift->setObjectName(QStringLiteral("lblClockDrift"));
     m_drift->setToolTip(QStringLiteral("读时钟时记录仪时钟与电脑时钟之差"));
-    if (frame->layout())
-        frame->layout()->addWidget(m_drift);
+    // Beside the boxes, in the free space before the buttons; two short lines fit the row.
+    m_drift->setWordWrap(true);
+    m_drift->setAlignment(Qt::AlignCenter);
+    m_drift->setMinimumWidth(72);
+    QFont small = m_drift->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    m_drift->setFont(small);
 
     auto button = [&](const char *name) { return ctx.control<QPushButton>(QString::fromLatin1(name)); };
+    if (auto *row = qobject_cast<QBoxLayout *>(frame->layout())) {
+        const int at = row->indexOf(button("cmdTimeRead"));
+        row->insertWidget(at < 0 ? row->count() : at, m_drift, 1);
+    } else if (frame->layout()) {
+        frame->layout()->addWidget(m_drift);
+    }
+
     connect(button("cmdTimeRead"), &QPushButton::clicked, this, [this] { readBlock(ClockBlock(), true, true); });
     connect(button("cmdRecStart"), &QPushButton::clicked, this,
             [this] { readBlock(RecordStartBlock(), false, false); });
