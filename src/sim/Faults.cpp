@@ -4,8 +4,7 @@
 
 namespace qd::sim {
 
-namespace {
-bool readNumber(const QString &text, int min, int max, int *out)
+bool ReadWholeInRange(const QString &text, int min, int max, int *out)
 {
     bool ok = false;
     const int n = text.toInt(&ok);
@@ -14,7 +13,6 @@ bool readNumber(const QString &text, int min, int max, int *out)
     *out = n;
     return true;
 }
-} // namespace
 
 std::optional<Faults> ParseFaults(const QString &text, QString *error)
 {
@@ -38,17 +36,17 @@ std::optional<Faults> ParseFaults(const QString &text, QString *error)
         } else if (name == QLatin1String("exception")) {
             f.exception = true;
             int code = f.exceptionCode;
-            ok = !hasValue || readNumber(value, 1, 255, &code);
+            ok = !hasValue || ReadWholeInRange(value, 1, 255, &code);
             f.exceptionCode = quint8(code);
         } else if (name == QLatin1String("badcrc") && !hasValue) {
             f.badCrc = true;
         } else if (name == QLatin1String("short")) {
             f.shortReply = true;
-            ok = !hasValue || readNumber(value, 0, 1000, &f.shortKeep);
+            ok = !hasValue || ReadWholeInRange(value, 0, 1000, &f.shortKeep);
         } else if (name == QLatin1String("slow")) {
-            ok = hasValue && readNumber(value, 1, 600000, &f.slowMs);
+            ok = hasValue && ReadWholeInRange(value, 1, 600000, &f.slowMs);
         } else if (name == QLatin1String("drop")) {
-            ok = hasValue && readNumber(value, 1, 1000000, &f.dropEvery);
+            ok = hasValue && ReadWholeInRange(value, 1, 1000000, &f.dropEvery);
         } else {
             ok = false;
         }

@@ -26,6 +26,9 @@ struct Faults {
 // Words of the command line, comma separated: "none", "silent", "exception" or
 // "exception:CODE", "badcrc", "short" or "short:BYTES", "slow:MS", "drop:K".
 // Returns nullopt and sets *error for text that names no fault.
+// A whole number from min to max written in decimal (the simulator's option values).
+bool ReadWholeInRange(const QString &text, int min, int max, int *out);
+
 std::optional<Faults> ParseFaults(const QString &text, QString *error = nullptr);
 
 // The words of ParseFaults for a setting ("none" when nothing is set).

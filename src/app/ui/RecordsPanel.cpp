@@ -244,17 +244,7 @@ void RecordsPanel::clearPointer()
             .arg(recordsKnownText());
     if (!AskYesNo(m_ctx.window, Prompt, question))
         return;
-    if (!ReadStation(m_ctx))
-        return;
-    QPointer<RecordsPanel> self(this);
-    m_ctx.line->submit([self] {
-        if (!self)
-            return;
-        if (const auto station = self->stationNow()())
-            ClearPointer(*self->m_ctx.link, *station);
-        else
-            self->tellNoStation();
-    });
+    submitWithStation([this](int station) { ClearPointer(*m_ctx.link, station); });
 }
 
 void RecordsPanel::clearCount()
@@ -275,14 +265,21 @@ void RecordsPanel::clearCount()
 
 void RecordsPanel::manualRecord()
 {
+    submitWithStation([this](int station) { ManualRecord(*m_ctx.link, station); });
+}
+
+void RecordsPanel::submitWithStation(std::function<void(int station)> send)
+{
+    // The box is checked at the click, so a bad address is told at once, and read again
+    // when the queued work builds its frame.
     if (!ReadStation(m_ctx))
         return;
     QPointer<RecordsPanel> self(this);
-    m_ctx.line->submit([self] {
+    m_ctx.line->submit([self, send = std::move(send)] {
         if (!self)
             return;
         if (const auto station = self->stationNow()())
-            ManualRecord(*self->m_ctx.link, *station);
+            send(*station);
         else
             self->tellNoStation();
     });

@@ -57,6 +57,8 @@ private:
 
     records::StationSource stationNow() const;
     void tellNoStation();
+    // Checks the station box, then queues send with the address read when it runs.
+    void submitWithStation(std::function<void(int station)> send);
     std::optional<long long> knownPointer() const;
     records::DownloadSetup setupFor(bool tick) const;
     QString recordsKnownText() const;

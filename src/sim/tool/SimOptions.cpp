@@ -1,22 +1,11 @@
 #include "SimOptions.h"
 
+#include "../Faults.h"
 #include "../Recorder.h"
 
 #include <QCommandLineParser>
 
 namespace qd::sim {
-
-namespace {
-bool wholeNumber(const QString &text, int min, int max, int *out)
-{
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    if (!ok || n < min || n > max)
-        return false;
-    *out = n;
-    return true;
-}
-} // namespace
 
 std::optional<SimOptions> ParseSimOptions(const QStringList &arguments, QString *error)
 {
@@ -62,19 +51,19 @@ std::optional<SimOptions> ParseSimOptions(const QStringList &arguments, QString 
         *error = QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst());
         return std::nullopt;
     }
-    if (!wholeNumber(parser.value(station), 1, 247, &o.station)) {
+    if (!ReadWholeInRange(parser.value(station), 1, 247, &o.station)) {
         *error = QStringLiteral("--station must be a whole number from 1 to 247");
         return std::nullopt;
     }
-    if (!wholeNumber(parser.value(baud), 300, 4000000, &o.baud)) {
+    if (!ReadWholeInRange(parser.value(baud), 300, 4000000, &o.baud)) {
         *error = QStringLiteral("--baud must be a whole number from 300 to 4000000");
         return std::nullopt;
     }
-    if (!wholeNumber(parser.value(records), 0, Recorder::kMaxRecords, &o.records)) {
+    if (!ReadWholeInRange(parser.value(records), 0, Recorder::kMaxRecords, &o.records)) {
         *error = QStringLiteral("--records must be a whole number from 0 to %1").arg(Recorder::kMaxRecords);
         return std::nullopt;
     }
-    if (!wholeNumber(parser.value(interval), 0, 65535, &o.interval)) {
+    if (!ReadWholeInRange(parser.value(interval), 0, 65535, &o.interval)) {
         *error = QStringLiteral("--interval must be a whole number of seconds from 0 to 65535");
         return std::nullopt;
     }
