@@ -2,11 +2,15 @@
 // the built-in simulated recorder.
 #include "app/core/AccountTool.h"
 #include "app/core/KeychainCredentialStore.h"
+#include "app/core/LanguageSetting.h"
 #include "app/core/LinkSettings.h"
 #include "app/core/PortMap.h"
 #include "app/core/ProgramFolder.h"
 #include "app/ui/LoginWindow.h"
 #include "app/ui/MainWindow.h"
+#include "appinfo/Language.h"
+#include "appinfo/Version.h"
+#include "appinfo/VersionText.h"
 #include "modbus/QtSerialPortAdapter.h"
 #include "sim/Recorder.h"
 #include "sim/SimulatedPort.h"
@@ -25,6 +29,9 @@ const char *const kUsage = R"(Usage: qd4715 [options]
   --fast                fast timing: a wait ends as soon as a complete reply is in
   --hash-password       print the Argon2id hash of a password (for default-account.set)
   --add-account USER    add USER to login.set or change its password
+  --lang LANG           the language of the texts: en, zh_CN (the recorder's own) or system
+                        (default: language.set in the program folder, else the recorder's own)
+  --version             the program's version and the Qt it runs on
   --help                this text
 )";
 
@@ -41,24 +48,35 @@ QString CheckArguments(const QStringList &args)
 {
     for (int i = 1; i < args.size(); ++i) {
         const QString &a = args[i];
-        if (a == QLatin1String("--data-dir") || a == QLatin1String("--add-account")) {
+        if (a == QLatin1String("--data-dir") || a == QLatin1String("--add-account") || a == QLatin1String("--lang")) {
             if (i + 1 >= args.size())
                 return QStringLiteral("%1 needs a value").arg(a);
             ++i;
-        } else if (a.startsWith(QLatin1String("--data-dir="))) {
+        } else if (a.startsWith(QLatin1String("--data-dir=")) || a.startsWith(QLatin1String("--lang="))) {
         } else if (a.startsWith(QLatin1String("--")) && a != QLatin1String("--simulate") &&
                    a != QLatin1String("--fast") && a != QLatin1String("--hash-password") &&
-                   a != QLatin1String("--help")) {
+                   a != QLatin1String("--help") && a != QLatin1String("--version")) {
             return QStringLiteral("unknown option %1").arg(a);
         }
     }
+    if (const auto lang = qd::LanguageArgument(args); lang && !qd::IsKnownLanguage(*lang))
+        return qd::UnknownLanguageMessage(*lang);
     return {};
 }
 
 bool WithoutWindow(const QStringList &args)
 {
-    return args.contains(QLatin1String("--help")) || args.contains(QLatin1String("--hash-password")) ||
+    return args.contains(QLatin1String("--help")) || args.contains(QLatin1String("--version")) ||
+           args.contains(QLatin1String("--hash-password")) ||
            args.contains(QLatin1String("--add-account")) || !CheckArguments(args).isEmpty();
+}
+
+// --lang, else language.set; a translation that cannot be loaded leaves the recorder's texts.
+void InstallChosenLanguage(const QStringList &args, const QString &programDir)
+{
+    const QString lang = qd::ChosenLanguage(args, programDir, nullptr);
+    if (!lang.isEmpty() && !qd::InstallLanguage(lang))
+        std::fprintf(stderr, "qd4715: the %s translation cannot be loaded\n", qPrintable(lang));
 }
 
 int RunWithoutWindow(int argc, char **argv)
@@ -67,6 +85,10 @@ int RunWithoutWindow(int argc, char **argv)
     const QStringList args = core.arguments();
     if (args.contains(QLatin1String("--help"))) {
         std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (args.contains(QLatin1String("--version"))) {
+        std::printf("%s\n", qPrintable(qd::VersionText(QStringLiteral("qd4715"))));
         return 0;
     }
     const QString problem = CheckArguments(args);
@@ -78,6 +100,7 @@ int RunWithoutWindow(int argc, char **argv)
     const QString programDir = qd::ProgramFolder(args, &folderError);
     if (!folderError.isEmpty())
         std::fprintf(stderr, "qd4715: %s\n", qPrintable(folderError));
+    InstallChosenLanguage(args, programDir);
     return qd::MaybeRunAccountTool(args, programDir).value_or(0);
 }
 
@@ -91,12 +114,16 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qd4715"));
     QApplication::setOrganizationName(QStringLiteral("Arvencor"));
+    QApplication::setApplicationVersion(QLatin1String(qd::ProgramVersion));
+    // The desktop file's name, so a desktop shell puts the window under the program's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.arvencor.qd4715"));
     const QStringList args = app.arguments();
 
     QString folderError;
     const QString programDir = qd::ProgramFolder(args, &folderError);
     if (!folderError.isEmpty())
         std::fprintf(stderr, "qd4715: %s\n", qPrintable(folderError));
+    InstallChosenLanguage(args, programDir);
 
     qd::ui::MainWindowOptions options;
     options.programDir = programDir;

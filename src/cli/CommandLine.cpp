@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "appinfo/Language.h"
 #include "modbus/TextNumber.h"
 
 namespace qd::cli {
@@ -12,7 +13,8 @@ QList<OptionSpec> globalSpecs()
             {QStringLiteral("station"), true},   {QStringLiteral("data-dir"), true},
             {QStringLiteral("simulate"), false}, {QStringLiteral("fast"), false},
             {QStringLiteral("json"), false},     {QStringLiteral("help"), false},
-            {QStringLiteral("sim-fault"), true}, {QStringLiteral("sim-memory"), true}};
+            {QStringLiteral("sim-fault"), true}, {QStringLiteral("sim-memory"), true},
+            {QStringLiteral("version"), false},  {QStringLiteral("lang"), true}};
 }
 
 bool isGlobal(const QString &name)
@@ -70,6 +72,14 @@ bool applyGlobals(const ParsedArgs &parsed, GlobalOptions &g, QString *error)
             g.json = true;
         } else if (name == QLatin1String("help")) {
             g.help = true;
+        } else if (name == QLatin1String("version")) {
+            g.version = true;
+        } else if (name == QLatin1String("lang")) {
+            if (!IsKnownLanguage(value)) {
+                *error = UnknownLanguageMessage(value);
+                return false;
+            }
+            g.lang = value;
         } else if (name == QLatin1String("sim-fault")) {
             g.simFault = value;
         } else if (name == QLatin1String("sim-memory")) {
@@ -143,7 +153,7 @@ std::optional<CommandLine> ParseCommandLine(const QStringList &args, QString *er
     if (commandAt < 0) {
         if (!applyGlobals(*globals, line.global, error))
             return std::nullopt;
-        if (!line.global.help) {
+        if (!line.global.help && !line.global.version) {
             *error = QStringLiteral("no command given");
             return std::nullopt;
         }
@@ -199,6 +209,9 @@ QString UsageText()
                           "  --sim-fault WORDS   faults of the simulated recorder: silent, exception, badcrc, short,\n"
                           "                      slow:MS, drop:K (comma separated)\n"
                           "  --sim-memory FILE   the simulated recorder's record memory from a file of raw bytes\n"
+                          "  --lang LANG         the language of the texts: en, zh_CN (the recorder's own) or\n"
+                          "                      system (default: language.set, else the recorder's own)\n"
+                          "  --version           the program's version and the Qt it runs on\n"
                           "  --help              this text\n"
                           "\n"
                           "Commands:\n"

@@ -18,6 +18,8 @@ struct GlobalOptions {
     bool fast = false;
     bool json = false;
     bool help = false;
+    bool version = false;
+    QString lang; // --lang: "en", "zh_CN" or "system"; empty: language.set, else none
     // The built-in simulated recorder, for tests and demonstrations.
     QString simFault;  // fault words ("silent", "drop:3", ...)
     QString simMemory; // a file of raw memory bytes to load instead of the demo records

@@ -5,9 +5,14 @@
 #include "LoginCheck.h"
 #include "Output.h"
 #include "Session.h"
+#include "app/core/LanguageSetting.h"
 #include "app/core/ProgramFolder.h"
+#include "appinfo/Language.h"
+#include "appinfo/Version.h"
+#include "appinfo/VersionText.h"
 
 #include <QCoreApplication>
+#include <QJsonObject>
 
 using namespace qd::cli;
 
@@ -57,6 +62,13 @@ int main(int argc, char *argv[])
         out.data(UsageText());
         return ExitDone;
     }
+    if (line->global.version) {
+        out.result({{QStringLiteral("program"), QStringLiteral("qd4715-cli")},
+                    {QStringLiteral("version"), QLatin1String(qd::ProgramVersion)},
+                    {QStringLiteral("qt"), QLatin1String(qVersion())}},
+                   qd::VersionText(QStringLiteral("qd4715-cli")));
+        return ExitDone;
+    }
 
     QStringList folderArgs;
     if (!line->global.dataDir.isEmpty())
@@ -66,6 +78,12 @@ int main(int argc, char *argv[])
         out.message(error);
         return ExitUsage;
     }
+    QStringList langArgs;
+    if (!line->global.lang.isEmpty())
+        langArgs << QStringLiteral("--lang") << line->global.lang;
+    if (const QString lang = qd::ChosenLanguage(langArgs, programDir, nullptr);
+        !lang.isEmpty() && !qd::InstallLanguage(lang))
+        out.message(QStringLiteral("the %1 translation cannot be loaded").arg(lang));
 
     if (line->command == QLatin1String("decode"))
         return RunDecode(*line, out);

@@ -1,6 +1,7 @@
 #include "ProgramFolder.h"
 
 #include "AppCoreLog.h"
+#include "appinfo/InstallLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,6 +42,11 @@ QString UserDataFolder()
 
 } // namespace
 
+bool InstalledCopy(const QString &exeDir)
+{
+    return !exeDir.isEmpty() && QFileInfo::exists(QDir(exeDir).filePath(QLatin1String(InstalledMarker)));
+}
+
 QString DataDirArgument(const QStringList &args)
 {
     static const QString flag = QStringLiteral("--data-dir");
@@ -58,7 +64,7 @@ QString ProgramFolder(const QStringList &args, QString *error)
     QString dir = DataDirArgument(args);
     if (dir.isEmpty()) {
         const QString exe = ExecutableFolder(args);
-        if (FolderWritable(exe))
+        if (!InstalledCopy(exe) && FolderWritable(exe))
             dir = exe;
         else
             dir = UserDataFolder();

@@ -6,13 +6,18 @@
 namespace qd {
 
 // `--data-dir DIR` (or `--data-dir=DIR`) wins; else the executable's folder when it is
-// writable (a portable install); else the per-user data folder ("qd4715" in the
-// platform's generic data folder, e.g. ~/.local/share/qd4715). The folder is created
-// when missing.
+// writable and not an installed copy (a portable install, or the build folder); else
+// the per-user data folder ("qd4715" in the platform's generic data folder, e.g.
+// ~/.local/share/qd4715). The folder is created when missing.
 QString ProgramFolder(const QStringList &args);
 
 // The same; error says why the folder could not be created (the path is still returned).
 QString ProgramFolder(const QStringList &args, QString *error);
+
+// True when the executable's folder belongs to an installed copy (`cmake --install`, the
+// .deb): its install marker (share/qd4715/installed beside bin/) is there. Such a copy
+// never keeps files beside its executable, even when an administrator could write there.
+bool InstalledCopy(const QString &exeDir);
 
 // The folder named by `--data-dir`, empty when the args name none.
 QString DataDirArgument(const QStringList &args);

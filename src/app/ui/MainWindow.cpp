@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AboutBox.h"
 #include "MainWindowLayout.h"
 #include "Messages.h"
 #include "Panels.h"
@@ -75,6 +76,7 @@ MainWindow::MainWindow(const MainWindowOptions &options, QWidget *parent) : QWid
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(AppTitle());
     setWindowIcon(ProgramIcon());
+    AboutBox::install(this);
 
     m_link = new Link(this);
     m_link->setTiming(options.timing);

@@ -2,6 +2,7 @@
 
 #include "../Faults.h"
 #include "../Recorder.h"
+#include "appinfo/Language.h"
 
 #include <QCommandLineParser>
 
@@ -35,7 +36,12 @@ std::optional<SimOptions> ParseSimOptions(const QStringList &arguments, QString 
                                    QStringLiteral("Faults, comma separated: none, silent, exception[:CODE], badcrc, "
                                                   "short[:BYTES], slow:MS, drop:K (default none)."),
                                    QStringLiteral("FAULTS"), QStringLiteral("none"));
-    parser.addOptions({help, station, baud, records, interval, fault});
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QStringLiteral("Show the program's version and the Qt it runs on."));
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  QStringLiteral("Language of the texts: en, zh_CN (the recorder's own) or system."),
+                                  QStringLiteral("LANG"));
+    parser.addOptions({help, version, station, baud, records, interval, fault, lang});
 
     SimOptions o;
     if (!parser.parse(arguments)) {
@@ -45,6 +51,10 @@ std::optional<SimOptions> ParseSimOptions(const QStringList &arguments, QString 
     if (parser.isSet(help)) {
         o.help = true;
         o.helpText = parser.helpText();
+        return o;
+    }
+    if (parser.isSet(version)) {
+        o.version = true;
         return o;
     }
     if (!parser.positionalArguments().isEmpty()) {
@@ -66,6 +76,13 @@ std::optional<SimOptions> ParseSimOptions(const QStringList &arguments, QString 
     if (!ReadWholeInRange(parser.value(interval), 0, 65535, &o.interval)) {
         *error = QStringLiteral("--interval must be a whole number of seconds from 0 to 65535");
         return std::nullopt;
+    }
+    if (parser.isSet(lang)) {
+        if (!IsKnownLanguage(parser.value(lang))) {
+            *error = UnknownLanguageMessage(parser.value(lang));
+            return std::nullopt;
+        }
+        o.lang = parser.value(lang);
     }
     const auto faults = ParseFaults(parser.value(fault), error);
     if (!faults)

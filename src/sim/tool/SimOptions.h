@@ -14,6 +14,8 @@ struct SimOptions {
     int interval = 300;
     Faults faults;
     bool help = false;
+    bool version = false;
+    QString lang; // --lang: "en", "zh_CN" or "system"; empty: the recorder's own texts
     QString helpText;
 };
 

@@ -4,6 +4,8 @@
 #include "../SimLog.h"
 #include "PtyLine.h"
 #include "SimOptions.h"
+#include "appinfo/Language.h"
+#include "appinfo/VersionText.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -59,6 +61,12 @@ int main(int argc, char *argv[])
         std::fputs(qPrintable(options->helpText), stdout);
         return 0;
     }
+    if (options->version) {
+        std::printf("%s\n", qPrintable(qd::VersionText(QStringLiteral("qd4715-sim"))));
+        return 0;
+    }
+    if (!options->lang.isEmpty() && !qd::InstallLanguage(options->lang))
+        std::fprintf(stderr, "qd4715-sim: the %s translation cannot be loaded\n", qPrintable(options->lang));
 
     qd::sim::Recorder recorder;
     recorder.setStation(quint8(options->station));

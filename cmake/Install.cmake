@@ -1,0 +1,80 @@
+# Installing the programs as a desktop program (GNUInstallDirs layout) and the .deb.
+#   cmake --install build [--prefix DIR]
+#   cd build && cpack -G DEB
+# The installed tree: bin/qd4715, qd4715-cli, qd4715-sim; the desktop entry, its icon and
+# the AppStream metainfo; manual pages made from each program's --help; bash completion
+# of qd4715-cli; share/qd4715/installed, the marker that sends an installed program's files
+# to the user's own folder.
+set(QD4715_APP_ID com.arvencor.qd4715)
+set(qd4715_packaging ${PROJECT_SOURCE_DIR}/packaging)
+
+set(qd4715_programs qd4715 qd4715-cli)
+if(TARGET qd4715-sim)
+  list(APPEND qd4715_programs qd4715-sim)
+endif()
+install(TARGETS ${qd4715_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(FILES ${qd4715_packaging}/${QD4715_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${qd4715_packaging}/${QD4715_APP_ID}.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+configure_file(${qd4715_packaging}/${QD4715_APP_ID}.metainfo.xml.in
+  ${CMAKE_BINARY_DIR}/packaging/${QD4715_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${QD4715_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${qd4715_packaging}/qd4715-cli.bash
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME qd4715-cli)
+install(FILES ${qd4715_packaging}/installed DESTINATION ${CMAKE_INSTALL_DATADIR}/qd4715)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Manual pages, one source: each program's --help (cmake/ManPage.cmake).
+set(qd4715_summary_qd4715 "companion program of the QD4715 environmental data recorder")
+set(qd4715_summary_qd4715-cli "the QD4715 recorder's work without a window")
+set(qd4715_summary_qd4715-sim "the QD4715 recorder simulated on a pseudo-terminal")
+set(qd4715_man_pages "")
+foreach(program IN LISTS qd4715_programs)
+  set(page ${CMAKE_BINARY_DIR}/man/${program}.1)
+  set(others ${qd4715_programs})
+  list(REMOVE_ITEM others ${program})
+  add_custom_command(OUTPUT ${page}
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DNAME=${program}
+      "-DSUMMARY=${qd4715_summary_${program}}" -DVERSION=${PROJECT_VERSION} "-DSEE_ALSO=${others}"
+      -DOUT=${page} -P ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
+    DEPENDS ${program} ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
+    COMMENT "Manual page of ${program}" VERBATIM)
+  list(APPEND qd4715_man_pages ${page})
+endforeach()
+add_custom_target(qd4715_man_pages ALL DEPENDS ${qd4715_man_pages})
+install(FILES ${qd4715_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The .deb. dpkg-shlibdeps finds the libraries the programs link; what Qt loads at run
+# time (plugins, services) is declared here.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME qd4715)
+set(CPACK_PACKAGE_VENDOR Arvencor)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "The operator logs in, watches live values, sets the recorder's clock, recording"
+  "interval and channel calibration, downloads its stored records, decodes them into a"
+  "listing and exports an Excel 97-2003 workbook. The recorder is a Modbus RTU slave on"
+  "a serial line; this program is the master."
+  "."
+  "Also qd4715-cli, the same work without a window, and qd4715-sim, a simulated"
+  "recorder on a pseudo-terminal.")
+set(QD4715_PACKAGE_MAINTAINER "Arvencor QD4715 maintainers <qd4715@localhost>" CACHE STRING
+  "Maintainer field of the .deb")
+set(CPACK_PACKAGE_CONTACT "${QD4715_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Bookworm's libqt6gui6 carries the X11 (xcb) platform plugin; Wayland's is qt6-wayland.
+set(qd4715_deb_depends "")
+if(TARGET Qt6::Sql)
+  list(APPEND qd4715_deb_depends libqt6sql6-sqlite)
+endif()
+list(JOIN qd4715_deb_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# Chinese captions, the credential storage of remembered logins, native Wayland windows.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk | fonts-wqy-microhei, gnome-keyring, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-translations-l10n")
+include(CPack)
