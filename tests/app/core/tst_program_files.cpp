@@ -18,6 +18,7 @@ private slots:
     void dataDirArgumentWins_data();
     void dataDirArgumentWins();
     void executableFolderWhenWritable();
+    void installedCopyByItsMarker();
     void portMapLineWins();
     void devicesInGroupAndNameOrder();
     void noDeviceGivesEmpty();
@@ -67,6 +68,19 @@ void TestProgramFiles::executableFolderWhenWritable()
     QVERIFY(QDir(QCoreApplication::applicationDirPath())
                 .entryList({QStringLiteral(".qd4715-write-probe*")}, QDir::Files | QDir::Hidden)
                 .isEmpty());
+}
+
+void TestProgramFiles::installedCopyByItsMarker()
+{
+    // prefix/bin beside prefix/share/qd4715/installed, as cmake --install and the .deb lay it.
+    const QString bin = m_dir->filePath(QStringLiteral("prefix/bin"));
+    QVERIFY(QDir().mkpath(bin));
+    QVERIFY(!InstalledCopy(bin)); // a writable folder of its own: a portable copy
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("prefix/share/qd4715"))));
+    touch(m_dir->filePath(QStringLiteral("prefix/share/qd4715/installed")));
+    QVERIFY(InstalledCopy(bin));
+    QVERIFY(!InstalledCopy(QCoreApplication::applicationDirPath())); // the build folder
+    QVERIFY(!InstalledCopy(QString()));
 }
 
 void TestProgramFiles::portMapLineWins()
