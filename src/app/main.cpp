@@ -67,8 +67,8 @@ QString CheckArguments(const QStringList &args)
 bool WithoutWindow(const QStringList &args)
 {
     return args.contains(QLatin1String("--help")) || args.contains(QLatin1String("--version")) ||
-           args.contains(QLatin1String("--hash-password")) ||
-           args.contains(QLatin1String("--add-account")) || !CheckArguments(args).isEmpty();
+           args.contains(QLatin1String("--hash-password")) || args.contains(QLatin1String("--add-account")) ||
+           !CheckArguments(args).isEmpty();
 }
 
 // --lang, else language.set; a translation that cannot be loaded leaves the recorder's texts.

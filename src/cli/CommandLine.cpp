@@ -9,12 +9,11 @@ namespace {
 
 QList<OptionSpec> globalSpecs()
 {
-    return {{QStringLiteral("port"), true},      {QStringLiteral("baud"), true},
-            {QStringLiteral("station"), true},   {QStringLiteral("data-dir"), true},
-            {QStringLiteral("simulate"), false}, {QStringLiteral("fast"), false},
-            {QStringLiteral("json"), false},     {QStringLiteral("help"), false},
-            {QStringLiteral("sim-fault"), true}, {QStringLiteral("sim-memory"), true},
-            {QStringLiteral("version"), false},  {QStringLiteral("lang"), true}};
+    return {
+        {QStringLiteral("port"), true},       {QStringLiteral("baud"), true},      {QStringLiteral("station"), true},
+        {QStringLiteral("data-dir"), true},   {QStringLiteral("simulate"), false}, {QStringLiteral("fast"), false},
+        {QStringLiteral("json"), false},      {QStringLiteral("help"), false},     {QStringLiteral("sim-fault"), true},
+        {QStringLiteral("sim-memory"), true}, {QStringLiteral("version"), false},  {QStringLiteral("lang"), true}};
 }
 
 bool isGlobal(const QString &name)
