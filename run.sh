@@ -5,7 +5,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/scripts/setup.sh"
-"$here/scripts/build.sh"
+# Only the two programs: the tests are built by test.sh.
+"$here/scripts/build.sh" qd4715 qd4715-cli
 build=${QD4715_BUILD_DIR:-$here/build}
 data=${QD4715_DEMO_DIR:-$build/demo}
 mkdir -p "$data"

@@ -10,6 +10,9 @@ packages=(
   fonts-noto-cjk          # Chinese captions
   python3-xlrd            # independent reader of the workbooks, used by the tests
   dbus gnome-keyring      # the credential-store test, where a session bus can start
+  qt6-tools-dev qt6-l10n-tools  # translations: Qt6LinguistTools, lrelease, lupdate
+  desktop-file-utils appstream  # validating the desktop entry and the metainfo
+  dpkg-dev fakeroot man-db      # the .deb (dpkg-shlibdeps), showing the manual pages
 )
 
 missing=()
@@ -28,6 +31,7 @@ else
   exit 1
 fi
 echo "Installing: ${missing[*]}" >&2
+echo "(a first installation downloads these packages and can take a few minutes)" >&2
 export DEBIAN_FRONTEND=noninteractive
 "${apt[@]}" update -qq
 "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
