@@ -25,7 +25,13 @@ install(FILES ${qd4715_packaging}/qd4715-cli.bash
 install(FILES ${qd4715_packaging}/installed DESTINATION ${CMAKE_INSTALL_DATADIR}/qd4715)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# Manual pages, one source: each program's --help (cmake/ManPage.cmake).
+# Manual pages, one source: each program's --help (cmake/ManPage.cmake); gzip-compressed
+# where gzip is (always on Debian).
+find_program(QD4715_GZIP gzip)
+set(QD4715_MAN_SUFFIX .1)
+if(QD4715_GZIP)
+  set(QD4715_MAN_SUFFIX .1.gz)
+endif()
 set(qd4715_summary_qd4715 "companion program of the QD4715 environmental data recorder")
 set(qd4715_summary_qd4715-cli "the QD4715 recorder's work without a window")
 set(qd4715_summary_qd4715-sim "the QD4715 recorder simulated on a pseudo-terminal")
@@ -34,13 +40,13 @@ foreach(program IN LISTS qd4715_programs)
   set(page ${CMAKE_BINARY_DIR}/man/${program}.1)
   set(others ${qd4715_programs})
   list(REMOVE_ITEM others ${program})
-  add_custom_command(OUTPUT ${page}
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/${program}${QD4715_MAN_SUFFIX}
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DNAME=${program}
       "-DSUMMARY=${qd4715_summary_${program}}" -DVERSION=${PROJECT_VERSION} "-DSEE_ALSO=${others}"
-      -DOUT=${page} -P ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
+      -DOUT=${page} -DGZIP=${QD4715_GZIP} -P ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
     DEPENDS ${program} ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
     COMMENT "Manual page of ${program}" VERBATIM)
-  list(APPEND qd4715_man_pages ${page})
+  list(APPEND qd4715_man_pages ${CMAKE_BINARY_DIR}/man/${program}${QD4715_MAN_SUFFIX})
 endforeach()
 add_custom_target(qd4715_man_pages ALL DEPENDS ${qd4715_man_pages})
 install(FILES ${qd4715_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -1,5 +1,6 @@
 # cmake -DPROGRAM=path -DNAME=qd4715-cli -DSUMMARY="..." -DVERSION=1.0.0 -DSEE_ALSO="a;b"
-#       -DOUT=qd4715-cli.1 -P ManPage.cmake
+#       -DOUT=qd4715-cli.1 [-DGZIP=/bin/gzip] -P ManPage.cmake
+# (with GZIP the page is OUT.gz, compressed as Debian wants its manual pages)
 # Writes the manual page of a program from its own --help text, so the page and the
 # program never disagree: NAME and SYNOPSIS from the summary and the "Usage:" line, the
 # rest of the help as DESCRIPTION, kept as laid out.
@@ -53,3 +54,9 @@ if(see_also)
   string(APPEND page ".SH SEE ALSO\n${see_also}\n")
 endif()
 file(WRITE "${OUT}" "${page}")
+if(GZIP)
+  execute_process(COMMAND ${GZIP} -9nf "${OUT}" RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${GZIP} -9n ${OUT} failed")
+  endif()
+endif()

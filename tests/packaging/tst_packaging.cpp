@@ -26,9 +26,9 @@ QStringList ExpectedFiles()
                       QStringLiteral("share/bash-completion/completions/qd4715-cli"),
                       QStringLiteral("share/doc/qd4715/README.md"),
                       QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(kId),
-                      QStringLiteral("share/man/man1/qd4715-cli.1"),
-                      QStringLiteral("share/man/man1/qd4715-sim.1"),
-                      QStringLiteral("share/man/man1/qd4715.1"),
+                      QStringLiteral("share/man/man1/qd4715-cli" QD4715_MAN_SUFFIX),
+                      QStringLiteral("share/man/man1/qd4715-sim" QD4715_MAN_SUFFIX),
+                      QStringLiteral("share/man/man1/qd4715" QD4715_MAN_SUFFIX),
                       QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kId),
                       QStringLiteral("share/qd4715/installed")};
     files.sort();
@@ -154,9 +154,17 @@ void TestPackaging::manPagesCarryEveryOption()
     QFETCH(QString, program);
     const Run help = RunProgram(installed(QStringLiteral("bin/") + program), {QStringLiteral("--help")});
     QCOMPARE(help.exitCode, 0);
-    QFile page(installed(QStringLiteral("share/man/man1/%1.1").arg(program)));
-    QVERIFY(page.open(QIODevice::ReadOnly));
-    const QString roff = QString::fromUtf8(page.readAll());
+    const QString page = installed(QStringLiteral("share/man/man1/%1" QD4715_MAN_SUFFIX).arg(program));
+    QString roff;
+    if (page.endsWith(QLatin1String(".gz"))) {
+        const Run unpacked = RunProgram(QStringLiteral("gzip"), {QStringLiteral("-dc"), page});
+        QCOMPARE(unpacked.exitCode, 0);
+        roff = unpacked.out;
+    } else {
+        QFile f(page);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        roff = QString::fromUtf8(f.readAll());
+    }
     QString escapedName = program;
     escapedName.replace(QLatin1Char('-'), QLatin1String("\\-"));
     QVERIFY(roff.contains(QStringLiteral(".TH \"%1\" 1").arg(program.toUpper())));
@@ -176,7 +184,7 @@ void TestPackaging::manPagesCarryEveryOption()
     NEED_TOOL(man, "man", "man-db");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("100"));
-    const Run shown = RunProgram(man, {QStringLiteral("-l"), page.fileName()}, {}, env);
+    const Run shown = RunProgram(man, {QStringLiteral("-l"), page}, {}, env);
     QVERIFY2(shown.exitCode == 0 && shown.err.trimmed().isEmpty(), qPrintable(shown.err));
     QVERIFY(shown.out.contains(QStringLiteral("--version")));
 }
