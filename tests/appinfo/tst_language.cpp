@@ -19,6 +19,8 @@ private slots:
     void programsPrintVersion();
     void programsRefuseUnknownLanguage_data();
     void programsRefuseUnknownLanguage();
+    void programsLoadTheTranslation_data();
+    void programsLoadTheTranslation();
 
 private:
     static QString program(const QString &name) { return QDir(qEnvironmentVariable("QD4715_BIN_DIR")).filePath(name); }
@@ -110,6 +112,48 @@ void TestLanguage::programsRefuseUnknownLanguage()
     QCOMPARE(p.exitCode(), 2);
     QVERIFY(p.readAllStandardError().contains("unknown language \"xx\""));
     QVERIFY(p.readAllStandardOutput().isEmpty());
+}
+
+void TestLanguage::programsLoadTheTranslation_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("args"); // "@": a fresh program folder
+    QTest::addColumn<QByteArray>("input");
+    QTest::newRow("qd4715") << "qd4715" << QStringList{"--lang", "en", "--data-dir", "@", "--hash-password"}
+                            << QByteArray("secret\n");
+    QTest::newRow("qd4715-cli") << "qd4715-cli" << QStringList{"--lang", "en", "--data-dir", "@", "decode", "@/raw.txt"}
+                                << QByteArray();
+    // The simulator serves until stopped: it is stopped once it names its device.
+    QTest::newRow("qd4715-sim") << "qd4715-sim" << QStringList{"--lang", "en", "--records", "0"} << QByteArray();
+}
+
+void TestLanguage::programsLoadTheTranslation()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    if (!QFile::exists(program(name)))
+        QSKIP("the program is not built on this platform");
+    QTemporaryDir dir;
+    {
+        QFile raw(dir.filePath(QStringLiteral("raw.txt")));
+        QVERIFY(raw.open(QIODevice::WriteOnly));
+        raw.write(" 5B 5D 24 12 31 08 30 00 09 C4 03 E8\r\n");
+    }
+    args.replaceInStrings(QStringLiteral("@"), dir.path());
+    QProcess p;
+    p.start(program(name), args);
+    QVERIFY(p.waitForStarted());
+    p.write(input);
+    p.closeWriteChannel();
+    if (name == QLatin1String("qd4715-sim")) {
+        QTRY_VERIFY_WITH_TIMEOUT(p.canReadLine(), 30000);
+        p.terminate();
+    }
+    QVERIFY(p.waitForFinished(30000));
+    const QByteArray err = p.readAllStandardError();
+    QVERIFY2(!err.contains("cannot be loaded"), err.constData());
+    QCOMPARE(p.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestLanguage)
