@@ -2,6 +2,7 @@
 
 #include "AppCoreLog.h"
 #include "PasswordHash.h"
+#include "ProgramFolder.h"
 #include "SettingsLine.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,9 @@ std::optional<Account> ReadDefaultAccount(const QString &programDir, const QStri
     const QString exe = !exeDir.isEmpty()
                             ? exeDir
                             : (QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString());
-    if (!exe.isEmpty() && QDir(exe).absolutePath() != QDir(programDir).absolutePath())
+    if (InstalledCopy(exe))
+        folders << InstallationSettingsFolder(exe);
+    else if (!exe.isEmpty() && QDir(exe).absolutePath() != QDir(programDir).absolutePath())
         folders << exe;
     for (const QString &folder : folders) {
         const QString path = QDir(folder).filePath(DefaultAccountFileName());

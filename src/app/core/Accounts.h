@@ -30,7 +30,8 @@ bool WriteAccountFile(const QString &path, const QList<Account> &accounts, QStri
 QList<Account> AccountTable(const QList<Account> &accounts);
 
 // The default account of the installation: default-account.set in the program folder,
-// else beside the executable (exeDir; empty: the running program's folder). nullopt
+// else beside the executable (exeDir; empty: the running program's folder), or for an
+// installed copy in the installation's settings folder (/etc/qd4715). nullopt
 // when neither holds a usable one (error says why when a file exists but is damaged).
 std::optional<Account> ReadDefaultAccount(const QString &programDir, const QString &exeDir = QString(),
                                           QString *error = nullptr);

@@ -47,6 +47,17 @@ bool InstalledCopy(const QString &exeDir)
     return !exeDir.isEmpty() && QFileInfo::exists(QDir(exeDir).filePath(QLatin1String(InstalledMarker)));
 }
 
+QString InstallationSettingsFolder(const QString &exeDir)
+{
+    // The prefix is as many levels up from the executables as the marker's path climbs.
+    QString up = QStringLiteral(".");
+    for (QLatin1StringView rest(InstalledMarker); rest.startsWith(QLatin1String("../")); rest = rest.mid(3))
+        up += QStringLiteral("/..");
+    const QString prefix = QDir::cleanPath(QDir(exeDir).absoluteFilePath(up));
+    const QString etc = prefix == QLatin1String("/usr") ? QStringLiteral("/etc") : prefix + QStringLiteral("/etc");
+    return etc + QStringLiteral("/qd4715");
+}
+
 QString DataDirArgument(const QStringList &args)
 {
     static const QString flag = QStringLiteral("--data-dir");

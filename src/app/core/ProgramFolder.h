@@ -19,6 +19,11 @@ QString ProgramFolder(const QStringList &args, QString *error);
 // never keeps files beside its executable, even when an administrator could write there.
 bool InstalledCopy(const QString &exeDir);
 
+// The settings folder of an installed copy, where an administrator puts what every user
+// starts from (default-account.set): /etc/qd4715 for programs in /usr/bin, else
+// PREFIX/etc/qd4715 (/usr/local/etc/qd4715, /opt/qd4715/etc/qd4715).
+QString InstallationSettingsFolder(const QString &exeDir);
+
 // The folder named by `--data-dir`, empty when the args name none.
 QString DataDirArgument(const QStringList &args);
 

@@ -1,4 +1,5 @@
 // The program folder, the port map and the optional link timing file.
+#include "app/core/Accounts.h"
 #include "app/core/LinkSettings.h"
 #include "app/core/PortMap.h"
 #include "app/core/ProgramFolder.h"
@@ -19,6 +20,7 @@ private slots:
     void dataDirArgumentWins();
     void executableFolderWhenWritable();
     void installedCopyByItsMarker();
+    void installedCopyDefaultAccountFromItsSettingsFolder();
     void portMapLineWins();
     void devicesInGroupAndNameOrder();
     void noDeviceGivesEmpty();
@@ -81,6 +83,33 @@ void TestProgramFiles::installedCopyByItsMarker()
     QVERIFY(InstalledCopy(bin));
     QVERIFY(!InstalledCopy(QCoreApplication::applicationDirPath())); // the build folder
     QVERIFY(!InstalledCopy(QString()));
+}
+
+void TestProgramFiles::installedCopyDefaultAccountFromItsSettingsFolder()
+{
+    QCOMPARE(InstallationSettingsFolder(QStringLiteral("/usr/bin")), QStringLiteral("/etc/qd4715"));
+    QCOMPARE(InstallationSettingsFolder(QStringLiteral("/usr/local/bin")), QStringLiteral("/usr/local/etc/qd4715"));
+
+    const QString prefix = m_dir->filePath(QStringLiteral("prefix"));
+    const QString bin = prefix + QStringLiteral("/bin");
+    const QString user = m_dir->filePath(QStringLiteral("home/.local/share/qd4715"));
+    QVERIFY(QDir().mkpath(bin) && QDir().mkpath(user) && QDir().mkpath(prefix + QStringLiteral("/share/qd4715")));
+    touch(prefix + QStringLiteral("/share/qd4715/installed"));
+    QCOMPARE(InstallationSettingsFolder(bin), prefix + QStringLiteral("/etc/qd4715"));
+    // Beside the executables of an installed copy is no place for settings: not read.
+    QVERIFY(WriteSettingsFile(bin + QStringLiteral("/default-account.set"),
+                              {{QStringLiteral("bin"), QStringLiteral("x")}}));
+    QVERIFY(!ReadDefaultAccount(user, bin));
+    QVERIFY(QDir().mkpath(prefix + QStringLiteral("/etc/qd4715")));
+    QVERIFY(WriteSettingsFile(prefix + QStringLiteral("/etc/qd4715/default-account.set"),
+                              {{QStringLiteral("site"), QStringLiteral("pw")}}));
+    const auto account = ReadDefaultAccount(user, bin);
+    QVERIFY(account);
+    QCOMPARE(account->user, QStringLiteral("site"));
+    // The user's own folder still comes first.
+    QVERIFY(WriteSettingsFile(user + QStringLiteral("/default-account.set"),
+                              {{QStringLiteral("own"), QStringLiteral("pw")}}));
+    QCOMPARE(ReadDefaultAccount(user, bin)->user, QStringLiteral("own"));
 }
 
 void TestProgramFiles::portMapLineWins()
