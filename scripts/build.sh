@@ -9,7 +9,8 @@ jobs=${QD4715_JOBS:-$(nproc 2>/dev/null || echo 2)}
 mkdir -p "$build"
 
 if [ ! -x "$build/bin/qd4715" ]; then
-  echo "First build: compiling takes several minutes on $jobs cores; progress is shown below." >&2
+  echo "First build: compiling takes a few minutes ($jobs parallel jobs; several minutes on a small machine)." >&2
+  echo "Progress is shown below; the program starts when it is done." >&2
   echo "(Later runs only rebuild what changed.)" >&2
 fi
 echo "Configuring (cmake)..." >&2
@@ -24,7 +25,8 @@ for t in "$@"; do targets+=(--target "$t"); done
 log="$build/build.log"
 
 # On a terminal one line shows the percentage and the step; warnings and errors are
-# printed in full. Elsewhere (CI, a pipe) every line of the build is printed.
+# printed in full. Elsewhere (CI, a pipe) every line of the build is printed. All of it
+# goes to standard error: standard output stays the programs' own.
 progress() {
   local line pct cols
   cols=$(tput cols 2>/dev/null || echo 80)
@@ -49,7 +51,7 @@ set +e
 if [ -t 2 ]; then
   cmake --build "$build" -j"$jobs" "${targets[@]}" 2>&1 | tee "$log" | progress >&2
 else
-  cmake --build "$build" -j"$jobs" "${targets[@]}" 2>&1 | tee "$log"
+  cmake --build "$build" -j"$jobs" "${targets[@]}" 2>&1 | tee "$log" >&2
 fi
 status=${PIPESTATUS[0]}
 set -e
