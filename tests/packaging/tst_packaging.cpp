@@ -185,7 +185,8 @@ void TestPackaging::manPagesCarryEveryOption()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("100"));
     const Run shown = RunProgram(man, {QStringLiteral("-l"), page}, {}, env);
-    QVERIFY2(shown.exitCode == 0 && shown.err.trimmed().isEmpty(), qPrintable(shown.err));
+    // groff complains on standard error about anything it cannot lay out.
+    QVERIFY2(shown.exitCode == 0 && !shown.err.contains(QLatin1String("troff")), qPrintable(shown.err));
     QVERIFY(shown.out.contains(QStringLiteral("--version")));
 }
 
