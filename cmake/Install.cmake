@@ -23,7 +23,7 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/${QD4715_APP_ID}.metainfo.xml DESTIN
 install(FILES ${qd4715_packaging}/qd4715-cli.bash
   DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME qd4715-cli)
 install(FILES ${qd4715_packaging}/installed DESTINATION ${CMAKE_INSTALL_DATADIR}/qd4715)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${qd4715_packaging}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Manual pages, one source: each program's --help (cmake/ManPage.cmake); gzip-compressed
 # where gzip is (always on Debian).
@@ -48,8 +48,19 @@ foreach(program IN LISTS qd4715_programs)
     COMMENT "Manual page of ${program}" VERBATIM)
   list(APPEND qd4715_man_pages ${CMAKE_BINARY_DIR}/man/${program}${QD4715_MAN_SUFFIX})
 endforeach()
-add_custom_target(qd4715_man_pages ALL DEPENDS ${qd4715_man_pages})
+# The package's changelog, compressed like the pages.
+set(qd4715_changelog ${CMAKE_BINARY_DIR}/packaging/changelog)
+if(QD4715_GZIP)
+  add_custom_command(OUTPUT ${qd4715_changelog}.gz
+    COMMAND ${QD4715_GZIP} -9nc ${qd4715_packaging}/changelog > ${qd4715_changelog}.gz
+    DEPENDS ${qd4715_packaging}/changelog VERBATIM)
+  set(qd4715_changelog ${qd4715_changelog}.gz)
+else()
+  configure_file(${qd4715_packaging}/changelog ${qd4715_changelog} COPYONLY)
+endif()
+add_custom_target(qd4715_man_pages ALL DEPENDS ${qd4715_man_pages} ${qd4715_changelog})
 install(FILES ${qd4715_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${qd4715_changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The .deb. dpkg-shlibdeps finds the libraries the programs link; what Qt loads at run
 # time (plugins, services) is declared here.
@@ -59,13 +70,13 @@ set(CPACK_PACKAGE_VENDOR Arvencor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-  "The operator logs in, watches live values, sets the recorder's clock, recording"
-  "interval and channel calibration, downloads its stored records, decodes them into a"
-  "listing and exports an Excel 97-2003 workbook. The recorder is a Modbus RTU slave on"
-  "a serial line; this program is the master."
+  "The operator logs in, watches live values, sets the recorder's clock,"
+  "recording interval and channel calibration, downloads its stored records,"
+  "decodes them into a listing and exports an Excel 97-2003 workbook. The"
+  "recorder is a Modbus RTU slave on a serial line; this program is the master."
   "."
-  "Also qd4715-cli, the same work without a window, and qd4715-sim, a simulated"
-  "recorder on a pseudo-terminal.")
+  "Also qd4715-cli, the same work without a window, and qd4715-sim, a"
+  "simulated recorder on a pseudo-terminal.")
 set(QD4715_PACKAGE_MAINTAINER "Arvencor QD4715 maintainers <qd4715@localhost>" CACHE STRING
   "Maintainer field of the .deb")
 set(CPACK_PACKAGE_CONTACT "${QD4715_PACKAGE_MAINTAINER}")

@@ -25,6 +25,8 @@ QStringList ExpectedFiles()
                       QStringLiteral("share/applications/%1.desktop").arg(kId),
                       QStringLiteral("share/bash-completion/completions/qd4715-cli"),
                       QStringLiteral("share/doc/qd4715/README.md"),
+                      QStringLiteral("share/doc/qd4715/changelog" QD4715_CHANGELOG_SUFFIX),
+                      QStringLiteral("share/doc/qd4715/copyright"),
                       QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(kId),
                       QStringLiteral("share/man/man1/qd4715-cli" QD4715_MAN_SUFFIX),
                       QStringLiteral("share/man/man1/qd4715-sim" QD4715_MAN_SUFFIX),
