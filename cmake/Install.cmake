@@ -48,15 +48,16 @@ foreach(program IN LISTS qd4715_programs)
     COMMENT "Manual page of ${program}" VERBATIM)
   list(APPEND qd4715_man_pages ${CMAKE_BINARY_DIR}/man/${program}${QD4715_MAN_SUFFIX})
 endforeach()
-# The package's changelog, compressed like the pages.
+# The package's changelog (version and maintainer filled in), compressed like the pages.
+set(QD4715_PACKAGE_MAINTAINER "Arvencor QD4715 maintainers <qd4715@localhost>" CACHE STRING
+  "Maintainer of the .deb (its control file and changelog)")
 set(qd4715_changelog ${CMAKE_BINARY_DIR}/packaging/changelog)
+configure_file(${qd4715_packaging}/changelog.in ${qd4715_changelog} @ONLY)
 if(QD4715_GZIP)
   add_custom_command(OUTPUT ${qd4715_changelog}.gz
-    COMMAND ${QD4715_GZIP} -9nc ${qd4715_packaging}/changelog > ${qd4715_changelog}.gz
-    DEPENDS ${qd4715_packaging}/changelog VERBATIM)
+    COMMAND ${QD4715_GZIP} -9nc ${qd4715_changelog} > ${qd4715_changelog}.gz
+    DEPENDS ${qd4715_changelog} VERBATIM)
   set(qd4715_changelog ${qd4715_changelog}.gz)
-else()
-  configure_file(${qd4715_packaging}/changelog ${qd4715_changelog} COPYONLY)
 endif()
 add_custom_target(qd4715_man_pages ALL DEPENDS ${qd4715_man_pages} ${qd4715_changelog})
 install(FILES ${qd4715_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -77,8 +78,6 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "."
   "Also qd4715-cli, the same work without a window, and qd4715-sim, a"
   "simulated recorder on a pseudo-terminal.")
-set(QD4715_PACKAGE_MAINTAINER "Arvencor QD4715 maintainers <qd4715@localhost>" CACHE STRING
-  "Maintainer field of the .deb")
 set(CPACK_PACKAGE_CONTACT "${QD4715_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
