@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "modbus/TextNumber.h"
+#include "text/TextNumber.h"
 
 namespace qd::cli {
 

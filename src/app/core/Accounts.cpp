@@ -2,7 +2,7 @@
 
 #include "AppCoreLog.h"
 #include "PasswordHash.h"
-#include "SettingsLine.h"
+#include "text/SettingsLine.h"
 
 #include <QCoreApplication>
 #include <QDir>
