@@ -52,9 +52,24 @@ ClockTimer::~ClockTimer()
     stop();
 }
 
+void ClockTimer::setInterval(int ms)
+{
+    m_interval = ms;
+    if (isActive())
+        start(ms);
+}
+
+void ClockTimer::setTimerType(Qt::TimerType type)
+{
+    m_type = type;
+    if (m_real)
+        m_real->setTimerType(type);
+}
+
 void ClockTimer::start(int ms)
 {
     stop();
+    m_interval = ms;
     if (g_steered) {
         m_steered = g_steered;
         m_steered->schedule(this, qMax(0, ms));
@@ -62,10 +77,10 @@ void ClockTimer::start(int ms)
     }
     if (!m_real) {
         m_real = new QTimer(this);
-        m_real->setSingleShot(true);
-        m_real->setTimerType(Qt::PreciseTimer);
+        m_real->setTimerType(m_type);
         connect(m_real, &QTimer::timeout, this, &ClockTimer::timeout);
     }
+    m_real->setSingleShot(m_singleShot);
     m_real->start(qMax(0, ms));
 }
 
@@ -84,7 +99,12 @@ bool ClockTimer::isActive() const
 
 void ClockTimer::expire()
 {
-    m_steered = nullptr;
+    // As a QTimer that fell behind: the next timeout is one interval from now, missed
+    // ones are not made up. A repeating timer of 0 ms still lets virtual time pass.
+    if (m_singleShot || !m_steered)
+        m_steered = nullptr;
+    else
+        m_steered->schedule(this, qMax(1, m_interval));
     emit timeout();
 }
 

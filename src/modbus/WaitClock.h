@@ -39,22 +39,29 @@ qint64 ClockNowNs();
 // A pause without events on the clock in force.
 void ClockSleepUs(qint64 us);
 
-// A single-shot timer on the clock in force when it is started: a precise QTimer on
-// the real clock, a deadline in virtual time on a steered one.
+// A timer on the clock in force when it is started: a QTimer on the real clock, a
+// deadline in virtual time on a steered one. Single-shot and precise unless set
+// otherwise; the window's cyclic timers repeat.
 class ClockTimer : public QObject {
     Q_OBJECT
 public:
     explicit ClockTimer(QObject *parent = nullptr);
     ~ClockTimer() override;
 
-    void setInterval(int ms) { m_interval = ms; }
+    // As QTimer: a running timer restarts with the new interval.
+    void setInterval(int ms);
     int interval() const { return m_interval; }
+    void setSingleShot(bool singleShot) { m_singleShot = singleShot; }
+    bool isSingleShot() const { return m_singleShot; }
+    // The real clock's timer type (Qt::PreciseTimer unless set).
+    void setTimerType(Qt::TimerType type);
     void start() { start(m_interval); }
     void start(int ms);
     void stop();
     bool isActive() const;
 
-    // The steered clock's side: the deadline has come (or the clock goes away).
+    // The steered clock's side: the deadline has come (a repeating timer is scheduled
+    // again one interval on), or the clock goes away.
     void expire();
     void detach() { m_steered = nullptr; }
 
@@ -65,6 +72,8 @@ private:
     QTimer *m_real = nullptr;
     WaitClock *m_steered = nullptr;
     int m_interval = 0;
+    bool m_singleShot = true;
+    Qt::TimerType m_type = Qt::PreciseTimer;
 };
 
 // Calls fn once, ms from now on the clock in force, unless context is gone first.
