@@ -138,12 +138,16 @@ void MainWindow::buildTimers()
 {
     // The two cyclic timers, Timer1 (the parameter batch) and Timer2 (the live cycle),
     // run on the clock of the waits, so a test's steered clock drives their ticks too.
-    for (const char *name : {"Timer1", "Timer2"}) {
+    const struct {
+        const char *name;
+        int interval;
+    } cyclic[] = {{"Timer1", 600}, {"Timer2", 3000}};
+    for (const auto &t : cyclic) {
         auto *timer = new ClockTimer(this);
-        timer->setObjectName(QString::fromLatin1(name));
+        timer->setObjectName(QString::fromLatin1(t.name));
         timer->setSingleShot(false);
-        timer->setTimerType(Qt::CoarseTimer);
-        timer->setInterval(name[5] == '1' ? 600 : 3000);
+        timer->setTimerType(Qt::CoarseTimer); // as a plain QTimer
+        timer->setInterval(t.interval);
     }
     const struct {
         const char *name;
