@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
 #include "appinfo/Language.h"
-#include "modbus/TextNumber.h"
+#include "text/TextNumber.h"
 
 namespace qd::cli {
 

@@ -9,7 +9,7 @@
 #include "config/ParamDevice.h"
 #include "config/RecordInterval.h"
 #include "modbus/Frames.h"
-#include "modbus/TextNumber.h"
+#include "text/TextNumber.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

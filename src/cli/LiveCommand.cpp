@@ -6,7 +6,7 @@
 #include "Session.h"
 #include "live/ReadModule.h"
 #include "modbus/LinkError.h"
-#include "modbus/TextNumber.h"
+#include "text/TextNumber.h"
 
 #include <QEventLoop>
 #include <QJsonArray>

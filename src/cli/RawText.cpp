@@ -1,6 +1,6 @@
 #include "RawText.h"
 
-#include "modbus/TextNumber.h"
+#include "text/TextNumber.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -4,7 +4,7 @@
 #include "RecordInterval.h"
 #include "modbus/Frames.h"
 #include "modbus/Link.h"
-#include "modbus/TextNumber.h"
+#include "text/TextNumber.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "ChannelParams.h"
 
 #include "ConfigMap.h"
-#include "modbus/TextNumber.h"
+#include "text/TextNumber.h"
 
 #include <cfenv>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "ConfigMap.h"
 #include "modbus/Frames.h"
 #include "modbus/Link.h"
-#include "modbus/TextNumber.h"
+#include "text/TextNumber.h"
 
 namespace qd::config {
 

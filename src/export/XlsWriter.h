@@ -1,6 +1,10 @@
 #pragma once
 // A small writer of Excel 97-2003 workbooks (BIFF8 records in a compound document):
-// text and number cells on one or more worksheets, numbers with custom formats.
+// text and number cells on one or more worksheets, numbers with custom formats. The
+// cells and styles are kept here; XlsGlobals and XlsSheetStream lay out the streams,
+// the Biff* files encode the records.
+#include "XlsCell.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -40,30 +44,16 @@ public:
     bool write(QIODevice &out, QString *error) const;
 
 private:
-    struct Cell {
-        quint32 row;
-        quint16 column;
-        quint16 style;
-        bool text;
-        quint32 order; // later writes win
-        double number;
-        quint32 string;
-    };
     struct Sheet {
         QString name;
-        std::vector<Cell> cells;
-    };
-    struct Format {
-        int code;
-        QString text;
+        std::vector<XlsCell> cells;
     };
 
-    static std::vector<Cell> OrderedCells(const Sheet &sheet);
-    static QByteArray SheetStream(const std::vector<Cell> &cells, qsizetype streamPos, bool active);
-    QByteArray globals(int labelTotal, std::vector<qsizetype> *sheetOffsetFields) const;
+    // The cells of a sheet by row and column, only the last write of each.
+    static std::vector<XlsCell> OrderedCells(const Sheet &sheet);
 
     std::vector<Sheet> m_sheets;
-    std::vector<Format> m_formats;
+    std::vector<XlsFormat> m_formats;
     QStringList m_strings;
     QHash<QString, quint32> m_stringIndex;
     quint32 m_writes = 0;

@@ -1,7 +1,7 @@
 #include "LiveCycle.h"
 
 #include "LiveMap.h"
-#include "modbus/TextNumber.h"
+#include "text/TextNumber.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "LiveRequest.h"
 
 #include "modbus/Frames.h"
-#include "modbus/TextNumber.h"
+#include "text/TextNumber.h"
 
 namespace qd::live {
 

@@ -5,9 +5,8 @@
 #include "HexText.h"
 #include "ModbusLog.h"
 #include "SerialPort.h"
+#include "WaitClock.h"
 #include "WaitMs.h"
-
-#include <QThread>
 
 namespace qd {
 
@@ -63,17 +62,17 @@ int Link::silenceMicros(qint32 baud)
 
 void Link::noteLineActivity()
 {
-    m_sinceActivity.start();
+    m_lastActivityNs = ClockNowNs();
 }
 
 void Link::keepSilence()
 {
-    if (!m_sinceActivity.isValid() || !m_port)
+    if (m_lastActivityNs < 0 || !m_port)
         return;
     const qint64 quiet = silenceMicros(m_port->baudRate()) * 1000LL;
-    const qint64 passed = m_sinceActivity.nsecsElapsed();
+    const qint64 passed = ClockNowNs() - m_lastActivityNs;
     if (passed < quiet)
-        QThread::usleep(quint64((quiet - passed) / 1000 + 1)); // a few milliseconds at most
+        ClockSleepUs((quiet - passed) / 1000 + 1); // a few milliseconds at most
 }
 
 QByteArray Link::request(const QByteArray &frame, int waitMs, ReplyEcho echo, int midwayMs,

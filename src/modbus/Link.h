@@ -3,7 +3,6 @@
 // then per request: discard stale input, send, echo, wait, take the reply, show it.
 // The window shows the two echo texts and the status light through the signals.
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -77,7 +76,7 @@ private:
     SerialPort *m_port = nullptr;
     LinkTiming m_timing;
     QString m_echo;
-    QElapsedTimer m_sinceActivity;
+    qint64 m_lastActivityNs = -1; // on the clock in force; -1 before any
 };
 
 } // namespace qd

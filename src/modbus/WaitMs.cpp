@@ -1,6 +1,7 @@
 #include "WaitMs.h"
 
 #include "SerialPort.h"
+#include "WaitClock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,6 +17,8 @@ void WaitMs(int ms)
 
 bool WaitMsUntil(int ms, const std::function<bool()> &done, SerialPort *port)
 {
+    if (WaitClock *steered = SteeredClock())
+        return steered->wait(ms, done, port);
     QElapsedTimer clock;
     clock.start();
     QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -6,6 +6,8 @@ namespace qd {
 
 class SerialPort;
 
+// Both wait on the clock in force (WaitClock.h): the real one in the program.
+
 // Returns after at least ms milliseconds, processing events all the while (at least
 // once, also for ms <= 0). Event-driven: a precise timer checked against elapsed time,
 // so it never returns early and never spins.

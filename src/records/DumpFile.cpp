@@ -1,7 +1,7 @@
 #include "DumpFile.h"
 
 #include "RecordsLog.h"
-#include "app/core/SettingsLine.h"
+#include "text/SettingsLine.h"
 
 #include <QDir>
 

@@ -28,9 +28,7 @@ int KnownRequestLength(const QByteArray &buffer)
 
 RequestFramer::RequestFramer(QObject *parent) : QObject(parent)
 {
-    m_silence.setSingleShot(true);
-    m_silence.setTimerType(Qt::PreciseTimer);
-    connect(&m_silence, &QTimer::timeout, this, &RequestFramer::silence);
+    connect(&m_silence, &ClockTimer::timeout, this, &RequestFramer::silence);
     setBaudRate(9600);
 }
 

@@ -2,9 +2,10 @@
 // Cuts the bytes a master sends into request frames, as an RTU slave does: a frame of
 // a known function ends at its known length, anything else at the first silence of
 // 3.5 characters on the line.
+#include "modbus/WaitClock.h"
+
 #include <QByteArray>
 #include <QObject>
-#include <QTimer>
 
 namespace qd::sim {
 
@@ -28,7 +29,7 @@ private:
     void silence();
 
     QByteArray m_buffer;
-    QTimer m_silence;
+    ClockTimer m_silence;
 };
 
 } // namespace qd::sim

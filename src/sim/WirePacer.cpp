@@ -11,10 +11,7 @@ double WireMs(int bytes, qint32 baud)
 
 WirePacer::WirePacer(QObject *parent) : QObject(parent)
 {
-    m_clock.start();
-    m_timer.setSingleShot(true);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &WirePacer::pump);
+    connect(&m_timer, &ClockTimer::timeout, this, &WirePacer::pump);
 }
 
 void WirePacer::send(const QByteArray &bytes, double delayMs)

@@ -2,10 +2,10 @@
 // Puts reply bytes on a simulated line at the pace of the baud rate (10 bits a byte:
 // start, 8 data, stop), handing them on in small chunks as a UART would. Replies queue
 // behind each other: the recorder sends one at a time.
+#include "modbus/WaitClock.h"
+
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 #include <deque>
 
 namespace qd::sim {
@@ -39,13 +39,13 @@ private:
         double byteMs = 1;
         int sent = 0;
     };
-    double nowMs() const { return m_clock.nsecsElapsed() / 1e6; }
+    // On the clock in force, so a steered clock also paces the simulated line.
+    static double nowMs() { return ClockNowNs() / 1e6; }
     void pump();
 
     qint32 m_baud = 9600;
-    QElapsedTimer m_clock;
     std::deque<Pending> m_queue;
-    QTimer m_timer;
+    ClockTimer m_timer;
 };
 
 } // namespace qd::sim

@@ -1,11 +1,12 @@
 #pragma once
 // A serial port whose replies the test scripts byte for byte: a responder gives the
-// reply to each frame, delivered after a set delay in one piece.
+// reply to each frame, delivered after a set delay in one piece (on the clock in force:
+// virtual time under a TestClock).
 #include "modbus/SerialPort.h"
+#include "modbus/WaitClock.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QTimer>
 #include <functional>
 
 class FakePort : public qd::SerialPort {
@@ -30,7 +31,7 @@ public:
         if (responder) {
             const QByteArray reply = responder(bytes);
             if (!reply.isEmpty())
-                QTimer::singleShot(replyDelayMs, Qt::PreciseTimer, this, [this, reply] {
+                qd::ClockSingleShot(replyDelayMs, this, [this, reply] {
                     m_in += reply;
                     emit readyRead();
                 });

@@ -1,7 +1,9 @@
 // The device operations of the instrument settings over the transaction cycle: exact
 // frames and pauses against a scripted port, and the clock written to the simulated
-// recorder and read back.
+// recorder and read back. Everything runs on a TestClock: each fixed wait is checked to
+// the millisecond in virtual time, and the simulated recorder's line runs on it too.
 #include "common/FakePort.h"
+#include "common/TestClock.h"
 #include "config/Calibration.h"
 #include "config/ChannelParams.h"
 #include "config/ClockDevice.h"
@@ -16,7 +18,6 @@
 #include "sim/Recorder.h"
 #include "sim/SimulatedPort.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -63,6 +64,7 @@ class TestConfigDevice : public QObject {
 private slots:
     void init()
     {
+        m_clock = std::make_unique<TestClock>();
         m_link = std::make_unique<Link>();
         m_port = std::make_unique<FakePort>();
         m_port->responder = echoOrRead;
@@ -73,37 +75,41 @@ private slots:
     {
         m_link.reset();
         m_port.reset();
+        m_clock.reset();
     }
 
     void requests_data()
     {
         QTest::addColumn<Operation>("operation");
         QTest::addColumn<QString>("frame");
+        QTest::addColumn<int>("waitMs");
         QTest::newRow("read clock") << Operation([](Link &l) { ReadTimeBlock(l, 2, ClockBlock()); })
-                                    << "02 03 00 1C 00 04";
+                                    << "02 03 00 1C 00 04" << 200;
         QTest::newRow("read record start")
-            << Operation([](Link &l) { ReadTimeBlock(l, 2, RecordStartBlock()); }) << "02 03 00 18 00 04";
-        QTest::newRow("read interval") << Operation([](Link &l) { ReadInterval(l, 2); }) << "02 03 00 2D 00 01";
+            << Operation([](Link &l) { ReadTimeBlock(l, 2, RecordStartBlock()); }) << "02 03 00 18 00 04" << 200;
+        QTest::newRow("read interval") << Operation([](Link &l) { ReadInterval(l, 2); }) << "02 03 00 2D 00 01" << 200;
         QTest::newRow("write interval 300")
-            << Operation([](Link &l) { WriteInterval(l, 2, *IntervalFromText("300")); }) << "02 06 00 2D 01 2C";
+            << Operation([](Link &l) { WriteInterval(l, 2, *IntervalFromText("300")); }) << "02 06 00 2D 01 2C" << 500;
         QTest::newRow("write interval 12.5")
-            << Operation([](Link &l) { WriteInterval(l, 2, *IntervalFromText("12.5")); }) << "02 06 00 2D 00 0C";
+            << Operation([](Link &l) { WriteInterval(l, 2, *IntervalFromText("12.5")); }) << "02 06 00 2D 00 0C" << 500;
         QTest::newRow("read params channel 1")
-            << Operation([](Link &l) { ReadParams(l, 2, 0); }) << "02 03 00 31 00 07";
+            << Operation([](Link &l) { ReadParams(l, 2, 0); }) << "02 03 00 31 00 07" << 200;
         QTest::newRow("read params channel 2")
-            << Operation([](Link &l) { ReadParams(l, 2, 1); }) << "02 03 00 38 00 07";
+            << Operation([](Link &l) { ReadParams(l, 2, 1); }) << "02 03 00 38 00 07" << 200;
         QTest::newRow("read voltage channel 1")
-            << Operation([](Link &l) { ReadVoltage(l, 2, 0); }) << "02 03 00 08 00 01";
+            << Operation([](Link &l) { ReadVoltage(l, 2, 0); }) << "02 03 00 08 00 01" << 200;
         QTest::newRow("read voltage channel 2")
-            << Operation([](Link &l) { ReadVoltage(l, 2, 1); }) << "02 03 00 09 00 01";
+            << Operation([](Link &l) { ReadVoltage(l, 2, 1); }) << "02 03 00 09 00 01" << 200;
     }
     void requests()
     {
         QFETCH(Operation, operation);
         QFETCH(QString, frame);
+        QFETCH(int, waitMs);
         QSignalSpy sent(m_link.get(), &Link::frameSent);
         operation(*m_link);
         QCOMPARE(sent.count(), 1);
+        QCOMPARE(m_clock->waits(), QList<int>{waitMs});
         const QByteArray f = sent.at(0).at(0).toByteArray();
         QCOMPARE(f.size(), 8);
         QCOMPARE(head(f), frame);
@@ -145,6 +151,7 @@ private slots:
         QCOMPARE(f.left(7), QByteArray::fromHex("01100038000 70E"));
         QCOMPARE(f.mid(7, 14), QByteArray::fromHex("2710000000001388000013880003"));
         QCOMPARE(w.outcome(), LinkError::None);
+        QCOMPARE(m_clock->waits(), QList<int>{200});
         QCOMPARE(replies.last().at(0).toString(), w.replyText());
         QVERIFY(!w.replyText().isEmpty());
     }
@@ -152,12 +159,11 @@ private slots:
     void clockWriteSequence()
     {
         QSignalSpy sent(m_link.get(), &Link::frameSent);
-        QList<qint64> at;
-        QElapsedTimer clock;
-        clock.start();
-        connect(m_link.get(), &Link::frameSent, this, [&] { at << clock.elapsed(); });
+        QList<double> at;
+        const double start = m_clock->elapsedMs();
+        connect(m_link.get(), &Link::frameSent, this, [&] { at << m_clock->elapsedMs() - start; });
         const WriteResult coil = WriteTimeBlock(*m_link, 2, ClockBlock(), sundayExample());
-        const qint64 total = clock.elapsed();
+        const double total = m_clock->elapsedMs() - start;
 
         QCOMPARE(sent.count(), 5);
         QStringList heads;
@@ -165,10 +171,11 @@ private slots:
             heads << head(s.at(0).toByteArray());
         QCOMPARE(heads, QStringList({"02 06 00 25 20 25", "02 06 00 24 01 01", "02 06 00 23 05 14", "02 06 00 22 07 09",
                                      "02 05 00 08 FF 00"}));
-        // Each register write waits 500 ms and the sequence a further 500 ms.
-        for (int i = 1; i < at.size(); ++i)
-            QVERIFY2(at[i] - at[i - 1] >= 1000, qPrintable(QString::number(at[i] - at[i - 1])));
-        QVERIFY(total >= 4300);
+        // Each register write waits 500 ms and the sequence a further 500 ms; the coil
+        // write waits 300 ms.
+        QCOMPARE(m_clock->waits(), (QList<int>{500, 500, 500, 500, 500, 500, 500, 500, 300}));
+        QCOMPARE(at, (QList<double>{0, 1000, 2000, 3000, 4000}));
+        QCOMPARE(total, 4300.0);
         QCOMPARE(coil.outcome(), LinkError::None);
         QCOMPARE(m_link->commandEcho(), RequestEcho(sent.last().at(0).toByteArray()));
     }
@@ -200,6 +207,8 @@ private slots:
         for (const auto &s : sent)
             heads << head(s.at(0).toByteArray());
         QCOMPARE(heads, QStringList({"02 06 00 25 20 25", "02 06 00 24 01 01", "02 06 00 23 05 14"}));
+        // No pause after the register that failed.
+        QCOMPARE(m_clock->waits(), (QList<int>{500, 500, 500, 500, 500}));
         QCOMPARE(int(last.outcome()), error);
         QCOMPARE(TimeWriteFailure(2, ClockBlock(), last),
                  QStringLiteral("写时钟已停止：寄存器 35 的写入没有得到记录仪确认（%1）。生效命令（线圈 8）未发送，"
@@ -259,12 +268,10 @@ private slots:
     {
         m_port->close();
         QSignalSpy sent(m_link.get(), &Link::frameSent);
-        QElapsedTimer clock;
-        clock.start();
         const WriteResult w = WriteTimeBlock(*m_link, 2, ClockBlock(), sundayExample());
         QVERIFY(!w.sent());
         QCOMPARE(w.refused, LinkError::PortClosed);
-        QVERIFY(clock.elapsed() < 400); // no pauses without a port
+        QVERIFY(m_clock->waits().isEmpty()); // no pauses without a port
         QVERIFY(!ReadTimeBlock(*m_link, 2, ClockBlock()).sent);
         QCOMPARE(sent.count(), 0);
     }
@@ -356,6 +363,7 @@ private slots:
     }
 
 private:
+    std::unique_ptr<TestClock> m_clock;
     std::unique_ptr<Link> m_link;
     std::unique_ptr<FakePort> m_port;
 };

@@ -1,13 +1,14 @@
 // The instrument settings panels in the real main window on the offscreen platform, with
 // a scripted port: what each button sends, what lands in the boxes, the messages, and
-// that a refused write sends no frame at all.
+// that a refused write sends no frame at all. The exchanges' waits and the ticks of
+// Timer1 run on a TestClock, so their times are checked exactly.
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
 #include "common/FakePort.h"
+#include "common/TestClock.h"
 #include "config/ClockText.h"
 #include "modbus/Frames.h"
 
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +17,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace qd;
 using namespace qd::ui;
@@ -57,6 +57,7 @@ private slots:
             return false;
         });
         m_onMessage = nullptr;
+        m_clock = std::make_unique<TestClock>();
         QVERIFY(m_dir.isValid());
         MainWindowOptions options;
         options.programDir = m_dir.path();
@@ -76,6 +77,7 @@ private slots:
         m_sent.reset();
         m_window.reset();
         m_port = nullptr;
+        m_clock.reset();
         SetMessageHandler({});
     }
 
@@ -97,6 +99,7 @@ private slots:
         m_port->responder = [&](const QByteArray &f) { return data.isEmpty() ? exception : readReply(f, data); };
         button("cmdTimeRead")->click();
         QCOMPARE(m_sent->count(), 1);
+        QCOMPARE(m_clock->waits(), QList<int>{200});
         QCOMPARE(head(frame(0)), "01 03 00 1C 00 04");
         for (int i = 0; i < 7; ++i)
             QCOMPARE(box("txtTime", i)->text(), boxes[i]);
@@ -184,12 +187,12 @@ private slots:
             box("txtTime", i)->setText(texts[i]);
         auto *drift = m_window->findChild<QLabel *>("lblClockDrift");
         drift->setText("比电脑慢 37 秒"); // from an earlier read: no longer true once set
-        QTimer::singleShot(700, this, [this] { button("cmdReadInterv")->click(); });
-        QElapsedTimer t;
-        t.start();
+        ClockSingleShot(700, this, [this] { button("cmdReadInterv")->click(); });
         button("cmdTimeWrite")->click();
-        QVERIFY(t.elapsed() >= 4300);
+        // Four register writes of 500 ms, each with a 500 ms pause, and the coil's 300 ms.
+        QCOMPARE(m_clock->elapsedMs(), 4300.0);
         QTRY_COMPARE(m_sent->count(), 6);
+        QCOMPARE(m_clock->waits(), (QList<int>{500, 500, 500, 500, 500, 500, 500, 500, 300, 200}));
         QStringList heads;
         for (int i = 0; i < 6; ++i)
             heads << head(frame(i));
@@ -207,14 +210,16 @@ private slots:
         QTest::addColumn<QString>("buttonName");
         QTest::addColumn<int>("silentRegister");
         QTest::addColumn<QStringList>("heads");
+        QTest::addColumn<QList<int>>("waits");
         QTest::addColumn<QString>("message");
         QTest::newRow("clock, register 36 silent")
             << "cmdTimeWrite" << 0x24 << QStringList{"01 06 00 25 20 25", "01 06 00 24 01 01"}
+            << QList<int>{500, 500, 500}
             << "写时钟已停止：寄存器 36 "
                "的写入没有得到记录仪确认（记录仪没有应答，请检查接线、串口号、波特率和设备地址）。"
                "生效命令（线圈 8）未发送，请检查后重新写入。";
         QTest::newRow("record start, register 27 silent")
-            << "cmdSetRecTime" << 0x1B << QStringList{"01 06 00 1B 20 25"}
+            << "cmdSetRecTime" << 0x1B << QStringList{"01 06 00 1B 20 25"} << QList<int>{500}
             << "设置开始记录时间已停止：寄存器 27 "
                "的写入没有得到记录仪确认（记录仪没有应答，请检查接线、串口号、波特率和设备"
                "地址）。生效命令（线圈 10）未发送，请检查后重新写入。";
@@ -224,6 +229,7 @@ private slots:
         QFETCH(QString, buttonName);
         QFETCH(int, silentRegister);
         QFETCH(QStringList, heads);
+        QFETCH(QList<int>, waits);
         QFETCH(QString, message);
         const QStringList texts{"9", "7", "14", "1", "5", "1", "25"};
         for (int i = 0; i < 7; ++i)
@@ -234,6 +240,7 @@ private slots:
         for (int i = 0; i < m_sent->count(); ++i)
             sent << head(frame(i));
         QCOMPARE(sent, heads);
+        QCOMPARE(m_clock->waits(), waits);
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].title, "系统提示");
         QCOMPARE(m_messages[0].text, message);
@@ -282,6 +289,7 @@ private slots:
         button(buttonName)->click();
         QCOMPARE(m_sent->count(), 1);
         QCOMPARE(head(this->frame(0)), frame);
+        QCOMPARE(m_clock->waits(), QList<int>{buttonName == "cmdSetRecInt" ? 500 : 200});
         QCOMPARE(box("txtRecInt")->text(), after);
         QVERIFY(m_messages.isEmpty());
     }
@@ -311,6 +319,7 @@ private slots:
         };
         button("cmdRead", channel)->click();
         QCOMPARE(head(frame(0)), channel == 0 ? "01 03 00 31 00 07" : "01 03 00 38 00 07");
+        QCOMPARE(m_clock->waits(), QList<int>{200});
         QCOMPARE(paramTexts(channel), boxes);
     }
 
@@ -358,35 +367,37 @@ private slots:
     {
         m_port->responder = nullptr;
         const QStringList before0 = paramTexts(0), before1 = paramTexts(1);
-        QList<qint64> at;
-        QElapsedTimer t;
-        connect(m_window->context().link, &Link::frameSent, this, [&] { at << t.elapsed(); });
-        t.start();
+        sendTimes();
         button("cmdReadAll")->click();
-        auto *timer = m_window->findChild<QTimer *>("Timer1");
+        auto *timer = m_window->findChild<ClockTimer *>("Timer1");
         QVERIFY(timer->isActive());
-        QTRY_COMPARE_WITH_TIMEOUT(m_sent->count(), 2, 3000);
-        QTRY_VERIFY(!timer->isActive());
+        m_clock->run(1400);
+        QVERIFY(!timer->isActive());
         QCOMPARE(head(frame(0)), "01 03 00 31 00 07");
         QCOMPARE(head(frame(1)), "01 03 00 38 00 07");
-        // Timer1 is a coarse timer: it may fire up to 5 % early.
-        QVERIFY2(at[0] >= 540 && at[1] - at[0] >= 540, qPrintable(QString("%1 %2").arg(at[0]).arg(at[1])));
+        // One channel per tick of 600 ms, each read waiting its 200 ms.
+        QCOMPARE(m_sentAt, (QList<double>{600, 1200}));
+        QCOMPARE(m_clock->waits(), (QList<int>{200, 200}));
         QCOMPARE(paramTexts(0), before0);
         QCOMPARE(paramTexts(1), before1);
-        QTest::qWait(700);
+        m_clock->run(700);
         QCOMPARE(m_sent->count(), 2);
     }
 
     // Read all pressed again while a batch runs starts over from channel 1.
     void readAllRestarts()
     {
-        QTimer::singleShot(900, this, [this] { button("cmdReadAll")->click(); });
+        sendTimes();
+        ClockSingleShot(900, this, [this] { button("cmdReadAll")->click(); });
         button("cmdReadAll")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(m_sent->count(), 3, 4000);
-        QTRY_VERIFY(!m_window->findChild<QTimer *>("Timer1")->isActive());
+        m_clock->run(4000);
+        QCOMPARE(m_sent->count(), 3);
+        QVERIFY(!m_window->findChild<ClockTimer *>("Timer1")->isActive());
         QCOMPARE(head(frame(0)), "01 03 00 31 00 07");
         QCOMPARE(head(frame(1)), "01 03 00 31 00 07");
         QCOMPARE(head(frame(2)), "01 03 00 38 00 07");
+        // The second press at 900 ms restarts Timer1: its ticks come at 1500 and 2100.
+        QCOMPARE(m_sentAt, (QList<double>{600, 1500, 2100}));
     }
 
     void portClosed()
@@ -417,15 +428,21 @@ private slots:
         button("cmdReset", 0)->click();
         button("cmdReset", 1)->click();
         box("txtVoltageA", 0)->setText("0"); // channel 1 warns
-        m_onMessage = [](const Message &) { QTest::qWait(1500); };
+        // The box stays open for 1.5 s of the window's time, Timer1 ticking meanwhile.
+        m_onMessage = [this](const Message &) { m_clock->run(1500); };
+        sendTimes();
         button("cmdWriteAll")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(m_sent->count(), 2, 6000);
-        auto *timer = m_window->findChild<QTimer *>("Timer1");
-        QTRY_VERIFY(!timer->isActive());
+        m_clock->run(6000);
+        QCOMPARE(m_sent->count(), 2);
+        auto *timer = m_window->findChild<ClockTimer *>("Timer1");
+        QVERIFY(!timer->isActive());
         QCOMPARE(head(frame(0)), "01 10 00 31 00 07");
         QCOMPARE(head(frame(1)), "01 10 00 38 00 07");
         QCOMPARE(m_messages.size(), 1);
-        QTest::qWait(700);
+        // Channel 1 goes out when the box closes (600 + 1500 ms); the ticks at 1200 and
+        // 1800 found the line busy; channel 2 takes the tick at 2400.
+        QCOMPARE(m_sentAt, (QList<double>{2100, 2400}));
+        m_clock->run(700);
         QCOMPARE(m_sent->count(), 2);
     }
 
@@ -467,6 +484,7 @@ private slots:
         m_port->responder = [&](const QByteArray &) { return reply; };
         button(buttonName)->click();
         QCOMPARE(head(this->frame(0)), frame);
+        QCOMPARE(m_clock->waits(), QList<int>{200});
         QCOMPARE(box(target)->text(), after);
         QCOMPARE(state(), QString::fromLatin1(" " + reply.toHex(' ').toUpper()));
     }
@@ -543,6 +561,14 @@ private:
         return button(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
     }
     QByteArray frame(int i) const { return m_sent->at(i).at(0).toByteArray(); }
+    // From now on m_sentAt collects when each frame goes out, in ms from now.
+    void sendTimes()
+    {
+        m_sentAt.clear();
+        const double start = m_clock->elapsedMs();
+        connect(m_window->context().link, &Link::frameSent, this,
+                [this, start] { m_sentAt << m_clock->elapsedMs() - start; });
+    }
     QString state() const { return m_window->findChild<QPlainTextEdit *>("txtState")->toPlainText(); }
     QStringList paramTexts(int channel) const
     {
@@ -554,10 +580,12 @@ private:
     }
 
     QTemporaryDir m_dir;
+    std::unique_ptr<TestClock> m_clock;
     std::unique_ptr<MainWindow> m_window;
     FakePort *m_port = nullptr;
     std::unique_ptr<QSignalSpy> m_sent;
     QList<Message> m_messages;
+    QList<double> m_sentAt;
     std::function<void(const Message &)> m_onMessage;
 };
 

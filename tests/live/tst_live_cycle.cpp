@@ -1,12 +1,13 @@
 // The cyclic live read of the main window against the simulated recorder: when the
-// reads go out, what they show, and that "停止" ends them.
+// reads go out, what they show, and that "停止" ends them. Timer2, the waits and the
+// simulated line run on a TestClock, so the read times are checked exactly.
 #include "app/ui/LivePanel.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
+#include "common/TestClock.h"
 #include "sim/Recorder.h"
 #include "sim/SimulatedPort.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,6 +35,7 @@ private:
     void click(const char *name) const { ctx->control<QPushButton>(QLatin1String(name))->click(); }
 
     std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TestClock> clock;
     std::unique_ptr<sim::Recorder> recorder;
     std::unique_ptr<MainWindow> window;
     WindowContext *ctx = nullptr;
@@ -49,6 +51,7 @@ void TestLiveCycle::init()
     });
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
+    clock = std::make_unique<TestClock>();
     recorder = std::make_unique<sim::Recorder>();
     recorder->setRecording(false);
     recorder->setStation(2);
@@ -70,6 +73,7 @@ void TestLiveCycle::cleanup()
 {
     window.reset();
     recorder.reset();
+    clock.reset();
     dir.reset();
     SetMessageHandler({});
 }
@@ -78,15 +82,15 @@ void TestLiveCycle::firstReadOneIntervalAfterTheClick()
 {
     QCOMPARE(box(QStringLiteral("txtTimerSet(0)"))->text(), QStringLiteral("1000"));
     // The signals come from inside the reads' waits, so the times are taken there.
-    QElapsedTimer clock;
-    QList<qint64> sentAt;
-    connect(ctx->link, &Link::frameSent, this, [&] { sentAt << clock.elapsed(); });
+    QList<double> sentAt;
+    const double start = clock->elapsedMs();
+    connect(ctx->link, &Link::frameSent, this, [&] { sentAt << clock->elapsedMs() - start; });
     QSignalSpy replies(ctx->link, &Link::replyTaken);
-    clock.start();
     click("cmdOneM");
-    QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 1, 3000);
-    QCOMPARE(sentAt.size(), 1);
-    QVERIFY2(sentAt[0] >= 950 && sentAt[0] < 1300, qPrintable(QString::number(sentAt[0])));
+    clock->run(1000);
+    QCOMPARE(replies.count(), 1);
+    QCOMPARE(sentAt, QList<double>{1000});
+    QCOMPARE(clock->waits(), (QList<int>{100, 100}));
     QCOMPARE(counter()->text(), QStringLiteral("1"));
     QCOMPARE(ctx->control<QLineEdit>(QStringLiteral("txtValue1"), 0)->text(), QStringLiteral("25.34"));
     QCOMPARE(ctx->control<QLineEdit>(QStringLiteral("txtValue1"), 1)->text(), QStringLiteral("-01.20"));
@@ -94,9 +98,9 @@ void TestLiveCycle::firstReadOneIntervalAfterTheClick()
              QStringLiteral("imgConnected"));
 
     recorder->setLiveValues(500, 4000);
-    QTRY_COMPARE_WITH_TIMEOUT(replies.count(), 2, 3000);
-    const qint64 between = sentAt[1] - sentAt[0];
-    QVERIFY2(between >= 900 && between < 1300, qPrintable(QString::number(between)));
+    clock->run(800);
+    QCOMPARE(replies.count(), 2);
+    QCOMPARE(sentAt, (QList<double>{1000, 2000}));
     QCOMPARE(counter()->text(), QStringLiteral("2"));
     QCOMPARE(ctx->control<QLineEdit>(QStringLiteral("txtValue1"), 0)->text(), QStringLiteral("05.00"));
     QCOMPARE(ctx->control<QLineEdit>(QStringLiteral("txtValue1"), 1)->text(), QStringLiteral("40.00"));
@@ -110,12 +114,12 @@ void TestLiveCycle::noReadAfterStop()
     QSignalSpy sent(ctx->link, &Link::frameSent);
     QSignalSpy replies(ctx->link, &Link::replyTaken);
     click("cmdOneM");
-    QTRY_VERIFY_WITH_TIMEOUT(replies.count() >= 2, 3000);
+    clock->run(500);
+    QCOMPARE(replies.count(), 2);
     click("cmdStopOnce");
     QCOMPARE(counter()->text(), QStringLiteral("0"));
-    const qint64 sentBefore = sent.count();
-    QVERIFY(!sent.wait(1000));
-    QCOMPARE(sent.count(), sentBefore);
+    clock->run(1000);
+    QCOMPARE(sent.count(), 2);
     QCOMPARE(counter()->text(), QStringLiteral("0"));
 }
 
@@ -127,7 +131,8 @@ void TestLiveCycle::silentRecorderStillCounts()
     box(QStringLiteral("txtTimerSet(0)"))->setText(QStringLiteral("250"));
     QSignalSpy replies(ctx->link, &Link::replyTaken);
     click("cmdOneM");
-    QTRY_VERIFY_WITH_TIMEOUT(replies.count() >= 2, 3000);
+    clock->run(500);
+    QCOMPARE(replies.count(), 2);
     click("cmdStopOnce");
     QCOMPARE(counter()->text(), QStringLiteral("0"));
     QVERIFY(replies.at(0).at(0).toByteArray().isEmpty());
@@ -142,13 +147,15 @@ void TestLiveCycle::shortIntervalReadsOneAtATime()
     box(QStringLiteral("txtTimerSet(0)"))->setText(QStringLiteral("20"));
     QSignalSpy sent(ctx->link, &Link::frameSent);
     QSignalSpy replies(ctx->link, &Link::replyTaken);
-    QElapsedTimer clock;
+    QList<double> sentAt;
+    const double start = clock->elapsedMs();
+    connect(ctx->link, &Link::frameSent, this, [&] { sentAt << clock->elapsedMs() - start; });
     click("cmdOneM");
-    clock.start();
-    QTRY_VERIFY_WITH_TIMEOUT(replies.count() >= 4, 3000);
+    clock->run(700);
     click("cmdStopOnce");
-    const qint64 took = clock.elapsed();
-    QVERIFY2(took >= 4 * 200, qPrintable(QString::number(took)));
+    QCOMPARE(replies.count(), 4);
+    // Each read takes 200 ms; the next one waits for the first tick after it.
+    QCOMPARE(sentAt, (QList<double>{20, 240, 460, 680}));
     QCOMPARE(sent.count(), replies.count());
     for (const auto &r : replies)
         QCOMPARE(r.at(0).toByteArray().size(), 9); // each read took its own complete reply

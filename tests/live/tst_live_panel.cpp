@@ -1,10 +1,12 @@
 // The live panel and the hidden start monitor in the real main window, over a fake port
-// that gives exact control of the reply bytes and their timing.
+// that gives exact control of the reply bytes and their timing. The waits and Timer2's
+// ticks run on a TestClock, so their times are checked exactly.
 #include "app/ui/LivePanel.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
 #include "common/Bytes.h"
 #include "common/FakePort.h"
+#include "common/TestClock.h"
 #include "modbus/Crc16.h"
 #include "modbus/HexText.h"
 #include "modbus/WaitMs.h"
@@ -16,7 +18,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 using namespace qd;
@@ -57,7 +58,7 @@ private:
     QLineEdit *box(const QString &name) const { return ctx->control<QLineEdit>(name); }
     QLineEdit *value(int k) const { return ctx->control<QLineEdit>(QStringLiteral("txtValue1"), k); }
     QLabel *counter() const { return ctx->control<QLabel>(QStringLiteral("lblCounter")); }
-    QTimer *timer2() const { return ctx->control<QTimer>(QStringLiteral("Timer2")); }
+    ClockTimer *timer2() const { return ctx->control<ClockTimer>(QStringLiteral("Timer2")); }
     QString front() const
     {
         return ctx->control<QWidget>(QStringLiteral("Picture2"))->property("frontImage").toString();
@@ -66,6 +67,7 @@ private:
     LivePanel *panel() const { return window->findChild<LivePanel *>(); }
 
     std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TestClock> clock;
     std::unique_ptr<MainWindow> window;
     WindowContext *ctx = nullptr;
     FakePort *port = nullptr;
@@ -81,6 +83,7 @@ void TestLivePanel::init()
     });
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
+    clock = std::make_unique<TestClock>();
     MainWindowOptions options;
     options.programDir = dir->path();
     options.makePort = [this](QObject *parent) { return port = new FakePort(parent); };
@@ -98,6 +101,7 @@ void TestLivePanel::init()
 void TestLivePanel::cleanup()
 {
     window.reset();
+    clock.reset();
     dir.reset();
     SetMessageHandler({});
 }
@@ -163,6 +167,8 @@ void TestLivePanel::liveReads()
     QCOMPARE(value(0)->text(), box0);
     QCOMPARE(value(1)->text(), box1);
     QCOMPARE(counter()->text(), QStringLiteral("1"));
+    // 100 ms, the green light, 100 ms more.
+    QCOMPARE(clock->waits(), (QList<int>{100, 100}));
     QVERIFY(messages.isEmpty());
 }
 
@@ -207,6 +213,7 @@ void TestLivePanel::statusImages()
     QCOMPARE(box(QStringLiteral("txtCommand"))->text(), portOpen ? RequestEcho(kInitialFrame) : QString());
     if (!answers)
         QCOMPARE(ctx->control<QPlainTextEdit>(QStringLiteral("txtState"))->toPlainText(), QString());
+    QCOMPARE(clock->waits(), (portOpen ? QList<int>{100, 100} : QList<int>{}));
     QVERIFY(messages.isEmpty());
 }
 
@@ -278,8 +285,10 @@ void TestLivePanel::tickWrapsTheCounter()
     box(QStringLiteral("txtTimerSet(0)"))->setText(QStringLiteral("300"));
     click("cmdOneM");
     counter()->setText(QStringLiteral("65535"));
-    QTRY_COMPARE_WITH_TIMEOUT(counter()->text(), QStringLiteral("65536"), 2000);
-    QTRY_COMPARE_WITH_TIMEOUT(counter()->text(), QStringLiteral("1"), 2000);
+    clock->run(300);
+    QCOMPARE(counter()->text(), QStringLiteral("65536"));
+    clock->run(300);
+    QCOMPARE(counter()->text(), QStringLiteral("1"));
     click("cmdStopOnce");
 }
 
@@ -311,7 +320,8 @@ void TestLivePanel::intervalZeroNeverTicks()
     click("cmdOneM");
     QVERIFY(panel()->cycling());
     QVERIFY(!timer2()->isActive());
-    QVERIFY(!sent.wait(400));
+    clock->run(400);
+    QCOMPARE(sent.count(), 0);
     click("cmdStopOnce");
     QVERIFY(!panel()->cycling());
 }
@@ -322,11 +332,13 @@ void TestLivePanel::tickWithUnusableBoxStopsTheCycle()
     box(QStringLiteral("txtFunID"))->setText(QStringLiteral("x"));
     QSignalSpy sent(ctx->link, &Link::frameSent);
     click("cmdOneM");
-    QTRY_COMPARE(messages.size(), 1);
+    clock->run(20);
+    QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].text.contains(QStringLiteral("功能号")));
     QVERIFY(!timer2()->isActive());
     QVERIFY(!panel()->cycling());
-    QVERIFY(!sent.wait(200));
+    clock->run(200);
+    QCOMPARE(sent.count(), 0);
     QCOMPARE(messages.size(), 1);
 }
 
@@ -345,7 +357,8 @@ void TestLivePanel::tickSkippedWhileLineBusy()
     QCOMPARE(sentWhileBusy, 0);
     QCOMPARE(queuedWhileBusy, 0); // skipped, not queued for later
     QCOMPARE(counter()->text(), QStringLiteral("0"));
-    QVERIFY(sent.wait(1000)); // the cycle goes on once the line is free
+    clock->run(20); // the cycle goes on with the next tick once the line is free
+    QCOMPARE(sent.count(), 1);
     click("cmdStopOnce");
 }
 
@@ -354,9 +367,11 @@ void TestLivePanel::closedPortDoesNotStopTheCycle()
     box(QStringLiteral("txtTimerSet(0)"))->setText(QStringLiteral("50"));
     port->close();
     click("cmdOneM");
-    QTRY_COMPARE(front(), QStringLiteral("imgNotConnected"));
+    clock->run(50);
+    QCOMPARE(front(), QStringLiteral("imgNotConnected"));
     window->raiseLight(StatusLight::Yellow);
-    QTRY_COMPARE(front(), QStringLiteral("imgNotConnected")); // the next tick raises it again
+    clock->run(50);
+    QCOMPARE(front(), QStringLiteral("imgNotConnected")); // the next tick raises it again
     QVERIFY(timer2()->isActive());
     QVERIFY(port->written.isEmpty());
     QCOMPARE(counter()->text(), QStringLiteral("0"));
@@ -369,15 +384,26 @@ void TestLivePanel::shortIntervalNeverStacksReads()
     port->responder = [](const QByteArray &) { return kGoodReply; };
     box(QStringLiteral("txtTimerSet(0)"))->setText(QStringLiteral("30"));
     QStringList events;
-    connect(ctx->link, &Link::frameSent, this, [&] { events << QStringLiteral("sent"); });
+    QList<double> sentAt;
+    connect(ctx->link, &Link::frameSent, this, [&] {
+        events << QStringLiteral("sent");
+        sentAt << clock->elapsedMs();
+    });
     connect(ctx->link, &Link::replyTaken, this, [&] { events << QStringLiteral("reply"); });
+    const double start = clock->elapsedMs();
     click("cmdOneM");
-    QTRY_VERIFY_WITH_TIMEOUT(events.size() >= 8, 3000);
+    clock->run(1000);
     click("cmdStopOnce");
+    QCOMPARE(events.size(), 10);
     for (int i = 0; i + 1 < events.size(); i += 2) {
         QCOMPARE(events[i], QStringLiteral("sent"));
         QCOMPARE(events[i + 1], QStringLiteral("reply"));
     }
+    // A read takes 200 ms; the ticks inside it are skipped, so the next read waits for
+    // the first tick after it: one read every 210 ms.
+    for (double &at : sentAt)
+        at -= start;
+    QCOMPARE(sentAt, (QList<double>{30, 240, 450, 660, 870}));
 }
 
 void TestLivePanel::stopLetsTheRunningReadFinish()
@@ -388,13 +414,15 @@ void TestLivePanel::stopLetsTheRunningReadFinish()
     QSignalSpy replies(ctx->link, &Link::replyTaken);
     // 停止 pressed 50 ms into the first read's wait.
     connect(
-        ctx->link, &Link::frameSent, this, [this] { QTimer::singleShot(50, this, [this] { click("cmdStopOnce"); }); },
+        ctx->link, &Link::frameSent, this, [this] { ClockSingleShot(50, this, [this] { click("cmdStopOnce"); }); },
         Qt::SingleShotConnection);
     click("cmdOneM");
-    QVERIFY(replies.wait(2000));
+    clock->run(100); // the first tick; its read ends 200 ms later
+    QCOMPARE(replies.count(), 1);
+    QVERIFY(!panel()->cycling());
     QCOMPARE(value(0)->text(), QStringLiteral("25.34"));
     QCOMPARE(counter()->text(), QStringLiteral("1")); // counted after the stop, as the read ended
-    QVERIFY(!sent.wait(400));
+    clock->run(400);
     QCOMPARE(sent.count(), 1);
 }
 
@@ -432,6 +460,7 @@ void TestLivePanel::startMonitor()
     QCOMPARE(front(), QStringLiteral("ImgYellow"));
     QCOMPARE(ctx->control<QPlainTextEdit>(QStringLiteral("txtState"))->toPlainText(), ShowHex(reply));
     QCOMPARE(counter()->text(), QStringLiteral("0"));
+    QCOMPARE(clock->waits(), QList<int>{200});
 }
 
 QTEST_MAIN(TestLivePanel)

@@ -1,15 +1,17 @@
 // ReadModule and the start monitor's read through the transaction cycle, over a fake port
-// that gives exact control of the reply bytes and their timing.
+// that gives exact control of the reply bytes and their timing. The waits run on a
+// TestClock, so their lengths and the green light's moment are checked exactly.
 #include "common/Bytes.h"
 #include "common/FakePort.h"
+#include "common/TestClock.h"
 #include "live/ReadModule.h"
 #include "live/StartMonitor.h"
 #include "modbus/Crc16.h"
 #include "modbus/Link.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 using namespace qd;
 using namespace qd::live;
@@ -45,6 +47,7 @@ private slots:
     void startMonitorClosedPort();
 
 private:
+    std::unique_ptr<TestClock> clock;
     FakePort *port = nullptr;
     Link *link = nullptr;
 };
@@ -52,6 +55,7 @@ private:
 void TestReadModule::init()
 {
     qRegisterMetaType<qd::StatusLight>();
+    clock = std::make_unique<TestClock>();
     port = new FakePort;
     link = new Link;
     link->setPort(port);
@@ -62,6 +66,7 @@ void TestReadModule::cleanup()
 {
     delete link;
     delete port;
+    clock.reset();
 }
 
 void TestReadModule::closedPortRaisesRedOnly()
@@ -76,6 +81,7 @@ void TestReadModule::closedPortRaisesRedOnly()
     QVERIFY(!counted);
     QVERIFY(port->written.isEmpty());
     QCOMPARE(lights(light), QList<StatusLight>{StatusLight::Red});
+    QVERIFY(clock->waits().isEmpty());
     QCOMPARE(command.last().at(0).toString(), QString());
     QCOMPARE(reply.last().at(0).toString(), QString());
 }
@@ -92,6 +98,7 @@ void TestReadModule::goodReply()
     QCOMPARE(lights(light), (QList<StatusLight>{StatusLight::Yellow, StatusLight::Green}));
     QCOMPARE(r.decoded.boxText[0], QStringLiteral("25.34"));
     QCOMPARE(r.decoded.boxText[1], QStringLiteral("40.00"));
+    QCOMPARE(clock->waits(), (QList<int>{100, 100}));
 }
 
 void TestReadModule::silentDevice()
@@ -112,38 +119,33 @@ void TestReadModule::greenComesMidway_data()
 {
     QTest::addColumn<bool>("fast");
     QTest::addColumn<int>("replyDelay");
-    QTest::addColumn<int>("greenFrom"); // ms after the send
-    QTest::addColumn<int>("greenBefore");
-    QTest::addColumn<int>("doneFrom");
-    QTest::addColumn<int>("doneBefore");
-    QTest::newRow("fixed wait: green at 100, done at 200") << false << 10 << 100 << 180 << 200 << 400;
-    QTest::newRow("fast: green with the complete reply") << true << 20 << 15 << 95 << 15 << 95;
-    QTest::newRow("fast, reply after 100: green at 100") << true << 140 << 100 << 135 << 135 << 195;
+    QTest::addColumn<double>("greenAt"); // ms after the send
+    QTest::addColumn<double>("doneAt");
+    QTest::newRow("fixed wait: green at 100, done at 200") << false << 10 << 100.0 << 200.0;
+    QTest::newRow("fast: green with the complete reply") << true << 20 << 20.0 << 20.0;
+    QTest::newRow("fast, reply after 100: green at 100") << true << 140 << 100.0 << 140.0;
 }
 
 void TestReadModule::greenComesMidway()
 {
     QFETCH(bool, fast);
     QFETCH(int, replyDelay);
-    QFETCH(int, greenFrom);
-    QFETCH(int, greenBefore);
-    QFETCH(int, doneFrom);
-    QFETCH(int, doneBefore);
+    QFETCH(double, greenAt);
+    QFETCH(double, doneAt);
     link->setTiming(LinkTiming{fast, 600});
     port->replyDelayMs = replyDelay;
     port->responder = [](const QByteArray &) { return withCrc("02 03 04 09 E6 0F A0"); };
-    QElapsedTimer clock;
-    qint64 green = -1;
-    connect(link, &Link::frameSent, this, [&] { clock.start(); });
+    double sent = -1, green = -1;
+    connect(link, &Link::frameSent, this, [&] { sent = clock->elapsedMs(); });
     connect(link, &Link::lightRaised, this, [&](StatusLight l) {
         if (l == StatusLight::Green)
-            green = clock.elapsed();
+            green = clock->elapsedMs() - sent;
     });
     const LiveRead r = ReadModule(*link, kInitial, kDivisors);
-    const qint64 done = clock.elapsed();
+    const double done = clock->elapsedMs() - sent;
     QCOMPARE(r.decoded.boxText[0], QStringLiteral("25.34"));
-    QVERIFY2(green >= greenFrom && green < greenBefore, qPrintable(QString::number(green)));
-    QVERIFY2(done >= doneFrom && done < doneBefore, qPrintable(QString::number(done)));
+    QCOMPARE(green, greenAt);
+    QCOMPARE(done, doneAt);
 }
 
 void TestReadModule::countsAfterTheWaitBeforeDecoding()
@@ -171,6 +173,7 @@ void TestReadModule::startMonitorRequest()
     QVERIFY(reply.last().at(0).toString().startsWith(QStringLiteral(" 02 03 04 00 3C 00 0A")));
     QCOMPARE(v.startCount, std::optional<quint16>(60));
     QCOMPARE(v.minuterCount, std::optional<quint16>(10));
+    QCOMPARE(clock->waits(), QList<int>{200});
 }
 
 void TestReadModule::startMonitorClosedPort()

@@ -4,7 +4,6 @@
 #include "modbus/Crc16.h"
 #include "modbus/Frames.h"
 #include "modbus/HexText.h"
-#include "modbus/TextNumber.h"
 
 #include <QTest>
 
@@ -27,8 +26,6 @@ private slots:
     void formatHex();
     void replyCompleteness_data();
     void replyCompleteness();
-    void textNumbers_data();
-    void textNumbers();
 };
 
 void TestFrames::frames_data()
@@ -172,34 +169,6 @@ void TestFrames::replyCompleteness()
     QFETCH(int, expected);
     QFETCH(bool, complete);
     QCOMPARE(ReplyComplete(reply, expected), complete);
-}
-
-void TestFrames::textNumbers_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("valid");
-    QTest::addColumn<long long>("whole");
-    QTest::addColumn<long long>("rounded");
-    QTest::newRow("2.7") << "2.7" << true << 2LL << 3LL;
-    QTest::newRow("12.5 rounds to even") << "12.5" << true << 12LL << 12LL;
-    QTest::newRow("13.5 rounds to even") << "13.5" << true << 13LL << 14LL;
-    QTest::newRow("-0.5") << "-0.5" << true << -1LL << 0LL;
-    QTest::newRow("spaces") << "  45 " << true << 45LL << 45LL;
-    QTest::newRow("empty") << "" << false << 0LL << 0LL;
-    QTest::newRow("letters") << "1A" << false << 0LL << 0LL;
-}
-
-void TestFrames::textNumbers()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, valid);
-    QCOMPARE(ReadWholeNumber(text).has_value(), valid);
-    if (valid) {
-        QFETCH(long long, whole);
-        QFETCH(long long, rounded);
-        QCOMPARE(*ReadWholeNumber(text), whole);
-        QCOMPARE(*ReadRoundedNumber(text), rounded);
-    }
 }
 
 QTEST_GUILESS_MAIN(TestFrames)

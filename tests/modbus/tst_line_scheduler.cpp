@@ -1,12 +1,14 @@
 // One exchange at a time: queueing of buttons, skipping of ticks, never interleaved.
+// The waits and the work arriving during them run on a TestClock.
 #include "common/FakePort.h"
+#include "common/TestClock.h"
 #include "modbus/Frames.h"
 #include "modbus/LineScheduler.h"
 #include "modbus/Link.h"
 
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
+#include <memory>
 
 using namespace qd;
 using Origin = LineScheduler::Origin;
@@ -34,6 +36,7 @@ private:
         };
     }
 
+    std::unique_ptr<TestClock> clock;
     FakePort *port = nullptr;
     Link *link = nullptr;
     LineScheduler *line = nullptr;
@@ -42,6 +45,7 @@ private:
 
 void TestLineScheduler::init()
 {
+    clock = std::make_unique<TestClock>();
     port = new FakePort;
     port->open();
     port->responder = [](const QByteArray &frame) {
@@ -59,6 +63,7 @@ void TestLineScheduler::cleanup()
     delete line;
     delete link;
     delete port;
+    clock.reset();
 }
 
 void TestLineScheduler::freeLineRunsAtOnce()
@@ -74,7 +79,7 @@ void TestLineScheduler::buttonQueuesAndTickSkipsWhileBusy()
 {
     Outcome button = Outcome::Ran, tick = Outcome::Ran;
     // Both arrive while the first read is inside its wait.
-    QTimer::singleShot(30, this, [&] {
+    ClockSingleShot(30, this, [&] {
         button = line->submit(readUnit(46, 20), Origin::Button);
         tick = line->submit(readUnit(47, 20), Origin::Tick);
     });
@@ -84,16 +89,18 @@ void TestLineScheduler::buttonQueuesAndTickSkipsWhileBusy()
     // The queued read has not started inside the first one's stack...
     QCOMPARE(log, (QStringList{"start 45", "end 45"}));
     // ...but starts from the event loop once the line is free.
+    QVERIFY(line->busy());
     QTRY_COMPARE(log.size(), 4);
     QCOMPARE(log, (QStringList{"start 45", "end 45", "start 46", "end 46"}));
     QCOMPARE(port->written.size(), 2);
     QCOMPARE(quint8(port->written[1][3]), quint8(46));
-    QTRY_VERIFY(!line->busy());
+    QVERIFY(!line->busy());
+    QCOMPARE(clock->waits(), (QList<int>{100, 20}));
 }
 
 void TestLineScheduler::queuedWorkRunsInOrderBeforeLaterTicks()
 {
-    QTimer::singleShot(20, this, [&] {
+    ClockSingleShot(20, this, [&] {
         line->submit(readUnit(2, 10));
         line->submit(readUnit(3, 10));
     });
@@ -102,6 +109,7 @@ void TestLineScheduler::queuedWorkRunsInOrderBeforeLaterTicks()
     QCOMPARE(line->submit(readUnit(99, 10), Origin::Tick), Outcome::Skipped);
     QTRY_VERIFY(!line->busy());
     QCOMPARE(log, (QStringList{"start 1", "end 1", "start 2", "end 2", "start 3", "end 3"}));
+    QCOMPARE(clock->waits(), (QList<int>{60, 10, 10}));
 }
 
 void TestLineScheduler::failingUnitReleasesTheLine()

@@ -1,7 +1,10 @@
 // The transaction cycle over a fake port that gives exact control of the reply bytes and
-// their timing, in both timing modes.
+// their timing, in both timing modes. The cycle runs on a TestClock, which checks every
+// wait to the millisecond in virtual time; WaitMs itself and one cycle are checked on
+// the real clock.
 #include "common/Bytes.h"
 #include "common/FakePort.h"
+#include "common/TestClock.h"
 #include "modbus/Frames.h"
 #include "modbus/HexText.h"
 #include "modbus/Link.h"
@@ -33,6 +36,7 @@ private slots:
     void staleInputIsDiscarded();
     void midwayHook_data();
     void midwayHook();
+    void realClockWaitsItsTime();
     void waitMsProcessesEventsOnce();
     void waitMsNeverReturnsEarly();
     void waitMsOutlastsTheProgramQuitting();
@@ -98,28 +102,27 @@ void TestLink::replies()
     QSignalSpy command(link, &Link::commandTextChanged);
     QSignalSpy reply(link, &Link::replyTextChanged);
     QSignalSpy light(link, &Link::lightRaised);
+    TestClock clock;
 
     QVERIFY(link->startOperation());
     QCOMPARE(light.count(), 1);
     QCOMPARE(light.last().at(0).value<StatusLight>(), StatusLight::Yellow);
-    QElapsedTimer t;
-    t.start();
     const QByteArray got = link->request(kReadInterval, 200);
-    const qint64 elapsed = t.elapsed();
 
     QCOMPARE(got, answer);
     QCOMPARE(port->written, QList<QByteArray>{kReadInterval});
     QCOMPARE(command.last().at(0).toString(), QStringLiteral("02 03 00 2D 00 01 14 30 "));
     QCOMPARE(reply.last().at(0).toString(), ShowHex(answer));
-    if (endsEarly)
-        QVERIFY2(elapsed < 150, qPrintable(QString::number(elapsed)));
-    else
-        QVERIFY2(elapsed >= 200, qPrintable(QString::number(elapsed)));
+    // One wait of 200 ms; fast mode ends it when the complete reply is in, 5 ms after
+    // the frame went out.
+    QCOMPARE(clock.waits(), QList<int>{200});
+    QCOMPARE(clock.waited(), QList<double>{endsEarly ? 5.0 : 200.0});
 }
 
 void TestLink::blockReaderEchoesOnlyGoodCrc()
 {
     QSignalSpy reply(link, &Link::replyTextChanged);
+    TestClock clock;
     port->responder = [](const QByteArray &) { return hex("02 03 02 00 3C FC 56"); };
     QVERIFY(link->startOperation(true));
     QCOMPARE(reply.count(), 0); // the reply box is kept at the start
@@ -128,11 +131,13 @@ void TestLink::blockReaderEchoesOnlyGoodCrc()
     port->responder = [](const QByteArray &) { return kGoodReply; };
     link->request(kReadInterval, 50, ReplyEcho::WhenCrcOk);
     QCOMPARE(reply.count(), 1);
+    QCOMPARE(clock.waits(), (QList<int>{50, 50}));
 }
 
 void TestLink::staleInputIsDiscarded()
 {
     // A late reply of an earlier request is dropped before the next frame goes out.
+    TestClock clock;
     port->responder = [](const QByteArray &) { return kGoodReply; };
     port->replyDelayMs = 80;
     link->startOperation();
@@ -140,34 +145,60 @@ void TestLink::staleInputIsDiscarded()
     WaitMs(100); // the late reply arrives now
     port->replyDelayMs = 5;
     QCOMPARE(link->request(kReadInterval, 50), kGoodReply);
+    QCOMPARE(clock.waits(), (QList<int>{20, 100, 50}));
 }
 
 void TestLink::midwayHook_data()
 {
     QTest::addColumn<bool>("fast");
     QTest::addColumn<int>("replyDelay");
-    QTest::addColumn<int>("minMs");
-    QTest::addColumn<int>("maxMs");
-    QTest::newRow("exact: at 100 ms") << false << 5 << 100 << 190;
-    QTest::newRow("fast: as soon as the reply is in") << true << 5 << 0 << 90;
-    QTest::newRow("fast, slow reply: at 100 ms") << true << 150 << 100 << 140;
+    QTest::addColumn<double>("midwayAt");
+    QTest::addColumn<QList<int>>("waits");
+    QTest::addColumn<QList<double>>("waited");
+    QTest::newRow("exact: at 100 ms") << false << 5 << 100.0 << QList<int>{100, 100} << QList<double>{100, 100};
+    QTest::newRow("fast: as soon as the reply is in") << true << 5 << 5.0 << QList<int>{100} << QList<double>{5};
+    QTest::newRow("fast, slow reply: at 100 ms")
+        << true << 150 << 100.0 << QList<int>{100, 100} << QList<double>{100, 50};
 }
 
 void TestLink::midwayHook()
 {
     QFETCH(bool, fast);
     QFETCH(int, replyDelay);
-    QFETCH(int, minMs);
-    QFETCH(int, maxMs);
+    QFETCH(double, midwayAt);
+    QFETCH(QList<int>, waits);
+    QFETCH(QList<double>, waited);
+    TestClock clock;
     link->setTiming(LinkTiming{fast, 600});
     port->replyDelayMs = replyDelay;
     port->responder = [](const QByteArray &) { return hex("02 03 04 09 E6 0F A0 2E D0"); };
-    QElapsedTimer t;
-    t.start();
-    qint64 at = -1;
+    double at = -1;
     link->startOperation();
-    link->request(BuildFrame(2, 3, 0, 0, 0, 2), 200, ReplyEcho::Always, 100, [&] { at = t.elapsed(); });
-    QVERIFY2(at >= minMs && at <= maxMs, qPrintable(QString::number(at)));
+    const double sent = clock.elapsedMs();
+    const QByteArray got = link->request(BuildFrame(2, 3, 0, 0, 0, 2), 200, ReplyEcho::Always, 100,
+                                         [&] { at = clock.elapsedMs() - sent; });
+    QCOMPARE(at, midwayAt);
+    QCOMPARE(clock.waits(), waits);
+    QCOMPARE(clock.waited(), waited);
+    QCOMPARE(got, hex("02 03 04 09 E6 0F A0 2E D0"));
+}
+
+void TestLink::realClockWaitsItsTime()
+{
+    // The same cycle without a steered clock: the fixed wait is really waited.
+    port->responder = [](const QByteArray &) { return kGoodReply; };
+    for (bool fast : {false, true}) {
+        link->setTiming(LinkTiming{fast, 600});
+        QElapsedTimer t;
+        t.start();
+        link->startOperation();
+        QCOMPARE(link->request(kReadInterval, 200), kGoodReply);
+        const qint64 elapsed = t.elapsed();
+        if (fast)
+            QVERIFY2(elapsed < 150, qPrintable(QString::number(elapsed)));
+        else
+            QVERIFY2(elapsed >= 200, qPrintable(QString::number(elapsed)));
+    }
 }
 
 void TestLink::waitMsProcessesEventsOnce()

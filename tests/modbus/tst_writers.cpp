@@ -1,15 +1,17 @@
 // The three writers over a fake port: their frames and waits, what reaches the reply box,
-// and that arguments out of range or a closed port send nothing.
+// and that arguments out of range or a closed port send nothing. The waits pass on a
+// TestClock, which checks each one exactly.
 #include "common/Bytes.h"
 #include "common/FakePort.h"
+#include "common/TestClock.h"
 #include "modbus/Crc16.h"
 #include "modbus/HexText.h"
 #include "modbus/Link.h"
 #include "modbus/Writers.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 using namespace qd;
 
@@ -56,12 +58,14 @@ private slots:
     void outcomeOfTheReply();
 
 private:
+    std::unique_ptr<TestClock> clock;
     FakePort *port = nullptr;
     Link *link = nullptr;
 };
 
 void TestWriters::init()
 {
+    clock = std::make_unique<TestClock>();
     port = new FakePort;
     link = new Link;
     link->setPort(port);
@@ -74,6 +78,7 @@ void TestWriters::cleanup()
 {
     delete link;
     delete port;
+    clock.reset();
 }
 
 void TestWriters::writes_data()
@@ -101,13 +106,10 @@ void TestWriters::writes()
     QFETCH(bool, showsReply);
     QSignalSpy command(link, &Link::commandTextChanged);
     QSignalSpy reply(link, &Link::replyTextChanged);
-    QElapsedTimer t;
-    t.start();
     const WriteResult r = call.run(*link);
-    const qint64 took = t.elapsed();
 
     QCOMPARE(port->written, QList<QByteArray>{frame});
-    QVERIFY2(took >= waitMs, qPrintable(QString::number(took)));
+    QCOMPARE(clock->waits(), QList<int>{waitMs});
     QCOMPARE(command.last().at(0).toString(), RequestEcho(frame));
     QCOMPARE(r.frame, frame);
     QCOMPARE(r.reply, withCrc(frame.left(6)));
@@ -142,6 +144,7 @@ void TestWriters::refused()
     QVERIFY(port->written.isEmpty());
     QVERIFY(!r.sent());
     QCOMPARE(r.outcome(), LinkError::BadArgument);
+    QVERIFY(clock->waits().isEmpty());
     // The echo of an earlier operation does not stay as if this one had been sent.
     QCOMPARE(command.count(), 1);
     QCOMPARE(command.last().at(0).toString(), QString());
@@ -160,6 +163,7 @@ void TestWriters::closedPortSendsNothing()
         QVERIFY(r.replyText().isEmpty());
     }
     QVERIFY(port->written.isEmpty());
+    QVERIFY(clock->waits().isEmpty());
     QCOMPARE(command.count(), 3);
     QCOMPARE(reply.count(), 3);
     for (const auto &args : command)
@@ -189,6 +193,7 @@ void TestWriters::outcomeOfTheReply()
     QVERIFY(r.sent()); // a write counts as sent whatever comes back
     QCOMPARE(r.reply, answer);
     QCOMPARE(r.outcome(), outcome);
+    QCOMPARE(clock->waits(), QList<int>{500});
 }
 
 QTEST_GUILESS_MAIN(TestWriters)

@@ -3,7 +3,7 @@
 #include "AppCoreLog.h"
 #include "PasswordHash.h"
 #include "ProgramFolder.h"
-#include "SettingsLine.h"
+#include "text/SettingsLine.h"
 
 #include <QCoreApplication>
 #include <QDir>

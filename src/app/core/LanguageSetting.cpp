@@ -1,7 +1,7 @@
 #include "LanguageSetting.h"
 
 #include "AppCoreLog.h"
-#include "SettingsLine.h"
+#include "text/SettingsLine.h"
 #include "appinfo/Language.h"
 
 #include <QDir>

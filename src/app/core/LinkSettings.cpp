@@ -1,11 +1,11 @@
 #include "LinkSettings.h"
 
 #include "AppCoreLog.h"
-#include "SettingsLine.h"
+#include "text/SettingsLine.h"
+#include "text/TextNumber.h"
 
 #include <QDir>
 #include <QFile>
-#include <modbus/TextNumber.h>
 
 namespace qd {
 

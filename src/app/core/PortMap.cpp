@@ -1,10 +1,10 @@
 #include "PortMap.h"
 
-#include "SettingsLine.h"
+#include "text/SettingsLine.h"
+#include "text/TextNumber.h"
 
 #include <QDir>
 #include <algorithm>
-#include <modbus/TextNumber.h>
 
 namespace qd {
 

@@ -1,6 +1,6 @@
 #include "StartLogin.h"
 
-#include "SettingsLine.h"
+#include "text/SettingsLine.h"
 
 #include <QDir>
 #include <QFile>

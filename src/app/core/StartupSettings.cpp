@@ -1,7 +1,7 @@
 #include "StartupSettings.h"
 
-#include "app/core/SettingsLine.h"
-#include "modbus/TextNumber.h"
+#include "text/SettingsLine.h"
+#include "text/TextNumber.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -24,14 +24,14 @@ LivePanel::LivePanel(WindowContext &ctx, QObject *parent)
       m_values{ctx.control<QLineEdit>(QStringLiteral("txtValue1"), 0),
                ctx.control<QLineEdit>(QStringLiteral("txtValue1"), 1)},
       m_counter(ctx.control<QLabel>(QStringLiteral("lblCounter"))),
-      m_timer2(ctx.control<QTimer>(QStringLiteral("Timer2")))
+      m_timer2(ctx.control<ClockTimer>(QStringLiteral("Timer2")))
 {
     setObjectName(QStringLiteral("livePanel"));
     connect(ctx.control<QPushButton>(QStringLiteral("comDoOnce")), &QPushButton::clicked, this, &LivePanel::readOnce);
     connect(ctx.control<QPushButton>(QStringLiteral("cmdOneM")), &QPushButton::clicked, this, &LivePanel::startCycle);
     connect(ctx.control<QPushButton>(QStringLiteral("cmdStopOnce")), &QPushButton::clicked, this,
             &LivePanel::stopCycle);
-    connect(m_timer2, &QTimer::timeout, this, &LivePanel::tick);
+    connect(m_timer2, &ClockTimer::timeout, this, &LivePanel::tick);
 }
 
 void LivePanel::tell(const QString &text)

@@ -3,12 +3,13 @@
 // counter and the two value boxes. The protocol lives in the live core.
 #include "live/LiveRequest.h"
 
+#include "modbus/WaitClock.h"
+
 #include <QObject>
 #include <optional>
 
 class QLabel;
 class QLineEdit;
-class QTimer;
 
 namespace qd::ui {
 
@@ -40,7 +41,7 @@ private:
     QLineEdit *m_interval;
     QLineEdit *m_values[2];
     QLabel *m_counter;
-    QTimer *m_timer2;
+    ClockTimer *m_timer2;
     bool m_cycling = false;
 };
 

@@ -8,6 +8,7 @@
 #include "StatusImages.h"
 #include "WindowWidgets.h"
 #include "modbus/SerialPort.h"
+#include "modbus/WaitClock.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -137,15 +138,24 @@ void MainWindow::buildControls()
 
 void MainWindow::buildTimers()
 {
+    // The two cyclic timers, Timer1 (the parameter batch) and Timer2 (the live cycle),
+    // run on the clock of the waits, so a test's steered clock drives their ticks too.
+    const struct {
+        const char *name;
+        int interval;
+    } cyclic[] = {{"Timer1", 600}, {"Timer2", 3000}};
+    for (const auto &t : cyclic) {
+        auto *timer = new ClockTimer(this);
+        timer->setObjectName(QString::fromLatin1(t.name));
+        timer->setSingleShot(false);
+        timer->setTimerType(Qt::CoarseTimer); // as a plain QTimer
+        timer->setInterval(t.interval);
+    }
     const struct {
         const char *name;
         int interval; // 0: none
         bool enabled;
-    } timers[] = {{"Timer1", 600, false},
-                  {"Timer2", 3000, false},
-                  {"Timer3", 300, true},
-                  {"Timer4", 100, true},
-                  {"Timer5", 0, false}};
+    } timers[] = {{"Timer3", 300, true}, {"Timer4", 100, true}, {"Timer5", 0, false}};
     for (const auto &t : timers) {
         auto *timer = new QTimer(this);
         timer->setObjectName(QString::fromLatin1(t.name));
@@ -180,6 +190,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // Work still queued for the line is dropped; nothing may start on a closing window.
     m_line->clearQueue();
     for (QTimer *timer : findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
+        timer->stop();
+    for (ClockTimer *timer : findChildren<ClockTimer *>(Qt::FindDirectChildrenOnly))
         timer->stop();
     QWidget::closeEvent(event);
 }

@@ -7,7 +7,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace qd::ui {
 
@@ -36,8 +35,8 @@ ParamsPanel::ParamsPanel(WindowContext &ctx, QObject *parent) : QObject(parent),
             [this] { startBatch(kWrite); });
     connect(ctx.control<QPushButton>(QStringLiteral("cmdSetAsOne")), &QPushButton::clicked, this,
             &ParamsPanel::copyFirstToSecond);
-    m_timer = ctx.control<QTimer>(QStringLiteral("Timer1"));
-    connect(m_timer, &QTimer::timeout, this, &ParamsPanel::batchTick);
+    m_timer = ctx.control<ClockTimer>(QStringLiteral("Timer1"));
+    connect(m_timer, &ClockTimer::timeout, this, &ParamsPanel::batchTick);
 }
 
 ParamTexts ParamsPanel::texts(int channel) const

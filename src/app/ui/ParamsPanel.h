@@ -4,13 +4,13 @@
 // read or write both channels through Timer1 or copy channel 1's boxes to channel 2.
 #include "config/ChannelParams.h"
 #include "config/ConfigMap.h"
+#include "modbus/WaitClock.h"
 
 #include <QObject>
 #include <QString>
 #include <array>
 
 class QLineEdit;
-class QTimer;
 
 namespace qd::ui {
 
@@ -35,7 +35,7 @@ private:
 
     WindowContext &m_ctx;
     std::array<std::array<QLineEdit *, config::kParamFields>, config::kChannels> m_boxes{};
-    QTimer *m_timer = nullptr; // Timer1, 600 ms
+    ClockTimer *m_timer = nullptr; // Timer1, 600 ms
     // The batch: "READ" or "WRITE", the channel of the next tick, and which batch it is,
     // so a step of a batch that has been restarted meanwhile does not advance the new one.
     QString m_batchMode;

@@ -6,7 +6,7 @@
 #include "WindowContext.h"
 #include "export/RecordDecoder.h"
 #include "export/WorkbookExport.h"
-#include "modbus/TextNumber.h"
+#include "text/TextNumber.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

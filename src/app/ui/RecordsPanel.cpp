@@ -5,11 +5,11 @@
 #include "RecordsPanelGuard.h"
 #include "StationBox.h"
 #include "WindowContext.h"
-#include "modbus/TextNumber.h"
 #include "records/Counters.h"
 #include "records/DoneData.h"
 #include "records/DownloadPlans.h"
 #include "records/RecordMemory.h"
+#include "text/TextNumber.h"
 
 #include "ProcessingPanel.h"
 

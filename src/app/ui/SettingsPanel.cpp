@@ -5,7 +5,7 @@
 #include "WindowContext.h"
 #include "app/core/StartupSettings.h"
 #include "modbus/SerialPort.h"
-#include "modbus/TextNumber.h"
+#include "text/TextNumber.h"
 
 #include <QComboBox>
 #include <QLabel>

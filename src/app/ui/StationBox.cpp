@@ -2,7 +2,7 @@
 
 #include "Messages.h"
 #include "WindowContext.h"
-#include "modbus/TextNumber.h"
+#include "text/TextNumber.h"
 
 #include <QLineEdit>
 

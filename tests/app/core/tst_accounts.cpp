@@ -3,7 +3,7 @@
 #include "app/core/Accounts.h"
 #include "app/core/LoginGate.h"
 #include "app/core/PasswordHash.h"
-#include "app/core/SettingsLine.h"
+#include "text/SettingsLine.h"
 
 #include <QDir>
 #include <QFile>

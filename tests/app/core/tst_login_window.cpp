@@ -3,9 +3,9 @@
 #include "app/core/Accounts.h"
 #include "app/core/CredentialStore.h"
 #include "app/core/PasswordHash.h"
-#include "app/core/SettingsLine.h"
 #include "app/ui/LoginWindow.h"
 #include "app/ui/Messages.h"
+#include "text/SettingsLine.h"
 
 #include <QApplication>
 #include <QCheckBox>

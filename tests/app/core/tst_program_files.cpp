@@ -3,7 +3,7 @@
 #include "app/core/LinkSettings.h"
 #include "app/core/PortMap.h"
 #include "app/core/ProgramFolder.h"
-#include "app/core/SettingsLine.h"
+#include "text/SettingsLine.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,6 +4,7 @@
 #include "TestPort.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
+#include "modbus/WaitClock.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -105,6 +106,8 @@ QString TextOf(QObject *o)
         return captions.join(QLatin1Char('|'));
     }
     if (auto *timer = qobject_cast<QTimer *>(o))
+        return QString::number(timer->interval());
+    if (auto *timer = qobject_cast<qd::ClockTimer *>(o))
         return QString::number(timer->interval());
     return QString();
 }
@@ -310,8 +313,9 @@ void TestMainWindow::tree_data()
         {"Label4(3)", "QLabel", " ", false},
         {"Label21", "QLabel", "系统正在读取并转换数据，请耐心等待...", false},
         // Timers: text is the interval, visible is running at start.
-        {"Timer1", "QTimer", "600", false},
-        {"Timer2", "QTimer", "3000", false},
+        // The cyclic ones run on the clock of the waits.
+        {"Timer1", "qd::ClockTimer", "600", false},
+        {"Timer2", "qd::ClockTimer", "3000", false},
         {"Timer3", "QTimer", "300", true},
         {"Timer4", "QTimer", "100", true},
         {"Timer5", "QTimer", "0", false},
@@ -339,6 +343,9 @@ void TestMainWindow::tree()
 
     if (auto *timer = qobject_cast<QTimer *>(o)) {
         QCOMPARE(timer->isActive(), visible);
+    } else if (auto *clockTimer = qobject_cast<qd::ClockTimer *>(o)) {
+        QCOMPARE(clockTimer->isActive(), visible);
+        QVERIFY(!clockTimer->isSingleShot());
     } else if (auto *port = qobject_cast<qd::SerialPort *>(o)) {
         QCOMPARE(port->isOpen(), visible);
     } else {

@@ -1,6 +1,6 @@
 #include "SettingsLine.h"
 
-#include "AppCoreLog.h"
+#include "TextLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -164,7 +164,7 @@ QString DecodeSettingsBytes(const QByteArray &bytes)
     const QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
-    qCInfo(lcAppCore) << "not UTF-8, read in the legacy code page";
+    qCInfo(lcText) << "not UTF-8, read in the legacy code page";
     return DecodeLegacy(bytes);
 }
 

@@ -1,6 +1,6 @@
 // The settings line form: what the program writes, how it reads a file back, the
 // legacy code page, atomic writes and appends.
-#include "app/core/SettingsLine.h"
+#include "text/SettingsLine.h"
 
 #include <QFile>
 #include <QTemporaryDir>
