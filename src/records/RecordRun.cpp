@@ -360,7 +360,7 @@ void RecordRun::readBlock(const BlockSpec &block, LineScheduler::Origin origin, 
                     m_dataFile.append(m_setup.listingNow ? m_setup.listingNow() : m_listing);
                     noteProblem(m_dataFile.takeProblem());
                 }
-                if (run)
+                if (run && !m_stopped) // a stopped run has put its progress away
                     step(++m_done, m_result.planned);
             });
     connect(download, &BlockDownload::finished, this, [this, run](const DownloadResult &r) {
