@@ -382,6 +382,7 @@ void RecordRun::readBlock(const BlockSpec &block, LineScheduler::Origin origin, 
             return finish(EndOf(r.end));
         }
     });
+    emit reading();
     download->start({block});
 }
 

@@ -102,6 +102,8 @@ public:
     const RunSetup &setup() const { return m_setup; }
 
 signals:
+    // A single page or record has passed its checks: its request goes on the line.
+    void reading();
     // One-click: the counter read is about to be sent (the record count box empties).
     void countersReading();
     // One-click: the counters as read, inside the exchange (the boxes take them).

@@ -124,11 +124,21 @@ void RecordsPanel::hideProgress()
 
 // ---- 单页 -------------------------------------------------------------------------------
 
+// The buttons are held disabled from the request going out until the read has ended; a
+// read refused by its checks leaves them (and the focus) alone.
+std::shared_ptr<std::unique_ptr<RecordsWorkScope>> RecordsPanel::busyWhileReading(RecordRun *run)
+{
+    auto busy = std::make_shared<std::unique_ptr<RecordsWorkScope>>();
+    connect(run, &RecordRun::reading, this,
+            [this, busy] { *busy = std::make_unique<RecordsWorkScope>(RecordsWork::of(m_ctx)); });
+    return busy;
+}
+
 void RecordsPanel::readSinglePage()
 {
-    auto busy = std::make_shared<RecordsWorkScope>(RecordsWork::of(m_ctx));
     RecordRun *run = makeRun(RunMode::SinglePage, setupFor(false));
     m_single = run;
+    auto busy = busyWhileReading(run);
     const long long pageBytes = PageBytes(channelCount());
     connect(run, &RecordRun::blockRead, this, [this, pageBytes](const RunBlock &block, const QString &) {
         m_boxes.searchAdd->setText(QString::number((block.number - 1) * pageBytes));
@@ -136,9 +146,9 @@ void RecordsPanel::readSinglePage()
         m_boxes.appendRawTrimmed(block.text);
         m_boxes.recCount->setText(QString::number(block.number + 1));
     });
-    connect(run, &RecordRun::finished, this, [this, run, busy](const RunResult &result) mutable {
+    connect(run, &RecordRun::finished, this, [this, run, busy](const RunResult &result) {
         run->deleteLater();
-        busy.reset();
+        busy->reset();
         if (result.end == RunEnd::CountReached) {
             hideProgress(); // the run has turned Timer3 off
             endRecordRun();
@@ -165,13 +175,13 @@ void RecordsPanel::readOneRecord(bool tick)
     RunSetup setup = setupFor(tick);
     setup.dataFile = QDir(m_ctx.programDir).filePath(QStringLiteral("data.txt"));
     setup.listingNow = [this] { return m_boxes.listingFileText(); };
-    auto busy = std::make_shared<RecordsWorkScope>(RecordsWork::of(m_ctx));
     RecordRun *run = makeRun(RunMode::SingleRecord, std::move(setup));
     m_single = run;
+    auto busy = busyWhileReading(run);
     connect(run, &RecordRun::blockRead, this, &RecordsPanel::showRecord);
-    connect(run, &RecordRun::finished, this, [this, run, busy, tick](const RunResult &result) mutable {
+    connect(run, &RecordRun::finished, this, [this, run, busy, tick](const RunResult &result) {
         run->deleteLater();
-        busy.reset();
+        busy->reset();
         if (result.end == RunEnd::CountReached) {
             hideProgress(); // the run has turned Timer3 off
             endRecordRun();
@@ -232,13 +242,17 @@ void RecordsPanel::startPageLoop(bool oneClick)
     RunSetup setup = setupFor(false);
     setup.pages = m_boxes.pages->text();
     setup.pauseMs = m_ctx.link->timing().pagePauseMs;
-    m_loopBusy = std::make_unique<RecordsWorkScope>(RecordsWork::of(m_ctx));
+    // The one-click read holds the buttons from its counters to the end of its processing.
+    if (oneClick)
+        m_loopBusy = std::make_unique<RecordsWorkScope>(RecordsWork::of(m_ctx));
     RecordRun *run = makeRun(oneClick ? RunMode::OneClick : RunMode::PageLoop, std::move(setup));
     m_loop = run;
     connect(run, &RecordRun::countersReading, this, [this] { m_boxes.record->clear(); });
     connect(run, &RecordRun::countersRead, this,
             [this](const RecordInfo &info) { m_boxes.showRecordInfo(info, channelCount()); });
     connect(run, &RecordRun::loopStarting, this, [this](int total) {
+        if (!m_loopBusy)
+            m_loopBusy = std::make_unique<RecordsWorkScope>(RecordsWork::of(m_ctx));
         m_boxes.receive->clear();
         m_boxes.listing->clear();
         m_boxes.panel->show();

@@ -32,6 +32,8 @@ private:
     // The record modes' display: 起始指针, the listing line, the counter and the raw text.
     void showRecord(const records::RunBlock &block, const QString &line);
 
+    std::shared_ptr<std::unique_ptr<RecordsWorkScope>> busyWhileReading(records::RecordRun *run);
+
     void readSinglePage();
     void readOneRecord(bool tick);
     void startRecordRun();
