@@ -77,8 +77,11 @@ struct RunSetup {
     std::optional<RunPlan> plan;
     // One-click: called with the counters once they are read, before the loop. Returns
     // the blocks to read, or nullopt to end the run (CountersFailed) without reading.
-    // Without it the standard page loop for the pointer read. The place where a reading
-    // of only the new records plugs in (verify blocks first, then the new ones).
+    // Without it the standard page loop for the pointer read. This is where a reading of
+    // only the records past an archive plugs in: its plan lists block 0 and the last
+    // archived block first, then the blocks from the one holding the first new record up
+    // to the pointer; the caller checks the first two against the archive as blockRead
+    // brings them and calls stop() when they differ.
     std::function<std::optional<RunPlan>(const RecordInfo &counters)> planner;
 };
 
