@@ -8,50 +8,54 @@
 #include "ProgressBar.h"
 #include "RawText.h"
 #include "Session.h"
-#include "records/BlockDownload.h"
 #include "records/Counters.h"
-#include "records/DownloadPlans.h"
 #include "records/RecordMemory.h"
+#include "records/RecordRun.h"
+#include "records/RunWords.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <memory>
 
 namespace qd::cli {
 
 namespace {
 
-QString endWord(records::DownloadEnd end)
+QString endWord(records::RunEnd end)
 {
-    using records::DownloadEnd;
+    using records::RunEnd;
     switch (end) {
-    case DownloadEnd::Completed:
+    case RunEnd::Completed:
         return QStringLiteral("completed");
-    case DownloadEnd::EndOfData:
+    case RunEnd::EndOfData:
         return QStringLiteral("end-of-data");
-    case DownloadEnd::Stopped:
+    case RunEnd::Stopped:
         return QStringLiteral("stopped");
-    case DownloadEnd::Failed:
-        return QStringLiteral("failed");
-    case DownloadEnd::PortClosed:
-        return QStringLiteral("port-closed");
-    case DownloadEnd::NoStation:
-        return QStringLiteral("no-station");
-    case DownloadEnd::AddressLimit:
+    case RunEnd::AddressLimit:
         return QStringLiteral("address-limit");
-    case DownloadEnd::Skipped:
+    case RunEnd::Skipped:
         return QStringLiteral("skipped");
+    case RunEnd::Failed:
+    case RunEnd::CountReached:
+    case RunEnd::Refused:
+    case RunEnd::CountersFailed:
+        break;
     }
-    return {};
+    return QStringLiteral("failed");
 }
 
-// Everything read arrived: the end of the plan, or the end of the data.
-bool complete(const records::DownloadResult &r)
+// The block engine's word where it has one (a closed port, a lost address).
+QString endWord(const records::RunResult &r)
 {
-    using records::DownloadEnd;
-    return r.end == DownloadEnd::Completed || r.end == DownloadEnd::EndOfData ||
-           (r.end == DownloadEnd::AddressLimit && !r.dataLeftOut);
+    if (r.end == records::RunEnd::Failed && r.download) {
+        if (r.download->end == records::DownloadEnd::PortClosed)
+            return QStringLiteral("port-closed");
+        if (r.download->end == records::DownloadEnd::NoStation)
+            return QStringLiteral("no-station");
+    }
+    return endWord(r.end);
 }
 
 } // namespace
@@ -71,63 +75,71 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out)
     const bool workbook = line.args.has(QStringLiteral("xls")) || line.args.has(QStringLiteral("xls-out"));
     const QString workbookPath = line.args.value(QStringLiteral("xls-out"));
 
-    // 1. "读记录信息": the count bounds the decoding, the pointer the page loop.
-    records::RecordInfo info;
-    {
-        ExchangeLog log(session.link());
-        session.line().submit([&] { info = records::ReadRecordInfo(session.link(), session.station()); });
-        if (!info.count || !info.pointer || log.firstError() != LinkError::None) {
-            out.message(log.describeFailure());
-            return ExitDevice;
-        }
-    }
-    const long long pages = records::PagesFor(*info.pointer, records::PageBytes(2));
-
-    // 2. The page loop: 200-byte blocks, with its retries and stops.
-    records::DownloadSetup setup;
+    // "一键读取所有记录": 1. "读记录信息" (the count bounds the decoding, the pointer the
+    // page loop), 2. the page loop of 200-byte blocks with its retries and stops.
+    records::RunSetup setup;
     setup.link = &session.link();
     setup.line = &session.line();
     const int station = session.station();
     setup.station = [station] { return std::optional<int>(station); };
     setup.pageFile = QDir(session.programDir()).filePath(QStringLiteral("page.txt"));
     setup.pauseMs = session.link().timing().pagePauseMs;
-    setup.pointer = *info.pointer;
-    records::BlockDownload download(setup);
-    const records::LoopPlan plan = records::PageLoopPlan(pages - 1);
 
-    QString raw; // txtReceive: emptied, then each block's text appended
+    // The counters must both have come back whole, or nothing is read.
+    auto counterLog = std::make_unique<ExchangeLog>(session.link());
+    QString counterFailure;
+    setup.planner = [&](const records::RecordInfo &info) -> std::optional<records::RunPlan> {
+        const bool ok = info.count && info.pointer && counterLog->firstError() == LinkError::None;
+        if (!ok)
+            counterFailure = counterLog->describeFailure();
+        counterLog.reset();
+        if (!ok)
+            return std::nullopt;
+        return records::PagesPlan(records::PagesFor(*info.pointer, records::PageBytes(2)), *info.pointer);
+    };
+    records::RecordRun run(records::RunMode::OneClick, setup);
+
     ProgressBar bar;
     InterruptWatch watch;
-    records::DownloadResult result;
+    records::RunResult result;
     QEventLoop loop;
-    QObject::connect(&download, &records::BlockDownload::blockRead, &loop,
-                     [&](int, records::BlockSpec, const QString &text) { raw += text; });
-    QObject::connect(&download, &records::BlockDownload::progress, &loop,
-                     [&](int done, int total) { bar.update(done, total); });
-    QObject::connect(&download, &records::BlockDownload::fileProblem, &loop,
+    QObject::connect(&run, &records::RecordRun::progress, &loop,
+                     [&](int done, int total, qint64 msLeft) { bar.update(done, total, msLeft); });
+    QObject::connect(&run, &records::RecordRun::fileProblem, &loop,
                      [&](const QString &message) { out.message(message); });
-    QObject::connect(&download, &records::BlockDownload::finished, &loop, [&](const records::DownloadResult &r) {
+    QObject::connect(&run, &records::RecordRun::finished, &loop, [&](const records::RunResult &r) {
         result = r;
         loop.quit();
     });
-    QObject::connect(&watch, &InterruptWatch::interrupt, &download, [&] {
+    QObject::connect(&watch, &InterruptWatch::interrupt, &run, [&] {
         bar.finish();
         out.message(QStringLiteral("停止：当前数据块读完后结束，已读取的数据将保留"));
-        download.stop();
+        run.stop();
     });
-    download.start(plan.blocks, plan.cut);
-    if (download.running())
+    run.start();
+    if (run.running())
         loop.exec();
     bar.finish();
-    if (const QString why = records::DescribeDownloadEnd(result); !why.isEmpty())
+    if (!result.loopStarted) {
+        // The counters did not come back whole (or the read was stopped before them).
+        if (counterFailure.isEmpty() && counterLog && result.end != records::RunEnd::Stopped)
+            counterFailure = counterLog->describeFailure();
+        if (!counterFailure.isEmpty())
+            out.message(counterFailure);
+        return ExitDevice;
+    }
+    if (const QString why = records::DescribeRunEnd(result).text; !why.isEmpty())
         out.message(why);
+    const records::RecordInfo &info = *result.counters;
+    const long long pages = records::PagesFor(*info.pointer, records::PageBytes(2));
+    const QString &raw = result.raw; // txtReceive: emptied, then each block's text appended
 
     // 3. "处理数据" on what was read, also after a stop.
     const Processed processed = ProcessRaw(raw, *info.count);
-    int status = complete(result) ? ExitDone : ExitDevice;
-    if (result.end == records::DownloadEnd::Stopped)
+    int status = records::RunComplete(result) ? ExitDone : ExitDevice;
+    if (result.end == records::RunEnd::Stopped)
         out.message(
-            QStringLiteral("读取已停止：%1 个数据块中读取了 %2 个").arg(plan.blocks.size()).arg(result.blocksRead));
+            QStringLiteral("读取已停止：%1 个数据块中读取了 %2 个").arg(result.planned).arg(result.blocksRead()));
 
     QString error;
     if (!rawPath.isEmpty() && !WriteTextFile(rawPath, raw, &error)) {
@@ -169,14 +181,14 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out)
     QJsonObject summary{{QStringLiteral("records"), int(*info.count)},
                         {QStringLiteral("pointer"), int(*info.pointer)},
                         {QStringLiteral("pages"), pages},
-                        {QStringLiteral("blocks"), result.blocksRead},
-                        {QStringLiteral("blocksPlanned"), int(plan.blocks.size())},
+                        {QStringLiteral("blocks"), result.blocksRead()},
+                        {QStringLiteral("blocksPlanned"), result.planned},
                         {QStringLiteral("listed"), int(processed.records.size())},
-                        {QStringLiteral("end"), endWord(result.end)}};
+                        {QStringLiteral("end"), endWord(result)}};
     QStringList text{QStringLiteral("records: %1").arg(*info.count), QStringLiteral("pointer: %1").arg(*info.pointer),
-                     QStringLiteral("blocks: %1/%2").arg(result.blocksRead).arg(plan.blocks.size()),
+                     QStringLiteral("blocks: %1/%2").arg(result.blocksRead()).arg(result.planned),
                      QStringLiteral("listed: %1").arg(processed.records.size()),
-                     QStringLiteral("end: %1").arg(endWord(result.end))};
+                     QStringLiteral("end: %1").arg(endWord(result))};
     if (!rawPath.isEmpty()) {
         summary.insert(QStringLiteral("raw"), QFileInfo(rawPath).absoluteFilePath());
         text << QStringLiteral("raw: %1").arg(QFileInfo(rawPath).absoluteFilePath());

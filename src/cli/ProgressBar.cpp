@@ -6,26 +6,22 @@
 
 namespace qd::cli {
 
-ProgressBar::ProgressBar() : m_enabled(IsTerminal(STDERR_FILENO))
-{
-    m_clock.start();
-}
+ProgressBar::ProgressBar() : m_enabled(IsTerminal(STDERR_FILENO)) {}
 
 ProgressBar::~ProgressBar()
 {
     finish();
 }
 
-void ProgressBar::update(int done, int total)
+void ProgressBar::update(int done, int total, qint64 msLeft)
 {
     if (!m_enabled || total <= 0)
         return;
     constexpr int width = 30;
     const int filled = int(qint64(width) * qMin(done, total) / total);
     QString left;
-    if (done > 0 && done < total) {
-        const qint64 perBlock = m_clock.elapsed() / done;
-        const qint64 secs = perBlock * (total - done) / 1000;
+    if (done > 0 && done < total && msLeft >= 0) {
+        const qint64 secs = msLeft / 1000;
         left = QStringLiteral("  剩余 %1:%2").arg(secs / 60).arg(secs % 60, 2, 10, QLatin1Char('0'));
     }
     WriteStderr(QStringLiteral("\r[%1%2] %3/%4%5\x1b[K")

@@ -85,6 +85,15 @@ void DownloadProgress::step(int done)
     }
 }
 
+void DownloadProgress::step(int done, qint64 msLeft)
+{
+    if (m_total <= 0)
+        return;
+    m_bar->setValue(std::min(done, m_total));
+    if (msLeft >= 0)
+        m_left->setText(TimeLeftText(msLeft));
+}
+
 void DownloadProgress::finish()
 {
     m_bar->hide();

@@ -19,6 +19,8 @@ public:
     // A run of total steps begins (0 or less: unknown, the bar shows activity only).
     void begin(int total);
     void step(int done);
+    // The same with the time left as the download measured it (-1: not yet known).
+    void step(int done, qint64 msLeft);
     void setTotal(int total);
     void finish();
 

@@ -1,29 +1,19 @@
 #pragma once
-// The record frames of the "记录操作" tab: the counters (读记录信息, 清指针, 清条数,
-// 手动记录, the hidden 读指针), the downloads (单条, 按条读取所有记录 with Timer3, 单页,
-// 按页读取所有记录, the hidden 一键读取所有记录) and 停止. The boxes are the state; the
-// protocol lives in the records core.
-#include "records/BlockDownload.h"
-#include "records/Counters.h"
-#include "records/DumpFile.h"
+// The downloads of the "记录操作" tab: 单条, 按条读取所有记录 with Timer3, 单页,
+// 按页读取所有记录, the hidden 一键读取所有记录, and 停止. Each download is a RecordRun of
+// the records core; the panel starts it with what the boxes hold and shows what it says.
+// The counter buttons are the RecordCountersPanel's.
+#include "RecordBoxes.h"
+#include "records/RecordRun.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QSet>
-#include <QStringList>
-#include <functional>
 #include <memory>
-#include <optional>
-
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QTimer;
-class QWidget;
 
 namespace qd::ui {
 
 struct WindowContext;
+class RecordCountersPanel;
 class RecordsWorkScope;
 
 class RecordsPanel : public QObject {
@@ -36,61 +26,36 @@ public:
     static QString NotANumberMessage(const QString &boxCaption);
 
 private:
-    enum class InfoRead { Ok, NoStation, PortClosed, NoReply };
     int channelCount() const;
+    records::RunSetup setupFor(bool tick) const;
+    records::RecordRun *makeRun(records::RunMode mode, records::RunSetup setup);
+    // The record modes' display: 起始指针, the listing line, the counter and the raw text.
+    void showRecord(const records::RunBlock &block, const QString &line);
 
-    // Counters.
-    void readRecordInfo(std::function<void(InfoRead)> then = {});
-    void readPointer();
-    void clearPointer();
-    void clearCount();
-    void manualRecord();
+    std::shared_ptr<std::unique_ptr<RecordsWorkScope>> busyWhileReading(records::RecordRun *run);
 
-    // Downloads.
     void readSinglePage();
     void readOneRecord(bool tick);
     void startRecordRun();
     void endRecordRun();
     void startPageLoop(bool oneClick);
-    void startOneClick();
     void stopReading();
 
-    records::StationSource stationNow() const;
-    void tellNoStation();
-    // Checks the station box, then queues send with the address read when it runs.
-    void submitWithStation(std::function<void(int station)> send);
-    std::optional<long long> knownPointer() const;
-    records::DownloadSetup setupFor(bool tick) const;
-    QString recordsKnownText() const;
-    void appendRaw(const QString &text);
-    void appendRawTrimmed(const QString &text);
     void hideProgress();
     void tell(const QString &text, bool warning = true);
+    // The words for how a run ended, when it needs any.
+    void tellEnd(const records::RunResult &result);
     void reportFileProblem(const QString &message);
-    void appendDataFile();
 
     WindowContext &m_ctx;
-    QLineEdit *m_record;
-    QLineEdit *m_pointer;
-    QLineEdit *m_pages;
-    QLineEdit *m_recCount;
-    QLabel *m_searchAdd;
-    QLabel *m_countIC;
-    QWidget *m_panel;
-    QPlainTextEdit *m_receive;
-    QPlainTextEdit *m_listing;
-    QTimer *m_timer3;
+    RecordBoxes m_boxes;
+    RecordCountersPanel *m_counters;
 
-    QPointer<records::BlockDownload> m_loop;   // the running page loop
-    QPointer<records::BlockDownload> m_single; // the latest single page or record read
-    bool m_oneClick = false;
-    bool m_oneClickStopped = false;
+    QPointer<records::RecordRun> m_loop;      // the running page loop or one-click read
+    QPointer<records::RecordRun> m_single;    // the latest single page or record read
+    QPointer<records::RecordRun> m_recordRun; // 按条读取所有记录
     std::unique_ptr<RecordsWorkScope> m_loopBusy;
     std::unique_ptr<RecordsWorkScope> m_recordRunBusy;
-    bool m_recordRun = false;
-    int m_recordRunDone = 0;
-    QSet<QString> m_reported; // file problems told in this download
-    records::DumpFile m_dataFile;
 };
 
 } // namespace qd::ui

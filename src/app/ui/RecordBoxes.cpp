@@ -1,0 +1,109 @@
+#include "RecordBoxes.h"
+
+#include "WindowContext.h"
+#include "text/TextNumber.h"
+#include "records/RecordMemory.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTimer>
+
+namespace qd::ui {
+
+namespace {
+QString TrimSpaces(const QString &text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && text[from] == u' ')
+        ++from;
+    while (to > from && text[to - 1] == u' ')
+        --to;
+    return text.mid(from, to - from);
+}
+
+void AppendAtEnd(QPlainTextEdit *box, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    QTextCursor cursor(box->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text);
+}
+} // namespace
+
+QString NotANumberText(const QString &boxCaption)
+{
+    return QStringLiteral("“%1”中不是数字，未发送。").arg(boxCaption);
+}
+
+RecordBoxes::RecordBoxes(const WindowContext &ctx)
+    : record(ctx.control<QLineEdit>(QStringLiteral("txtRecord"))),
+      pointer(ctx.control<QLineEdit>(QStringLiteral("txtRecPoint"))),
+      pages(ctx.control<QLineEdit>(QStringLiteral("txtRecPages"))),
+      recCount(ctx.control<QLineEdit>(QStringLiteral("txtRecCount"))),
+      searchAdd(ctx.control<QLabel>(QStringLiteral("lblSearchAdd"))),
+      countIC(ctx.control<QLabel>(QStringLiteral("lblCountIC"))),
+      panel(ctx.control<QWidget>(QStringLiteral("PicCounter"))),
+      receive(ctx.control<QPlainTextEdit>(QStringLiteral("txtReceive"))),
+      listing(ctx.control<QPlainTextEdit>(QStringLiteral("txtHaveDone"))),
+      timer3(ctx.control<QTimer>(QStringLiteral("Timer3")))
+{
+}
+
+void RecordBoxes::appendRaw(const QString &text) const
+{
+    AppendAtEnd(receive, text);
+}
+
+void RecordBoxes::appendRawTrimmed(const QString &text) const
+{
+    receive->setPlainText(TrimSpaces(receive->toPlainText()) + text);
+}
+
+void RecordBoxes::appendListingLine(const QString &line) const
+{
+    AppendAtEnd(listing, line + u'\n');
+}
+
+QString RecordBoxes::listingFileText() const
+{
+    QString text = listing->toPlainText();
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    return text;
+}
+
+std::optional<long long> RecordBoxes::knownPointer() const
+{
+    const auto p = ReadWholeNumber(pointer->text());
+    if (!p || *p < 0)
+        return std::nullopt;
+    return p;
+}
+
+QString RecordBoxes::recordsKnownText() const
+{
+    const auto n = ReadWholeNumber(record->text());
+    if (!n || *n < 0)
+        return {};
+    return QStringLiteral("（共 %1 条）").arg(*n);
+}
+
+void RecordBoxes::showRecordInfo(const records::RecordInfo &info, int channelCount) const
+{
+    if (info.noStation) {
+        // The pointer request was left out: the pointer and page boxes keep their text.
+        if (info.count)
+            record->setText(QString::number(*info.count));
+        return;
+    }
+    if (!info.sent)
+        return;
+    record->setText(info.count ? QString::number(*info.count) : QString());
+    pointer->setText(info.pointer ? QString::number(*info.pointer) : QString());
+    if (info.pointer)
+        pages->setText(QString::number(records::PagesFor(*info.pointer, records::PageBytes(channelCount))));
+}
+
+} // namespace qd::ui

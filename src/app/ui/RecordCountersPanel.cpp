@@ -1,0 +1,148 @@
+#include "RecordCountersPanel.h"
+
+#include "Messages.h"
+#include "StationBox.h"
+#include "WindowContext.h"
+#include "records/RecordMemory.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace qd::ui {
+
+using namespace qd::records;
+
+namespace {
+const QString Prompt = QStringLiteral("系统提示");
+
+void Connect(const WindowContext &ctx, const char *name, QObject *receiver, std::function<void()> slot)
+{
+    QObject::connect(ctx.control<QPushButton>(QLatin1String(name)), &QPushButton::clicked, receiver,
+                     [slot = std::move(slot)] { slot(); });
+}
+} // namespace
+
+RecordCountersPanel::RecordCountersPanel(WindowContext &ctx, QObject *parent)
+    : QObject(parent), m_ctx(ctx), m_boxes(ctx)
+{
+    setObjectName(QStringLiteral("recordCountersPanel"));
+    Connect(ctx, "cmdPoint", this, [this] { readRecordInfo(); });
+    Connect(ctx, "cmdReadAddress", this, [this] { readPointer(); });
+    Connect(ctx, "cmdWriteREC", this, [this] { clearPointer(); });
+    Connect(ctx, "cmdClearRecCount", this, [this] { clearCount(); });
+    Connect(ctx, "Command1", this, [this] { manualRecord(); });
+}
+
+int RecordCountersPanel::channelCount() const
+{
+    return m_ctx.state ? m_ctx.state->channelCount : 2;
+}
+
+// The click checks the address box so a bad address is told at once and nothing is
+// queued; the unit asks the box again as each frame is built, because a unit queued
+// behind a download runs later and the operator may have changed the address since.
+StationSource RecordCountersPanel::stationNow() const
+{
+    const WindowContext *ctx = &m_ctx;
+    return [ctx] { return ReadStation(*ctx, /*quiet=*/true); };
+}
+
+void RecordCountersPanel::tellNoStation()
+{
+    // Told from the event loop, not while the unit holds the line.
+    QTimer::singleShot(0, this,
+                       [this] { ShowMessage(m_ctx.window, Prompt, StationBoxMessage(), QMessageBox::Warning); });
+}
+
+void RecordCountersPanel::readRecordInfo()
+{
+    if (!ReadStation(m_ctx))
+        return;
+    QPointer<RecordCountersPanel> self(this);
+    m_ctx.line->submit([self] {
+        if (!self)
+            return;
+        self->m_boxes.record->clear();
+        const RecordInfo info = ReadRecordInfo(*self->m_ctx.link, self->stationNow());
+        self->m_boxes.showRecordInfo(info, self->channelCount());
+        if (info.noStation)
+            self->tellNoStation();
+    });
+}
+
+void RecordCountersPanel::readPointer()
+{
+    if (!ReadStation(m_ctx))
+        return;
+    QPointer<RecordCountersPanel> self(this);
+    m_ctx.line->submit([self] {
+        if (!self || !self->m_ctx.link->portOpen()) {
+            if (self)
+                self->m_ctx.link->clearEcho();
+            return;
+        }
+        const auto station = self->stationNow()();
+        if (!station) {
+            self->tellNoStation();
+            return;
+        }
+        self->m_boxes.pointer->clear();
+        const RecordInfo info = ReadPointer(*self->m_ctx.link, *station);
+        if (info.pointer) {
+            self->m_boxes.pointer->setText(QString::number(*info.pointer));
+            self->m_boxes.pages->setText(QString::number(PagesFor(*info.pointer, LoopBlockBytes)));
+        }
+    });
+}
+
+void RecordCountersPanel::clearPointer()
+{
+    const QString question =
+        QStringLiteral("“清指针”将把记录仪的记录指针清零，记录仪中已存储的记录%1将无法再读取。\n确定要清指针吗？")
+            .arg(m_boxes.recordsKnownText());
+    if (!AskYesNo(m_ctx.window, Prompt, question))
+        return;
+    submitWithStation([this](int station) { ClearPointer(*m_ctx.link, station); });
+}
+
+void RecordCountersPanel::clearCount()
+{
+    const QString question =
+        QStringLiteral("“清条数”将把记录仪的有效记录条数清零，记录仪中已存储的记录%1将无法再读取。\n确定要清条数吗？")
+            .arg(m_boxes.recordsKnownText());
+    if (!AskYesNo(m_ctx.window, Prompt, question))
+        return;
+    if (!ReadStation(m_ctx))
+        return;
+    QPointer<RecordCountersPanel> self(this);
+    m_ctx.line->submit([self] {
+        if (self && !ClearCount(*self->m_ctx.link, self->stationNow()))
+            self->tellNoStation();
+    });
+}
+
+void RecordCountersPanel::manualRecord()
+{
+    submitWithStation([this](int station) { ManualRecord(*m_ctx.link, station); });
+}
+
+void RecordCountersPanel::submitWithStation(std::function<void(int station)> send)
+{
+    // The box is checked at the click, so a bad address is told at once, and read again
+    // when the queued work builds its frame.
+    if (!ReadStation(m_ctx))
+        return;
+    QPointer<RecordCountersPanel> self(this);
+    m_ctx.line->submit([self, send = std::move(send)] {
+        if (!self)
+            return;
+        if (const auto station = self->stationNow()())
+            send(*station);
+        else
+            self->tellNoStation();
+    });
+}
+
+} // namespace qd::ui

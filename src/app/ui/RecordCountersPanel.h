@@ -1,0 +1,38 @@
+#pragma once
+// The counter buttons of the frame "有效记录总数（及指针）": 读记录信息, the hidden 读指针,
+// 清指针, 清条数 and 手动记录.
+#include "RecordBoxes.h"
+#include "records/Counters.h"
+
+#include <QObject>
+#include <functional>
+
+namespace qd::ui {
+
+struct WindowContext;
+
+class RecordCountersPanel : public QObject {
+    Q_OBJECT
+public:
+    RecordCountersPanel(WindowContext &ctx, QObject *parent);
+
+    // The station of each request, read from the address box when its frame is built.
+    records::StationSource stationNow() const;
+    int channelCount() const;
+
+private:
+    void readRecordInfo();
+    void readPointer();
+    void clearPointer();
+    void clearCount();
+    void manualRecord();
+
+    void tellNoStation();
+    // Checks the station box, then queues send with the address read when it runs.
+    void submitWithStation(std::function<void(int station)> send);
+
+    WindowContext &m_ctx;
+    RecordBoxes m_boxes;
+};
+
+} // namespace qd::ui

@@ -1,0 +1,389 @@
+#include "RecordRun.h"
+
+#include "DoneData.h"
+#include "DownloadPlans.h"
+#include "RecordMemory.h"
+#include "RunProgress.h"
+#include "modbus/Link.h"
+#include "text/TextNumber.h"
+
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+
+namespace qd::records {
+
+namespace {
+RunEnd EndOf(DownloadEnd end)
+{
+    switch (end) {
+    case DownloadEnd::Completed:
+        return RunEnd::Completed;
+    case DownloadEnd::EndOfData:
+        return RunEnd::EndOfData;
+    case DownloadEnd::Stopped:
+        return RunEnd::Stopped;
+    case DownloadEnd::AddressLimit:
+        return RunEnd::AddressLimit;
+    case DownloadEnd::Skipped:
+        return RunEnd::Skipped;
+    case DownloadEnd::Failed:
+    case DownloadEnd::PortClosed:
+    case DownloadEnd::NoStation:
+        break;
+    }
+    return RunEnd::Failed;
+}
+} // namespace
+
+RunPlan PagesPlan(long long pages, std::optional<long long> pointer)
+{
+    const LoopPlan loop = PageLoopPlan(pages - 1);
+    RunPlan plan;
+    plan.blocks = loop.blocks;
+    plan.cut = loop.cut;
+    plan.pointer = pointer;
+    return plan;
+}
+
+bool RunComplete(const RunResult &r)
+{
+    if (r.end == RunEnd::Completed || r.end == RunEnd::EndOfData)
+        return true;
+    return r.end == RunEnd::AddressLimit && r.download && !r.download->dataLeftOut;
+}
+
+RecordRun::RecordRun(RunMode mode, RunSetup setup, QObject *parent)
+    : QObject(parent), m_setup(std::move(setup)), m_dataFile(m_setup.dataFile), m_listing(m_setup.listing)
+{
+    m_result.mode = mode;
+    m_result.tick = m_setup.tick;
+}
+
+RecordRun::~RecordRun()
+{
+    if (m_tick)
+        disconnect(m_tick);
+}
+
+void RecordRun::start()
+{
+    if (m_running || m_finished)
+        return;
+    m_running = true;
+    switch (m_result.mode) {
+    case RunMode::PageLoop:
+        return startPageLoop();
+    case RunMode::OneClick:
+        return startOneClick();
+    case RunMode::SinglePage:
+        return startSinglePage();
+    case RunMode::SingleRecord:
+        return readRecord();
+    case RunMode::RecordByRecord:
+        return startRecordRun();
+    }
+}
+
+void RecordRun::stop()
+{
+    if (!m_running || m_stopped)
+        return;
+    m_stopped = true;
+    if (m_tick) {
+        disconnect(m_tick);
+        m_tick = {};
+        m_timer->stop();
+    }
+    if (m_download && m_download->running()) {
+        m_download->stop(); // its end finishes the run
+        return;
+    }
+    if (!m_pending) // the counters on the line decide when they are in
+        finishLater(RunEnd::Stopped);
+}
+
+bool RecordRun::refuse(RunRefusal why)
+{
+    m_result.refusal = why;
+    finish(RunEnd::Refused);
+    return false;
+}
+
+void RecordRun::finish(RunEnd end)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_running = false;
+    m_pending = false;
+    if (m_tick) {
+        disconnect(m_tick);
+        m_tick = {};
+    }
+    const bool single = m_result.mode == RunMode::SingleRecord || m_result.mode == RunMode::SinglePage;
+    if (m_timer && m_result.mode == RunMode::RecordByRecord)
+        m_timer->stop();
+    // A single read that finds nothing to read, or a tick that fails, turns the record
+    // timer off.
+    if (m_setup.timer && single &&
+        (end == RunEnd::CountReached ||
+         (m_setup.tick && (end == RunEnd::Refused || end == RunEnd::Failed || end == RunEnd::AddressLimit))))
+        m_setup.timer->stop();
+    m_result.end = end;
+    emit finished(m_result);
+}
+
+void RecordRun::finishLater(RunEnd end)
+{
+    QTimer::singleShot(0, this, [this, end] { finish(end); });
+}
+
+void RecordRun::step(int done, int total)
+{
+    emit progress(done, total, TimeLeftMs(m_clock.elapsed(), done, total));
+}
+
+void RecordRun::noteProblem(const QString &message)
+{
+    if (message.isEmpty() || m_told.contains(message))
+        return;
+    m_told.insert(message);
+    emit fileProblem(message);
+}
+
+BlockDownload *RecordRun::makeDownload(std::optional<long long> pointer, int pauseMs, LineScheduler::Origin origin)
+{
+    DownloadSetup s;
+    s.link = m_setup.link;
+    s.line = m_setup.line;
+    s.station = m_setup.station;
+    s.pageFile = m_setup.pageFile;
+    s.pauseMs = pauseMs;
+    s.pointer = pointer;
+    s.origin = origin;
+    s.attempts = m_setup.attempts;
+    auto *download = new BlockDownload(s, this);
+    connect(download, &BlockDownload::fileProblem, this, &RecordRun::noteProblem);
+    m_download = download;
+    return download;
+}
+
+// ---- page loops ---------------------------------------------------------------------
+
+void RecordRun::startPageLoop()
+{
+    if (m_setup.plan) {
+        if (!m_setup.station || !m_setup.station())
+            return void(refuse(RunRefusal::NoStation));
+        return startLoop(*m_setup.plan);
+    }
+    const auto pages = ReadNumber(m_setup.pages);
+    if (!pages)
+        return void(refuse(RunRefusal::Pages));
+    if (!m_setup.station || !m_setup.station())
+        return void(refuse(RunRefusal::NoStation));
+    std::fesetround(FE_TONEAREST);
+    const double last = std::nearbyint(*pages - 1);
+    startLoop(PagesPlan(static_cast<long long>(std::clamp(last, -1.0, 1.0e6)) + 1, m_setup.pointer));
+}
+
+void RecordRun::startOneClick()
+{
+    if (!m_setup.station || !m_setup.station())
+        return void(refuse(RunRefusal::NoStation));
+    m_pending = true;
+    QPointer<RecordRun> self(this);
+    m_setup.line->submit([self] {
+        if (!self)
+            return;
+        emit self->countersReading();
+        const RecordInfo info = ReadRecordInfo(*self->m_setup.link, self->m_setup.station);
+        self->m_result.counters = info;
+        emit self->countersRead(info);
+        // The loop starts outside the exchange, so it does not hold the line meanwhile.
+        QTimer::singleShot(0, self, [self, info] {
+            if (self)
+                self->afterCounters(info);
+        });
+    });
+}
+
+void RecordRun::afterCounters(const RecordInfo &info)
+{
+    m_pending = false;
+    if (m_stopped)
+        return finish(RunEnd::Stopped);
+    if (info.noStation) {
+        m_result.refusal = RunRefusal::NoStation;
+        return finish(RunEnd::CountersFailed);
+    }
+    if (!info.sent || !info.pointer)
+        return finish(RunEnd::CountersFailed);
+    std::optional<RunPlan> plan;
+    if (m_setup.planner)
+        plan = m_setup.planner(info);
+    else
+        plan = PagesPlan(PagesFor(*info.pointer, PageBytes(m_setup.channelCount)), *info.pointer);
+    if (!plan)
+        return finish(RunEnd::CountersFailed);
+    if (!m_setup.station || !m_setup.station())
+        return void(refuse(RunRefusal::NoStation));
+    startLoop(*plan);
+}
+
+void RecordRun::startLoop(const RunPlan &plan)
+{
+    m_result.loopStarted = true;
+    m_result.planned = int(plan.blocks.size());
+    m_clock.start();
+    emit loopStarting(m_result.planned);
+
+    BlockDownload *download =
+        makeDownload(plan.pointer ? plan.pointer : m_setup.pointer, m_setup.pauseMs, LineScheduler::Origin::Button);
+    const int first = plan.firstIndex;
+    connect(download, &BlockDownload::blockStarting, this,
+            [this, first](int index, BlockSpec block) { emit blockStarting(first + index, block); });
+    connect(download, &BlockDownload::blockRead, this, [this, first](int index, BlockSpec block, const QString &text) {
+        const RunBlock read{first + index, block, text, 0};
+        m_result.blocks.append(read);
+        m_result.raw += text;
+        emit blockRead(read, QString());
+    });
+    connect(download, &BlockDownload::progress, this, &RecordRun::step);
+    connect(download, &BlockDownload::finished, this, [this](const DownloadResult &r) {
+        m_result.download = r;
+        finish(EndOf(r.end));
+    });
+    download->start(plan.blocks, plan.cut);
+}
+
+// ---- single page, single record, record by record -----------------------------------------
+
+void RecordRun::startSinglePage()
+{
+    const auto r = ReadWholeNumber(m_setup.numbers.recordCount);
+    if (!r)
+        return void(refuse(RunRefusal::RecordCount));
+    const auto page = ReadNumber(m_setup.numbers.next);
+    if (!page)
+        return void(refuse(RunRefusal::NextNumber));
+    const long long p = static_cast<long long>(std::floor(*page));
+    m_result.number = p;
+    m_result.numberText = m_setup.numbers.next.trimmed();
+    if (*r < p || *r == 0)
+        return finish(RunEnd::CountReached);
+    const auto block = SinglePageBlock(*page, m_setup.channelCount);
+    if (!block)
+        return void(refuse(RunRefusal::AddressRange));
+    if (!m_setup.station || !m_setup.station())
+        return void(refuse(RunRefusal::NoStation));
+    readBlock(*block, LineScheduler::Origin::Button, p);
+}
+
+void RecordRun::startRecordRun()
+{
+    const auto r = ReadWholeNumber(m_setup.numbers.recordCount);
+    if (!r)
+        return void(refuse(RunRefusal::RecordCount));
+    const auto n = ReadWholeNumber(m_setup.numbers.next);
+    if (!n)
+        return void(refuse(RunRefusal::NextNumber));
+    m_next = *n;
+    m_listing.clear();
+    m_result.loopStarted = true;
+    m_result.planned = int(std::clamp<long long>(*r - *n + 1, 0, 1 << 20));
+    m_clock.start();
+    emit loopStarting(m_result.planned);
+    m_timer = m_setup.timer ? m_setup.timer : new QTimer(this);
+    // The first record is read on the first tick.
+    m_timer->setInterval(m_setup.recordIntervalMs);
+    m_tick = connect(m_timer, &QTimer::timeout, this, &RecordRun::readRecord);
+    m_timer->start();
+}
+
+void RecordRun::readRecord()
+{
+    const bool run = m_result.mode == RunMode::RecordByRecord;
+    if (m_finished || (run && (m_pending || m_stopped)))
+        return;
+    RunNumbers numbers = m_setup.numbers;
+    if (run)
+        numbers = m_setup.numbersNow ? m_setup.numbersNow() : RunNumbers{numbers.recordCount, QString::number(m_next)};
+    const bool tick = run || m_setup.tick;
+    if (numbers.recordCount.trimmed().isEmpty()) {
+        if (!tick)
+            refuse(RunRefusal::RecordCount);
+        else if (!run)
+            finish(RunEnd::Skipped);
+        return; // a tick does nothing; the timer stays on
+    }
+    const auto r = ReadWholeNumber(numbers.recordCount);
+    if (!r)
+        return void(refuse(RunRefusal::RecordCount));
+    const auto n = ReadWholeNumber(numbers.next);
+    if (!n)
+        return void(refuse(RunRefusal::NextNumber));
+    m_result.number = *n;
+    if (*r < *n || *r == 0)
+        return finish(run ? RunEnd::Completed : RunEnd::CountReached);
+    const auto block = RecordBlock(*n, m_setup.channelCount);
+    if (!block)
+        return void(refuse(RunRefusal::AddressRange));
+    if (!m_setup.station || !m_setup.station())
+        return void(refuse(RunRefusal::NoStation));
+    readBlock(*block, tick ? LineScheduler::Origin::Tick : LineScheduler::Origin::Button, *n);
+}
+
+void RecordRun::readBlock(const BlockSpec &block, LineScheduler::Origin origin, long long number)
+{
+    const bool record = m_result.mode != RunMode::SinglePage;
+    const bool run = m_result.mode == RunMode::RecordByRecord;
+    if (m_download)
+        m_download->deleteLater(); // the chain of the previous tick has ended
+    BlockDownload *download = makeDownload(m_setup.pointer, 0, origin);
+    m_pending = true;
+    connect(download, &BlockDownload::blockRead, this,
+            [this, number, record, run](int, BlockSpec spec, const QString &text) {
+                const RunBlock read{int(m_result.blocks.size()), spec, text, number};
+                m_result.blocks.append(read);
+                m_result.raw += text;
+                m_next = number + 1;
+                m_setup.link->setReplyText(text); // the data bytes replace the reply shown
+                QString line;
+                if (record) {
+                    line = DoneData(text, number, m_setup.channelCount);
+                    m_listing += line + QStringLiteral("\r\n");
+                }
+                emit blockRead(read, line);
+                if (record) {
+                    m_dataFile.append(m_setup.listingNow ? m_setup.listingNow() : m_listing);
+                    noteProblem(m_dataFile.takeProblem());
+                }
+                if (run && !m_stopped) // a stopped run has put its progress away
+                    step(++m_done, m_result.planned);
+            });
+    connect(download, &BlockDownload::finished, this, [this, run](const DownloadResult &r) {
+        m_pending = false;
+        m_result.download = r;
+        if (!run)
+            return finish(EndOf(r.end));
+        switch (r.end) {
+        case DownloadEnd::Completed:
+        case DownloadEnd::Skipped:
+            if (m_stopped)
+                finish(RunEnd::Stopped);
+            return; // the next tick reads the next record
+        case DownloadEnd::Stopped:
+            return finish(RunEnd::Stopped);
+        default:
+            // Past the pointer the recorder has nothing more: the run is done; any other
+            // end is a failure.
+            return finish(EndOf(r.end));
+        }
+    });
+    emit reading();
+    download->start({block});
+}
+
+} // namespace qd::records

@@ -1,0 +1,617 @@
+// RecordRun, the one download engine of the window and the command line, against the
+// simulated recorder: the four reading modes, the one-click chain with its plan hook,
+// stop, retries and a resumed plan, and how each run ends.
+#include "modbus/HexText.h"
+#include "modbus/LineScheduler.h"
+#include "modbus/Link.h"
+#include "records/DoneData.h"
+#include "records/RecordRun.h"
+#include "records/RunWords.h"
+#include "sim/Recorder.h"
+#include "sim/SimulatedPort.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace qd;
+using namespace qd::records;
+
+Q_DECLARE_METATYPE(qd::records::RunEnd)
+Q_DECLARE_METATYPE(qd::records::RunRefusal)
+Q_DECLARE_METATYPE(qd::records::RunMode)
+
+namespace {
+QByteArray TextBytes(const QString &text)
+{
+    return QByteArray::fromHex(text.toLatin1().replace(' ', ""));
+}
+QStringList FileLines(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+QString FrameHex(const QByteArray &frame)
+{
+    return QString::fromLatin1(frame.toHex(' ').toUpper());
+}
+} // namespace
+
+class TestRecordRun : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void pageLoop_data();
+    void pageLoop();
+    void resumedPlanNumbersBlocksFromItsFirstIndex();
+    void singlePage_data();
+    void singlePage();
+    void singleRecordWritesDisplayAndDataFile();
+    void recordByRecord_data();
+    void recordByRecord();
+    void oneClick_data();
+    void oneClick();
+    void oneClickCountersFail_data();
+    void oneClickCountersFail();
+    void stop_data();
+    void stop();
+    void retriesAndFailures_data();
+    void retriesAndFailures();
+    void fileProblemToldOncePerRun();
+
+private:
+    RunSetup baseSetup() const;
+    // Starts the run and waits for its end; the run stays for the test to look at.
+    RunResult runToEnd(RecordRun &run, int timeoutMs = 30000);
+
+    QTemporaryDir *dir = nullptr;
+    sim::Recorder *recorder = nullptr;
+    sim::SimulatedPort *port = nullptr;
+    Link *link = nullptr;
+    LineScheduler *line = nullptr;
+    QList<QByteArray> frames;
+};
+
+void TestRecordRun::init()
+{
+    dir = new QTemporaryDir;
+    recorder = new sim::Recorder;
+    recorder->setRecording(false);
+    recorder->setStation(2);
+    recorder->loadDemoRecords(25); // pointer 300
+    port = new sim::SimulatedPort(recorder);
+    port->setBaudRate(9600);
+    QVERIFY(port->open());
+    link = new Link;
+    link->setTiming(LinkTiming{true, 0});
+    link->setPort(port);
+    line = new LineScheduler;
+    frames.clear();
+    connect(link, &Link::frameSent, this, [this](const QByteArray &frame) { frames.append(frame); });
+}
+
+void TestRecordRun::cleanup()
+{
+    delete line;
+    delete link;
+    delete port;
+    delete recorder;
+    delete dir;
+}
+
+RunSetup TestRecordRun::baseSetup() const
+{
+    RunSetup s;
+    s.link = link;
+    s.line = line;
+    s.station = [] { return std::optional<int>(2); };
+    s.pageFile = dir->filePath(QStringLiteral("page.txt"));
+    s.dataFile = dir->filePath(QStringLiteral("data.txt"));
+    s.pointer = recorder->pointer();
+    s.recordIntervalMs = 40; // the window's 500 ms would only slow the suite
+    return s;
+}
+
+RunResult TestRecordRun::runToEnd(RecordRun &run, int timeoutMs)
+{
+    RunResult result;
+    bool done = false;
+    connect(&run, &RecordRun::finished, this, [&](const RunResult &r) {
+        result = r;
+        done = true;
+    });
+    run.start();
+    if (!done && !QTest::qWaitFor([&] { return done; }, timeoutMs))
+        qWarning("run did not finish");
+    return result;
+}
+
+// ---- page loop -------------------------------------------------------------------------
+
+void TestRecordRun::pageLoop_data()
+{
+    QTest::addColumn<QString>("pages");
+    QTest::addColumn<RunEnd>("end");
+    QTest::addColumn<RunRefusal>("refusal");
+    QTest::addColumn<int>("blocks");
+    QTest::newRow("three pages") << "3" << RunEnd::Completed << RunRefusal::None << 3;
+    QTest::newRow("3.5: the last index 2.5 rounds to even") << "3.5" << RunEnd::Completed << RunRefusal::None << 3;
+    QTest::newRow("zero pages reads nothing") << "0" << RunEnd::Completed << RunRefusal::None << 0;
+    QTest::newRow("not a number") << "abc" << RunEnd::Refused << RunRefusal::Pages << 0;
+    QTest::newRow("empty") << "" << RunEnd::Refused << RunRefusal::Pages << 0;
+}
+
+void TestRecordRun::pageLoop()
+{
+    QFETCH(QString, pages);
+    QFETCH(RunEnd, end);
+    QFETCH(RunRefusal, refusal);
+    QFETCH(int, blocks);
+    RunSetup setup = baseSetup();
+    setup.pages = pages;
+    RecordRun run(RunMode::PageLoop, setup);
+    QList<int> starting;
+    QList<qint64> left;
+    int loopTotal = -1;
+    connect(&run, &RecordRun::loopStarting, this, [&](int total) { loopTotal = total; });
+    connect(&run, &RecordRun::blockStarting, this, [&](int index, BlockSpec) { starting.append(index); });
+    connect(&run, &RecordRun::progress, this, [&](int, int, qint64 ms) { left.append(ms); });
+    const RunResult r = runToEnd(run);
+
+    QCOMPARE(r.end, end);
+    QCOMPARE(r.refusal, refusal);
+    QCOMPARE(r.blocksRead(), blocks);
+    QCOMPARE(int(frames.size()), blocks);
+    QCOMPARE(r.loopStarted, refusal == RunRefusal::None);
+    if (refusal != RunRefusal::None) {
+        QCOMPARE(loopTotal, -1); // nothing shown, nothing emptied
+        return;
+    }
+    QCOMPARE(loopTotal, blocks);
+    QCOMPARE(r.planned, blocks);
+    QVERIFY(RunComplete(r));
+    QCOMPARE(TextBytes(r.raw), recorder->memory().left(200 * blocks));
+    for (int i = 0; i < blocks; ++i) {
+        QCOMPARE(r.blocks[i].index, i);
+        QCOMPARE(r.blocks[i].block.start, 200 * i);
+        QCOMPARE(r.blocks[i].block.count, 100);
+        QCOMPARE(starting[i], i);
+    }
+    if (blocks > 0) {
+        QCOMPARE(FrameHex(frames[0]), QStringLiteral("02 04 00 00 00 64 F1 D2"));
+        QCOMPARE(left.first(), qint64(-1)); // before the first block: not known yet
+        QCOMPARE(left.last(), qint64(0));
+    }
+    QCOMPARE(FileLines(dir->filePath(QStringLiteral("page.txt"))).size(), blocks);
+}
+
+// A plan handed in (a download resuming at block 2, or the new records only) is read
+// as given; its indices and start addresses are those of the whole memory.
+void TestRecordRun::resumedPlanNumbersBlocksFromItsFirstIndex()
+{
+    recorder->loadDemoRecords(100); // pointer 1200
+    RunSetup setup = baseSetup();
+    RunPlan plan;
+    plan.blocks = {{400, 100}, {600, 100}};
+    plan.firstIndex = 2;
+    plan.pointer = 1200;
+    setup.plan = plan;
+    RecordRun run(RunMode::PageLoop, setup);
+    QList<int> starting;
+    connect(&run, &RecordRun::blockStarting, this, [&](int index, BlockSpec) { starting.append(index); });
+    const RunResult r = runToEnd(run);
+    QCOMPARE(r.end, RunEnd::Completed);
+    QCOMPARE(starting, (QList<int>{2, 3}));
+    QCOMPARE(r.blocksRead(), 2);
+    QCOMPARE(r.blocks[0].index, 2);
+    QCOMPARE(r.blocks[1].block.start, 600);
+    QCOMPARE(TextBytes(r.raw), recorder->memory().mid(400, 400));
+}
+
+// ---- single page, single record, record by record ---------------------------------------------
+
+void TestRecordRun::singlePage_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<RunEnd>("end");
+    QTest::addColumn<RunRefusal>("refusal");
+    QTest::addColumn<int>("start"); // -1: nothing sent
+    QTest::addColumn<QString>("words");
+    QTest::newRow("page 1") << "25"
+                            << "1" << RunEnd::Completed << RunRefusal::None << 0 << "";
+    QTest::newRow("page 2 of 5 records") << "5"
+                                         << "2" << RunEnd::Completed << RunRefusal::None << 120 << "";
+    QTest::newRow("page 1.5 starts between pages") << "5"
+                                                   << "1.5" << RunEnd::Completed << RunRefusal::None << 60 << "";
+    QTest::newRow("page past the count") << "5"
+                                         << "6" << RunEnd::CountReached << RunRefusal::None << -1 << "";
+    QTest::newRow("count 0") << "0"
+                             << "1" << RunEnd::CountReached << RunRefusal::None << -1 << "";
+    QTest::newRow("count not a number") << "x"
+                                        << "1" << RunEnd::Refused << RunRefusal::RecordCount << -1 << "";
+    QTest::newRow("page not a number") << "25"
+                                       << "y" << RunEnd::Refused << RunRefusal::NextNumber << -1 << "";
+    QTest::newRow("page start past 65535") << "9999"
+                                           << " 600 " << RunEnd::Refused << RunRefusal::AddressRange << -1
+                                           << "第 600 页的起始地址不在 0 到 65535 之间，未发送。";
+}
+
+void TestRecordRun::singlePage()
+{
+    QFETCH(QString, count);
+    QFETCH(QString, next);
+    QFETCH(RunEnd, end);
+    QFETCH(RunRefusal, refusal);
+    QFETCH(int, start);
+    QFETCH(QString, words);
+    QTimer timer3;
+    timer3.start(10000);
+    RunSetup setup = baseSetup();
+    setup.numbers = {count, next};
+    setup.timer = &timer3;
+    RecordRun run(RunMode::SinglePage, setup);
+    QString shownReply;
+    connect(link, &Link::replyTextChanged, this, [&](const QString &text) { shownReply = text; });
+    const RunResult r = runToEnd(run);
+    QCOMPARE(r.end, end);
+    QCOMPARE(r.refusal, refusal);
+    QCOMPARE(DescribeRunEnd(r).text, words);
+    // Only a page past the count turns the record timer off.
+    QCOMPARE(timer3.isActive(), end != RunEnd::CountReached);
+    if (start < 0) {
+        QCOMPARE(int(frames.size()), 0);
+        return;
+    }
+    QCOMPARE(int(frames.size()), 1);
+    if (start == 0)
+        QCOMPARE(FrameHex(frames[0]), QStringLiteral("02 04 00 00 00 3C F0 28"));
+    QCOMPARE(r.blocksRead(), 1);
+    QCOMPARE(r.blocks[0].block.start, start);
+    QCOMPARE(r.blocks[0].block.count, 60);
+    QCOMPARE(r.blocks[0].number, r.number);
+    QCOMPARE(TextBytes(r.raw), recorder->memory().mid(start, 120));
+    QCOMPARE(shownReply, r.raw); // the data bytes replace the reply shown
+}
+
+void TestRecordRun::singleRecordWritesDisplayAndDataFile()
+{
+    recorder->setMemory(QByteArray::fromHex("5B5D14030809101100FA012C5B5D14030809101200FB012D"));
+    recorder->setPointer(24);
+    RunSetup setup = baseSetup();
+    setup.numbers = {QStringLiteral("2"), QStringLiteral("2")};
+    setup.listing = QStringLiteral("earlier\r\n");
+    RecordRun run(RunMode::SingleRecord, setup);
+    QString shown;
+    connect(&run, &RecordRun::blockRead, this, [&](const RunBlock &, const QString &line) { shown = line; });
+    const RunResult r = runToEnd(run);
+    QCOMPARE(r.end, RunEnd::Completed);
+    QCOMPARE(FrameHex(frames.value(0)), QStringLiteral("02 04 00 0C 00 06 B0 38"));
+    QCOMPARE(r.blocks.value(0).number, 2);
+    QCOMPARE(r.raw, QStringLiteral(" 5B 5D 14 03 08 09 10 12 00 FB 01 2D"));
+    QCOMPARE(shown, DoneData(r.raw, 2));
+    QFile data(dir->filePath(QStringLiteral("data.txt")));
+    QVERIFY(data.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(data.readAll()), QStringLiteral("\"earlier\r\n%1\r\n\"\r\n").arg(shown));
+}
+
+void TestRecordRun::recordByRecord_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<int>("edited"); // >0: the count box holds this once the first record is in
+    QTest::addColumn<QList<int>>("starts");
+    QTest::addColumn<RunEnd>("end");
+    QTest::newRow("three from 1") << "3"
+                                  << "1" << 0 << QList<int>{0, 12, 24} << RunEnd::Completed;
+    QTest::newRow("continues from the number held") << "3"
+                                                    << "2" << 0 << QList<int>{12, 24} << RunEnd::Completed;
+    QTest::newRow("count edited during the run") << "5"
+                                                 << "1" << 2 << QList<int>{0, 12} << RunEnd::Completed;
+    QTest::newRow("count 0") << "0"
+                             << "1" << 0 << QList<int>{} << RunEnd::Completed;
+    QTest::newRow("count not a number") << "x"
+                                        << "1" << 0 << QList<int>{} << RunEnd::Refused;
+}
+
+void TestRecordRun::recordByRecord()
+{
+    QFETCH(QString, count);
+    QFETCH(QString, next);
+    QFETCH(int, edited);
+    QFETCH(QList<int>, starts);
+    QFETCH(RunEnd, end);
+    QTimer timer3;
+    RunSetup setup = baseSetup();
+    setup.numbers = {count, next};
+    setup.timer = &timer3;
+    QString countBox = count, nextBox = next;
+    if (edited > 0)
+        setup.numbersNow = [&] { return RunNumbers{countBox, nextBox}; };
+    RecordRun run(RunMode::RecordByRecord, setup);
+    connect(&run, &RecordRun::blockRead, this, [&](const RunBlock &block, const QString &) {
+        nextBox = QString::number(block.number + 1);
+        if (edited > 0)
+            countBox = QString::number(edited);
+    });
+    QList<int> done;
+    connect(&run, &RecordRun::progress, this, [&](int d, int, qint64) { done.append(d); });
+    const RunResult r = runToEnd(run);
+    QCOMPARE(r.end, end);
+    QVERIFY(!timer3.isActive());
+    QList<int> sent;
+    for (const QByteArray &f : frames)
+        sent.append(quint8(f[2]) << 8 | quint8(f[3]));
+    QCOMPARE(sent, starts);
+    QCOMPARE(r.blocksRead(), int(starts.size()));
+    for (int i = 0; i < starts.size(); ++i) {
+        QCOMPARE(r.blocks[i].number, starts[i] / 12 + 1);
+        QCOMPARE(done[i], i + 1);
+    }
+    QCOMPARE(TextBytes(r.raw), recorder->memory().mid(starts.value(0), 12 * int(starts.size())));
+    // data.txt: the display text after each record, one growing copy per record (k lines
+    // and the value's own line end for the k-th).
+    const int n = int(starts.size());
+    QCOMPARE(FileLines(dir->filePath(QStringLiteral("data.txt"))).size(), n * (n + 1) / 2 + n);
+    if (end != RunEnd::Refused) {
+        QVERIFY(r.loopStarted);
+        QCOMPARE(timer3.interval(), 40);
+    }
+}
+
+// ---- one-click ---------------------------------------------------------------------------
+
+void TestRecordRun::oneClick_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("hook"); // "", "new-only", "refuse"
+    QTest::addColumn<QList<int>>("starts");
+    QTest::addColumn<RunEnd>("end");
+    QTest::newRow("25 records: three pages") << 25 << "" << QList<int>{0, 200, 400} << RunEnd::Completed;
+    QTest::newRow("no records: one page") << 0 << "" << QList<int>{0} << RunEnd::Completed;
+    QTest::newRow("hook: block 0 and the new ones")
+        << 100 << "new-only" << QList<int>{0, 800, 1000, 1200} << RunEnd::Completed;
+    QTest::newRow("hook refuses") << 25 << "refuse" << QList<int>{} << RunEnd::CountersFailed;
+}
+
+void TestRecordRun::oneClick()
+{
+    QFETCH(int, records);
+    QFETCH(QString, hook);
+    QFETCH(QList<int>, starts);
+    QFETCH(RunEnd, end);
+    recorder->loadDemoRecords(records);
+    RunSetup setup = baseSetup();
+    setup.pointer.reset(); // the counters say
+    std::optional<RecordInfo> hooked;
+    if (hook == QLatin1String("new-only")) {
+        setup.planner = [&](const RecordInfo &info) -> std::optional<RunPlan> {
+            hooked = info;
+            RunPlan plan;
+            plan.blocks.append({0, 100});
+            for (int start = 800; start <= *info.pointer; start += 200)
+                plan.blocks.append({start, 100});
+            plan.pointer = *info.pointer;
+            return plan;
+        };
+    } else if (hook == QLatin1String("refuse")) {
+        setup.planner = [&](const RecordInfo &info) -> std::optional<RunPlan> {
+            hooked = info;
+            return std::nullopt;
+        };
+    }
+    RecordRun run(RunMode::OneClick, setup);
+    QStringList order;
+    connect(&run, &RecordRun::countersReading, this, [&] { order << "reading"; });
+    connect(&run, &RecordRun::countersRead, this, [&](const RecordInfo &) { order << "read"; });
+    connect(&run, &RecordRun::loopStarting, this, [&](int) { order << "loop"; });
+    const RunResult r = runToEnd(run);
+
+    QCOMPARE(r.end, end);
+    QVERIFY(r.counters);
+    QCOMPARE(int(*r.counters->count), records);
+    QCOMPARE(int(*r.counters->pointer), records * 12);
+    if (!hook.isEmpty())
+        QCOMPARE(int(*hooked->pointer), records * 12);
+    QCOMPARE(int(frames.size()), 2 + int(starts.size()));
+    QCOMPARE(FrameHex(frames[0]), QStringLiteral("02 03 00 26 00 01 65 F2"));
+    QCOMPARE(FrameHex(frames[1]), QStringLiteral("02 03 00 27 00 02 74 33"));
+    QCOMPARE(r.loopStarted, end != RunEnd::CountersFailed);
+    QCOMPARE(order, r.loopStarted ? QStringList({"reading", "read", "loop"}) : QStringList({"reading", "read"}));
+    QCOMPARE(r.blocksRead(), int(starts.size()));
+    QByteArray expected;
+    for (int i = 0; i < starts.size(); ++i) {
+        QCOMPARE(r.blocks[i].block.start, starts[i]);
+        expected += recorder->memory().mid(starts[i], 200);
+    }
+    QCOMPARE(TextBytes(r.raw), expected);
+    QCOMPARE(DescribeRunEnd(r).text, QString()); // a refusing hook says why itself
+}
+
+void TestRecordRun::oneClickCountersFail_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("port closed") << "closed" << DescribeLinkError(LinkError::PortClosed) + "\n未读取记录。";
+    QTest::newRow("no reply") << "silent"
+                              << "未能读取记录信息（记录指针）：" + DescribeLinkError(LinkError::NoReply) +
+                                     "\n未读取记录。";
+    QTest::newRow("no station") << "station"
+                                << "";
+}
+
+void TestRecordRun::oneClickCountersFail()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, words);
+    RunSetup setup = baseSetup();
+    if (how == QLatin1String("closed"))
+        port->close();
+    if (how == QLatin1String("silent")) {
+        sim::Faults f;
+        f.silent = true;
+        recorder->setFaults(f);
+    }
+    int asked = 0;
+    if (how == QLatin1String("station")) // usable at the click, gone when the frame is built
+        setup.station = [&]() -> std::optional<int> { return ++asked == 1 ? std::optional<int>(2) : std::nullopt; };
+    RecordRun run(RunMode::OneClick, setup);
+    const RunResult r = runToEnd(run);
+    QCOMPARE(r.end, RunEnd::CountersFailed);
+    QVERIFY(!r.loopStarted);
+    QCOMPARE(r.blocksRead(), 0);
+    QCOMPARE(DescribeRunEnd(r).text, words);
+    QCOMPARE(r.refusal, how == QLatin1String("station") ? RunRefusal::NoStation : RunRefusal::None);
+    for (const QByteArray &f : frames)
+        QCOMPARE(quint8(f[1]), quint8(3)); // no block was asked for
+}
+
+// ---- stop ----------------------------------------------------------------------------------
+
+void TestRecordRun::stop_data()
+{
+    QTest::addColumn<RunMode>("mode");
+    QTest::addColumn<int>("stopAtFrame"); // 0: before the first tick; -1: as the counters go out
+    QTest::addColumn<int>("blocks");      // kept
+    QTest::addColumn<bool>("silent");
+    QTest::newRow("page loop, during the third block") << RunMode::PageLoop << 3 << 3 << false;
+    QTest::newRow("one-click, during the counters") << RunMode::OneClick << -1 << 0 << false;
+    QTest::newRow("one-click, during the third block") << RunMode::OneClick << 5 << 3 << false;
+    QTest::newRow("record run, during the second record") << RunMode::RecordByRecord << 2 << 2 << false;
+    QTest::newRow("record run, before the first tick") << RunMode::RecordByRecord << 0 << 0 << false;
+    QTest::newRow("single record, no retry after the stop") << RunMode::SingleRecord << 1 << 0 << true;
+}
+
+void TestRecordRun::stop()
+{
+    QFETCH(RunMode, mode);
+    QFETCH(int, stopAtFrame);
+    QFETCH(int, blocks);
+    QFETCH(bool, silent);
+    recorder->loadDemoRecords(400);
+    if (silent) {
+        sim::Faults f;
+        f.silent = true;
+        recorder->setFaults(f);
+    }
+    RunSetup setup = baseSetup();
+    setup.pages = QStringLiteral("10");
+    setup.numbers = {QStringLiteral("400"), QStringLiteral("1")};
+    setup.recordIntervalMs = 400;
+    RecordRun run(mode, setup);
+    connect(link, &Link::frameSent, this, [&] {
+        if (frames.size() == stopAtFrame) // the frame is on the line
+            QTimer::singleShot(20, &run, &RecordRun::stop);
+    });
+    if (stopAtFrame == 0)
+        QTimer::singleShot(50, &run, &RecordRun::stop);
+    if (stopAtFrame < 0) // the counter read completes; the loop does not begin
+        connect(&run, &RecordRun::countersReading, &run, &RecordRun::stop);
+    const RunResult r = runToEnd(run);
+    QCOMPARE(r.end, RunEnd::Stopped);
+    QCOMPARE(r.blocksRead(), blocks);
+    QCOMPARE(int(frames.size()), stopAtFrame < 0 ? 2 : stopAtFrame);
+    QCOMPARE(r.loopStarted, mode == RunMode::RecordByRecord || mode == RunMode::PageLoop ||
+                                (mode == RunMode::OneClick && stopAtFrame > 0));
+    // What was on the line when the stop came is kept, whole.
+    QCOMPARE(TextBytes(r.raw).size(), blocks * (mode == RunMode::RecordByRecord ? 12 : 200));
+    QVERIFY(!RunComplete(r));
+    QCOMPARE(DescribeRunEnd(r).text, QString());
+}
+
+// ---- retries, failures and the end of the data ---------------------------------------------------
+
+void TestRecordRun::retriesAndFailures_data()
+{
+    QTest::addColumn<RunMode>("mode");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("pointer"); // the pointer the run knows
+    QTest::addColumn<RunEnd>("end");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<QString>("named"); // in the words
+    QTest::newRow("page loop, every 2nd reply lost")
+        << RunMode::PageLoop << "drop:2" << 600 << RunEnd::Completed << true << "";
+    QTest::newRow("page loop, bad CRC") << RunMode::PageLoop << "badcrc" << 300 << RunEnd::Failed << false
+                                        << "起始地址为 0";
+    QTest::newRow("page loop, silent past the pointer")
+        << RunMode::PageLoop << "silent" << 0 << RunEnd::EndOfData << true << "";
+    QTest::newRow("single page past the pointer") << RunMode::SinglePage << "silent" << 0 << RunEnd::EndOfData << true
+                                                  << "第 2 页（起始地址 120）已在记录末尾之后";
+    QTest::newRow("single record, short replies")
+        << RunMode::SingleRecord << "short" << 300 << RunEnd::Failed << false << "第 2 条记录";
+    QTest::newRow("single record past the pointer") << RunMode::SingleRecord << "silent" << 0 << RunEnd::EndOfData
+                                                    << true << "第 2 条记录（起始地址 12）已在记录末尾之后";
+    QTest::newRow("record run, exception replies")
+        << RunMode::RecordByRecord << "exception" << 300 << RunEnd::Failed << false << "第 2 条记录";
+    QTest::newRow("record run past the pointer")
+        << RunMode::RecordByRecord << "silent" << 0 << RunEnd::EndOfData << true << "";
+}
+
+void TestRecordRun::retriesAndFailures()
+{
+    QFETCH(RunMode, mode);
+    QFETCH(QString, fault);
+    QFETCH(int, pointer);
+    QFETCH(RunEnd, end);
+    QFETCH(bool, complete);
+    QFETCH(QString, named);
+    const auto faults = sim::ParseFaults(fault);
+    QVERIFY(faults);
+    recorder->setFaults(*faults);
+    RunSetup setup = baseSetup();
+    setup.pointer = pointer;
+    setup.pages = QStringLiteral("3");
+    setup.numbers = {QStringLiteral("25"), QStringLiteral("2")};
+    RecordRun run(mode, setup);
+    const RunResult r = runToEnd(run);
+    QCOMPARE(r.end, end);
+    QCOMPARE(RunComplete(r), complete);
+    QVERIFY(r.download);
+    const QString words = DescribeRunEnd(r).text;
+    if (named.isEmpty())
+        QCOMPARE(words, QString());
+    else
+        QVERIFY2(words.contains(named), qPrintable(words));
+    // Whatever was kept is the memory itself.
+    const int from = r.blocks.isEmpty() ? 0 : r.blocks.first().block.start;
+    QCOMPARE(TextBytes(r.raw), recorder->memory().mid(from, TextBytes(r.raw).size()));
+    if (end == RunEnd::Completed)
+        QCOMPARE(r.blocksRead(), 3);
+    // A failure below the pointer is asked three times; past the pointer once.
+    if (end == RunEnd::Failed)
+        QCOMPARE(int(frames.size()), 3);
+    if (end == RunEnd::EndOfData)
+        QCOMPARE(int(frames.size()), 1);
+}
+
+void TestRecordRun::fileProblemToldOncePerRun()
+{
+    QFile regular(dir->filePath(QStringLiteral("file")));
+    QVERIFY(regular.open(QIODevice::WriteOnly));
+    regular.close();
+    RunSetup setup = baseSetup();
+    setup.pageFile = dir->filePath(QStringLiteral("file/page.txt")); // a path under a regular file
+    setup.dataFile = dir->filePath(QStringLiteral("file/data.txt"));
+    setup.numbers = {QStringLiteral("3"), QStringLiteral("1")};
+    RecordRun run(RunMode::RecordByRecord, setup);
+    QStringList told;
+    connect(&run, &RecordRun::fileProblem, this, [&](const QString &m) { told << m; });
+    const RunResult r = runToEnd(run);
+    QCOMPARE(r.end, RunEnd::Completed);
+    QCOMPARE(r.blocksRead(), 3); // the download goes on
+    QCOMPARE(told.size(), 2);    // page.txt and data.txt, each once
+    QVERIFY(told[0].contains(QStringLiteral("page.txt")));
+    QVERIFY(told[1].contains(QStringLiteral("data.txt")));
+}
+
+QTEST_GUILESS_MAIN(TestRecordRun)
+#include "tst_record_run.moc"
