@@ -4,6 +4,7 @@
 #include "Output.h"
 #include "app/core/LinkSettings.h"
 #include "app/core/PortMap.h"
+#include "app/core/PortOpenMessage.h"
 #include "modbus/QtSerialPortAdapter.h"
 #include "sim/Faults.h"
 #include "sim/Recorder.h"
@@ -109,8 +110,10 @@ int Session::openSerial(const Output &out)
     if (device.isEmpty()) {
         resolve = [dir](int n) { return ResolvePort(n, dir); };
         if (number < 1 || resolve(number).isEmpty()) {
-            out.message(
-                QStringLiteral("没有与 COM%1 对应的串口设备；请用 --port 指定设备，或在 ports.set 中登记").arg(number));
+            PortOpenFacts facts;
+            facts.comNumber = number;
+            facts.error = PortOpenError::NotFound;
+            out.message(DescribePortOpen(facts).text() + QStringLiteral("\n也可以用 --port 指定设备。"));
             return ExitUsage;
         }
     } else {
@@ -121,23 +124,8 @@ int Session::openSerial(const Output &out)
     port->setBaudRate(m_options.baud.value_or(m_settings.baudRate));
     m_port = port;
     if (!port->open()) {
-        QString why;
-        switch (port->lastOpenError()) {
-        case PortOpenError::NotFound:
-            why = QStringLiteral("串口 %1 不存在").arg(port->deviceName());
-            break;
-        case PortOpenError::Busy:
-            why = QStringLiteral("Selected serial port has been used by other devices!");
-            break;
-        case PortOpenError::AccessDenied:
-            why = QStringLiteral("没有权限打开串口 %1（Linux 上用户须属于设备所属的组，通常是 dialout）")
-                      .arg(port->deviceName());
-            break;
-        default:
-            why = QStringLiteral("无法打开串口 %1：%2").arg(port->deviceName(), port->errorString());
-            break;
-        }
-        out.message(why);
+        // The same words as the window's notice.
+        out.message(DescribePortOpen(*port).text());
         return port->lastOpenError() == PortOpenError::NotFound ? ExitUsage : ExitDevice;
     }
     return ExitDone;

@@ -120,9 +120,10 @@ bool SettingsPanel::reopenPort(int number, bool quiet)
     if (quiet)
         return false;
     if (notice.error == PortOpenError::Busy)
-        ShowMessage(m_ctx.window, BusyTitle(), BusyText(), QMessageBox::Warning);
+        ShowMessage(m_ctx.window, BusyTitle(), BusyText() + QStringLiteral("\n\n") + notice.text,
+                    QMessageBox::Warning);
     else if (notice.error == PortOpenError::AccessDenied)
-        ShowMessage(m_ctx.window, BusyTitle(), AccessDeniedText(*port), QMessageBox::Warning);
+        ShowMessage(m_ctx.window, BusyTitle(), notice.text, QMessageBox::Warning);
     return false;
 }
 
@@ -154,9 +155,7 @@ void SettingsPanel::saveSerial()
             return;
         }
         const PortNotice notice = DescribeOpenFailure(*port);
-        QString text = QStringLiteral("Save successfully\n\n%1").arg(notice.line);
-        if (notice.error == PortOpenError::AccessDenied)
-            text = QStringLiteral("Save successfully\n\n%1").arg(AccessDeniedText(*port));
+        const QString text = QStringLiteral("Save successfully\n\n%1").arg(notice.text);
         ShowMessage(m_ctx.window, QStringLiteral("System Prompted"), text, QMessageBox::Warning);
     });
 }
