@@ -7,6 +7,8 @@
 #include "SerialPort.h"
 #include "WaitMs.h"
 
+#include <QDateTime>
+#include <QMetaMethod>
 #include <QThread>
 
 namespace qd {
@@ -64,6 +66,8 @@ int Link::silenceMicros(qint32 baud)
 void Link::noteLineActivity()
 {
     m_sinceActivity.start();
+    if (m_sinceSend.isValid())
+        m_lastByteNs = m_sinceSend.nsecsElapsed();
 }
 
 void Link::keepSilence()
@@ -84,11 +88,15 @@ QByteArray Link::request(const QByteArray &frame, int waitMs, ReplyEcho echo, in
     // Quiet first, then discard: whatever still came in during the silence is stale too.
     keepSilence();
     m_port->discardInput();
+    const qint64 sentAtMs = QDateTime::currentMSecsSinceEpoch();
+    m_sinceSend.invalidate();
     const qint64 written = m_port->write(frame);
+    m_sinceSend.start();
+    m_lastByteNs = -1;
     if (written != frame.size())
         qCWarning(lcModbus) << "sending failed:" << m_port->errorString();
     // The frame's own time on the wire counts as line activity.
-    noteLineActivity();
+    m_sinceActivity.start();
     qCDebug(lcFrames).noquote() << "->" << RequestEcho(frame);
     emit frameSent(frame);
     m_echo += RequestEcho(frame);
@@ -115,8 +123,15 @@ QByteArray Link::request(const QByteArray &frame, int waitMs, ReplyEcho echo, in
     }
     if (m_port)
         reply += m_port->readAll();
+    // A port that never reported its bytes: the reply was in by the end of the wait.
+    const qint64 lastByteNs = m_lastByteNs >= 0 ? m_lastByteNs : m_sinceSend.nsecsElapsed();
+    const double replyMs = reply.isEmpty() ? -1.0 : lastByteNs / 1e6;
+    m_sinceSend.invalidate();
     qCDebug(lcFrames).noquote() << "<-" << RequestEcho(reply);
     emit replyTaken(reply);
+    if (isSignalConnected(QMetaMethod::fromSignal(&Link::exchangeTimed)))
+        emit exchangeTimed(
+            {frame, reply, sentAtMs, waitMs, replyMs, m_timing.fast, m_port ? m_port->baudRate() : 0});
 
     switch (echo) {
     case ReplyEcho::Always:

@@ -22,6 +22,17 @@ struct LinkTiming {
     int pagePauseMs = 600;
 };
 
+// One exchange as the line saw it, for the traffic monitor and the statistics.
+struct ExchangeTiming {
+    QByteArray frame;
+    QByteArray reply;
+    qint64 sentAtMs = 0;  // wall clock when the frame went out, ms since the epoch
+    int waitMs = 0;       // the request's fixed wait
+    double replyMs = -1;  // from sending to the last reply byte; -1 when nothing came
+    bool fast = false;    // the wait could end with a complete reply
+    qint32 baud = 0;
+};
+
 // How a request's reply reaches the reply box.
 enum class ReplyEcho {
     Always,    // ShowHex of whatever arrived (also empty)
@@ -69,6 +80,8 @@ signals:
     void lightRaised(qd::StatusLight light);
     void frameSent(const QByteArray &frame);
     void replyTaken(const QByteArray &reply);
+    // After replyTaken, with the times (connected only while a monitor or statistics run).
+    void exchangeTimed(const qd::ExchangeTiming &exchange);
 
 private:
     void keepSilence();
@@ -78,6 +91,8 @@ private:
     LinkTiming m_timing;
     QString m_echo;
     QElapsedTimer m_sinceActivity;
+    QElapsedTimer m_sinceSend;   // valid during a request's wait
+    qint64 m_lastByteNs = -1;    // on m_sinceSend
 };
 
 } // namespace qd
