@@ -8,6 +8,7 @@
 #include "modbus/QtSerialPortAdapter.h"
 #include "sim/Faults.h"
 #include "sim/Recorder.h"
+#include "sim/SharedLine.h"
 #include "sim/SimulatedPort.h"
 
 #include <QDir>
@@ -84,11 +85,31 @@ int Session::openSimulated(const Output &out)
         }
         recorder->setFaults(*faults);
     }
-    // The simulated recorder answers at the station the run talks to.
-    recorder->setStation(quint8(m_station));
+    QList<int> stations{m_station};
+    if (!m_options.simStations.isEmpty()) {
+        const auto list = sim::ParseStations(m_options.simStations);
+        if (!list) {
+            out.message(QStringLiteral("--sim-stations needs station addresses from 1 to 247, comma separated"));
+            return ExitUsage;
+        }
+        stations = *list;
+    }
+    // The simulated recorder answers at the station the run talks to, unless the line
+    // has several; each has its own memory.
+    recorder->setStation(quint8(stations.first()));
+    recorder->setOwnBaud(m_options.simBaud.value_or(0));
     m_recorder = recorder;
-    m_port = new sim::SimulatedPort(recorder, this);
+    auto *port = new sim::SimulatedPort(recorder, this);
+    for (qsizetype k = 1; k < stations.size(); ++k) {
+        auto *other = new sim::Recorder(this);
+        other->setStation(quint8(stations.at(k)));
+        other->setOwnBaud(m_options.simBaud.value_or(0));
+        other->setFaults(recorder->faults());
+        port->addRecorder(other);
+    }
+    m_port = port;
     m_port->setBaudRate(m_options.baud.value_or(m_settings.baudRate));
+    m_port->setLineFormat(ReadLineFormat(m_programDir));
     m_port->open();
     return ExitDone;
 }
@@ -109,7 +130,7 @@ int Session::openSerial(const Output &out)
     QtSerialPortAdapter::Resolver resolve;
     if (device.isEmpty()) {
         resolve = [dir](int n) { return ResolvePort(n, dir); };
-        if (number < 1 || resolve(number).isEmpty()) {
+        if (!m_portMayStayClosed && (number < 1 || resolve(number).isEmpty())) {
             PortOpenFacts facts;
             facts.comNumber = number;
             facts.error = PortOpenError::NotFound;
@@ -123,9 +144,15 @@ int Session::openSerial(const Output &out)
     port->setPortNumber(qMax(1, number));
     port->setBaudRate(m_options.baud.value_or(m_settings.baudRate));
     m_port = port;
+    port->setLineFormat(ReadLineFormat(m_programDir));
     if (!port->open()) {
-        // The same words as the window's notice.
-        out.message(DescribePortOpen(*port).text());
+        if (m_portMayStayClosed)
+            return ExitDone;
+        // The same words as the window's notice; a port given as a device has no COM number.
+        PortOpenFacts facts = PortOpenFactsOf(*port);
+        if (!device.isEmpty())
+            facts.comNumber = 0;
+        out.message(DescribePortOpen(facts).text());
         return port->lastOpenError() == PortOpenError::NotFound ? ExitUsage : ExitDevice;
     }
     return ExitDone;
