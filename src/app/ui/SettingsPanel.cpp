@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "PortNotice.h"
 #include "WindowContext.h"
+#include "app/core/LinkSettings.h"
 #include "app/core/StartupSettings.h"
 #include "modbus/SerialPort.h"
 #include "modbus/TextNumber.h"
@@ -71,6 +72,7 @@ bool SettingsPanel::load(QString *error)
             port->setPortNumber(comm.values.portNumber);
         if (comm.values.baudRate > 0)
             port->setBaudRate(comm.values.baudRate);
+        port->setLineFormat(ReadLineFormat(m_ctx.programDir));
     }
     const int baudIndex = m_baud->findText(QString::number(comm.values.baudRate), Qt::MatchExactly);
     if (baudIndex >= 0)
@@ -219,6 +221,32 @@ void SettingsPanel::saveSoftware()
     m_ctx.control<QLineEdit>(QStringLiteral("txtStationID"))->setText(QString::number(wholeAddress));
     applyTitles();
     ShowMessage(m_ctx.window, QStringLiteral("系统提示"), QStringLiteral("设备初始设置保存成功"));
+}
+
+void SettingsPanel::useFound(int comNumber, qint32 baud, const LineFormat &format, int station)
+{
+    const QString baudText = QString::number(baud);
+    int baudIndex = m_baud->findText(baudText, Qt::MatchExactly);
+    if (baudIndex < 0) {
+        // The list offers the usual rates; a recorder found at another gets its entry.
+        int at = 0;
+        while (at < m_baud->count() && m_baud->itemText(at).toInt() < baud)
+            ++at;
+        m_baud->insertItem(at, baudText);
+        baudIndex = at;
+    }
+    m_baud->setCurrentIndex(baudIndex);
+    m_ctx.control<QLineEdit>(QStringLiteral("txtStationID"))->setText(QString::number(station));
+    const int portIndex = comNumber - 1;
+    if (portIndex >= 0 && portIndex < m_port->count())
+        m_port->setCurrentIndex(portIndex);
+    m_ctx.line->submit([this, comNumber, baud, format] {
+        if (SerialPort *port = m_ctx.link->port()) {
+            port->setBaudRate(baud);
+            port->setLineFormat(format);
+        }
+        reopenPort(comNumber, false);
+    });
 }
 
 void SettingsPanel::applyTitles()
