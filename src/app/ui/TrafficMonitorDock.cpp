@@ -52,13 +52,15 @@ TrafficMonitorDock::TrafficMonitorDock(Link *link, diag::LinkStats *stats, QWidg
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setWordWrap(false);
     m_view->horizontalHeader()->setStretchLastSection(true);
-    m_view->setColumnWidth(TrafficMonitorModel::Time, 92);
-    m_view->setColumnWidth(TrafficMonitorModel::Direction, 48);
-    m_view->setColumnWidth(TrafficMonitorModel::Hex, 230);
     QFont mono = m_view->font();
     mono.setStyleHint(QFont::Monospace);
     mono.setFamily(QStringLiteral("monospace"));
     m_view->setFont(mono);
+    const QFontMetrics metrics(mono);
+    m_view->setColumnWidth(TrafficMonitorModel::Time, metrics.horizontalAdvance(QStringLiteral("00:00:00.000")) + 14);
+    m_view->setColumnWidth(TrafficMonitorModel::Direction, metrics.horizontalAdvance(QStringLiteral("收 ←")) + 14);
+    m_view->setColumnWidth(TrafficMonitorModel::Hex,
+                           metrics.horizontalAdvance(QStringLiteral("00 00 00 00 00 00 00 00 00")) + 14);
     column->addWidget(m_view, 1);
 
     m_footer = new QLabel(body);

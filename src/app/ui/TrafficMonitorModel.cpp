@@ -63,8 +63,9 @@ QVariant TrafficMonitorModel::data(const QModelIndex &index, int role) const
     const diag::TrafficEntry &e = m_log->entries().at(m_rows.at(index.row()));
     if (role == Qt::ForegroundRole && e.meaning.bad())
         return QBrush(QColor(0xE0, 0, 0));
-    if (role == Qt::ToolTipRole && e.replyMs >= 0)
-        return QStringLiteral("应答时间 %1 ms").arg(e.replyMs, 0, 'f', 1);
+    if (role == Qt::ToolTipRole)
+        return e.replyMs >= 0 ? QStringLiteral("%1\n应答时间 %2 ms").arg(e.meaning.text).arg(e.replyMs, 0, 'f', 1)
+                              : e.meaning.text;
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
