@@ -115,13 +115,18 @@ void TestProgramFiles::linkSettings_data()
     QTest::addColumn<QByteArray>("content"); // empty: no link.set
     QTest::addColumn<bool>("fast");
     QTest::addColumn<int>("pause");
+    QTest::addColumn<QString>("format"); // parity and stop bits of values 3 and 4
     const LinkTiming defaults;
-    QTest::newRow("no file") << QByteArray() << defaults.fast << defaults.pagePauseMs;
-    QTest::newRow("fast, short pause") << QByteArray("1,50\r\n") << true << 50;
-    QTest::newRow("slow") << QByteArray("0,600\r\n") << false << 600;
-    QTest::newRow("only fast") << QByteArray("1\r\n") << true << defaults.pagePauseMs;
-    QTest::newRow("bad values keep defaults") << QByteArray("7,abc\r\n") << defaults.fast << defaults.pagePauseMs;
-    QTest::newRow("negative pause") << QByteArray("1,-5\r\n") << true << defaults.pagePauseMs;
+    QTest::newRow("no file") << QByteArray() << defaults.fast << defaults.pagePauseMs << "8N1";
+    QTest::newRow("fast, short pause") << QByteArray("1,50\r\n") << true << 50 << "8N1";
+    QTest::newRow("slow") << QByteArray("0,600\r\n") << false << 600 << "8N1";
+    QTest::newRow("only fast") << QByteArray("1\r\n") << true << defaults.pagePauseMs << "8N1";
+    QTest::newRow("bad values keep defaults")
+        << QByteArray("7,abc\r\n") << defaults.fast << defaults.pagePauseMs << "8N1";
+    QTest::newRow("negative pause") << QByteArray("1,-5\r\n") << true << defaults.pagePauseMs << "8N1";
+    QTest::newRow("even parity") << QByteArray("0,600,\"E\",1\r\n") << false << 600 << "8E1";
+    QTest::newRow("odd, two stop bits") << QByteArray("1,0,\"o\",2\r\n") << true << 0 << "8O2";
+    QTest::newRow("bad parity, bad stop") << QByteArray("0,600,\"X\",3\r\n") << false << 600 << "8N1";
 }
 
 void TestProgramFiles::linkSettings()
@@ -129,6 +134,7 @@ void TestProgramFiles::linkSettings()
     QFETCH(QByteArray, content);
     QFETCH(bool, fast);
     QFETCH(int, pause);
+    QFETCH(QString, format);
     if (!content.isEmpty()) {
         QFile f(m_dir->filePath(QStringLiteral("link.set")));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -137,6 +143,7 @@ void TestProgramFiles::linkSettings()
     const LinkTiming timing = ReadLinkSettings(m_dir->path());
     QCOMPARE(timing.fast, fast);
     QCOMPARE(timing.pagePauseMs, pause);
+    QCOMPARE(LineFormatText(ReadLineFormat(m_dir->path())), format);
 }
 
 QTEST_GUILESS_MAIN(TestProgramFiles)
