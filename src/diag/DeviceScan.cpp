@@ -107,6 +107,7 @@ bool DeviceScan::start(const ScanPlan &plan)
     m_index = 0;
     m_openPortIndex = -2;
     m_foundAtRate = -1;
+    m_foundPortIndex = -2;
     m_findings.clear();
     m_total = int(qMax<qsizetype>(1, plan.ports.size())) * ratesPerPort() * stationsPerRate();
     SerialPort *port = m_link->port();
@@ -156,7 +157,8 @@ bool DeviceScan::preparePort(int portIndex)
     if (portIndex == m_openPortIndex)
         return m_portUsable;
     m_openPortIndex = portIndex;
-    m_foundAtRate = -1;
+    if (portIndex != m_foundPortIndex)
+        m_foundAtRate = -1;
     SerialPort *port = m_link->port();
     if (portIndex >= 0) {
         port->close();
@@ -214,6 +216,7 @@ void DeviceScan::runTry()
         reply = m_link->request(frame, ScanTryTimeoutMs(baud, format));
     }
     disconnect(timed);
+    giveBackBetweenTries();
     ++m_index;
     ++m_done;
     if (ClassifyReply(frame, reply) == LinkError::None) {
@@ -227,11 +230,33 @@ void DeviceScan::runTry()
         f.replyMs = replyMs;
         m_findings << f;
         m_foundAtRate = step.rateIndex;
+        m_foundPortIndex = step.portIndex;
         emit found(f);
     }
     emit progress(m_done, m_total, msLeft());
     // The next try starts from the event loop, not inside this unit.
     QTimer::singleShot(0, this, &DeviceScan::next);
+}
+
+// Work of the window that runs between two tries (a button's read, a timer tick) finds
+// the line as the operator set it: the rate and format go back after every try, and the
+// port too when work is waiting for the line.
+void DeviceScan::giveBackBetweenTries()
+{
+    SerialPort *port = m_link->port();
+    if (!port)
+        return;
+    if (port->baudRate() != m_savedBaud)
+        port->setBaudRate(m_savedBaud);
+    if (!(port->lineFormat() == m_savedFormat))
+        port->setLineFormat(m_savedFormat);
+    if (m_line->queued() > 0 && !m_plan.ports.isEmpty() && port->portNumber() != m_savedNumber) {
+        port->close();
+        port->setPortNumber(m_savedNumber);
+        if (m_savedOpen)
+            port->open();
+        m_openPortIndex = -2; // the next try opens its port again
+    }
 }
 
 void DeviceScan::finish()

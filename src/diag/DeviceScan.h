@@ -78,6 +78,7 @@ private:
     void next();
     void runTry();
     void finish();
+    void giveBackBetweenTries();
     bool preparePort(int portIndex);
     void skipRestOfPort(int portIndex);
     qint64 msLeft() const;
@@ -98,7 +99,8 @@ private:
     int m_index = 0; // next step
     int m_openPortIndex = -2;
     bool m_portUsable = false;
-    int m_foundAtRate = -1; // rate index of the current port where stations answered
+    int m_foundAtRate = -1;    // rate index where stations answered ...
+    int m_foundPortIndex = -2; // ... on this port of the plan
     QList<ScanFinding> m_findings;
     // What the port was before the search, restored after it.
     int m_savedNumber = 0;

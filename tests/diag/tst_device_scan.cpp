@@ -170,11 +170,12 @@ void TestDeviceScan::stopEndsWithinOneTry()
 
 void TestDeviceScan::otherWorkNeverInterleaves()
 {
-    addRecorder(1);
+    addRecorder(1)->setOwnBaud(9600);
     ScanPlan plan;
-    plan.bauds = {9600};
+    plan.bauds = {19200}; // the search tries a rate the recorder does not use
     plan.lastStation = 6;
-    // A button's read queued while the search holds the line runs between two tries.
+    // A button's read queued while the search holds the line runs between two tries,
+    // at the rate the operator set.
     bool inRequest = false;
     int overlaps = 0;
     connect(m_link.get(), &Link::frameSent, this, [&] {
