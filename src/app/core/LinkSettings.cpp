@@ -67,4 +67,16 @@ LineFormat ReadLineFormat(const QString &programDir)
     return format;
 }
 
+bool SaveLineFormat(const QString &programDir, const LineFormat &format, QString *error)
+{
+    const QString path = QDir(programDir).filePath(QStringLiteral("link.set"));
+    if (!QFile::exists(path) && format == LineFormat{})
+        return true;
+    const LinkTiming timing = ReadLinkSettings(programDir);
+    return WriteSettingsFile(path,
+                             {{QVariant(timing.fast ? 1 : 0), QVariant(timing.pagePauseMs),
+                               QVariant(QString(ParityLetter(format.parity))), QVariant(format.stopBits)}},
+                             error);
+}
+
 } // namespace qd

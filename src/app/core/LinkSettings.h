@@ -16,4 +16,8 @@ LinkTiming ReadLinkSettings(const QString &programDir);
 // The line format of link.set (values 3 and 4); 8N1 when they are missing or unusable.
 LineFormat ReadLineFormat(const QString &programDir);
 
+// Writes the line format into link.set, keeping its timing values (the defaults when
+// the file is missing). An 8N1 format with no link.set writes nothing.
+bool SaveLineFormat(const QString &programDir, const LineFormat &format, QString *error);
+
 } // namespace qd

@@ -146,6 +146,11 @@ void SettingsPanel::saveSerial()
         const bool opened = reopenPort(s.portNumber, true);
 
         QString error;
+        // A line format other than the one of link.set (taken from the search) is kept
+        // there, so the next start uses it too.
+        const LineFormat format = port->lineFormat();
+        if (!(format == ReadLineFormat(m_ctx.programDir)) && !SaveLineFormat(m_ctx.programDir, format, &error))
+            qCWarning(lcSettings) << "link.set:" << error;
         if (!SaveCommSettings(m_ctx.programDir, s, &error)) {
             ShowMessage(m_ctx.window, QStringLiteral("System Information"),
                         QStringLiteral("串口设置未能保存到 %1：%2").arg(QString::fromLatin1(kCommFile), error),

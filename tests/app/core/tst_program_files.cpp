@@ -23,6 +23,7 @@ private slots:
     void noDeviceGivesEmpty();
     void linkSettings_data();
     void linkSettings();
+    void lineFormatSavedBesideTheTiming();
 
 private:
     void touch(const QString &path)
@@ -144,6 +145,24 @@ void TestProgramFiles::linkSettings()
     QCOMPARE(timing.fast, fast);
     QCOMPARE(timing.pagePauseMs, pause);
     QCOMPARE(LineFormatText(ReadLineFormat(m_dir->path())), format);
+}
+
+void TestProgramFiles::lineFormatSavedBesideTheTiming()
+{
+    const QString path = m_dir->filePath(QStringLiteral("link.set"));
+    QString error;
+    // 8N1 without a link.set: nothing to keep, no file.
+    QVERIFY(SaveLineFormat(m_dir->path(), LineFormat{}, &error));
+    QVERIFY(!QFile::exists(path));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("1,50\r\n");
+    f.close();
+    QVERIFY(SaveLineFormat(m_dir->path(), LineFormat{Parity::Even, 2}, &error));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("1,50,\"E\",2\r\n"));
+    QCOMPARE(ReadLineFormat(m_dir->path()), (LineFormat{Parity::Even, 2}));
+    QCOMPARE(ReadLinkSettings(m_dir->path()).pagePauseMs, 50);
 }
 
 QTEST_GUILESS_MAIN(TestProgramFiles)
