@@ -50,24 +50,6 @@ bool ParseStationRange(const QString &text, int *first, int *last)
     return true;
 }
 
-// Every COM number the program can name a device for: the ports.set lines and the
-// serial devices present.
-QList<int> KnownPorts(const QString &programDir)
-{
-    QList<int> ports;
-#ifdef Q_OS_WIN
-    Q_UNUSED(programDir);
-    for (int n = 1; n <= 25; ++n)
-        ports << n;
-#else
-    const int present = int(SerialDevicesPresent().size());
-    for (int n = 1; n <= 25; ++n)
-        if (n <= present || !MappedPort(n, programDir).isEmpty())
-            ports << n;
-#endif
-    return ports;
-}
-
 QString PortText(const diag::ScanFinding &f)
 {
     const QString com = QStringLiteral("COM%1").arg(f.comNumber);
@@ -110,7 +92,7 @@ int RunScan(Session &session, const CommandLine &line, const Output &out)
         if (session.recorder()) {
             out.message(QStringLiteral("--all-ports: the simulated recorder has only its one line"));
         } else {
-            plan.ports = KnownPorts(session.programDir());
+            plan.ports = KnownPortNumbers(session.programDir());
             if (plan.ports.isEmpty()) {
                 PortOpenFacts none;
                 none.error = PortOpenError::NotFound;

@@ -48,6 +48,16 @@ TrafficMonitorDock *DiagPanel::monitor()
         host->addDockWidget(Qt::BottomDockWidgetArea, m_monitor);
     else
         m_monitor->setFloating(true);
+    // Closed (by its button or its own title bar), the window gives the room back.
+    connect(m_monitor, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible || !m_grown || m_monitor->isVisible())
+            return;
+        m_grown = false;
+        QWidget *window = m_ctx.window;
+        if (!window->isMaximized() && !window->isFullScreen())
+            window->resize(window->width(),
+                           qMax(window->minimumSizeHint().height(), window->height() - kMonitorHeight));
+    });
     return m_monitor;
 }
 
@@ -60,8 +70,10 @@ void DiagPanel::toggleMonitor()
     }
     // Docked below the tabs, the window grows so the tabs keep their room.
     QWidget *window = m_ctx.window;
-    if (!dock->isFloating() && !window->isMaximized() && !window->isFullScreen())
+    if (!dock->isFloating() && !window->isMaximized() && !window->isFullScreen() && !m_grown) {
         window->resize(window->width(), window->height() + kMonitorHeight);
+        m_grown = true;
+    }
     dock->show();
     dock->updateFooter();
 }

@@ -32,6 +32,7 @@ private:
     diag::LinkStats *m_stats;
     FindDeviceDialog *m_find = nullptr;
     TrafficMonitorDock *m_monitor = nullptr;
+    bool m_grown = false; // the window grew to make room for the docked monitor
 };
 
 } // namespace qd::ui

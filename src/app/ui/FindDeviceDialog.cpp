@@ -24,22 +24,6 @@ namespace {
 
 enum Column { ColPort, ColBaud, ColFormat, ColStation, ColRecords, ColReply, ColumnCount };
 
-QList<int> KnownPorts(const QString &programDir)
-{
-    QList<int> ports;
-#ifdef Q_OS_WIN
-    Q_UNUSED(programDir);
-    for (int n = 1; n <= 25; ++n)
-        ports << n;
-#else
-    const int present = int(SerialDevicesPresent().size());
-    for (int n = 1; n <= 25; ++n)
-        if (n <= present || !MappedPort(n, programDir).isEmpty())
-            ports << n;
-#endif
-    return ports;
-}
-
 QString BaudList(const QList<qint32> &bauds)
 {
     QStringList words;
@@ -88,11 +72,11 @@ FindDeviceDialog::FindDeviceDialog(WindowContext &ctx, Take take, QWidget *paren
     m_formats = new QCheckBox(QStringLiteral("也试其他校验位和停止位（8E1、8O1、8N2）"), this);
     m_formats->setObjectName(QStringLiteral("chkFindFormats"));
     column->addWidget(m_formats);
-    const qint32 saved = ctx.link->port() ? ctx.link->port()->baudRate() : 9600;
-    auto *order = new QLabel(QStringLiteral("波特率依次为：%1").arg(BaudList(diag::ScanBaudOrder(saved))), this);
-    order->setObjectName(QStringLiteral("lblFindBauds"));
-    order->setWordWrap(true);
-    column->addWidget(order);
+    m_bauds = new QLabel(this);
+    m_bauds->setObjectName(QStringLiteral("lblFindBauds"));
+    m_bauds->setWordWrap(true);
+    column->addWidget(m_bauds);
+    showBaudOrder();
 
     auto *buttons = new QHBoxLayout;
     m_start = new QPushButton(QStringLiteral("开始查找"), this);
@@ -157,6 +141,21 @@ FindDeviceDialog::FindDeviceDialog(WindowContext &ctx, Take take, QWidget *paren
     resize(560, 420);
 }
 
+void FindDeviceDialog::showBaudOrder()
+{
+    const SerialPort *port = m_ctx.link->port();
+    m_bauds->setText(
+        QStringLiteral("波特率依次为：%1").arg(BaudList(diag::ScanBaudOrder(port ? port->baudRate() : 9600))));
+}
+
+void FindDeviceDialog::showEvent(QShowEvent *event)
+{
+    // The port's rate may have changed since the dialog was last open.
+    if (!m_scan.running())
+        showBaudOrder();
+    QDialog::showEvent(event);
+}
+
 std::optional<diag::ScanPlan> FindDeviceDialog::planFromBoxes(QString *problem) const
 {
     const auto first = ReadWholeNumber(m_first->text());
@@ -172,7 +171,7 @@ std::optional<diag::ScanPlan> FindDeviceDialog::planFromBoxes(QString *problem) 
     plan.firstStation = int(*first);
     plan.lastStation = int(*last);
     if (m_ports->currentIndex() == 1) {
-        plan.ports = KnownPorts(m_ctx.programDir);
+        plan.ports = KnownPortNumbers(m_ctx.programDir);
         if (plan.ports.isEmpty()) {
             PortOpenFacts none;
             none.error = PortOpenError::NotFound;

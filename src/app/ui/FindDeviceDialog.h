@@ -33,11 +33,13 @@ public:
 
 protected:
     void reject() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void addFinding(const diag::ScanFinding &f);
     void showProgress(int done, int total, qint64 msLeft);
     void finished(bool stopped);
+    void showBaudOrder();
 
     WindowContext &m_ctx;
     Take m_take;
@@ -51,6 +53,7 @@ private:
     QPushButton *m_use;
     QProgressBar *m_progress;
     QLabel *m_status;
+    QLabel *m_bauds;
     QTableWidget *m_table;
 };
 

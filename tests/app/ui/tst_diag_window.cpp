@@ -148,8 +148,10 @@ void TestDiagWindow::monitorShowsFiltersAndSaves()
     read(2);
     QCOMPARE(dock->log().entries().size(), 0);
 
+    const int height = m_window->height();
     c<QPushButton>(QStringLiteral("cmdTrafficMonitor"))->click();
     QVERIFY(dock->isVisible());
+    QVERIFY(m_window->height() > height); // room below the tabs, which keep theirs
     QCOMPARE(dock->parentWidget(), c<QMainWindow>(QStringLiteral("dockHost")));
     read(2);
     read(9); // nobody there
@@ -184,6 +186,7 @@ void TestDiagWindow::monitorShowsFiltersAndSaves()
     c<QPushButton>(QStringLiteral("cmdTrafficMonitor"))->click();
     QVERIFY(!dock->isVisible());
     QVERIFY(!dock->log().attached());
+    QCOMPARE(m_window->height(), height);
 }
 
 void TestDiagWindow::everyBoxHasItsLabel()
