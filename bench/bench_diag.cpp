@@ -135,9 +135,8 @@ bool BenchMonitor()
     const double added = 100.0 * double(open.wallMs - closed.wallMs) / double(closed.wallMs);
     std::printf("monitor  %d-block download, fast: closed %lld ms (cpu %.1f ms), open %lld ms (cpu %.1f ms, %d "
                 "entries)  added %.2f%% of wall, %.2f ms cpu  target < 2%%  %s\n",
-                closed.blocks, static_cast<long long>(closed.wallMs), closed.cpuMs,
-                static_cast<long long>(open.wallMs), open.cpuMs, open.entries, added, open.cpuMs - closed.cpuMs,
-                added < 2.0 ? "ok" : "OVER");
+                closed.blocks, static_cast<long long>(closed.wallMs), closed.cpuMs, static_cast<long long>(open.wallMs),
+                open.cpuMs, open.entries, added, open.cpuMs - closed.cpuMs, added < 2.0 ? "ok" : "OVER");
     return added < 2.0 && open.blocks == 50 && closed.blocks == 50;
 }
 

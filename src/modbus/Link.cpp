@@ -130,8 +130,7 @@ QByteArray Link::request(const QByteArray &frame, int waitMs, ReplyEcho echo, in
     qCDebug(lcFrames).noquote() << "<-" << RequestEcho(reply);
     emit replyTaken(reply);
     if (isSignalConnected(QMetaMethod::fromSignal(&Link::exchangeTimed)))
-        emit exchangeTimed(
-            {frame, reply, sentAtMs, waitMs, replyMs, m_timing.fast, m_port ? m_port->baudRate() : 0});
+        emit exchangeTimed({frame, reply, sentAtMs, waitMs, replyMs, m_timing.fast, m_port ? m_port->baudRate() : 0});
 
     switch (echo) {
     case ReplyEcho::Always:

@@ -26,10 +26,10 @@ struct LinkTiming {
 struct ExchangeTiming {
     QByteArray frame;
     QByteArray reply;
-    qint64 sentAtMs = 0;  // wall clock when the frame went out, ms since the epoch
-    int waitMs = 0;       // the request's fixed wait
-    double replyMs = -1;  // from sending to the last reply byte; -1 when nothing came
-    bool fast = false;    // the wait could end with a complete reply
+    qint64 sentAtMs = 0; // wall clock when the frame went out, ms since the epoch
+    int waitMs = 0;      // the request's fixed wait
+    double replyMs = -1; // from sending to the last reply byte; -1 when nothing came
+    bool fast = false;   // the wait could end with a complete reply
     qint32 baud = 0;
 };
 
@@ -91,8 +91,8 @@ private:
     LinkTiming m_timing;
     QString m_echo;
     QElapsedTimer m_sinceActivity;
-    QElapsedTimer m_sinceSend;   // valid during a request's wait
-    qint64 m_lastByteNs = -1;    // on m_sinceSend
+    QElapsedTimer m_sinceSend; // valid during a request's wait
+    qint64 m_lastByteNs = -1;  // on m_sinceSend
 };
 
 } // namespace qd

@@ -74,8 +74,9 @@ PortOpenMessage DescribePortOpen(const PortOpenFacts &f, const QString &deviceDi
         if (m.present.isEmpty())
             m.advice = QStringLiteral("没有找到任何串口设备；请检查 USB 转换器是否插好。");
         else
-            m.advice = QStringLiteral("现有的串口设备：%1\n请选择其中之一（COM1 是第一个），或在 ports.set 中登记设备。")
-                           .arg(m.present.join(QStringLiteral("、")));
+            m.advice =
+                QStringLiteral("现有的串口设备：%1\n请选择其中之一（COM1 是第一个），或在 ports.set 中登记设备。")
+                    .arg(m.present.join(QStringLiteral("、")));
 #endif
         break;
     }

@@ -11,10 +11,10 @@ namespace qd {
 
 // What is known about a failed open.
 struct PortOpenFacts {
-    int comNumber = 0;   // 0: the port was given as a device path
-    QString device;      // empty: the COM number stands for no device
+    int comNumber = 0; // 0: the port was given as a device path
+    QString device;    // empty: the COM number stands for no device
     PortOpenError error = PortOpenError::Other;
-    QString systemText;  // the serial library's own words
+    QString systemText; // the serial library's own words
 };
 
 struct PortOpenMessage {

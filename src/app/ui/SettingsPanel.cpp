@@ -122,8 +122,7 @@ bool SettingsPanel::reopenPort(int number, bool quiet)
     if (quiet)
         return false;
     if (notice.error == PortOpenError::Busy)
-        ShowMessage(m_ctx.window, BusyTitle(), BusyText() + QStringLiteral("\n\n") + notice.text,
-                    QMessageBox::Warning);
+        ShowMessage(m_ctx.window, BusyTitle(), BusyText() + QStringLiteral("\n\n") + notice.text, QMessageBox::Warning);
     else if (notice.error == PortOpenError::AccessDenied)
         ShowMessage(m_ctx.window, BusyTitle(), notice.text, QMessageBox::Warning);
     return false;
