@@ -199,6 +199,15 @@ void DeviceScan::runTry()
         return;
     }
     SerialPort *port = m_link->port();
+    if (!port->isOpen()) {
+        // The port went away under the search (an adapter pulled out): its tries end here.
+        m_openPortIndex = -2;
+        emit portFailed(port->portNumber());
+        skipRestOfPort(step.portIndex);
+        emit progress(m_done, m_total, msLeft());
+        QTimer::singleShot(0, this, &DeviceScan::next);
+        return;
+    }
     const qint32 baud = baudOf(step.rateIndex);
     const LineFormat format = formatOf(step.rateIndex);
     if (port->baudRate() != baud)

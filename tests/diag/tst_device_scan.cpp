@@ -26,6 +26,7 @@ private slots:
     void stopEndsWithinOneTry();
     void otherWorkNeverInterleaves();
     void triesFormatsOnlyWhenAsked();
+    void everyPortOfThePlan();
     void baudOrderAndTimeout();
 
 private:
@@ -210,6 +211,64 @@ void TestDeviceScan::triesFormatsOnlyWhenAsked()
     QCOMPARE(found.size(), 1);
     QCOMPARE(found[0].format, (LineFormat{Parity::Even, 1}));
     QCOMPARE(m_port->lineFormat(), LineFormat{}); // restored
+}
+
+namespace {
+// The simulated line behind COM numbers of which one has no device.
+class PortsWithAGap : public sim::SimulatedPort {
+public:
+    using sim::SimulatedPort::SimulatedPort;
+    bool open() override { return portNumber() != 2 && sim::SimulatedPort::open(); }
+    PortOpenError lastOpenError() const override { return isOpen() ? PortOpenError::None : PortOpenError::NotFound; }
+};
+} // namespace
+
+void TestDeviceScan::everyPortOfThePlan()
+{
+    sim::Recorder recorder;
+    recorder.setRecording(false);
+    recorder.setStation(5);
+    PortsWithAGap port(&recorder);
+    port.setPortNumber(3);
+    QVERIFY(port.open());
+    Link link;
+    link.setPort(&port);
+    LineScheduler line;
+    DeviceScan scan(&link, &line);
+    ScanPlan plan;
+    plan.ports = {1, 2, 4};
+    plan.bauds = {9600};
+    plan.firstStation = 4;
+    plan.lastStation = 6;
+    QSignalSpy failed(&scan, &DeviceScan::portFailed);
+    QSignalSpy finished(&scan, &DeviceScan::finished);
+    QVERIFY(scan.start(plan));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().at(0).toInt(), 2);
+    QCOMPARE(scan.findings().size(), 2);
+    QCOMPARE(scan.findings()[0].comNumber, 1);
+    QCOMPARE(scan.findings()[1].comNumber, 4);
+    QCOMPARE(scan.done(), scan.total());
+    QCOMPARE(port.portNumber(), 3); // the operator's port again, open
+    QVERIFY(port.isOpen());
+
+    // A port that goes away during the search ends its tries at once.
+    plan.ports.clear();
+    plan.firstStation = 1;
+    plan.lastStation = 30;
+    connect(&scan, &DeviceScan::progress, &port, [&](int done) {
+        if (done == 2)
+            port.close();
+    });
+    QSignalSpy sent(&link, &Link::frameSent);
+    failed.clear();
+    finished.clear();
+    QVERIFY(scan.start(plan));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(scan.done(), 30);
 }
 
 void TestDeviceScan::baudOrderAndTimeout()

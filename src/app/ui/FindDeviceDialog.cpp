@@ -98,6 +98,12 @@ FindDeviceDialog::FindDeviceDialog(WindowContext &ctx, Take take, QWidget *paren
     m_status->setObjectName(QStringLiteral("lblFindStatus"));
     m_status->setWordWrap(true);
     column->addWidget(m_status);
+    m_problems = new QLabel(this);
+    m_problems->setObjectName(QStringLiteral("lblFindPortProblems"));
+    m_problems->setWordWrap(true);
+    m_problems->setStyleSheet(QStringLiteral("color: #e00000"));
+    m_problems->hide();
+    column->addWidget(m_problems);
 
     m_table = new QTableWidget(0, ColumnCount, this);
     m_table->setObjectName(QStringLiteral("tblFound"));
@@ -135,8 +141,11 @@ FindDeviceDialog::FindDeviceDialog(WindowContext &ctx, Take take, QWidget *paren
     connect(&m_scan, &diag::DeviceScan::progress, this, &FindDeviceDialog::showProgress);
     connect(&m_scan, &diag::DeviceScan::finished, this, &FindDeviceDialog::finished);
     connect(&m_scan, &diag::DeviceScan::portFailed, this, [this](int) {
-        if (SerialPort *port = m_ctx.link->port())
-            m_status->setText(DescribePortOpen(*port).line());
+        if (SerialPort *port = m_ctx.link->port()) {
+            m_portProblems << DescribePortOpen(*port).line();
+            m_problems->setText(m_portProblems.join(QLatin1Char('\n')));
+            m_problems->show();
+        }
     });
     resize(560, 420);
 }
@@ -195,6 +204,9 @@ void FindDeviceDialog::startScan()
     }
     m_table->setRowCount(0);
     m_use->setEnabled(false);
+    m_portProblems.clear();
+    m_problems->clear();
+    m_problems->hide();
     if (!m_scan.start(*plan)) {
         m_status->setText(QStringLiteral("查找未能开始"));
         return;

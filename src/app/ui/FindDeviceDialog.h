@@ -5,6 +5,7 @@
 #include "diag/DeviceScan.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 
 class QCheckBox;
@@ -54,6 +55,8 @@ private:
     QProgressBar *m_progress;
     QLabel *m_status;
     QLabel *m_bauds;
+    QLabel *m_problems; // ports of the search that did not open
+    QStringList m_portProblems;
     QTableWidget *m_table;
 };
 
