@@ -109,7 +109,8 @@ bool DeviceScan::start(const ScanPlan &plan)
     m_foundAtRate = -1;
     m_foundPortIndex = -2;
     m_findings.clear();
-    m_total = int(qMax<qsizetype>(1, plan.ports.size())) * ratesPerPort() * stationsPerRate();
+    m_steps = int(qMax<qsizetype>(1, plan.ports.size())) * ratesPerPort() * stationsPerRate();
+    m_total = m_steps;
     SerialPort *port = m_link->port();
     m_savedNumber = port->portNumber();
     m_savedBaud = port->baudRate();
@@ -126,15 +127,21 @@ void DeviceScan::stop()
         m_stopping = true;
 }
 
+bool DeviceScan::cut(const Step &step) const
+{
+    return m_plan.stopAtFirstRate && m_foundAtRate >= 0 && step.portIndex == m_foundPortIndex &&
+           step.rateIndex != m_foundAtRate;
+}
+
 qint64 DeviceScan::msLeft() const
 {
     qint64 ms = 0;
     const int perRate = stationsPerRate();
-    for (int i = m_index; i < m_total;) {
+    for (int i = m_index; i < m_steps;) {
         const Step s = stepAt(i);
-        const int inRate = perRate - (s.station - m_plan.firstStation);
-        const int n = qMin(inRate, m_total - i);
-        ms += qint64(n) * ScanTryTimeoutMs(baudOf(s.rateIndex), formatOf(s.rateIndex));
+        const int n = qMin(perRate - (s.station - m_plan.firstStation), m_steps - i);
+        if (!cut(s))
+            ms += qint64(n) * ScanTryTimeoutMs(baudOf(s.rateIndex), formatOf(s.rateIndex));
         i += n;
     }
     return ms;
@@ -144,7 +151,7 @@ void DeviceScan::next()
 {
     if (!m_running)
         return;
-    if (m_stopping || m_index >= m_total) {
+    if (m_stopping || m_index >= m_steps) {
         finish();
         return;
     }
@@ -174,14 +181,16 @@ void DeviceScan::skipRestOfPort(int portIndex)
 {
     const int perPort = ratesPerPort() * stationsPerRate();
     const int end = (qMax(0, portIndex) + 1) * perPort;
-    m_done += end - m_index;
-    m_index = end;
+    // Tries cut when stations answered are off the total already; the others count as done.
+    for (; m_index < end; ++m_index)
+        if (!cut(stepAt(m_index)))
+            ++m_done;
 }
 
 void DeviceScan::runTry()
 {
     m_tryPending = false;
-    if (!m_running || m_stopping || m_index >= m_total) {
+    if (!m_running || m_stopping || m_index >= m_steps) {
         QTimer::singleShot(0, this, &DeviceScan::next);
         return;
     }
@@ -192,7 +201,7 @@ void DeviceScan::runTry()
         QTimer::singleShot(0, this, &DeviceScan::next);
         return;
     }
-    if (m_plan.stopAtFirstRate && m_foundAtRate >= 0 && step.rateIndex != m_foundAtRate) {
+    if (cut(step)) {
         skipRestOfPort(step.portIndex);
         emit progress(m_done, m_total, msLeft());
         QTimer::singleShot(0, this, &DeviceScan::next);
@@ -238,8 +247,14 @@ void DeviceScan::runTry()
         f.recordCount = quint8(reply[3]) << 8 | quint8(reply[4]);
         f.replyMs = replyMs;
         m_findings << f;
-        m_foundAtRate = step.rateIndex;
-        m_foundPortIndex = step.portIndex;
+        if (m_foundAtRate < 0 || m_foundPortIndex != step.portIndex) {
+            // Recorders on one line share its rate: the port's other rates are not tried.
+            m_foundAtRate = step.rateIndex;
+            m_foundPortIndex = step.portIndex;
+            for (int i = m_index; i < m_steps && stepAt(i).portIndex == step.portIndex; ++i)
+                if (cut(stepAt(i)))
+                    --m_total;
+        }
         emit found(f);
     }
     emit progress(m_done, m_total, msLeft());

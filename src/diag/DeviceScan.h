@@ -82,6 +82,8 @@ private:
     bool preparePort(int portIndex);
     void skipRestOfPort(int portIndex);
     qint64 msLeft() const;
+    // True for a try the search leaves out: another rate of a port where stations answered.
+    bool cut(const Step &step) const;
     qint32 baudOf(int rateIndex) const;
     LineFormat formatOf(int rateIndex) const;
     int ratesPerPort() const;
@@ -94,7 +96,8 @@ private:
     bool m_running = false;
     bool m_stopping = false;
     bool m_tryPending = false;
-    int m_total = 0;
+    int m_steps = 0; // every port × rate × station of the plan
+    int m_total = 0; // the tries to make: less the rates cut once stations answered
     int m_done = 0;
     int m_index = 0; // next step
     int m_openPortIndex = -2;

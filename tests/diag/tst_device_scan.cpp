@@ -135,8 +135,10 @@ void TestDeviceScan::findsTheRecorderAtItsOwnRate()
     QCOMPARE(found.size(), 1);
     QCOMPARE(found[0].baud, 19200);
     QCOMPARE(found[0].station, 3);
-    // 9600 was tried first; found at 19200, the rest of the rates are not tried.
-    QCOMPARE(m_scan->done(), m_scan->total());
+    // 9600 was tried first; found at 19200, the rest of the rates are not tried and
+    // leave the total (and the time left) at once.
+    QCOMPARE(m_scan->total(), 8);
+    QCOMPARE(m_scan->done(), 8);
     QCOMPARE(garbage, garbageReplies > 0);
 }
 
