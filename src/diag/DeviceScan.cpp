@@ -1,6 +1,5 @@
 #include "DeviceScan.h"
 
-#include "LinkStats.h"
 #include "modbus/Frames.h"
 #include "modbus/LineScheduler.h"
 #include "modbus/Link.h"
@@ -155,7 +154,6 @@ void DeviceScan::next()
         finish();
         return;
     }
-    m_tryPending = true;
     m_line->submit([this] { runTry(); });
 }
 
@@ -189,7 +187,6 @@ void DeviceScan::skipRestOfPort(int portIndex)
 
 void DeviceScan::runTry()
 {
-    m_tryPending = false;
     if (!m_running || m_stopping || m_index >= m_steps) {
         QTimer::singleShot(0, this, &DeviceScan::next);
         return;

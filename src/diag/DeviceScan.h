@@ -7,7 +7,6 @@
 // reply ends it, else a timeout fitted to the baud rate.
 #include "modbus/LineFormat.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -95,7 +94,6 @@ private:
     ScanPlan m_plan;
     bool m_running = false;
     bool m_stopping = false;
-    bool m_tryPending = false;
     int m_steps = 0; // every port × rate × station of the plan
     int m_total = 0; // the tries to make: less the rates cut once stations answered
     int m_done = 0;
