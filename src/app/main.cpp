@@ -13,12 +13,14 @@
 #include "appinfo/VersionText.h"
 #include "modbus/QtSerialPortAdapter.h"
 #include "sim/Recorder.h"
+#include "sim/SharedLine.h"
 #include "sim/SimulatedPort.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -26,6 +28,7 @@ const char *const kUsage = R"(Usage: qd4715 [options]
 
   --data-dir DIR        the program folder (settings, accounts, dumps, data/)
   --simulate            talk to the built-in simulated recorder instead of a serial port
+  --sim-stations LIST   with --simulate: several recorders on the line, e.g. 2,7 (查找设备 finds them)
   --fast                fast timing: a wait ends as soon as a complete reply is in
   --hash-password       print the Argon2id hash of a password (for default-account.set)
   --add-account USER    add USER to login.set or change its password
@@ -48,11 +51,13 @@ QString CheckArguments(const QStringList &args)
 {
     for (int i = 1; i < args.size(); ++i) {
         const QString &a = args[i];
-        if (a == QLatin1String("--data-dir") || a == QLatin1String("--add-account") || a == QLatin1String("--lang")) {
+        if (a == QLatin1String("--data-dir") || a == QLatin1String("--add-account") || a == QLatin1String("--lang") ||
+            a == QLatin1String("--sim-stations")) {
             if (i + 1 >= args.size())
                 return QStringLiteral("%1 needs a value").arg(a);
             ++i;
-        } else if (a.startsWith(QLatin1String("--data-dir=")) || a.startsWith(QLatin1String("--lang="))) {
+        } else if (a.startsWith(QLatin1String("--data-dir=")) || a.startsWith(QLatin1String("--lang=")) ||
+                   a.startsWith(QLatin1String("--sim-stations="))) {
         } else if (a.startsWith(QLatin1String("--")) && a != QLatin1String("--simulate") &&
                    a != QLatin1String("--fast") && a != QLatin1String("--hash-password") &&
                    a != QLatin1String("--help") && a != QLatin1String("--version")) {
@@ -133,10 +138,32 @@ int main(int argc, char **argv)
 
     // The simulated recorder outlives the window that talks to it.
     std::unique_ptr<qd::sim::Recorder> recorder;
+    std::vector<std::unique_ptr<qd::sim::Recorder>> others;
     if (args.contains(QLatin1String("--simulate"))) {
         recorder = std::make_unique<qd::sim::Recorder>();
-        options.makePort = [r = recorder.get()](QObject *parent) -> qd::SerialPort * {
-            return new qd::sim::SimulatedPort(r, parent);
+        // More recorders on the same line, each with a memory of its own.
+        const qsizetype at = args.indexOf(QLatin1String("--sim-stations"));
+        QString list = at >= 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
+        for (const QString &a : args)
+            if (a.startsWith(QLatin1String("--sim-stations=")))
+                list = a.section(QLatin1Char('='), 1);
+        if (!list.isEmpty()) {
+            const auto stations = qd::sim::ParseStations(list);
+            if (!stations) {
+                std::fprintf(stderr, "qd4715: --sim-stations needs station addresses from 1 to 247, comma separated\n");
+                return 2;
+            }
+            recorder->setStation(quint8(stations->first()));
+            for (qsizetype k = 1; k < stations->size(); ++k) {
+                others.push_back(std::make_unique<qd::sim::Recorder>());
+                others.back()->setStation(quint8(stations->at(k)));
+            }
+        }
+        options.makePort = [r = recorder.get(), &others](QObject *parent) -> qd::SerialPort * {
+            auto *port = new qd::sim::SimulatedPort(r, parent);
+            for (const auto &other : others)
+                port->addRecorder(other.get());
+            return port;
         };
     } else {
         options.makePort = [programDir](QObject *parent) -> qd::SerialPort * {

@@ -9,11 +9,14 @@ namespace {
 
 QList<OptionSpec> globalSpecs()
 {
-    return {
-        {QStringLiteral("port"), true},       {QStringLiteral("baud"), true},      {QStringLiteral("station"), true},
-        {QStringLiteral("data-dir"), true},   {QStringLiteral("simulate"), false}, {QStringLiteral("fast"), false},
-        {QStringLiteral("json"), false},      {QStringLiteral("help"), false},     {QStringLiteral("sim-fault"), true},
-        {QStringLiteral("sim-memory"), true}, {QStringLiteral("version"), false},  {QStringLiteral("lang"), true}};
+    return {{QStringLiteral("port"), true},         {QStringLiteral("baud"), true},
+            {QStringLiteral("station"), true},      {QStringLiteral("data-dir"), true},
+            {QStringLiteral("simulate"), false},    {QStringLiteral("fast"), false},
+            {QStringLiteral("json"), false},        {QStringLiteral("help"), false},
+            {QStringLiteral("sim-fault"), true},    {QStringLiteral("sim-memory"), true},
+            {QStringLiteral("sim-stations"), true}, {QStringLiteral("sim-baud"), true},
+            {QStringLiteral("stats"), false},       {QStringLiteral("version"), false},
+            {QStringLiteral("lang"), true}};
 }
 
 bool isGlobal(const QString &name)
@@ -83,10 +86,21 @@ bool applyGlobals(const ParsedArgs &parsed, GlobalOptions &g, QString *error)
             g.simFault = value;
         } else if (name == QLatin1String("sim-memory")) {
             g.simMemory = value;
+        } else if (name == QLatin1String("sim-stations")) {
+            g.simStations = value;
+        } else if (name == QLatin1String("sim-baud")) {
+            const auto baud = wholeIn(value, 300, 4'000'000);
+            if (!baud) {
+                *error = QStringLiteral("--sim-baud needs a baud rate such as 19200, not \"%1\"").arg(value);
+                return false;
+            }
+            g.simBaud = *baud;
+        } else if (name == QLatin1String("stats")) {
+            g.stats = true;
         }
     }
-    if (!g.simulate && (!g.simFault.isEmpty() || !g.simMemory.isEmpty())) {
-        *error = QStringLiteral("--sim-fault and --sim-memory need --simulate");
+    if (!g.simulate && (!g.simFault.isEmpty() || !g.simMemory.isEmpty() || !g.simStations.isEmpty() || g.simBaud)) {
+        *error = QStringLiteral("--sim-fault, --sim-memory, --sim-stations and --sim-baud need --simulate");
         return false;
     }
     return true;
@@ -118,6 +132,13 @@ QList<OptionSpec> CommandOptions(const QString &command, bool *known)
         return {{QStringLiteral("records"), true}};
     if (command == QLatin1String("export"))
         return {{QStringLiteral("records"), true}, {QStringLiteral("out"), true}};
+    if (command == QLatin1String("scan"))
+        return {{QStringLiteral("all-ports"), false},
+                {QStringLiteral("bauds"), true},
+                {QStringLiteral("stations"), true},
+                {QStringLiteral("formats"), false}};
+    if (command == QLatin1String("stats"))
+        return {{QStringLiteral("count"), true}};
     *known = false;
     return {};
 }
@@ -159,6 +180,8 @@ std::optional<CommandLine> ParseCommandLine(const QStringList &args, QString *er
         return line;
     }
 
+    if (args.at(commandAt) == QLatin1String("monitor"))
+        return ParseMonitorLine(args, commandAt, error);
     line.command = args.at(commandAt);
     bool known = false;
     QList<OptionSpec> options = CommandOptions(line.command, &known);
@@ -208,6 +231,9 @@ QString UsageText()
                           "  --sim-fault WORDS   faults of the simulated recorder: silent, exception, badcrc, short,\n"
                           "                      slow:MS, drop:K (comma separated)\n"
                           "  --sim-memory FILE   the simulated recorder's record memory from a file of raw bytes\n"
+                          "  --sim-stations LIST several simulated recorders on the line (e.g. 2,7)\n"
+                          "  --sim-baud N        the simulated recorders' own rate; at another they do not answer\n"
+                          "  --stats             after the command, the link statistics on standard error\n"
                           "  --lang LANG         the language of the texts: en, zh_CN (the recorder's own) or\n"
                           "                      system (default: language.set, else the recorder's own)\n"
                           "  --version           the program's version and the Qt it runs on\n"
@@ -240,6 +266,17 @@ QString UsageText()
                           "                                (--records N: the first N records; 0: all)\n"
                           "  export RAWFILE [--records N] [--out FILE]\n"
                           "                                the workbook of a raw text (in DIR/data, or FILE)\n"
+                          "  scan [--all-ports] [--bauds LIST] [--stations A-B] [--formats]\n"
+                          "                                find the recorders (查找设备): each baud rate (the saved\n"
+                          "                                one, then 9600, 19200, 4800, 38400, 57600, 115200, 2400,\n"
+                          "                                1200) and station 1 to 247 read once at register 38;\n"
+                          "                                --all-ports: every port the program knows; --formats:\n"
+                          "                                also 8E1, 8O1 and 8N2. Ctrl-C stops after the try\n"
+                          "  stats [--count N]             N reads of the record count (default 20), then the link\n"
+                          "                                statistics: replies, timeouts, errors, reply times\n"
+                          "  monitor [--log FILE] [--errors] COMMAND ...\n"
+                          "                                run COMMAND and show every frame with its time, hex and\n"
+                          "                                meaning (on standard error, or in FILE; FILE.csv: CSV)\n"
                           "\n"
                           "Results go to standard output; messages go to standard error.\n"
                           "\n"

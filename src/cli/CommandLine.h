@@ -21,14 +21,25 @@ struct GlobalOptions {
     bool version = false;
     QString lang; // --lang: "en", "zh_CN" or "system"; empty: language.set, else none
     // The built-in simulated recorder, for tests and demonstrations.
-    QString simFault;  // fault words ("silent", "drop:3", ...)
-    QString simMemory; // a file of raw memory bytes to load instead of the demo records
+    QString simFault;           // fault words ("silent", "drop:3", ...)
+    QString simMemory;          // a file of raw memory bytes to load instead of the demo records
+    QString simStations;        // "2,7": several simulated recorders on the line
+    std::optional<int> simBaud; // the simulated recorders' own rate
+    bool stats = false;         // print the link statistics after the command
+};
+
+// `monitor [--log FILE] [--errors] COMMAND ...`: every frame of the command shown.
+struct MonitorOptions {
+    bool on = false;
+    QString logFile; // empty: standard error; FILE.csv: CSV
+    bool errorsOnly = false;
 };
 
 struct CommandLine {
     GlobalOptions global;
     QString command; // empty with --help alone
     ParsedArgs args; // the command's options and positional words
+    MonitorOptions monitor;
 };
 
 // The commands and the options each knows.
@@ -36,6 +47,9 @@ QList<OptionSpec> CommandOptions(const QString &command, bool *known);
 
 // Parses the arguments after the program name. nullopt and *error for a usage error.
 std::optional<CommandLine> ParseCommandLine(const QStringList &args, QString *error);
+
+// The monitor's own options, then the command it watches (MonitorCommand.cpp).
+std::optional<CommandLine> ParseMonitorLine(const QStringList &args, int monitorAt, QString *error);
 
 // The text of --help.
 QString UsageText();

@@ -21,6 +21,19 @@ int RunManualRecord(Session &session, const CommandLine &line, const Output &out
 int RunClearCount(Session &session, const CommandLine &line, const Output &out);
 int RunClearPointer(Session &session, const CommandLine &line, const Output &out);
 int RunDownload(Session &session, const CommandLine &line, const Output &out);
+int RunScan(Session &session, const CommandLine &line, const Output &out);
+int RunStats(Session &session, const CommandLine &line, const Output &out);
+
+} // namespace qd::cli
+
+namespace qd::diag {
+class LinkStats;
+}
+
+namespace qd::cli {
+
+// The link statistics: on standard error, or as the command's result (stats).
+void PrintStats(const diag::LinkStats &stats, const Output &out, bool asResult);
 
 // True for the commands that touch no recorder.
 bool IsFileCommand(const QString &command);

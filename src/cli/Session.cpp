@@ -4,9 +4,11 @@
 #include "Output.h"
 #include "app/core/LinkSettings.h"
 #include "app/core/PortMap.h"
+#include "app/core/PortOpenMessage.h"
 #include "modbus/QtSerialPortAdapter.h"
 #include "sim/Faults.h"
 #include "sim/Recorder.h"
+#include "sim/SharedLine.h"
 #include "sim/SimulatedPort.h"
 
 #include <QDir>
@@ -83,11 +85,31 @@ int Session::openSimulated(const Output &out)
         }
         recorder->setFaults(*faults);
     }
-    // The simulated recorder answers at the station the run talks to.
-    recorder->setStation(quint8(m_station));
+    QList<int> stations{m_station};
+    if (!m_options.simStations.isEmpty()) {
+        const auto list = sim::ParseStations(m_options.simStations);
+        if (!list) {
+            out.message(QStringLiteral("--sim-stations needs station addresses from 1 to 247, comma separated"));
+            return ExitUsage;
+        }
+        stations = *list;
+    }
+    // The simulated recorder answers at the station the run talks to, unless the line
+    // has several; each has its own memory.
+    recorder->setStation(quint8(stations.first()));
+    recorder->setOwnBaud(m_options.simBaud.value_or(0));
     m_recorder = recorder;
-    m_port = new sim::SimulatedPort(recorder, this);
+    auto *port = new sim::SimulatedPort(recorder, this);
+    for (qsizetype k = 1; k < stations.size(); ++k) {
+        auto *other = new sim::Recorder(this);
+        other->setStation(quint8(stations.at(k)));
+        other->setOwnBaud(m_options.simBaud.value_or(0));
+        other->setFaults(recorder->faults());
+        port->addRecorder(other);
+    }
+    m_port = port;
     m_port->setBaudRate(m_options.baud.value_or(m_settings.baudRate));
+    m_port->setLineFormat(ReadLineFormat(m_programDir));
     m_port->open();
     return ExitDone;
 }
@@ -108,9 +130,11 @@ int Session::openSerial(const Output &out)
     QtSerialPortAdapter::Resolver resolve;
     if (device.isEmpty()) {
         resolve = [dir](int n) { return ResolvePort(n, dir); };
-        if (number < 1 || resolve(number).isEmpty()) {
-            out.message(
-                QStringLiteral("没有与 COM%1 对应的串口设备；请用 --port 指定设备，或在 ports.set 中登记").arg(number));
+        if (!m_portMayStayClosed && (number < 1 || resolve(number).isEmpty())) {
+            PortOpenFacts facts;
+            facts.comNumber = number;
+            facts.error = PortOpenError::NotFound;
+            out.message(DescribePortOpen(facts).text() + QStringLiteral("\n也可以用 --port 指定设备。"));
             return ExitUsage;
         }
     } else {
@@ -120,24 +144,15 @@ int Session::openSerial(const Output &out)
     port->setPortNumber(qMax(1, number));
     port->setBaudRate(m_options.baud.value_or(m_settings.baudRate));
     m_port = port;
+    port->setLineFormat(ReadLineFormat(m_programDir));
     if (!port->open()) {
-        QString why;
-        switch (port->lastOpenError()) {
-        case PortOpenError::NotFound:
-            why = QStringLiteral("串口 %1 不存在").arg(port->deviceName());
-            break;
-        case PortOpenError::Busy:
-            why = QStringLiteral("Selected serial port has been used by other devices!");
-            break;
-        case PortOpenError::AccessDenied:
-            why = QStringLiteral("没有权限打开串口 %1（Linux 上用户须属于设备所属的组，通常是 dialout）")
-                      .arg(port->deviceName());
-            break;
-        default:
-            why = QStringLiteral("无法打开串口 %1：%2").arg(port->deviceName(), port->errorString());
-            break;
-        }
-        out.message(why);
+        if (m_portMayStayClosed)
+            return ExitDone;
+        // The same words as the window's notice; a port given as a device has no COM number.
+        PortOpenFacts facts = PortOpenFactsOf(*port);
+        if (!device.isEmpty())
+            facts.comNumber = 0;
+        out.message(DescribePortOpen(facts).text());
         return port->lastOpenError() == PortOpenError::NotFound ? ExitUsage : ExitDevice;
     }
     return ExitDone;

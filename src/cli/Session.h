@@ -31,6 +31,9 @@ public:
     // Makes and opens the port. An exit status other than ExitDone when it cannot be
     // used; the reason has gone to standard error.
     int open(const Output &out);
+    // A port that does not open is reported but leaves the session usable (the search
+    // goes on to other ports); set before open().
+    void setPortMayStayClosed(bool on) { m_portMayStayClosed = on; }
 
     Link &link() { return m_link; }
     LineScheduler &line() { return m_line; }
@@ -50,6 +53,7 @@ private:
     int m_station = 1;
     ChannelTitles m_titles;
     sim::Recorder *m_recorder = nullptr;
+    bool m_portMayStayClosed = false;
     SerialPort *m_port = nullptr;
     Link m_link;
     LineScheduler m_line;

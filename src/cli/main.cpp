@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "ExitCode.h"
 #include "LoginCheck.h"
+#include "MonitorCommand.h"
 #include "Output.h"
 #include "Session.h"
 #include "app/core/LanguageSetting.h"
@@ -10,9 +11,11 @@
 #include "appinfo/Language.h"
 #include "appinfo/Version.h"
 #include "appinfo/VersionText.h"
+#include "diag/LinkStats.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
+#include <memory>
 
 using namespace qd::cli;
 
@@ -39,8 +42,32 @@ int runDeviceCommand(Session &session, const CommandLine &line, const Output &ou
         return RunClearPointer(session, line, out);
     if (c == QLatin1String("download"))
         return RunDownload(session, line, out);
+    if (c == QLatin1String("scan"))
+        return RunScan(session, line, out);
+    if (c == QLatin1String("stats"))
+        return RunStats(session, line, out);
     out.message(QStringLiteral("unknown command \"%1\"").arg(c));
     return ExitUsage;
+}
+
+// The command with the monitor and the statistics around it, when asked for.
+int runWatched(Session &session, const CommandLine &line, const Output &out)
+{
+    std::unique_ptr<MonitorWatch> monitor;
+    if (line.monitor.on) {
+        monitor = std::make_unique<MonitorWatch>(line.monitor, session.link());
+        if (!monitor->open(out))
+            return ExitUsage;
+    }
+    qd::diag::LinkStats stats;
+    if (line.global.stats)
+        stats.attach(&session.link());
+    int status = runDeviceCommand(session, line, out);
+    if (monitor && !monitor->finish(out) && status == ExitDone)
+        status = ExitUsage;
+    if (line.global.stats)
+        PrintStats(stats, out, false);
+    return status;
 }
 
 } // namespace
@@ -93,7 +120,9 @@ int main(int argc, char *argv[])
     if (const int gate = CheckLogin(programDir, out); gate != ExitDone)
         return gate;
     Session session(line->global, programDir);
+    // The search says itself which port did not open, and may go on to the others.
+    session.setPortMayStayClosed(line->command == QLatin1String("scan"));
     if (const int opened = session.open(out); opened != ExitDone)
         return opened;
-    return runDeviceCommand(session, *line, out);
+    return runWatched(session, *line, out);
 }

@@ -8,6 +8,9 @@
 #include "WaitClock.h"
 #include "WaitMs.h"
 
+#include <QDateTime>
+#include <QMetaMethod>
+
 namespace qd {
 
 Link::Link(QObject *parent) : QObject(parent) {}
@@ -63,6 +66,8 @@ int Link::silenceMicros(qint32 baud)
 void Link::noteLineActivity()
 {
     m_lastActivityNs = ClockNowNs();
+    if (m_sendNs >= 0)
+        m_lastByteNs = m_lastActivityNs;
 }
 
 void Link::keepSilence()
@@ -83,11 +88,15 @@ QByteArray Link::request(const QByteArray &frame, int waitMs, ReplyEcho echo, in
     // Quiet first, then discard: whatever still came in during the silence is stale too.
     keepSilence();
     m_port->discardInput();
+    const qint64 sentAtMs = QDateTime::currentMSecsSinceEpoch();
+    m_sendNs = -1;
     const qint64 written = m_port->write(frame);
     if (written != frame.size())
         qCWarning(lcModbus) << "sending failed:" << m_port->errorString();
     // The frame's own time on the wire counts as line activity.
     noteLineActivity();
+    m_sendNs = m_lastActivityNs;
+    m_lastByteNs = -1;
     qCDebug(lcFrames).noquote() << "->" << RequestEcho(frame);
     emit frameSent(frame);
     m_echo += RequestEcho(frame);
@@ -114,8 +123,14 @@ QByteArray Link::request(const QByteArray &frame, int waitMs, ReplyEcho echo, in
     }
     if (m_port)
         reply += m_port->readAll();
+    // A port that never reported its bytes: the reply was in by the end of the wait.
+    const qint64 lastByteNs = (m_lastByteNs >= 0 ? m_lastByteNs : ClockNowNs()) - m_sendNs;
+    const double replyMs = reply.isEmpty() ? -1.0 : lastByteNs / 1e6;
+    m_sendNs = -1;
     qCDebug(lcFrames).noquote() << "<-" << RequestEcho(reply);
     emit replyTaken(reply);
+    if (isSignalConnected(QMetaMethod::fromSignal(&Link::exchangeTimed)))
+        emit exchangeTimed({frame, reply, sentAtMs, waitMs, replyMs, m_timing.fast, m_port ? m_port->baudRate() : 0});
 
     switch (echo) {
     case ReplyEcho::Always:

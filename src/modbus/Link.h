@@ -21,6 +21,17 @@ struct LinkTiming {
     int pagePauseMs = 600;
 };
 
+// One exchange as the line saw it, for the traffic monitor and the statistics.
+struct ExchangeTiming {
+    QByteArray frame;
+    QByteArray reply;
+    qint64 sentAtMs = 0; // wall clock when the frame went out, ms since the epoch
+    int waitMs = 0;      // the request's fixed wait
+    double replyMs = -1; // from sending to the last reply byte; -1 when nothing came
+    bool fast = false;   // the wait could end with a complete reply
+    qint32 baud = 0;
+};
+
 // How a request's reply reaches the reply box.
 enum class ReplyEcho {
     Always,    // ShowHex of whatever arrived (also empty)
@@ -68,6 +79,8 @@ signals:
     void lightRaised(qd::StatusLight light);
     void frameSent(const QByteArray &frame);
     void replyTaken(const QByteArray &reply);
+    // After replyTaken, with the times (connected only while a monitor or statistics run).
+    void exchangeTimed(const qd::ExchangeTiming &exchange);
 
 private:
     void keepSilence();
@@ -77,6 +90,8 @@ private:
     LinkTiming m_timing;
     QString m_echo;
     qint64 m_lastActivityNs = -1; // on the clock in force; -1 before any
+    qint64 m_sendNs = -1;         // when the request went out, during its wait
+    qint64 m_lastByteNs = -1;     // the last reply byte of that request
 };
 
 } // namespace qd

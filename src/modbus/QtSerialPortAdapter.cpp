@@ -36,8 +36,7 @@ bool QtSerialPortAdapter::open()
     m_port.setPortName(device);
     m_port.setBaudRate(m_baud);
     m_port.setDataBits(QSerialPort::Data8);
-    m_port.setParity(QSerialPort::NoParity);
-    m_port.setStopBits(QSerialPort::OneStop);
+    applyLineFormat();
     m_port.setFlowControl(QSerialPort::NoFlowControl);
     if (m_port.open(QIODevice::ReadWrite)) {
         qCInfo(lcModbus) << "opened" << device << m_baud;
@@ -76,6 +75,38 @@ void QtSerialPortAdapter::close()
 bool QtSerialPortAdapter::isOpen() const
 {
     return m_port.isOpen();
+}
+
+namespace {
+QSerialPort::Parity QtParity(Parity parity)
+{
+    switch (parity) {
+    case Parity::Even:
+        return QSerialPort::EvenParity;
+    case Parity::Odd:
+        return QSerialPort::OddParity;
+    case Parity::None:
+        break;
+    }
+    return QSerialPort::NoParity;
+}
+} // namespace
+
+void QtSerialPortAdapter::applyLineFormat()
+{
+    const LineFormat f = lineFormat();
+    m_port.setParity(QtParity(f.parity));
+    m_port.setStopBits(f.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
+}
+
+bool QtSerialPortAdapter::setLineFormat(const LineFormat &format)
+{
+    if (format.stopBits != 1 && format.stopBits != 2)
+        return false;
+    SerialPort::setLineFormat(format);
+    if (m_port.isOpen())
+        applyLineFormat();
+    return true;
 }
 
 bool QtSerialPortAdapter::setBaudRate(qint32 baud)

@@ -22,11 +22,14 @@ public:
     QString errorString() const override { return m_errorText; }
     bool setBaudRate(qint32 baud) override;
     qint32 baudRate() const override { return m_baud; }
+    bool setLineFormat(const LineFormat &format) override;
     qint64 write(const QByteArray &bytes) override;
     QByteArray readAll() override;
     void discardInput() override;
 
 private:
+    void applyLineFormat();
+
     Resolver m_resolve;
     QSerialPort m_port;
     qint32 m_baud = 9600;

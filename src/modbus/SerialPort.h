@@ -1,6 +1,8 @@
 #pragma once
 // The small serial-port interface the transaction cycle talks to. The real port
 // (QtSerialPortAdapter), the built-in simulated recorder and test fakes implement it.
+#include "LineFormat.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -27,9 +29,16 @@ public:
     virtual PortOpenError lastOpenError() const { return PortOpenError::None; }
     virtual QString errorString() const { return {}; }
 
-    // Line settings: the baud rate; the line is always no parity, 8 data bits, 1 stop bit.
+    // Line settings: the baud rate, and 8 data bits with the parity and stop bits of the
+    // line format (8N1 unless link.set says otherwise).
     virtual bool setBaudRate(qint32 baud) = 0;
     virtual qint32 baudRate() const = 0;
+    virtual bool setLineFormat(const LineFormat &format)
+    {
+        m_format = format;
+        return true;
+    }
+    LineFormat lineFormat() const { return m_format; }
 
     virtual qint64 write(const QByteArray &bytes) = 0;
     // Takes every byte received so far.
@@ -42,6 +51,7 @@ signals:
 
 private:
     int m_number = 1;
+    LineFormat m_format;
 };
 
 } // namespace qd

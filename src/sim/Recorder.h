@@ -6,6 +6,7 @@
 // a wire.
 #include "Faults.h"
 #include "RecorderMap.h"
+#include "modbus/LineFormat.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -48,6 +49,18 @@ public:
     QByteArray handle(const QByteArray &request);
     // handle() with the faults applied: what goes on the line, and when.
     ShapedReply answer(const QByteArray &request);
+
+    // The recorder's own line settings. A request at another rate reaches it garbled
+    // (see SharedLine); 0 hears every rate, as a recorder that follows the program.
+    qint32 ownBaud() const { return m_ownBaud; }
+    void setOwnBaud(qint32 baud) { m_ownBaud = qMax(0, baud); }
+    LineFormat ownFormat() const { return m_ownFormat; }
+    void setOwnFormat(const LineFormat &format) { m_ownFormat = format; }
+    // At a wrong rate: off, the program sees nothing (the recorder cannot read the
+    // request); on, the recorder answers anyway and the program gets its reply as
+    // garbage bytes, read at the program's rate.
+    bool wrongRateGarbage() const { return m_wrongRateGarbage; }
+    void setWrongRateGarbage(bool on) { m_wrongRateGarbage = on; }
 
     Faults faults() const { return m_faults; }
     // Also restarts the count of replies for drop-every-k.
@@ -111,6 +124,9 @@ private:
     void restartTimer();
 
     quint8 m_station = kDefaultStation;
+    qint32 m_ownBaud = 0;
+    LineFormat m_ownFormat;
+    bool m_wrongRateGarbage = false;
     Faults m_faults;
     int m_replyNumber = 0;
     std::array<quint16, Reg::Count> m_regs{}; // the stored ones: time blocks, parameters

@@ -2,6 +2,7 @@
 
 #include "Recorder.h"
 #include "RequestFramer.h"
+#include "SharedLine.h"
 #include "WirePacer.h"
 
 namespace qd::sim {
@@ -12,6 +13,22 @@ SimulatedPort::SimulatedPort(Recorder *recorder, QObject *parent)
     connect(m_framer, &RequestFramer::frameReceived, this, &SimulatedPort::frameReceived);
     connect(m_pacer, &WirePacer::bytesArrived, this, &SimulatedPort::bytesArrived);
     setBaudRate(m_baud);
+    m_recorders << m_recorder;
+}
+
+void SimulatedPort::addRecorder(Recorder *recorder)
+{
+    if (recorder && !m_recorders.contains(recorder))
+        m_recorders << recorder;
+}
+
+QList<Recorder *> SimulatedPort::recorders() const
+{
+    QList<Recorder *> out;
+    for (Recorder *r : m_recorders)
+        if (r)
+            out << r;
+    return out;
 }
 
 SimulatedPort::~SimulatedPort() = default;
@@ -67,7 +84,7 @@ void SimulatedPort::frameReceived(const QByteArray &frame)
 {
     if (!m_recorder || !m_open)
         return;
-    const ShapedReply reply = m_recorder->answer(frame);
+    const ShapedReply reply = AnswerOnLine(m_recorders, frame, m_baud, lineFormat());
     if (reply.bytes.isEmpty())
         return;
     // The request itself takes its time on the line before the recorder has it all.

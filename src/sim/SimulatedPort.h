@@ -4,6 +4,7 @@
 // the recorder's faults applied. Opens on any COM number.
 #include "modbus/SerialPort.h"
 
+#include <QList>
 #include <QPointer>
 
 namespace qd::sim {
@@ -22,6 +23,9 @@ public:
     ~SimulatedPort() override;
 
     Recorder *recorder() const { return m_recorder; }
+    // Another recorder on the same line (not owned), with a station of its own.
+    void addRecorder(Recorder *recorder);
+    QList<Recorder *> recorders() const;
 
     QString deviceName() const override;
     bool open() override;
@@ -40,6 +44,7 @@ private:
     void bytesArrived(const QByteArray &chunk);
 
     QPointer<Recorder> m_recorder;
+    QList<QPointer<Recorder>> m_recorders; // m_recorder first
     RequestFramer *m_framer;
     WirePacer *m_pacer;
     bool m_open = false;

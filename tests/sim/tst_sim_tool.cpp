@@ -109,6 +109,10 @@ void TestSimTool::badOptionsFailWithAMessage_data()
     QTest::newRow("records") << QStringList{"--records", "6000"} << "--records";
     QTest::newRow("interval") << QStringList{"--interval", "x"} << "--interval";
     QTest::newRow("unknown option") << QStringList{"--speed", "1"} << "speed";
+    QTest::newRow("stations repeated") << QStringList{"--stations", "2,2"} << "--stations";
+    QTest::newRow("stations and station") << QStringList{"--stations", "2,7", "--station", "3"} << "exclude";
+    QTest::newRow("format") << QStringList{"--format", "7N1"} << "--format";
+    QTest::newRow("wrong rate") << QStringList{"--wrong-rate", "noise"} << "--wrong-rate";
 }
 
 void TestSimTool::badOptionsFailWithAMessage()
@@ -130,7 +134,8 @@ void TestSimTool::helpGoesToStdout()
     QVERIFY(m_proc->waitForFinished(5000));
     QCOMPARE(m_proc->exitCode(), 0);
     const QString help = QString::fromLocal8Bit(m_proc->readAllStandardOutput());
-    for (const char *option : {"--station", "--baud", "--records", "--interval", "--fault"})
+    for (const char *option :
+         {"--station", "--stations", "--baud", "--format", "--wrong-rate", "--records", "--interval", "--fault"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
 }
 

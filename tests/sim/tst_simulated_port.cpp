@@ -6,6 +6,7 @@
 #include "modbus/LinkError.h"
 #include "sim/Faults.h"
 #include "sim/Recorder.h"
+#include "sim/SharedLine.h"
 #include "sim/SimulatedPort.h"
 #include "sim/WirePacer.h"
 
@@ -34,6 +35,8 @@ private slots:
     void partialWritesMakeOneFrame();
     void garbageGetsNoReply();
     void closeDropsWhatIsOnTheWay();
+    void wrongRateIsMisreadTheSameEachTime();
+    void stationsOnOneLineKeepTheirMemories();
 
 private:
     std::unique_ptr<Recorder> m_rec;
@@ -228,6 +231,45 @@ void TestSimulatedPort::closeDropsWhatIsOnTheWay()
     QVERIFY(!arrived.wait(400));
     QVERIFY(m_port->open());
     QCOMPARE(m_port->readAll(), QByteArray());
+}
+
+void TestSimulatedPort::wrongRateIsMisreadTheSameEachTime()
+{
+    const QByteArray frame = BuildRead(2, 3, 45, 1);
+    QCOMPARE(ResampleBytes(frame, 9600, 9600), frame);
+    // Read at twice the rate every character splits; at half the rate they merge.
+    const QByteArray fast = ResampleBytes(frame, 9600, 19200);
+    const QByteArray slow = ResampleBytes(frame, 19200, 9600);
+    QVERIFY(fast.size() > frame.size());
+    QVERIFY(!slow.isEmpty() && slow.size() < frame.size());
+    QCOMPARE(ResampleBytes(frame, 9600, 19200), fast);
+    // FF sent at 9600 and read at 19200: the first data sample still falls in the long
+    // start bit, the others in the ones.
+    QCOMPARE(ResampleBytes(hex("FF"), 9600, 19200), hex("FE"));
+
+    m_rec->setOwnBaud(19200);
+    m_link->startOperation();
+    QCOMPARE(m_link->request(BuildRead(2, 3, 45, 1), 200), QByteArray());
+    m_rec->setWrongRateGarbage(true);
+    const QByteArray garbage = m_link->request(BuildRead(2, 3, 45, 1), 200);
+    QCOMPARE(garbage, ResampleBytes(withCrc("02 03 02 01 2C"), 19200, 9600));
+    m_port->setBaudRate(19200);
+    QCOMPARE(m_link->request(BuildRead(2, 3, 45, 1), 200), withCrc("02 03 02 01 2C"));
+}
+
+void TestSimulatedPort::stationsOnOneLineKeepTheirMemories()
+{
+    Recorder other;
+    other.setRecording(false);
+    other.setStation(7);
+    other.loadDemoRecords(3);
+    m_port->addRecorder(&other);
+    m_link->startOperation();
+    QCOMPARE(m_link->request(BuildRead(7, 3, 38, 1), 200), withCrc("07 03 02 00 03"));
+    const QByteArray two = m_link->request(BuildRead(2, 3, 38, 1), 200);
+    QCOMPARE(two.left(3), hex("02 03 02"));
+    QVERIFY(two != withCrc("02 03 02 00 03"));
+    QCOMPARE(m_link->request(BuildRead(5, 3, 38, 1), 200), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestSimulatedPort)

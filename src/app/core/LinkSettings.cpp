@@ -39,3 +39,44 @@ LinkTiming ReadLinkSettings(const QString &programDir)
 }
 
 } // namespace qd
+
+namespace qd {
+
+LineFormat ReadLineFormat(const QString &programDir)
+{
+    LineFormat format;
+    const QString path = QDir(programDir).filePath(QStringLiteral("link.set"));
+    if (!QFile::exists(path))
+        return format;
+    const auto values = ReadSettingsFile(path);
+    if (!values)
+        return format;
+    if (values->size() > 2) {
+        if (const auto parity = ParityFromText(values->at(2)))
+            format.parity = *parity;
+        else
+            qCWarning(lcAppCore) << "link.set: the parity is not N, E or O:" << values->at(2);
+    }
+    if (values->size() > 3) {
+        const auto stop = ReadWholeNumber(values->at(3));
+        if (stop && (*stop == 1 || *stop == 2))
+            format.stopBits = int(*stop);
+        else
+            qCWarning(lcAppCore) << "link.set: the stop bits are not 1 or 2:" << values->at(3);
+    }
+    return format;
+}
+
+bool SaveLineFormat(const QString &programDir, const LineFormat &format, QString *error)
+{
+    const QString path = QDir(programDir).filePath(QStringLiteral("link.set"));
+    if (!QFile::exists(path) && format == LineFormat{})
+        return true;
+    const LinkTiming timing = ReadLinkSettings(programDir);
+    return WriteSettingsFile(path,
+                             {{QVariant(timing.fast ? 1 : 0), QVariant(timing.pagePauseMs),
+                               QVariant(QString(ParityLetter(format.parity))), QVariant(format.stopBits)}},
+                             error);
+}
+
+} // namespace qd

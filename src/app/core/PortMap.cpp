@@ -80,6 +80,22 @@ QString ResolvePort(int comNumber, const QString &programDir, const QString &dev
 #endif
 }
 
+QList<int> KnownPortNumbers(const QString &programDir)
+{
+    QList<int> ports;
+#if defined(Q_OS_WIN)
+    Q_UNUSED(programDir);
+    for (int n = 1; n <= 25; ++n)
+        ports << n;
+#else
+    const int present = int(SerialDevicesPresent().size());
+    for (int n = 1; n <= 25; ++n)
+        if (n <= present || !MappedPort(n, programDir).isEmpty())
+            ports << n;
+#endif
+    return ports;
+}
+
 QString ResolvePort(int comNumber, const QString &programDir)
 {
     return ResolvePort(comNumber, programDir, QStringLiteral("/dev"));

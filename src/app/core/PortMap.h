@@ -16,6 +16,10 @@ QString ResolvePort(int comNumber, const QString &programDir, const QString &dev
 // The serial devices of deviceDir in the order ResolvePort counts them (full paths).
 QStringList SerialDevicesPresent(const QString &deviceDir = QStringLiteral("/dev"));
 
+// The COM numbers the program can name a device for, in order: each serial device
+// present and each ports.set line (Windows: COM1 to COM25).
+QList<int> KnownPortNumbers(const QString &programDir);
+
 // The device ports.set maps n to, empty when the file has no line for n.
 QString MappedPort(int comNumber, const QString &programDir);
 

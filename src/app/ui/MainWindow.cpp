@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTabWidget>
@@ -131,8 +132,15 @@ void MainWindow::buildControls()
     build::SetTextColour(notice, build::kDarkBlue);
 
     const int tabsHeight = kClientHeight - notice->height();
-    auto *area = new TabsAndStatus(layout::BuildMainTabs(this), layout::BuildCommandFrame(this), tabsHeight, this);
-    outer->addWidget(area, 1);
+    // The tabs sit in a plain main window of their own, so tool panels (the traffic
+    // monitor) can dock below them or float.
+    auto *host = new QMainWindow(this);
+    host->setObjectName(QStringLiteral("dockHost"));
+    host->setWindowFlags(Qt::Widget);
+    host->setDockOptions(QMainWindow::AnimatedDocks);
+    auto *area = new TabsAndStatus(layout::BuildMainTabs(this), layout::BuildCommandFrame(this), tabsHeight, host);
+    host->setCentralWidget(area);
+    outer->addWidget(host, 1);
     outer->addWidget(notice);
 }
 

@@ -80,6 +80,13 @@ QGroupBox *BuildSerialFrame(QWidget *parent)
     grid->addWidget(Label(frame, QStringLiteral("Label5(2)"), QStringLiteral("波特率"), baud), 1, 0);
     grid->addWidget(baud, 1, 1);
     grid->addWidget(Button(frame, QStringLiteral("cmdCom"), QStringLiteral("保存")), 1, 2);
+    // Link diagnostics: the recorder search and the traffic monitor.
+    auto *find = Button(frame, QStringLiteral("cmdFindDevice"), QStringLiteral("查找设备"));
+    find->setToolTip(QStringLiteral("在串口上查找记录仪：试各个波特率和站号"));
+    auto *traffic = Button(frame, QStringLiteral("cmdTrafficMonitor"), QStringLiteral("通信监视"));
+    traffic->setToolTip(QStringLiteral("显示或隐藏通信监视：每一帧的时间、十六进制和含义"));
+    grid->addWidget(find, 0, 3);
+    grid->addWidget(traffic, 1, 3);
     grid->setColumnStretch(2, 1);
     return frame;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Words for a serial port that did not open, so the operator knows the port is closed
-// and why (busy, no such device, no access).
+// and why (busy, no such device, no access). The words themselves come from the core
+// (PortOpenMessage), which the command line uses too.
 #include "modbus/SerialPort.h"
 
 #include <QString>
@@ -11,6 +12,7 @@ struct PortNotice {
     PortOpenError error = PortOpenError::None;
     QString line;   // for the window's status line
     QString reason; // short, for "Save successfully" when the port failed
+    QString text;   // the line with the advice below it
 };
 
 // What the port's last failed open means; error None when the port is open.

@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "PortNotice.h"
 #include "WindowContext.h"
+#include "app/core/LinkSettings.h"
 #include "app/core/StartupSettings.h"
 #include "modbus/SerialPort.h"
 #include "text/TextNumber.h"
@@ -71,6 +72,7 @@ bool SettingsPanel::load(QString *error)
             port->setPortNumber(comm.values.portNumber);
         if (comm.values.baudRate > 0)
             port->setBaudRate(comm.values.baudRate);
+        port->setLineFormat(ReadLineFormat(m_ctx.programDir));
     }
     const int baudIndex = m_baud->findText(QString::number(comm.values.baudRate), Qt::MatchExactly);
     if (baudIndex >= 0)
@@ -120,9 +122,9 @@ bool SettingsPanel::reopenPort(int number, bool quiet)
     if (quiet)
         return false;
     if (notice.error == PortOpenError::Busy)
-        ShowMessage(m_ctx.window, BusyTitle(), BusyText(), QMessageBox::Warning);
+        ShowMessage(m_ctx.window, BusyTitle(), BusyText() + QStringLiteral("\n\n") + notice.text, QMessageBox::Warning);
     else if (notice.error == PortOpenError::AccessDenied)
-        ShowMessage(m_ctx.window, BusyTitle(), AccessDeniedText(*port), QMessageBox::Warning);
+        ShowMessage(m_ctx.window, BusyTitle(), notice.text, QMessageBox::Warning);
     return false;
 }
 
@@ -143,6 +145,11 @@ void SettingsPanel::saveSerial()
         const bool opened = reopenPort(s.portNumber, true);
 
         QString error;
+        // A line format other than the one of link.set (taken from the search) is kept
+        // there, so the next start uses it too.
+        const LineFormat format = port->lineFormat();
+        if (!(format == ReadLineFormat(m_ctx.programDir)) && !SaveLineFormat(m_ctx.programDir, format, &error))
+            qCWarning(lcSettings) << "link.set:" << error;
         if (!SaveCommSettings(m_ctx.programDir, s, &error)) {
             ShowMessage(m_ctx.window, QStringLiteral("System Information"),
                         QStringLiteral("串口设置未能保存到 %1：%2").arg(QString::fromLatin1(kCommFile), error),
@@ -154,9 +161,7 @@ void SettingsPanel::saveSerial()
             return;
         }
         const PortNotice notice = DescribeOpenFailure(*port);
-        QString text = QStringLiteral("Save successfully\n\n%1").arg(notice.line);
-        if (notice.error == PortOpenError::AccessDenied)
-            text = QStringLiteral("Save successfully\n\n%1").arg(AccessDeniedText(*port));
+        const QString text = QStringLiteral("Save successfully\n\n%1").arg(notice.text);
         ShowMessage(m_ctx.window, QStringLiteral("System Prompted"), text, QMessageBox::Warning);
     });
 }
@@ -220,6 +225,32 @@ void SettingsPanel::saveSoftware()
     m_ctx.control<QLineEdit>(QStringLiteral("txtStationID"))->setText(QString::number(wholeAddress));
     applyTitles();
     ShowMessage(m_ctx.window, QStringLiteral("系统提示"), QStringLiteral("设备初始设置保存成功"));
+}
+
+void SettingsPanel::useFound(int comNumber, qint32 baud, const LineFormat &format, int station)
+{
+    const QString baudText = QString::number(baud);
+    int baudIndex = m_baud->findText(baudText, Qt::MatchExactly);
+    if (baudIndex < 0) {
+        // The list offers the usual rates; a recorder found at another gets its entry.
+        int at = 0;
+        while (at < m_baud->count() && m_baud->itemText(at).toInt() < baud)
+            ++at;
+        m_baud->insertItem(at, baudText);
+        baudIndex = at;
+    }
+    m_baud->setCurrentIndex(baudIndex);
+    m_ctx.control<QLineEdit>(QStringLiteral("txtStationID"))->setText(QString::number(station));
+    const int portIndex = comNumber - 1;
+    if (portIndex >= 0 && portIndex < m_port->count())
+        m_port->setCurrentIndex(portIndex);
+    m_ctx.line->submit([this, comNumber, baud, format] {
+        if (SerialPort *port = m_ctx.link->port()) {
+            port->setBaudRate(baud);
+            port->setLineFormat(format);
+        }
+        reopenPort(comNumber, false);
+    });
 }
 
 void SettingsPanel::applyTitles()

@@ -2,6 +2,8 @@
 // The settings of the "仪器设置" tab and the window's load step: comm.set and ModSet.set,
 // the channel titles, the station box, the port list (choosing an entry opens the port),
 // and the two save buttons "保存" (serial settings) and "保存设置" (software settings).
+#include "modbus/LineFormat.h"
+
 #include <QObject>
 #include <QString>
 
@@ -27,6 +29,10 @@ public:
     void saveSerial();
     // cmdSaveSet
     void saveSoftware();
+    // A recorder the search found: the port list, the baud list (an entry is added for a
+    // rate it lacks), the line format and the station box take its values, and the port
+    // opens with them. Nothing is saved until "保存".
+    void useFound(int comNumber, qint32 baud, const LineFormat &format, int station);
 
 private:
     // Closes the port and opens it as COM number; false (with the reason shown or put

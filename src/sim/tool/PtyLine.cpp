@@ -2,6 +2,7 @@
 
 #include "../Recorder.h"
 #include "../RequestFramer.h"
+#include "../SharedLine.h"
 #include "../SimLog.h"
 #include "../SimulatedPort.h"
 #include "../WirePacer.h"
@@ -25,13 +26,66 @@ QString systemError(const char *what)
 } // namespace
 
 PtyLine::PtyLine(Recorder *recorder, qint32 baud, QObject *parent)
-    : QObject(parent), m_recorder(recorder), m_framer(new RequestFramer(this)), m_pacer(new WirePacer(this)),
+    : QObject(parent), m_recorders{recorder}, m_framer(new RequestFramer(this)), m_pacer(new WirePacer(this)),
       m_baud(baud)
 {
     m_framer->setBaudRate(baud);
     m_pacer->setBaudRate(baud);
     connect(m_framer, &RequestFramer::frameReceived, this, &PtyLine::frameReceived);
     connect(m_pacer, &WirePacer::bytesArrived, this, &PtyLine::sendChunk);
+}
+
+void PtyLine::addRecorder(Recorder *recorder)
+{
+    if (recorder && !m_recorders.contains(recorder))
+        m_recorders << recorder;
+}
+
+namespace {
+qint32 SpeedOf(speed_t s)
+{
+    switch (s) {
+    case B1200:
+        return 1200;
+    case B2400:
+        return 2400;
+    case B4800:
+        return 4800;
+    case B9600:
+        return 9600;
+    case B19200:
+        return 19200;
+    case B38400:
+        return 38400;
+    case B57600:
+        return 57600;
+    case B115200:
+        return 115200;
+    case B230400:
+        return 230400;
+    default:
+        return 0;
+    }
+}
+} // namespace
+
+void PtyLine::followLineSettings()
+{
+    termios tio{};
+    if (m_slave < 0 || ::tcgetattr(m_slave, &tio) != 0)
+        return;
+    const qint32 baud = SpeedOf(::cfgetospeed(&tio));
+    if (baud > 0 && baud != m_baud) {
+        qCInfo(lcSim) << "the program set the line to" << baud << "baud";
+        m_baud = baud;
+        m_framer->setBaudRate(baud);
+        m_pacer->setBaudRate(baud);
+    }
+    LineFormat f;
+    if (tio.c_cflag & PARENB)
+        f.parity = (tio.c_cflag & PARODD) ? Parity::Odd : Parity::Even;
+    f.stopBits = (tio.c_cflag & CSTOPB) ? 2 : 1;
+    m_format = f;
 }
 
 PtyLine::~PtyLine()
@@ -83,6 +137,7 @@ void PtyLine::readRequests()
     for (;;) {
         const ssize_t n = ::read(m_master, buffer, sizeof buffer);
         if (n > 0) {
+            followLineSettings();
             m_framer->feed(QByteArray(buffer, int(n)));
             continue;
         }
@@ -96,7 +151,7 @@ void PtyLine::readRequests()
 
 void PtyLine::frameReceived(const QByteArray &frame)
 {
-    const ShapedReply reply = m_recorder->answer(frame);
+    const ShapedReply reply = AnswerOnLine(m_recorders, frame, m_baud, m_format);
     qCDebug(lcSim).noquote() << "->" << RequestEcho(frame) << "<-" << RequestEcho(reply.bytes);
     if (reply.bytes.isEmpty())
         return;

@@ -2,8 +2,14 @@
 // The recorder on a pseudo-terminal: requests read from the master end are framed and
 // answered by the Recorder, replies written back at the pace of the baud rate. The
 // tool keeps the slave end open itself, so reading the master does not fail with EIO
-// while no program has the device open.
+// while no program has the device open. The line's speed and format are the ones the
+// program set on the device (a pseudo-terminal keeps them); each recorder answers only
+// at its own (SharedLine).
+#include "modbus/LineFormat.h"
+
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QSocketNotifier;
@@ -20,6 +26,9 @@ public:
     PtyLine(Recorder *recorder, qint32 baud, QObject *parent = nullptr);
     ~PtyLine() override;
 
+    void addRecorder(Recorder *recorder);
+    // The speed and format the program last set on the device.
+    qint32 lineBaud() const { return m_baud; }
     // Opens the pseudo-terminal; false with *error set when the system refuses.
     bool open(QString *error);
     // The device a program opens, e.g. "/dev/pts/3".
@@ -29,8 +38,10 @@ private:
     void readRequests();
     void sendChunk(const QByteArray &chunk);
     void frameReceived(const QByteArray &frame);
+    void followLineSettings();
 
-    Recorder *m_recorder;
+    QList<QPointer<Recorder>> m_recorders;
+    LineFormat m_format;
     RequestFramer *m_framer;
     WirePacer *m_pacer;
     qint32 m_baud;

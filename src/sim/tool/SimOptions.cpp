@@ -3,6 +3,7 @@
 #include "../Faults.h"
 #include "../Recorder.h"
 #include "appinfo/Language.h"
+#include "../SharedLine.h"
 
 #include <QCommandLineParser>
 
@@ -18,9 +19,24 @@ std::optional<SimOptions> ParseSimOptions(const QStringList &arguments, QString 
     const QCommandLineOption station(QStringLiteral("station"),
                                      QStringLiteral("Station address, 1 to 247 (default 1)."), QStringLiteral("N"),
                                      QStringLiteral("1"));
+    const QCommandLineOption stations(
+        QStringLiteral("stations"),
+        QStringLiteral("Several recorders on the line, comma separated station addresses (e.g. 2,7), each with "
+                       "a memory of its own; instead of --station."),
+        QStringLiteral("LIST"));
     const QCommandLineOption baud(QStringLiteral("baud"),
-                                  QStringLiteral("Baud rate the replies are paced at (default 9600)."),
+                                  QStringLiteral("The recorders' own baud rate: they answer only when the program "
+                                                 "sets the device to it (default 9600)."),
                                   QStringLiteral("N"), QStringLiteral("9600"));
+    const QCommandLineOption format(QStringLiteral("format"),
+                                    QStringLiteral("The recorders' own line format, 8N1, 8E1, 8O1 or 8N2 (default "
+                                                   "8N1); another format gets no answer."),
+                                    QStringLiteral("FORMAT"), QStringLiteral("8N1"));
+    const QCommandLineOption wrongRate(
+        QStringLiteral("wrong-rate"),
+        QStringLiteral("What the program sees at another rate: nothing (the recorders cannot read the request), "
+                       "or garbage (they answer anyway and the reply arrives misread). Default nothing."),
+        QStringLiteral("nothing|garbage"), QStringLiteral("nothing"));
     const QCommandLineOption records(
         QStringLiteral("records"),
         QStringLiteral("Demo records in the memory at start, 0 to %1; 0 for an empty memory (default %2).")
@@ -41,7 +57,7 @@ std::optional<SimOptions> ParseSimOptions(const QStringList &arguments, QString 
     const QCommandLineOption lang(QStringLiteral("lang"),
                                   QStringLiteral("Language of the texts: en, zh_CN (the recorder's own) or system."),
                                   QStringLiteral("LANG"));
-    parser.addOptions({help, version, station, baud, records, interval, fault, lang});
+    parser.addOptions({help, version, station, stations, baud, format, wrongRate, records, interval, fault, lang});
 
     SimOptions o;
     if (!parser.parse(arguments)) {
@@ -65,6 +81,34 @@ std::optional<SimOptions> ParseSimOptions(const QStringList &arguments, QString 
         *error = QStringLiteral("--station must be a whole number from 1 to 247");
         return std::nullopt;
     }
+    o.stations = {o.station};
+    if (parser.isSet(stations)) {
+        if (parser.isSet(station)) {
+            *error = QStringLiteral("--station and --stations exclude each other");
+            return std::nullopt;
+        }
+        const auto list = ParseStations(parser.value(stations));
+        if (!list) {
+            *error = QStringLiteral("--stations needs station addresses from 1 to 247, comma separated, each once");
+            return std::nullopt;
+        }
+        o.stations = *list;
+        o.station = o.stations.constFirst();
+    }
+    const QString formatText = parser.value(format).trimmed().toUpper();
+    const auto parity = formatText.size() == 3 ? ParityFromText(formatText.mid(1, 1)) : std::nullopt;
+    if (!formatText.startsWith(QLatin1Char('8')) || !parity ||
+        (formatText.at(2) != QLatin1Char('1') && formatText.at(2) != QLatin1Char('2'))) {
+        *error = QStringLiteral("--format must be 8N1, 8E1, 8O1, 8N2, 8E2 or 8O2");
+        return std::nullopt;
+    }
+    o.format = {*parity, formatText.at(2).digitValue()};
+    const QString wrong = parser.value(wrongRate).trimmed().toLower();
+    if (wrong != QLatin1String("nothing") && wrong != QLatin1String("garbage")) {
+        *error = QStringLiteral("--wrong-rate must be nothing or garbage");
+        return std::nullopt;
+    }
+    o.wrongRateGarbage = wrong == QLatin1String("garbage");
     if (!ReadWholeInRange(parser.value(baud), 300, 4000000, &o.baud)) {
         *error = QStringLiteral("--baud must be a whole number from 300 to 4000000");
         return std::nullopt;

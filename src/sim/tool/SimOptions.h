@@ -1,6 +1,9 @@
 #pragma once
 // The command line of qd4715-sim.
 #include "../Faults.h"
+#include "modbus/LineFormat.h"
+
+#include <QList>
 
 #include <QStringList>
 #include <optional>
@@ -9,6 +12,9 @@ namespace qd::sim {
 
 struct SimOptions {
     int station = 1;
+    QList<int> stations{1}; // --stations, or the one --station; each its own memory
+    bool wrongRateGarbage = false;
+    LineFormat format;
     int baud = 9600;
     int records = 400;
     int interval = 300;

@@ -10,10 +10,14 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <QStringList>
+
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -68,13 +72,24 @@ int main(int argc, char *argv[])
     if (!options->lang.isEmpty() && !qd::InstallLanguage(options->lang))
         std::fprintf(stderr, "qd4715-sim: the %s translation cannot be loaded\n", qPrintable(options->lang));
 
-    qd::sim::Recorder recorder;
-    recorder.setStation(quint8(options->station));
-    recorder.setInterval(options->interval);
-    recorder.loadDemoRecords(options->records);
-    recorder.setFaults(options->faults);
+    // One recorder per station, each with its own memory, all on one line.
+    std::vector<std::unique_ptr<qd::sim::Recorder>> recorders;
+    for (int station : options->stations) {
+        auto recorder = std::make_unique<qd::sim::Recorder>();
+        recorder->setStation(quint8(station));
+        recorder->setInterval(options->interval);
+        recorder->loadDemoRecords(options->records);
+        recorder->setFaults(options->faults);
+        recorder->setOwnBaud(options->baud);
+        recorder->setOwnFormat(options->format);
+        recorder->setWrongRateGarbage(options->wrongRateGarbage);
+        recorders.push_back(std::move(recorder));
+    }
+    qd::sim::Recorder &recorder = *recorders.front();
 
     qd::sim::PtyLine line(&recorder, options->baud);
+    for (const auto &r : recorders)
+        line.addRecorder(r.get());
     if (!line.open(&error)) {
         std::fprintf(stderr, "qd4715-sim: %s\n", qPrintable(error));
         return 1;
@@ -85,8 +100,12 @@ int main(int argc, char *argv[])
     }
     std::printf("%s\n", qPrintable(line.devicePath()));
     std::fflush(stdout);
-    qCInfo(qd::sim::lcSim).noquote() << "recorder at station" << options->station << "on" << line.devicePath() << "at"
-                                     << options->baud << "baud," << recorder.recordCount() << "records, interval"
-                                     << options->interval << "s, faults" << qd::sim::DescribeFaults(options->faults);
+    QStringList stationList;
+    for (int station : options->stations)
+        stationList << QString::number(station);
+    qCInfo(qd::sim::lcSim).noquote() << "recorder at station" << stationList.join(QLatin1Char(',')) << "on"
+                                     << line.devicePath() << "at" << options->baud << "baud," << recorder.recordCount()
+                                     << "records, interval" << options->interval << "s, faults"
+                                     << qd::sim::DescribeFaults(options->faults);
     return app.exec();
 }

@@ -26,6 +26,7 @@ private slots:
     void noDeviceGivesEmpty();
     void linkSettings_data();
     void linkSettings();
+    void lineFormatSavedBesideTheTiming();
 
 private:
     void touch(const QString &path)
@@ -158,13 +159,18 @@ void TestProgramFiles::linkSettings_data()
     QTest::addColumn<QByteArray>("content"); // empty: no link.set
     QTest::addColumn<bool>("fast");
     QTest::addColumn<int>("pause");
+    QTest::addColumn<QString>("format"); // parity and stop bits of values 3 and 4
     const LinkTiming defaults;
-    QTest::newRow("no file") << QByteArray() << defaults.fast << defaults.pagePauseMs;
-    QTest::newRow("fast, short pause") << QByteArray("1,50\r\n") << true << 50;
-    QTest::newRow("slow") << QByteArray("0,600\r\n") << false << 600;
-    QTest::newRow("only fast") << QByteArray("1\r\n") << true << defaults.pagePauseMs;
-    QTest::newRow("bad values keep defaults") << QByteArray("7,abc\r\n") << defaults.fast << defaults.pagePauseMs;
-    QTest::newRow("negative pause") << QByteArray("1,-5\r\n") << true << defaults.pagePauseMs;
+    QTest::newRow("no file") << QByteArray() << defaults.fast << defaults.pagePauseMs << "8N1";
+    QTest::newRow("fast, short pause") << QByteArray("1,50\r\n") << true << 50 << "8N1";
+    QTest::newRow("slow") << QByteArray("0,600\r\n") << false << 600 << "8N1";
+    QTest::newRow("only fast") << QByteArray("1\r\n") << true << defaults.pagePauseMs << "8N1";
+    QTest::newRow("bad values keep defaults")
+        << QByteArray("7,abc\r\n") << defaults.fast << defaults.pagePauseMs << "8N1";
+    QTest::newRow("negative pause") << QByteArray("1,-5\r\n") << true << defaults.pagePauseMs << "8N1";
+    QTest::newRow("even parity") << QByteArray("0,600,\"E\",1\r\n") << false << 600 << "8E1";
+    QTest::newRow("odd, two stop bits") << QByteArray("1,0,\"o\",2\r\n") << true << 0 << "8O2";
+    QTest::newRow("bad parity, bad stop") << QByteArray("0,600,\"X\",3\r\n") << false << 600 << "8N1";
 }
 
 void TestProgramFiles::linkSettings()
@@ -172,6 +178,7 @@ void TestProgramFiles::linkSettings()
     QFETCH(QByteArray, content);
     QFETCH(bool, fast);
     QFETCH(int, pause);
+    QFETCH(QString, format);
     if (!content.isEmpty()) {
         QFile f(m_dir->filePath(QStringLiteral("link.set")));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -180,6 +187,25 @@ void TestProgramFiles::linkSettings()
     const LinkTiming timing = ReadLinkSettings(m_dir->path());
     QCOMPARE(timing.fast, fast);
     QCOMPARE(timing.pagePauseMs, pause);
+    QCOMPARE(LineFormatText(ReadLineFormat(m_dir->path())), format);
+}
+
+void TestProgramFiles::lineFormatSavedBesideTheTiming()
+{
+    const QString path = m_dir->filePath(QStringLiteral("link.set"));
+    QString error;
+    // 8N1 without a link.set: nothing to keep, no file.
+    QVERIFY(SaveLineFormat(m_dir->path(), LineFormat{}, &error));
+    QVERIFY(!QFile::exists(path));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("1,50\r\n");
+    f.close();
+    QVERIFY(SaveLineFormat(m_dir->path(), LineFormat{Parity::Even, 2}, &error));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("1,50,\"E\",2\r\n"));
+    QCOMPARE(ReadLineFormat(m_dir->path()), (LineFormat{Parity::Even, 2}));
+    QCOMPARE(ReadLinkSettings(m_dir->path()).pagePauseMs, 50);
 }
 
 QTEST_GUILESS_MAIN(TestProgramFiles)

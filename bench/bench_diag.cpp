@@ -1,0 +1,151 @@
+// Link diagnostics, measured against the simulated recorder with its wire timing:
+// 1. a search of stations 1 to 247 at one baud rate where nothing answers, in fast mode,
+//    against 1.2 x 247 x the per-try timeout;
+// 2. a 50-block download in fast mode without the page pause, with the traffic monitor
+//    (log, meanings and statistics) listening and without, against 2 % more time.
+#include "diag/DeviceScan.h"
+#include "diag/LinkStats.h"
+#include "diag/TrafficLog.h"
+#include "modbus/LineScheduler.h"
+#include "modbus/Link.h"
+#include "records/BlockDownload.h"
+#include "records/Counters.h"
+#include "records/DownloadPlans.h"
+#include "records/RecordMemory.h"
+#include "sim/Recorder.h"
+#include "sim/SimulatedPort.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <cstdio>
+#include <ctime>
+
+using namespace qd;
+using namespace qd::records;
+
+namespace {
+
+constexpr int Baud = 9600;
+
+double CpuMs()
+{
+    return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+bool BenchScan()
+{
+    sim::Recorder recorder;
+    recorder.setRecording(false);
+    recorder.setStation(250); // outside the search: nothing answers
+    sim::SimulatedPort port(&recorder);
+    port.setBaudRate(Baud);
+    port.open();
+    Link link;
+    link.setPort(&port);
+    LineScheduler line;
+    diag::DeviceScan scan(&link, &line);
+    diag::ScanPlan plan;
+    plan.bauds = {Baud};
+    QEventLoop loop;
+    QObject::connect(&scan, &diag::DeviceScan::finished, &loop, &QEventLoop::quit);
+    QElapsedTimer clock;
+    clock.start();
+    scan.start(plan);
+    loop.exec();
+    const qint64 wall = clock.elapsed();
+    const int tryMs = diag::ScanTryTimeoutMs(Baud);
+    const double target = 1.2 * 247 * tryMs;
+    std::printf("scan     247 stations at %d baud, none answering: %lld ms  per try %.2f ms (timeout %d ms)  "
+                "target <= %.0f ms (1.2 x 247 x %d)  ratio %.3f  %s\n",
+                Baud, static_cast<long long>(wall), double(wall) / 247, tryMs, target, tryMs,
+                double(wall) / (247.0 * tryMs), wall <= target && scan.done() == 247 ? "ok" : "OVER");
+    return wall <= target && scan.findings().isEmpty();
+}
+
+struct Figures {
+    qint64 wallMs = 0;
+    double cpuMs = 0;
+    int blocks = 0;
+    int entries = 0;
+};
+
+Figures Download(bool monitorOpen)
+{
+    sim::Recorder recorder;
+    recorder.setRecording(false);
+    recorder.setStation(2);
+    recorder.loadDemoRecords(490); // 5,880 bytes: 50 blocks of 200 bytes
+    sim::SimulatedPort port(&recorder);
+    port.setBaudRate(Baud);
+    port.open();
+    Link link;
+    link.setPort(&port);
+    link.setTiming({true, 0});
+    LineScheduler line;
+    diag::TrafficLog log;
+    diag::LinkStats stats;
+    if (monitorOpen) {
+        log.attach(&link);
+        stats.attach(&link);
+        // The window's view reads every new entry's text, as the table does.
+        QObject::connect(&log, &diag::TrafficLog::entriesAdded, [&](int first, int count) {
+            for (int k = first; k < first + count; ++k)
+                (void)diag::EntryLine(log.entries().at(k)).size();
+            (void)stats.summary();
+        });
+    }
+    const int pointer = recorder.pointer();
+    const LoopPlan plan = PageLoopPlan(PagesFor(pointer, PageBytes(2)) - 1);
+    DownloadSetup setup;
+    setup.link = &link;
+    setup.line = &line;
+    setup.station = [] { return std::optional<int>(2); };
+    setup.pauseMs = 0;
+    setup.pointer = pointer;
+    BlockDownload download(setup);
+    QEventLoop loop;
+    DownloadResult result;
+    QObject::connect(&download, &BlockDownload::finished, [&](const DownloadResult &r) {
+        result = r;
+        loop.quit();
+    });
+    Figures f;
+    const double cpu0 = CpuMs();
+    QElapsedTimer clock;
+    clock.start();
+    download.start(plan.blocks);
+    loop.exec();
+    f.wallMs = clock.elapsed();
+    f.cpuMs = CpuMs() - cpu0;
+    f.blocks = result.blocksRead;
+    f.entries = int(log.entries().size());
+    return f;
+}
+
+bool BenchMonitor()
+{
+    // Alternating runs, the better of two each, so a hiccup of the machine counts less.
+    Figures closed = Download(false), open = Download(true);
+    const Figures closed2 = Download(false), open2 = Download(true);
+    if (closed2.wallMs < closed.wallMs)
+        closed = closed2;
+    if (open2.wallMs < open.wallMs)
+        open = open2;
+    const double added = 100.0 * double(open.wallMs - closed.wallMs) / double(closed.wallMs);
+    std::printf("monitor  %d-block download, fast: closed %lld ms (cpu %.1f ms), open %lld ms (cpu %.1f ms, %d "
+                "entries)  added %.2f%% of wall, %.2f ms cpu  target < 2%%  %s\n",
+                closed.blocks, static_cast<long long>(closed.wallMs), closed.cpuMs, static_cast<long long>(open.wallMs),
+                open.cpuMs, open.entries, added, open.cpuMs - closed.cpuMs, added < 2.0 ? "ok" : "OVER");
+    return added < 2.0 && open.blocks == 50 && closed.blocks == 50;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const bool scanOk = BenchScan();
+    const bool monitorOk = BenchMonitor();
+    return scanOk && monitorOk ? 0 : 1;
+}

@@ -1,0 +1,106 @@
+#include "PortOpenMessage.h"
+
+#include "PortMap.h"
+
+#include <QFileInfo>
+
+namespace qd {
+
+namespace {
+
+QString PortText(const PortOpenFacts &f)
+{
+    const QString com = f.comNumber > 0 ? QStringLiteral("COM%1").arg(f.comNumber) : QString();
+    if (com.isEmpty())
+        return f.device;
+    return f.device.isEmpty() || f.device == com ? com : QStringLiteral("%1（%2）").arg(com, f.device);
+}
+
+// The group a user must be in to open the device; root owns nothing an operator can join.
+QString DeviceGroup(const QString &device)
+{
+    const QFileInfo info(device);
+    const QString group = info.exists() ? info.group() : QString();
+    return group.isEmpty() || group == QLatin1String("root") ? QStringLiteral("dialout") : group;
+}
+
+} // namespace
+
+QString PortOpenMessage::line() const
+{
+    if (error == PortOpenError::None)
+        return {};
+    return QStringLiteral("串口 %1 未打开：%2").arg(port, reason);
+}
+
+QString PortOpenMessage::text() const
+{
+    return advice.isEmpty() ? line() : line() + QLatin1Char('\n') + advice;
+}
+
+PortOpenFacts PortOpenFactsOf(const SerialPort &port)
+{
+    PortOpenFacts f;
+    f.comNumber = port.portNumber();
+    f.device = port.deviceName();
+    f.error = port.isOpen() ? PortOpenError::None : port.lastOpenError();
+    f.systemText = port.errorString();
+    // A port that is closed without a recorded error still did not open.
+    if (!port.isOpen() && f.error == PortOpenError::None)
+        f.error = PortOpenError::Other;
+    return f;
+}
+
+PortOpenMessage DescribePortOpen(const SerialPort &port, const QString &deviceDir)
+{
+    return DescribePortOpen(PortOpenFactsOf(port), deviceDir);
+}
+
+PortOpenMessage DescribePortOpen(const PortOpenFacts &f, const QString &deviceDir)
+{
+    PortOpenMessage m;
+    m.error = f.error;
+    m.port = PortText(f);
+    switch (f.error) {
+    case PortOpenError::None:
+        return m;
+    case PortOpenError::NotFound: {
+        m.reason = f.device.isEmpty() ? QStringLiteral("没有对应的串口设备") : QStringLiteral("设备不存在");
+#ifdef Q_OS_WIN
+        Q_UNUSED(deviceDir);
+        m.advice = QStringLiteral("请检查 USB 转换器是否插好，并在设备管理器中查看它的 COM 号。");
+#else
+        m.present = SerialDevicesPresent(deviceDir);
+        if (m.present.isEmpty())
+            m.advice = QStringLiteral("没有找到任何串口设备；请检查 USB 转换器是否插好。");
+        else
+            m.advice =
+                QStringLiteral("现有的串口设备：%1\n请选择其中之一（COM1 是第一个），或在 ports.set 中登记设备。")
+                    .arg(m.present.join(QStringLiteral("、")));
+#endif
+        break;
+    }
+    case PortOpenError::AccessDenied:
+        m.group = DeviceGroup(f.device);
+        m.reason = QStringLiteral("当前用户无权访问（须属于用户组 %1）").arg(m.group);
+#ifdef Q_OS_LINUX
+        m.advice = QStringLiteral("当前用户必须属于拥有该设备的用户组（%1，通常是 dialout）：\n"
+                                  "sudo usermod -aG %1 $USER\n然后注销并重新登录。")
+                       .arg(m.group);
+#else
+        m.advice = QStringLiteral("请让管理员给当前用户打开该设备的权限。");
+#endif
+        break;
+    case PortOpenError::Busy:
+        m.reason = QStringLiteral("已被其他程序占用");
+        m.advice = QStringLiteral("请关闭占用该串口的程序（另一个 qd4715、串口调试工具等）后重试。");
+        break;
+    case PortOpenError::Other:
+        m.reason = f.systemText.isEmpty() ? QStringLiteral("无法打开") : f.systemText;
+        m.advice = QStringLiteral("请检查串口设备和连接，然后重试。");
+        break;
+    }
+    return m;
+}
+
+} // namespace qd

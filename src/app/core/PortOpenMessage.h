@@ -1,0 +1,40 @@
+#pragma once
+// One set of words for a serial port that did not open, for the window's notice and the
+// command line's error alike: the reason, and what the operator can do about it (pick a
+// device that is present, join the device's group, close the program that holds it).
+#include "modbus/SerialPort.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace qd {
+
+// What is known about a failed open.
+struct PortOpenFacts {
+    int comNumber = 0; // 0: the port was given as a device path
+    QString device;    // empty: the COM number stands for no device
+    PortOpenError error = PortOpenError::Other;
+    QString systemText; // the serial library's own words
+};
+
+struct PortOpenMessage {
+    PortOpenError error = PortOpenError::None;
+    QString port;        // "COM4（/dev/ttyUSB0）"
+    QString reason;      // short: "设备不存在", "已被其他程序占用", ...
+    QString advice;      // what to do, may span lines
+    QStringList present; // missing device: the serial devices present, USB adapters first
+    QString group;       // permission denied: the group that owns the device
+
+    // "串口 COM4（/dev/ttyUSB0）未打开：设备不存在"
+    QString line() const;
+    // line() and the advice below it.
+    QString text() const;
+};
+
+// deviceDir is where the serial devices are looked for (tests give a folder of their own).
+PortOpenMessage DescribePortOpen(const PortOpenFacts &facts, const QString &deviceDir = QStringLiteral("/dev"));
+// The facts of the port's last failed open. An open port gives error None.
+PortOpenFacts PortOpenFactsOf(const SerialPort &port);
+PortOpenMessage DescribePortOpen(const SerialPort &port, const QString &deviceDir = QStringLiteral("/dev"));
+
+} // namespace qd

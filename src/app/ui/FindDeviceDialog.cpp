@@ -1,0 +1,290 @@
+#include "FindDeviceDialog.h"
+
+#include "WindowContext.h"
+#include "app/core/PortMap.h"
+#include "app/core/PortOpenMessage.h"
+#include "modbus/SerialPort.h"
+#include "text/TextNumber.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace qd::ui {
+
+namespace {
+
+enum Column { ColPort, ColBaud, ColFormat, ColStation, ColRecords, ColReply, ColumnCount };
+
+QString BaudList(const QList<qint32> &bauds)
+{
+    QStringList words;
+    for (qint32 b : bauds)
+        words << QString::number(b);
+    return words.join(QStringLiteral("、"));
+}
+
+} // namespace
+
+FindDeviceDialog::FindDeviceDialog(WindowContext &ctx, Take take, QWidget *parent)
+    : QDialog(parent), m_ctx(ctx), m_take(std::move(take)), m_scan(ctx.link, ctx.line, this)
+{
+    setObjectName(QStringLiteral("frmFindDevice"));
+    setWindowTitle(QStringLiteral("查找设备"));
+    auto *column = new QVBoxLayout(this);
+
+    auto *grid = new QGridLayout;
+    m_ports = new QComboBox(this);
+    m_ports->setObjectName(QStringLiteral("cboFindPorts"));
+    m_ports->addItems({QStringLiteral("当前串口"), QStringLiteral("所有已知串口")});
+    auto *portLabel = new QLabel(QStringLiteral("串口"), this);
+    portLabel->setBuddy(m_ports);
+    grid->addWidget(portLabel, 0, 0);
+    grid->addWidget(m_ports, 0, 1, 1, 3);
+
+    m_first = new QLineEdit(QStringLiteral("1"), this);
+    m_first->setObjectName(QStringLiteral("txtFindFirst"));
+    m_last = new QLineEdit(QStringLiteral("247"), this);
+    m_last->setObjectName(QStringLiteral("txtFindLast"));
+    for (QLineEdit *box : {m_first, m_last}) {
+        box->setFixedWidth(56);
+        box->setAlignment(Qt::AlignCenter);
+    }
+    auto *firstLabel = new QLabel(QStringLiteral("站号从"), this);
+    firstLabel->setBuddy(m_first);
+    auto *lastLabel = new QLabel(QStringLiteral("到"), this);
+    lastLabel->setBuddy(m_last);
+    grid->addWidget(firstLabel, 1, 0);
+    grid->addWidget(m_first, 1, 1);
+    grid->addWidget(lastLabel, 1, 2);
+    grid->addWidget(m_last, 1, 3);
+    grid->setColumnStretch(4, 1);
+    column->addLayout(grid);
+
+    m_formats = new QCheckBox(QStringLiteral("也试其他校验位和停止位（8E1、8O1、8N2）"), this);
+    m_formats->setObjectName(QStringLiteral("chkFindFormats"));
+    column->addWidget(m_formats);
+    m_bauds = new QLabel(this);
+    m_bauds->setObjectName(QStringLiteral("lblFindBauds"));
+    m_bauds->setWordWrap(true);
+    column->addWidget(m_bauds);
+    showBaudOrder();
+
+    auto *buttons = new QHBoxLayout;
+    m_start = new QPushButton(QStringLiteral("开始查找"), this);
+    m_start->setObjectName(QStringLiteral("cmdFindStart"));
+    m_stop = new QPushButton(QStringLiteral("停止"), this);
+    m_stop->setObjectName(QStringLiteral("cmdFindStop"));
+    m_stop->setEnabled(false);
+    buttons->addWidget(m_start);
+    buttons->addWidget(m_stop);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("barFind"));
+    m_progress->setRange(0, 1);
+    m_progress->setValue(0);
+    column->addWidget(m_progress);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("lblFindStatus"));
+    m_status->setWordWrap(true);
+    column->addWidget(m_status);
+    m_problems = new QLabel(this);
+    m_problems->setObjectName(QStringLiteral("lblFindPortProblems"));
+    m_problems->setWordWrap(true);
+    m_problems->setStyleSheet(QStringLiteral("color: #e00000"));
+    m_problems->hide();
+    column->addWidget(m_problems);
+
+    m_table = new QTableWidget(0, ColumnCount, this);
+    m_table->setObjectName(QStringLiteral("tblFound"));
+    m_table->setHorizontalHeaderLabels({QStringLiteral("串口"), QStringLiteral("波特率"), QStringLiteral("格式"),
+                                        QStringLiteral("站号"), QStringLiteral("记录条数"),
+                                        QStringLiteral("应答 (ms)")});
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(ColPort, QHeaderView::Stretch);
+    column->addWidget(m_table, 1);
+
+    auto *bottom = new QHBoxLayout;
+    m_use = new QPushButton(QStringLiteral("用于设置"), this);
+    m_use->setObjectName(QStringLiteral("cmdFindUse"));
+    m_use->setToolTip(QStringLiteral("把选中记录仪的串口、波特率和站号填入设置（按“保存”写入 comm.set）"));
+    m_use->setEnabled(false);
+    auto *close = new QPushButton(QStringLiteral("关闭"), this);
+    close->setObjectName(QStringLiteral("cmdFindClose"));
+    bottom->addWidget(m_use);
+    bottom->addStretch(1);
+    bottom->addWidget(close);
+    column->addLayout(bottom);
+
+    connect(m_start, &QPushButton::clicked, this, &FindDeviceDialog::startScan);
+    connect(m_stop, &QPushButton::clicked, &m_scan, &diag::DeviceScan::stop);
+    connect(m_use, &QPushButton::clicked, this, &FindDeviceDialog::takeSelected);
+    connect(m_table, &QTableWidget::cellDoubleClicked, this, &FindDeviceDialog::takeSelected);
+    connect(m_table, &QTableWidget::itemSelectionChanged, this,
+            [this] { m_use->setEnabled(!m_table->selectedItems().isEmpty()); });
+    connect(close, &QPushButton::clicked, this, &FindDeviceDialog::reject);
+    connect(&m_scan, &diag::DeviceScan::found, this, &FindDeviceDialog::addFinding);
+    connect(&m_scan, &diag::DeviceScan::progress, this, &FindDeviceDialog::showProgress);
+    connect(&m_scan, &diag::DeviceScan::finished, this, &FindDeviceDialog::finished);
+    connect(&m_scan, &diag::DeviceScan::portFailed, this, [this](int) {
+        if (SerialPort *port = m_ctx.link->port()) {
+            m_portProblems << DescribePortOpen(*port).line();
+            m_problems->setText(m_portProblems.join(QLatin1Char('\n')));
+            m_problems->show();
+        }
+    });
+    resize(560, 420);
+}
+
+void FindDeviceDialog::showBaudOrder()
+{
+    const SerialPort *port = m_ctx.link->port();
+    m_bauds->setText(
+        QStringLiteral("波特率依次为：%1").arg(BaudList(diag::ScanBaudOrder(port ? port->baudRate() : 9600))));
+}
+
+void FindDeviceDialog::showEvent(QShowEvent *event)
+{
+    // The port's rate may have changed since the dialog was last open.
+    if (!m_scan.running())
+        showBaudOrder();
+    QDialog::showEvent(event);
+}
+
+std::optional<diag::ScanPlan> FindDeviceDialog::planFromBoxes(QString *problem) const
+{
+    const auto first = ReadWholeNumber(m_first->text());
+    const auto last = ReadWholeNumber(m_last->text());
+    if (!first || !last || *first < 1 || *last > 247 || *first > *last) {
+        *problem = QStringLiteral("站号范围须在 1 到 247 之间，且起始不大于结束");
+        return std::nullopt;
+    }
+    diag::ScanPlan plan;
+    const SerialPort *port = m_ctx.link->port();
+    plan.bauds = diag::ScanBaudOrder(port ? port->baudRate() : 9600);
+    plan.formats = diag::ScanFormats(m_formats->isChecked());
+    plan.firstStation = int(*first);
+    plan.lastStation = int(*last);
+    if (m_ports->currentIndex() == 1) {
+        plan.ports = KnownPortNumbers(m_ctx.programDir);
+        if (plan.ports.isEmpty()) {
+            PortOpenFacts none;
+            none.error = PortOpenError::NotFound;
+            *problem = DescribePortOpen(none).advice;
+            return std::nullopt;
+        }
+    } else if (!port || !port->isOpen()) {
+        *problem = port ? DescribePortOpen(*port).text() : QStringLiteral("没有串口");
+        return std::nullopt;
+    }
+    return plan;
+}
+
+void FindDeviceDialog::startScan()
+{
+    QString problem;
+    const auto plan = planFromBoxes(&problem);
+    if (!plan) {
+        m_status->setText(problem);
+        return;
+    }
+    m_table->setRowCount(0);
+    m_use->setEnabled(false);
+    m_portProblems.clear();
+    m_problems->clear();
+    m_problems->hide();
+    if (!m_scan.start(*plan)) {
+        m_status->setText(QStringLiteral("查找未能开始"));
+        return;
+    }
+    m_start->setEnabled(false);
+    m_stop->setEnabled(true);
+}
+
+void FindDeviceDialog::showProgress(int done, int total, qint64 msLeft)
+{
+    m_progress->setRange(0, qMax(1, total));
+    m_progress->setValue(done);
+    if (m_scan.running())
+        m_status->setText(QStringLiteral("已试 %1 / %2，约剩 %3 秒，找到 %4 台")
+                              .arg(done)
+                              .arg(total)
+                              .arg((msLeft + 999) / 1000)
+                              .arg(m_scan.findings().size()));
+}
+
+void FindDeviceDialog::addFinding(const diag::ScanFinding &f)
+{
+    const int row = m_table->rowCount();
+    m_table->insertRow(row);
+    const QString com = QStringLiteral("COM%1").arg(f.comNumber);
+    const QStringList cells{f.device.isEmpty() || f.device == com ? com : QStringLiteral("%1（%2）").arg(com, f.device),
+                            QString::number(f.baud),
+                            LineFormatText(f.format),
+                            QString::number(f.station),
+                            QString::number(f.recordCount),
+                            QString::number(f.replyMs, 'f', 1)};
+    for (int c = 0; c < ColumnCount; ++c) {
+        auto *item = new QTableWidgetItem(cells.at(c));
+        if (c != ColPort)
+            item->setTextAlignment(Qt::AlignCenter);
+        m_table->setItem(row, c, item);
+    }
+    if (row == 0)
+        m_table->selectRow(0);
+}
+
+void FindDeviceDialog::finished(bool stopped)
+{
+    m_start->setEnabled(true);
+    m_stop->setEnabled(false);
+    const int n = int(m_scan.findings().size());
+    if (n > 0)
+        m_status->setText(QStringLiteral("找到 %1 台记录仪%2。选中一行，按“用于设置”。")
+                              .arg(n)
+                              .arg(stopped ? QStringLiteral("（查找被停止）") : QString()));
+    else if (stopped)
+        m_status->setText(QStringLiteral("查找被停止，尚未找到记录仪。"));
+    else
+        m_status->setText(QStringLiteral("没有找到记录仪：请检查接线（RS-485 的 A/B 是否接反）、供电和转换器；"
+                                         "也可以勾选“也试其他校验位和停止位”。"));
+}
+
+void FindDeviceDialog::takeSelected()
+{
+    const QList<QTableWidgetItem *> selected = m_table->selectedItems();
+    if (selected.isEmpty() || !m_take)
+        return;
+    const int row = selected.first()->row();
+    if (row < 0 || row >= m_scan.findings().size())
+        return;
+    const diag::ScanFinding f = m_scan.findings().at(row);
+    m_take(f);
+    m_status->setText(QStringLiteral("已采用 COM%1、%2 波特、站号 %3；按“保存”写入 comm.set。")
+                          .arg(f.comNumber)
+                          .arg(f.baud)
+                          .arg(f.station));
+}
+
+void FindDeviceDialog::reject()
+{
+    // Closing stops a search under way; the port goes back as it was.
+    m_scan.stop();
+    QDialog::reject();
+}
+
+} // namespace qd::ui

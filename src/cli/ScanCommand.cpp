@@ -1,0 +1,165 @@
+// qd4715-cli scan: the window's "查找设备" without a window. Tries the baud rates and
+// station addresses on the port (or every port the program knows) and lists what
+// answered.
+#include "Commands.h"
+#include "ExitCode.h"
+#include "InterruptWatch.h"
+#include "Output.h"
+#include "Session.h"
+#include "app/core/PortMap.h"
+#include "app/core/PortOpenMessage.h"
+#include "diag/DeviceScan.h"
+#include "modbus/SerialPort.h"
+#include "text/TextNumber.h"
+
+#include <QEventLoop>
+#include <QJsonObject>
+#include <unistd.h>
+
+namespace qd::cli {
+
+namespace {
+
+std::optional<QList<qint32>> ParseBauds(const QString &text)
+{
+    QList<qint32> bauds;
+    for (const QString &word : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const auto n = ReadWholeNumber(word.trimmed());
+        if (!n || *n < 300 || *n > 4'000'000)
+            return std::nullopt;
+        if (!bauds.contains(qint32(*n)))
+            bauds << qint32(*n);
+    }
+    if (bauds.isEmpty())
+        return std::nullopt;
+    return bauds;
+}
+
+// "5" or "1-20".
+bool ParseStationRange(const QString &text, int *first, int *last)
+{
+    const QStringList parts = text.split(QLatin1Char('-'));
+    if (parts.size() > 2)
+        return false;
+    const auto a = ReadWholeNumber(parts.first().trimmed());
+    const auto b = parts.size() == 2 ? ReadWholeNumber(parts.last().trimmed()) : a;
+    if (!a || !b || *a < 1 || *b > 247 || *a > *b)
+        return false;
+    *first = int(*a);
+    *last = int(*b);
+    return true;
+}
+
+QString PortText(const diag::ScanFinding &f)
+{
+    const QString com = QStringLiteral("COM%1").arg(f.comNumber);
+    return f.device.isEmpty() || f.device == com ? com : QStringLiteral("%1（%2）").arg(com, f.device);
+}
+
+QString Seconds(qint64 ms)
+{
+    return QString::number((ms + 999) / 1000);
+}
+
+} // namespace
+
+int RunScan(Session &session, const CommandLine &line, const Output &out)
+{
+    if (!line.args.positionals.isEmpty()) {
+        out.message(QStringLiteral("scan takes no argument \"%1\"").arg(line.args.positionals.first()));
+        return ExitUsage;
+    }
+    SerialPort *port = session.link().port();
+    if (!port)
+        return ExitDevice;
+    diag::ScanPlan plan;
+    plan.bauds = diag::ScanBaudOrder(port->baudRate());
+    if (line.args.has(QStringLiteral("bauds"))) {
+        const auto bauds = ParseBauds(line.args.value(QStringLiteral("bauds")));
+        if (!bauds) {
+            out.message(QStringLiteral("--bauds needs baud rates, comma separated, such as 9600,19200"));
+            return ExitUsage;
+        }
+        plan.bauds = *bauds;
+    }
+    if (line.args.has(QStringLiteral("stations")) &&
+        !ParseStationRange(line.args.value(QStringLiteral("stations")), &plan.firstStation, &plan.lastStation)) {
+        out.message(QStringLiteral("--stations needs an address or a range from 1 to 247, such as 1-20"));
+        return ExitUsage;
+    }
+    plan.formats = diag::ScanFormats(line.args.has(QStringLiteral("formats")));
+    if (line.args.has(QStringLiteral("all-ports"))) {
+        if (session.recorder()) {
+            out.message(QStringLiteral("--all-ports: the simulated recorder has only its one line"));
+        } else {
+            plan.ports = KnownPortNumbers(session.programDir());
+            if (plan.ports.isEmpty()) {
+                PortOpenFacts none;
+                none.error = PortOpenError::NotFound;
+                out.message(DescribePortOpen(none).advice);
+                return ExitDevice;
+            }
+        }
+    } else if (!port->isOpen()) {
+        out.message(DescribePortOpen(*port).text());
+        return ExitDevice;
+    }
+
+    diag::DeviceScan scan(&session.link(), &session.line());
+    QEventLoop loop;
+    bool stopped = false;
+    const bool drawProgress = IsTerminal(STDERR_FILENO);
+    InterruptWatch interrupt;
+    QObject::connect(&interrupt, &InterruptWatch::interrupt, &scan, [&] {
+        out.message(QStringLiteral("\n停止查找（当前这次尝试之后）"));
+        scan.stop();
+    });
+    QObject::connect(&scan, &diag::DeviceScan::progress, &scan, [&](int done, int total, qint64 msLeft) {
+        if (drawProgress)
+            WriteStderr(QStringLiteral("\r查找 %1/%2，约剩 %3 秒   ").arg(done).arg(total).arg(Seconds(msLeft)));
+    });
+    QObject::connect(&scan, &diag::DeviceScan::portFailed, &scan, [&](int) {
+        if (drawProgress)
+            WriteStderr(QStringLiteral("\n"));
+        out.message(DescribePortOpen(*session.link().port()).text());
+    });
+    QObject::connect(&scan, &diag::DeviceScan::found, &scan, [&](const diag::ScanFinding &f) {
+        if (drawProgress)
+            WriteStderr(QStringLiteral("\r"));
+        const QJsonObject o{{QStringLiteral("port"), QStringLiteral("COM%1").arg(f.comNumber)},
+                            {QStringLiteral("device"), f.device},
+                            {QStringLiteral("baud"), f.baud},
+                            {QStringLiteral("format"), LineFormatText(f.format)},
+                            {QStringLiteral("station"), f.station},
+                            {QStringLiteral("records"), f.recordCount},
+                            {QStringLiteral("replyMs"), qRound(f.replyMs * 10) / 10.0}};
+        out.result(o, QStringLiteral("%1  %2 %3  站 %4  记录 %5 条  应答 %6 ms")
+                          .arg(PortText(f))
+                          .arg(f.baud)
+                          .arg(LineFormatText(f.format))
+                          .arg(f.station)
+                          .arg(f.recordCount)
+                          .arg(QString::number(f.replyMs, 'f', 1)));
+    });
+    QObject::connect(&scan, &diag::DeviceScan::finished, &loop, [&](bool wasStopped) {
+        stopped = wasStopped;
+        loop.quit();
+    });
+    if (!scan.start(plan))
+        return ExitUsage;
+    loop.exec();
+    if (drawProgress)
+        WriteStderr(QStringLiteral("\n"));
+    const int n = int(scan.findings().size());
+    if (n > 0) {
+        out.message(
+            QStringLiteral("找到 %1 台记录仪%2").arg(n).arg(stopped ? QStringLiteral("（查找被停止）") : QString()));
+        return ExitDone;
+    }
+    out.message(stopped ? QStringLiteral("查找被停止，尚未找到记录仪")
+                        : QStringLiteral("没有找到记录仪：请检查接线（RS-485 的 A/B 是否接反）、供电和转换器；"
+                                         "也可以用 --formats 试其他校验位和停止位"));
+    return ExitDevice;
+}
+
+} // namespace qd::cli

@@ -1,0 +1,80 @@
+// qd4715-cli stats: a row of harmless reads, then the link statistics; and the same
+// statistics after any command run with --stats.
+#include "Commands.h"
+#include "ExitCode.h"
+#include "InterruptWatch.h"
+#include "Session.h"
+#include "diag/LinkStats.h"
+#include "modbus/Frames.h"
+#include "text/TextNumber.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace qd::cli {
+
+namespace {
+
+constexpr quint16 kRecordCountRegister = 38;
+constexpr int kReadWaitMs = 200;
+
+QJsonObject StatsObject(const diag::LinkStats &s)
+{
+    QJsonObject exceptions;
+    for (auto it = s.exceptions().cbegin(); it != s.exceptions().cend(); ++it)
+        exceptions.insert(QString::number(it.key()), it.value());
+    const diag::ReplyTimes t = s.replyTimes();
+    QJsonObject o{{QStringLiteral("requests"), s.requests()},         {QStringLiteral("good"), s.good()},
+                  {QStringLiteral("timeouts"), s.timeouts()},         {QStringLiteral("crcErrors"), s.crcErrors()},
+                  {QStringLiteral("shortReplies"), s.shortReplies()}, {QStringLiteral("exceptions"), exceptions}};
+    if (t.count > 0)
+        o.insert(QStringLiteral("replyMs"), QJsonObject{{QStringLiteral("min"), t.minMs},
+                                                        {QStringLiteral("median"), t.medianMs},
+                                                        {QStringLiteral("p95"), t.p95Ms},
+                                                        {QStringLiteral("max"), t.maxMs}});
+    if (const auto hint = s.fastModeHint())
+        o.insert(QStringLiteral("fastModeSavesMs"), qRound64(hint->savedMs));
+    return o;
+}
+
+} // namespace
+
+void PrintStats(const diag::LinkStats &stats, const Output &out, bool asResult)
+{
+    const QString text = QStringLiteral("链路统计：\n  ") + stats.lines().join(QStringLiteral("\n  "));
+    if (asResult)
+        out.result(QJsonObject{{QStringLiteral("stats"), StatsObject(stats)}}, text);
+    else
+        out.message(text);
+}
+
+int RunStats(Session &session, const CommandLine &line, const Output &out)
+{
+    int count = 20;
+    if (line.args.has(QStringLiteral("count"))) {
+        const auto n = ReadWholeNumber(line.args.value(QStringLiteral("count")));
+        if (!n || *n < 1 || *n > 100000) {
+            out.message(QStringLiteral("--count needs a number of reads from 1 to 100000"));
+            return ExitUsage;
+        }
+        count = int(*n);
+    }
+    if (!line.args.positionals.isEmpty()) {
+        out.message(QStringLiteral("stats takes no argument \"%1\"").arg(line.args.positionals.first()));
+        return ExitUsage;
+    }
+    diag::LinkStats stats;
+    stats.attach(&session.link());
+    InterruptWatch interrupt;
+    for (int i = 0; i < count && !interrupt.interrupted(); ++i) {
+        session.line().submit([&] {
+            if (session.link().startOperation())
+                session.link().request(
+                    BuildRead(quint8(session.station()), Function::ReadHolding, kRecordCountRegister, 1), kReadWaitMs);
+        });
+    }
+    PrintStats(stats, out, true);
+    return stats.good() > 0 ? ExitDone : ExitDevice;
+}
+
+} // namespace qd::cli

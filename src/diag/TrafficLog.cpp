@@ -1,0 +1,130 @@
+#include "TrafficLog.h"
+
+#include <QDateTime>
+#include <QSaveFile>
+
+namespace qd::diag {
+
+namespace {
+
+QString Hex(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex(' ').toUpper());
+}
+
+QString CsvField(QString text)
+{
+    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n')))
+        return QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    return text;
+}
+
+} // namespace
+
+QString TimeText(qint64 atMs)
+{
+    return QDateTime::fromMSecsSinceEpoch(atMs).toString(QStringLiteral("HH:mm:ss.zzz"));
+}
+
+QString EntryLine(const TrafficEntry &e)
+{
+    const QString arrow = e.direction == Direction::Sent ? QStringLiteral("->") : QStringLiteral("<-");
+    return QStringLiteral("%1 %2 %3  %4")
+        .arg(TimeText(e.atMs), arrow, e.bytes.isEmpty() ? QStringLiteral("（无）") : Hex(e.bytes), e.meaning.text);
+}
+
+TrafficLog::TrafficLog(QObject *parent) : QObject(parent) {}
+
+void TrafficLog::attach(Link *link)
+{
+    detach();
+    if (link)
+        m_connection = connect(link, &Link::exchangeTimed, this, &TrafficLog::add);
+}
+
+void TrafficLog::detach()
+{
+    if (m_connection)
+        disconnect(m_connection);
+    m_connection = {};
+}
+
+void TrafficLog::clear()
+{
+    m_entries.clear();
+    emit cleared();
+}
+
+void TrafficLog::add(const ExchangeTiming &e)
+{
+    if (m_paused)
+        return;
+    if (m_entries.size() + 2 > kMaxEntries) {
+        m_entries.remove(0, qMin<qsizetype>(m_entries.size(), kMaxEntries / 10));
+        emit cleared(); // views rebuild from what is left
+    }
+    const int first = int(m_entries.size());
+    TrafficEntry sent;
+    sent.atMs = e.sentAtMs;
+    sent.direction = Direction::Sent;
+    sent.bytes = e.frame;
+    sent.meaning = DescribeRequest(e.frame);
+    m_entries.append(sent);
+    TrafficEntry got;
+    got.direction = Direction::Received;
+    got.bytes = e.reply;
+    got.replyMs = e.replyMs;
+    got.atMs = e.sentAtMs + qint64(e.replyMs >= 0 ? e.replyMs : e.waitMs);
+    got.meaning = DescribeReply(e.frame, e.reply);
+    m_entries.append(got);
+    emit entriesAdded(first, 2);
+}
+
+QString TrafficLog::toText(bool errorsOnly) const
+{
+    QString out;
+    for (const TrafficEntry &e : m_entries)
+        if (!errorsOnly || e.meaning.bad())
+            out += EntryLine(e) + QLatin1Char('\n');
+    return out;
+}
+
+QString TrafficLog::toCsv(bool errorsOnly) const
+{
+    QString out = QStringLiteral("time,direction,hex,meaning,marks,reply ms\n");
+    for (const TrafficEntry &e : m_entries) {
+        if (errorsOnly && !e.meaning.bad())
+            continue;
+        const QStringList fields{
+            QDateTime::fromMSecsSinceEpoch(e.atMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
+            e.direction == Direction::Sent ? QStringLiteral("sent") : QStringLiteral("received"),
+            Hex(e.bytes),
+            e.meaning.text,
+            MarkText(e.meaning.marks),
+            e.replyMs >= 0 ? QString::number(e.replyMs, 'f', 1) : QString()};
+        QStringList quoted;
+        for (const QString &f : fields)
+            quoted << CsvField(f);
+        out += quoted.join(QLatin1Char(',')) + QLatin1Char('\n');
+    }
+    return out;
+}
+
+bool TrafficLog::save(const QString &path, bool csv, bool errorsOnly, QString *error) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    QByteArray bytes = (csv ? toCsv(errorsOnly) : toText(errorsOnly)).toUtf8();
+    if (csv)
+        bytes.prepend("\xEF\xBB\xBF"); // so a spreadsheet reads the Chinese words as UTF-8
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace qd::diag
