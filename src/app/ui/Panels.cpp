@@ -1,6 +1,7 @@
 #include "Panels.h"
 
 #include "CalibrationPanel.h"
+#include "ChartPanels.h"
 #include "ClockPanel.h"
 #include "IntervalPanel.h"
 #include "LivePanel.h"
@@ -27,6 +28,7 @@ void InstallPanels(WindowContext &ctx)
     new CalibrationPanel(ctx, owner);
     new RecordsPanel(ctx, owner);
     new ProcessingPanel(ctx, owner);
+    InstallChartPanels(ctx); // after the live and processing panels it follows
 }
 
 } // namespace qd::ui
