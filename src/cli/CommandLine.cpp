@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "Commands.h"
+
 #include "modbus/TextNumber.h"
 
 namespace qd::cli {
@@ -109,6 +111,8 @@ QList<OptionSpec> CommandOptions(const QString &command, bool *known)
         return {{QStringLiteral("records"), true}};
     if (command == QLatin1String("export"))
         return {{QStringLiteral("records"), true}, {QStringLiteral("out"), true}};
+    if (command == QLatin1String("chart"))
+        return ChartOptions();
     *known = false;
     return {};
 }
@@ -228,13 +232,19 @@ QString UsageText()
                           "                                (--records N: the first N records; 0: all)\n"
                           "  export RAWFILE [--records N] [--out FILE]\n"
                           "                                the workbook of a raw text (in DIR/data, or FILE)\n"
+                          "  chart RAWFILE --out FILE.png|svg|pdf [--from TIME] [--to TIME] [--width W]\n"
+                          "        [--height H] [--records N]\n"
+                          "                                a chart of the records (the window's chart; titles\n"
+                          "                                from ModSet.set, alarm limits from limits.set);\n"
+                          "                                TIME \"YYYY-MM-DD hh:mm[:ss]\" or a day YYYY-MM-DD;\n"
+                          "                                size default 1200 x 700; needs no display\n"
                           "\n"
                           "Results go to standard output; messages go to standard error.\n"
                           "\n"
                           "Commands that talk to the recorder need an account of login.set: QD4715_USER and\n"
                           "QD4715_PASSWORD, else the remembered login, else asked on the terminal (the password\n"
-                          "is not shown). decode and export need no login. A first run in an empty folder makes\n"
-                          "login.set from default-account.set.\n"
+                          "is not shown). decode, export and chart need no login. A first run in an empty folder\n"
+                          "makes login.set from default-account.set.\n"
                           "\n"
                           "Exit status: 0 done; 1 the recorder did not answer, answered with an exception, did not\n"
                           "echo a write, or a download stopped short; 2 a usage or input error; 3 the login was\n"
