@@ -14,7 +14,8 @@ void LiveTrend::add(qint64 time, const std::array<std::optional<double>, kChartC
         v[std::size_t(c)] = values[std::size_t(c)] ? float(*values[std::size_t(c)]) : kNoValue;
     m_series.append(time, v);
     const qint64 cutoff = time - m_span;
-    const qsizetype old = std::lower_bound(m_series.time.cbegin(), m_series.time.cend(), cutoff) - m_series.time.cbegin();
+    const qsizetype old =
+        std::lower_bound(m_series.time.cbegin(), m_series.time.cend(), cutoff) - m_series.time.cbegin();
     if (old > 0) {
         m_series.time.remove(0, old);
         for (auto &column : m_series.value)

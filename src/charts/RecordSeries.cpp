@@ -83,7 +83,8 @@ qint64 LocalClock::toMsecs(const QDate &date, const QTime &time)
         const QDateTime local(date, QTime(time.hour(), 0));
         m_offsetMs = qint64(local.offsetFromUtc()) * 1000;
     }
-    const qint64 wall = (date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86'400'000LL + time.msecsSinceStartOfDay();
+    const qint64 wall =
+        (date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86'400'000LL + time.msecsSinceStartOfDay();
     return wall - m_offsetMs;
 }
 

@@ -18,7 +18,7 @@ inline constexpr int kChartChannels = 2;
 struct RecordSeries {
     QVector<qint64> time; // milliseconds since the epoch, the recorder's wall clock read as local time
     std::array<QVector<float>, kChartChannels> value; // NaN where the line carried no value
-    int undated = 0; // records left out because their date or time is not a real one
+    int undated = 0;                                  // records left out because their date or time is not a real one
 
     qsizetype size() const { return time.size(); }
     bool isEmpty() const { return time.isEmpty(); }

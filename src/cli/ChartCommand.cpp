@@ -116,7 +116,7 @@ ui::ChartChannels ChannelsOf(const QString &programDir, const Output &out)
 
 QList<OptionSpec> ChartOptions()
 {
-    return {{QStringLiteral("records"), true}, {QStringLiteral("from"), true}, {QStringLiteral("to"), true},
+    return {{QStringLiteral("records"), true}, {QStringLiteral("from"), true},  {QStringLiteral("to"), true},
             {QStringLiteral("out"), true},     {QStringLiteral("width"), true}, {QStringLiteral("height"), true}};
 }
 
@@ -150,8 +150,7 @@ int RunChart(const CommandLine &line, const Output &out, const QString &programD
     if (!width || !height)
         return ExitUsage;
     std::optional<qint64> from, to;
-    for (const auto &[name, target, endOfDay] :
-         {std::tuple{"from", &from, false}, std::tuple{"to", &to, true}}) {
+    for (const auto &[name, target, endOfDay] : {std::tuple{"from", &from, false}, std::tuple{"to", &to, true}}) {
         const QString option = QString::fromLatin1(name);
         if (!line.args.has(option))
             continue;

@@ -78,11 +78,12 @@ void TestChartCore::seriesOfRaw()
 {
     const QString raw = RawRecord("12 05 03 14 30 00", "09 C4 17 70") + RawRecord("12 05 03 14 40 00", "FF 38 00 05") +
                         RawRecord("FF FF FF FF FF FF", "00 01 00 02") + // erased memory: no date
-                        RawRecord("12 05 03 14 50 00", "00 64 00");      // one value only
+                        RawRecord("12 05 03 14 50 00", "00 64 00");     // one value only
     const RecordSeries s = SeriesOfRaw(raw);
     QCOMPARE(s.size(), 3);
     QCOMPARE(s.undated, 1);
-    QCOMPARE(s.time, (QVector<qint64>{Ms(2012, 5, 3, 14, 30, 0), Ms(2012, 5, 3, 14, 40, 0), Ms(2012, 5, 3, 14, 50, 0)}));
+    QCOMPARE(s.time,
+             (QVector<qint64>{Ms(2012, 5, 3, 14, 30, 0), Ms(2012, 5, 3, 14, 40, 0), Ms(2012, 5, 3, 14, 50, 0)}));
     QCOMPARE(s.value[0], (QVector<float>{25.f, -2.f, 1.f}));
     QCOMPARE(s.value[1].mid(0, 2), (QVector<float>{60.f, 0.05f}));
     QVERIFY(std::isnan(s.value[1][2]));
@@ -140,12 +141,12 @@ void TestChartCore::damagedLimitsFile_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<ChannelLimits>("channel1");
     QTest::addColumn<ChannelLimits>("channel2");
-    QTest::newRow("not a number: that line ignored") << QByteArray("1,abc,5\r\n2,1,2\r\n") << ChannelLimits{}
-                                                    << ChannelLimits{1, 2};
+    QTest::newRow("not a number: that line ignored")
+        << QByteArray("1,abc,5\r\n2,1,2\r\n") << ChannelLimits{} << ChannelLimits{1, 2};
     QTest::newRow("channel 3 ignored") << QByteArray("3,1,2\r\n1,\"\",7\r\n") << ChannelLimits{std::nullopt, 7}
                                        << ChannelLimits{};
-    QTest::newRow("lower above upper: no limits") << QByteArray("1,9,2\r\n2,1,2\r\n") << ChannelLimits{}
-                                                  << ChannelLimits{};
+    QTest::newRow("lower above upper: no limits")
+        << QByteArray("1,9,2\r\n2,1,2\r\n") << ChannelLimits{} << ChannelLimits{};
     QTest::newRow("short last line") << QByteArray("1,0,5\r\n2,1\r\n") << ChannelLimits{0, 5} << ChannelLimits{};
 }
 
@@ -181,7 +182,7 @@ void TestChartCore::alarmOncePerExcursion()
     QVERIFY(w.alarmed(0));
     QVERIFY(!w.check(0, 20, 40)); // on the limit: inside, the alarm ends
     QVERIFY(!w.alarmed(0));
-    QVERIFY(w.check(0, 21, 50)); // a new excursion: a new alarm
+    QVERIFY(w.check(0, 21, 50));           // a new excursion: a new alarm
     const auto below = w.check(0, 22, -1); // straight across to below
     QVERIFY(below);
     QCOMPARE(below->side, LimitSide::Below);

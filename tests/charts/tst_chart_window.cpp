@@ -134,8 +134,7 @@ void TestChartWindow::knownListingRendered()
     QVERIFY(PixelsLike(image, QColor(0x1f, 0x5f, 0xbf)) > 200);
     QVERIFY(PixelsLike(image, QColor(0x1e, 0x8c, 0x4e)) > 200);
     shoot(nullptr, {});
-    if (const QString dir = qEnvironmentVariable("QD4715_CHART_SHOTS"); !dir.isEmpty())
-    {
+    if (const QString dir = qEnvironmentVariable("QD4715_CHART_SHOTS"); !dir.isEmpty()) {
         image.save(QDir(dir).filePath(QStringLiteral("chart-known.png")));
         RenderChartImage(chart, QSize(470, 220)).save(QDir(dir).filePath(QStringLiteral("chart-known-low.png")));
     }
@@ -185,7 +184,8 @@ void TestChartWindow::zoomUpdatesTheStatistics()
     QCOMPARE(view.statisticsText(), QStringLiteral("土壤水分：最小 20.00  最大 29.00  平均 24.50 %（10 条）\n"
                                                    "环境湿度：最小 60.00  最大 75.50  平均 61.55 %RH（10 条）"));
     view.canvas()->showRange(At(14, 5), At(14, 9));
-    QCOMPARE(view.statisticsText().section(u'\n', 0, 0), QStringLiteral("土壤水分：最小 25.00  最大 29.00  平均 27.00 %（5 条）"));
+    QCOMPARE(view.statisticsText().section(u'\n', 0, 0),
+             QStringLiteral("土壤水分：最小 25.00  最大 29.00  平均 27.00 %（5 条）"));
 
     // The wheel narrows the range around the pointer, the statistics follow.
     view.canvas()->showAll();

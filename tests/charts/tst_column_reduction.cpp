@@ -53,17 +53,17 @@ void TestColumnReduction::cases_data()
         QVector<float> v(100, 5.f);
         v[30] = -7.f;
         v[70] = 99.5f;
-        QTest::newRow("peak and dip kept") << Steps(0, 100) << v << ReduceRequest{0, 99, 1, 0}
-                                           << Lines{Line({{0, 5}, {30, -7}, {70, 99.5}, {99, 5}})};
+        QTest::newRow("peak and dip kept")
+            << Steps(0, 100) << v << ReduceRequest{0, 99, 1, 0} << Lines{Line({{0, 5}, {30, -7}, {70, 99.5}, {99, 5}})};
     }
     QTest::newRow("all equal: first and last of each column")
         << Steps(0, 8) << QVector<float>(8, 2.f) << ReduceRequest{0, 8, 2, 0}
         << Lines{Line({{0, 2}, {3, 2}, {4, 2}, {7, 2}})};
     QTest::newRow("single point") << QVector<qint64>{50} << QVector<float>{1.25f} << ReduceRequest{0, 100, 10, 30}
                                   << Lines{Line({{50, 1.25}})};
-    QTest::newRow("gap breaks the line")
-        << QVector<qint64>{0, 10, 20, 100, 110} << QVector<float>{1, 2, 3, 4, 5} << ReduceRequest{0, 110, 1000, 30}
-        << Lines{Line({{0, 1}, {10, 2}, {20, 3}}), Line({{100, 4}, {110, 5}})};
+    QTest::newRow("gap breaks the line") << QVector<qint64>{0, 10, 20, 100, 110} << QVector<float>{1, 2, 3, 4, 5}
+                                         << ReduceRequest{0, 110, 1000, 30}
+                                         << Lines{Line({{0, 1}, {10, 2}, {20, 3}}), Line({{100, 4}, {110, 5}})};
     QTest::newRow("a step of exactly the limit is no gap")
         << QVector<qint64>{0, 30, 60} << QVector<float>{1, 2, 3} << ReduceRequest{0, 60, 100, 30}
         << Lines{Line({{0, 1}, {30, 2}, {60, 3}})};
@@ -81,8 +81,8 @@ void TestColumnReduction::cases_data()
         << Lines{Line({{0, 1}, {100, 2}})};
     QTest::newRow("zoomed in between two records across a gap: nothing")
         << QVector<qint64>{0, 100} << QVector<float>{1, 2} << ReduceRequest{40, 60, 10, 30} << Lines{};
-    QTest::newRow("empty range after the records") << Steps(0, 10) << QVector<float>(10, 1.f)
-                                                   << ReduceRequest{100, 200, 10, 0} << Lines{};
+    QTest::newRow("empty range after the records")
+        << Steps(0, 10) << QVector<float>(10, 1.f) << ReduceRequest{100, 200, 10, 0} << Lines{};
     QTest::newRow("no records") << QVector<qint64>{} << QVector<float>{} << ReduceRequest{0, 10, 10, 0} << Lines{};
 }
 
@@ -114,7 +114,9 @@ void TestColumnReduction::everyColumnKeepsItsExtremes()
     const Polyline &line = lines.first();
     QVERIFY(line.size() <= 4 * columns);
 
-    auto columnOf = [&](double x) { return std::min(columns - 1, int((x - r.from) * columns / double(r.to - r.from))); };
+    auto columnOf = [&](double x) {
+        return std::min(columns - 1, int((x - r.from) * columns / double(r.to - r.from)));
+    };
     QVector<float> low(columns, INFINITY), high(columns, -INFINITY), gotLow = low, gotHigh = high;
     for (int i = 0; i < n; ++i) {
         const int c = columnOf(double(t[i]));

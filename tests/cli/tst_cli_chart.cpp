@@ -39,8 +39,10 @@ QJsonObject LastJson(const QString &out)
 #define CHECK_EXIT(run, code)                                                                                          \
     do {                                                                                                               \
         QVERIFY2((run).finished, "qd4715-cli did not finish");                                                         \
-        QVERIFY2((run).exitCode == (code),                                                                             \
-                 qPrintable(QStringLiteral("exit %1, expected %2; stderr: %3").arg((run).exitCode).arg(code).arg((run).err))); \
+        QVERIFY2(                                                                                                      \
+            (run).exitCode == (code),                                                                                  \
+            qPrintable(                                                                                                \
+                QStringLiteral("exit %1, expected %2; stderr: %3").arg((run).exitCode).arg(code).arg((run).err)));     \
     } while (false)
 
 class TestCliChart : public QObject {
@@ -80,8 +82,8 @@ void TestCliChart::pictures()
     cli.environment().remove(QStringLiteral("WAYLAND_DISPLAY"));
     // No login for a file command: a wrong password changes nothing.
     cli.environment().insert(QStringLiteral("QD4715_PASSWORD"), QStringLiteral("wrong"));
-    const CliRun r = cli.run({"--json", "chart", "raw.txt", "--from", "2026-12-02", "--to", "2026-12-02 11:30",
-                              "--out", name, "--width", "900", "--height", "450"});
+    const CliRun r = cli.run({"--json", "chart", "raw.txt", "--from", "2026-12-02", "--to", "2026-12-02 11:30", "--out",
+                              name, "--width", "900", "--height", "450"});
     CHECK_EXIT(r, 0);
     const QJsonObject result = LastJson(r.out);
     QCOMPARE(result.value("records").toInt(), 12); // 00:00 to 11:00 of the second day
@@ -120,8 +122,8 @@ void TestCliChart::refused_data()
                                          << "--height";
     QTest::newRow("time not a time") << QStringList{"chart", "raw.txt", "--out", "c.png", "--from", "yesterday"}
                                      << "--from";
-    QTest::newRow("from after to") << QStringList{"chart", "raw.txt", "--out", "c.png", "--from", "2026-12-02",
-                                                  "--to", "2026-12-01"}
+    QTest::newRow("from after to") << QStringList{"chart",  "raw.txt",    "--out", "c.png",
+                                                  "--from", "2026-12-02", "--to",  "2026-12-01"}
                                    << "--from lies after --to";
     QTest::newRow("no records in the range")
         << QStringList{"chart", "raw.txt", "--out", "c.png", "--from", "2027-01-01"} << "no records between";

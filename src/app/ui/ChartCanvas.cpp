@@ -239,59 +239,72 @@ void ChartCanvas::refresh()
     // Before the first layout the plot has no width yet: a screen's width of columns.
     m_columns = area.width() >= 1 ? int(area.width()) : 1600;
     const RecordSeries &r = *m_records;
+    std::array<QVector<Polyline>, kChartChannels> pieces;
     for (int c = 0; c < kChartChannels; ++c) {
-        const QVector<Polyline> pieces =
+        pieces[std::size_t(c)] =
             ReducePerColumn(r.time, r.value[std::size_t(c)], ReduceRequest{m_from, m_to, m_columns, m_gapMs});
-        auto &pool = m_pool[std::size_t(c)];
-        while (pool.size() < pieces.size())
-            newLine(c);
-        for (qsizetype i = 0; i < pool.size(); ++i) {
-            QLineSeries *line = pool[i];
-            if (i < pieces.size()) {
-                line->replace(pieces[i]);
-                // A lone record between two gaps has no line to draw: show it as a dot.
-                line->setPointsVisible(pieces[i].size() == 1);
-            } else if (i < m_used[std::size_t(c)]) {
-                line->clear();
-            }
-        }
-        m_used[std::size_t(c)] = int(pieces.size());
         m_stats[std::size_t(c)] = StatsOver(r.time, r.value[std::size_t(c)], m_from, m_to);
-        const ChannelLimits &l = m_limits[std::size_t(c)];
-        const std::array<std::optional<double>, 2> sides{l.lower, l.upper};
-        for (int side = 0; side < 2; ++side) {
-            QLineSeries *limit = m_limitLines[std::size_t(c)][std::size_t(side)];
-            if (const auto v = sides[std::size_t(side)])
-                limit->replace(QList<QPointF>{QPointF(double(m_from), *v), QPointF(double(m_to), *v)});
-            else
-                limit->clear();
-        }
+    }
+    // Every change of an axis recomputes the lines on it: the old lines go first, the
+    // axes change while there is nothing to recompute, the new lines come last.
+    for (int c = 0; c < kChartChannels; ++c) {
+        auto &pool = m_pool[std::size_t(c)];
+        for (qsizetype i = 0; i < m_used[std::size_t(c)] && i < pool.size(); ++i)
+            pool[i]->clear();
+        for (QLineSeries *limit : m_limitLines[std::size_t(c)])
+            limit->clear();
     }
 
     m_timeAxis->setRange(At(m_from), At(m_to));
     const qint64 span = m_to - m_from;
     const QDateTime a = At(m_from), b = At(m_to);
+    QString format = QStringLiteral("yyyy-MM-dd");
     if (span <= 10 * 60'000)
-        m_timeAxis->setFormat(QStringLiteral("HH:mm:ss"));
+        format = QStringLiteral("HH:mm:ss");
     else if (span <= 2 * kDayMs)
-        m_timeAxis->setFormat(a.date() == b.date() ? QStringLiteral("HH:mm") : QStringLiteral("MM-dd HH:mm"));
+        format = a.date() == b.date() ? QStringLiteral("HH:mm") : QStringLiteral("MM-dd HH:mm");
     else if (span <= 90 * kDayMs)
-        m_timeAxis->setFormat(QStringLiteral("MM-dd HH:mm"));
-    else
-        m_timeAxis->setFormat(QStringLiteral("yyyy-MM-dd"));
+        format = QStringLiteral("MM-dd HH:mm");
+    // Each change of these lays the chart out again: only when they do change.
+    if (m_timeAxis->format() != format)
+        m_timeAxis->setFormat(format);
     const QString day = QStringLiteral("yyyy-MM-dd");
-    m_timeAxis->setTitleText(a.date() == b.date()
-                                 ? QStringLiteral("时间 %1").arg(a.toString(day))
-                                 : QStringLiteral("时间 %1 至 %2").arg(a.toString(day), b.toString(day)));
+    const QString title = a.date() == b.date() ? QStringLiteral("时间 %1").arg(a.toString(day))
+                                               : QStringLiteral("时间 %1 至 %2").arg(a.toString(day), b.toString(day));
+    if (m_timeAxis->titleText() != title)
+        m_timeAxis->setTitleText(title);
     const bool wideLabels = m_timeAxis->format().size() > 8;
-    m_timeAxis->setTickCount(std::clamp(m_columns / (wideLabels ? 120 : 80) + 1, 2, 13));
+    const int ticks = std::clamp(m_columns / (wideLabels ? 120 : 80) + 1, 2, 13);
+    if (m_timeAxis->tickCount() != ticks)
+        m_timeAxis->setTickCount(ticks);
     fitValueAxes();
     // A low chart (the live trend at the window's first size) keeps its height for the
     // lines: the legend names them there.
     const bool titles = size().height() <= 0 || size().height() >= 280;
     for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(m_timeAxis), static_cast<QAbstractAxis *>(m_valueAxis[0]),
                                 static_cast<QAbstractAxis *>(m_valueAxis[1])})
-        axis->setTitleVisible(titles);
+        if (axis->isTitleVisible() != titles)
+            axis->setTitleVisible(titles);
+
+    for (int c = 0; c < kChartChannels; ++c) {
+        const QVector<Polyline> &lines = pieces[std::size_t(c)];
+        auto &pool = m_pool[std::size_t(c)];
+        while (pool.size() < lines.size())
+            newLine(c);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            // A lone record between two gaps has no line to draw: show it as a dot.
+            if (pool[i]->pointsVisible() != (lines[i].size() == 1))
+                pool[i]->setPointsVisible(lines[i].size() == 1);
+            pool[i]->replace(lines[i]);
+        }
+        m_used[std::size_t(c)] = int(lines.size());
+        const ChannelLimits &l = m_limits[std::size_t(c)];
+        const std::array<std::optional<double>, 2> sides{l.lower, l.upper};
+        for (int side = 0; side < 2; ++side)
+            if (const auto v = sides[std::size_t(side)])
+                m_limitLines[std::size_t(c)][std::size_t(side)]->replace(
+                    QList<QPointF>{QPointF(double(m_from), *v), QPointF(double(m_to), *v)});
+    }
     m_note->setText(note());
     layoutNote();
     m_updating = false;

@@ -23,17 +23,19 @@ ChartLimitsDialog::ChartLimitsDialog(const std::array<QString, 2> &channelTitles
 {
     setWindowTitle(QStringLiteral("报警限值"));
     auto *grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("超出限值的实时数值显示为红色并记入报警记录；空白表示不设该限值。"), this),
-                    0, 0, 1, 5);
+    grid->addWidget(
+        new QLabel(QStringLiteral("超出限值的实时数值显示为红色并记入报警记录；空白表示不设该限值。"), this), 0, 0, 1,
+        5);
     for (int c = 0; c < charts::kChartChannels; ++c) {
         const int row = c + 1;
-        grid->addWidget(new QLabel(QStringLiteral("通道%1 %2").arg(c + 1).arg(channelTitles[std::size_t(c)].trimmed()),
-                                   this),
-                        row, 0);
+        grid->addWidget(
+            new QLabel(QStringLiteral("通道%1 %2").arg(c + 1).arg(channelTitles[std::size_t(c)].trimmed()), this), row,
+            0);
         const char *captions[] = {"下限", "上限"};
         for (int side = 0; side < 2; ++side) {
             auto *box = new QLineEdit(this);
-            box->setObjectName(QStringLiteral("chartLimit%1_%2").arg(c + 1).arg(QLatin1String(side == 0 ? "lower" : "upper")));
+            box->setObjectName(
+                QStringLiteral("chartLimit%1_%2").arg(c + 1).arg(QLatin1String(side == 0 ? "lower" : "upper")));
             box->setAlignment(Qt::AlignCenter);
             box->setFixedWidth(90);
             auto *label = new QLabel(QString::fromUtf8(captions[side]), this);
@@ -69,9 +71,10 @@ void ChartLimitsDialog::accept()
                 continue;
             const auto v = ReadNumber(box->text());
             if (!v || !std::isfinite(*v)) {
-                ShowMessage(this, QStringLiteral("系统提示"),
-                            QStringLiteral("通道%1的%2不是数字").arg(c + 1).arg(QString::fromUtf8(side == 0 ? "下限" : "上限")),
-                            QMessageBox::Warning);
+                ShowMessage(
+                    this, QStringLiteral("系统提示"),
+                    QStringLiteral("通道%1的%2不是数字").arg(c + 1).arg(QString::fromUtf8(side == 0 ? "下限" : "上限")),
+                    QMessageBox::Warning);
                 box->setFocus();
                 return;
             }

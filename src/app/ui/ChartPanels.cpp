@@ -57,16 +57,16 @@ ChartDisplayPanel::ChartDisplayPanel(WindowContext &ctx, QObject *parent)
         m_view->setRecords({}, WindowChartChannels(m_ctx));
     });
     connect(store, &ChartLimitsStore::changed, m_view->canvas(), &ChartCanvas::setLimits);
-    connect(m_view, &ChartRecordView::limitsPressed, this, [this, store] {
-        EditChartLimits(m_ctx.window, store, Titles(WindowChartChannels(m_ctx)));
-    });
+    connect(m_view, &ChartRecordView::limitsPressed, this,
+            [this, store] { EditChartLimits(m_ctx.window, store, Titles(WindowChartChannels(m_ctx))); });
 }
 
 ChartTrendPanel::ChartTrendPanel(WindowContext &ctx, QObject *parent)
     : QObject(parent), m_ctx(ctx), m_view(ctx.control<ChartRecordView>(QStringLiteral("chartLiveTrend"))),
-      m_list(ctx.control<QListWidget>(QStringLiteral("lstAlarms"))),
-      m_values{ctx.control<QLineEdit>(QStringLiteral("txtValue1"), 0),
-               ctx.control<QLineEdit>(QStringLiteral("txtValue1"), 1)},
+      m_list(ctx.control<QListWidget>(QStringLiteral("lstAlarms"))), m_values{ctx.control<QLineEdit>(
+                                                                                  QStringLiteral("txtValue1"), 0),
+                                                                              ctx.control<QLineEdit>(
+                                                                                  QStringLiteral("txtValue1"), 1)},
       m_interval(ctx.control<QLineEdit>(QStringLiteral("txtTimerSet"), 0)), m_boxStyle(m_values[0]->styleSheet())
 {
     setObjectName(QStringLiteral("chartTrendPanel"));

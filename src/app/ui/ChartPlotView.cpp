@@ -96,9 +96,8 @@ void ChartPlotView::wheelEvent(QWheelEvent *event)
     if (steps == 0)
         return;
     const QPointF at = m_canvas->mapFromScene(mapToScene(event->position().toPoint()));
-    const qint64 centre = m_canvas->plotArea().contains(at)
-                              ? m_canvas->timeAt(at.x())
-                              : (m_canvas->shownFrom() + m_canvas->shownTo()) / 2;
+    const qint64 centre = m_canvas->plotArea().contains(at) ? m_canvas->timeAt(at.x())
+                                                            : (m_canvas->shownFrom() + m_canvas->shownTo()) / 2;
     m_canvas->zoomAround(centre, std::pow(0.8, steps / 120.0));
     emit looked();
     showCrosshair(event->position().toPoint());

@@ -74,8 +74,9 @@ QSize ChartSaveDialog::pictureSize() const
 
 void ChartSaveDialog::browse()
 {
-    const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("保存图片"), path(),
-                                                        QStringLiteral("PNG 图片 (*.png);;SVG 图形 (*.svg);;PDF 文档 (*.pdf)"));
+    const QString chosen =
+        QFileDialog::getSaveFileName(this, QStringLiteral("保存图片"), path(),
+                                     QStringLiteral("PNG 图片 (*.png);;SVG 图形 (*.svg);;PDF 文档 (*.pdf)"));
     if (!chosen.isEmpty())
         m_path->setText(chosen);
 }
