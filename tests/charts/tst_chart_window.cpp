@@ -181,11 +181,11 @@ void TestChartWindow::zoomUpdatesTheStatistics()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     view.setRecords(Series(KnownListing()), kChannels);
-    QCOMPARE(view.statisticsText(), QStringLiteral("土壤水分：最小 20.00  最大 29.00  平均 24.50 %（10 条）\n"
-                                                   "环境湿度：最小 60.00  最大 75.50  平均 61.55 %RH（10 条）"));
+    QCOMPARE(view.statisticsText(), QStringLiteral("土壤水分：最小 20.00 最大 29.00 平均 24.50 %（10条）\n"
+                                                   "环境湿度：最小 60.00 最大 75.50 平均 61.55 %RH（10条）"));
     view.canvas()->showRange(At(14, 5), At(14, 9));
     QCOMPARE(view.statisticsText().section(u'\n', 0, 0),
-             QStringLiteral("土壤水分：最小 25.00  最大 29.00  平均 27.00 %（5 条）"));
+             QStringLiteral("土壤水分：最小 25.00 最大 29.00 平均 27.00 %（5条）"));
 
     // The wheel narrows the range around the pointer, the statistics follow.
     view.canvas()->showAll();
@@ -196,7 +196,7 @@ void TestChartWindow::zoomUpdatesTheStatistics()
     QApplication::sendEvent(view.plot()->viewport(), &wheel);
     const qint64 span = view.canvas()->shownTo() - view.canvas()->shownFrom();
     QVERIFY(span < 9 * 60'000 * 0.6);
-    QVERIFY(view.statisticsText().contains(QStringLiteral("（%1 条）").arg(view.canvas()->stats()[0].count)));
+    QVERIFY(view.statisticsText().contains(QStringLiteral("（%1条）").arg(view.canvas()->stats()[0].count)));
     QVERIFY(view.canvas()->stats()[0].count < 10);
 
     // The crosshair names the record under the pointer with both values.
@@ -204,6 +204,16 @@ void TestChartWindow::zoomUpdatesTheStatistics()
     const QPointF fifth = view.canvas()->mapToPosition(QPointF(double(At(14, 4)), 24), view.canvas()->lines(0).first());
     const QString readout = view.plot()->readoutAt(view.plot()->mapFromScene(view.canvas()->mapToScene(fifth)));
     QCOMPARE(readout, QStringLiteral("2026-12-30 14:04:00\n土壤水分：24.00 %\n环境湿度：75.50 %RH"));
+
+    // The history's way in: decoded records, the two type codes and a range.
+    view.setRecords(QVector<ListedRecord>{{1, QStringLiteral("2026年12月30日14时00分00秒"), {1, 2}},
+                                          {2, QStringLiteral("2026年12月30日14时10分00秒"), {3, 4}},
+                                          {3, QStringLiteral("2026年12月30日14时20分00秒"), {5, 6}}},
+                    5, 99, std::pair{At(14, 5), At(14, 20)});
+    QCOMPARE(view.canvas()->valueAxis(0)->titleText(), QStringLiteral("通道1 电 压 值 (V)"));
+    QCOMPARE(view.canvas()->valueAxis(1)->titleText(), QStringLiteral("通道2"));
+    QCOMPARE(view.canvas()->stats()[0].count, 2);
+    view.setRecords(Series(KnownListing()), kChannels);
 
     // "全部显示" brings every record back.
     view.findChild<QPushButton *>(QStringLiteral("chartShowAll"))->click();
@@ -369,6 +379,9 @@ void TestChartWindow::liveValueOutsideItsLimitAlarmsOnce()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTest::qWait(100);
     shoot(window.get(), QStringLiteral("window-live.png"));
+    // The trend names the channels as the loaded settings do, not as the design did.
+    QCOMPARE(trend->canvas()->valueAxis(0)->titleText(), QStringLiteral("通道1 土壤水分 (%)"));
+    QCOMPARE(trend->canvas()->lines(1).first()->name(), QStringLiteral("环境湿度 (%RH)"));
 
     // "停止" keeps the picture; the next "循环" starts a new one.
     ctx.control<QPushButton>(QStringLiteral("cmdStopOnce"))->click();

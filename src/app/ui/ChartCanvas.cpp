@@ -1,9 +1,11 @@
 #include "ChartCanvas.h"
 
 #include "charts/ColumnReduction.h"
+#include "export/MeasurementTypes.h"
 
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -42,6 +44,18 @@ QString ChannelAxisTitle(const ChartChannel &channel)
 {
     const QString unit = channel.unit.trimmed();
     return unit.isEmpty() ? channel.title.trimmed() : QStringLiteral("%1 (%2)").arg(channel.title.trimmed(), unit);
+}
+
+ChartChannels ChartChannelsOfTypes(double sensor1Type, double sensor2Type)
+{
+    ChartChannels channels;
+    const std::array<double, kChartChannels> types{sensor1Type, sensor2Type};
+    for (int c = 0; c < kChartChannels; ++c) {
+        const auto type = FindMeasurementType(types[std::size_t(c)]);
+        channels[std::size_t(c)] = type ? ChartChannel{type->title, type->unit}
+                                        : ChartChannel{};
+    }
+    return channels;
 }
 
 ChartCanvas::ChartCanvas(QGraphicsItem *parent)
@@ -94,10 +108,17 @@ ChartCanvas::ChartCanvas(QGraphicsItem *parent)
     showAll();
 }
 
+QString ChartCanvas::channelName(int channel) const
+{
+    const QString title = m_channels[std::size_t(channel)].title.trimmed();
+    return title.isEmpty() ? QStringLiteral("通道%1").arg(channel + 1) : title;
+}
+
 QLineSeries *ChartCanvas::newLine(int channel)
 {
     auto *line = new QLineSeries(this);
-    line->setName(ChannelAxisTitle(m_channels[std::size_t(channel)]));
+    const QString named = ChannelAxisTitle(m_channels[std::size_t(channel)]);
+    line->setName(named.isEmpty() ? QStringLiteral("通道%1").arg(channel + 1) : named);
     line->setMarkerSize(5);
     addSeries(line);
     line->attachAxis(m_timeAxis);
@@ -135,11 +156,13 @@ void ChartCanvas::applyChannels()
 {
     for (int c = 0; c < kChartChannels; ++c) {
         const ChartChannel &ch = m_channels[std::size_t(c)];
-        m_valueAxis[std::size_t(c)]->setTitleText(QStringLiteral("通道%1 %2").arg(c + 1).arg(ChannelAxisTitle(ch)));
+        const QString number = QStringLiteral("通道%1").arg(c + 1);
+        const QString named = ChannelAxisTitle(ch);
+        m_valueAxis[std::size_t(c)]->setTitleText(named.isEmpty() ? number : number + u' ' + named);
         for (QLineSeries *line : m_pool[std::size_t(c)])
-            line->setName(ChannelAxisTitle(ch));
-        m_limitLines[std::size_t(c)][0]->setName(QStringLiteral("%1 下限").arg(ch.title.trimmed()));
-        m_limitLines[std::size_t(c)][1]->setName(QStringLiteral("%1 上限").arg(ch.title.trimmed()));
+            line->setName(named.isEmpty() ? number : named);
+        m_limitLines[std::size_t(c)][0]->setName(QStringLiteral("%1 下限").arg(channelName(c)));
+        m_limitLines[std::size_t(c)][1]->setName(QStringLiteral("%1 上限").arg(channelName(c)));
     }
 }
 
@@ -274,17 +297,23 @@ void ChartCanvas::refresh()
     if (m_timeAxis->titleText() != title)
         m_timeAxis->setTitleText(title);
     const bool wideLabels = m_timeAxis->format().size() > 8;
-    const int ticks = std::clamp(m_columns / (wideLabels ? 120 : 80) + 1, 2, 13);
+    const int ticks = std::clamp(m_columns / (wideLabels ? 95 : 75) + 1, 2, 13);
     if (m_timeAxis->tickCount() != ticks)
         m_timeAxis->setTickCount(ticks);
     fitValueAxes();
-    // A low chart (the live trend at the window's first size) keeps its height for the
-    // lines: the legend names them there.
-    const bool titles = size().height() <= 0 || size().height() >= 280;
-    for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(m_timeAxis), static_cast<QAbstractAxis *>(m_valueAxis[0]),
-                                static_cast<QAbstractAxis *>(m_valueAxis[1])})
-        if (axis->isTitleVisible() != titles)
-            axis->setTitleVisible(titles);
+    // A low chart (the window at its first size) keeps its height for the lines: the
+    // date under the time axis goes first, a channel title when it would not fit beside
+    // its axis (the legend still names the lines then).
+    const qreal h = size().height();
+    const bool timeTitle = h <= 0 || h >= 320;
+    if (m_timeAxis->isTitleVisible() != timeTitle)
+        m_timeAxis->setTitleVisible(timeTitle);
+    for (QValueAxis *axis : m_valueAxis) {
+        const qreal room = plotArea().height();
+        const bool shown = room <= 0 || QFontMetricsF(axis->titleFont()).horizontalAdvance(axis->titleText()) <= room;
+        if (axis->isTitleVisible() != shown)
+            axis->setTitleVisible(shown);
+    }
 
     for (int c = 0; c < kChartChannels; ++c) {
         const QVector<Polyline> &lines = pieces[std::size_t(c)];

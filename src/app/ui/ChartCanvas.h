@@ -29,6 +29,10 @@ using ChartChannels = std::array<ChartChannel, charts::kChartChannels>;
 // "土壤水分 (%)", or the name alone when the unit is blank.
 QString ChannelAxisTitle(const ChartChannel &channel);
 
+// The channels of two measurement type codes (ModSet.set's sensor types); a code outside
+// the table leaves its channel unnamed ("通道2" alone on the chart).
+ChartChannels ChartChannelsOfTypes(double sensor1Type, double sensor2Type);
+
 class ChartCanvas : public QChart {
     Q_OBJECT
 public:
@@ -44,6 +48,8 @@ public:
 
     const charts::RecordSeries &records() const { return *m_records; }
     const ChartChannels &channels() const { return m_channels; }
+    // The channel's measurement name, "通道1" or "通道2" when it has none.
+    QString channelName(int channel) const;
     const charts::Limits &limits() const { return m_limits; }
     qint64 gapLimit() const { return m_gapMs; }
 

@@ -8,6 +8,7 @@
 #include "WindowContext.h"
 #include "live/LiveCycle.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -31,6 +32,24 @@ ChartChannels WindowChartChannels(const WindowContext &ctx)
     return {ChartChannel{titles.title[0], titles.unit[0]}, ChartChannel{titles.title[1], titles.unit[1]}};
 }
 
+ChartChannelsFollower::ChartChannelsFollower(const WindowContext &ctx, ChartRecordView *view)
+    : QObject(view), m_ctx(ctx), m_view(view)
+{
+    view->installEventFilter(this);
+}
+
+bool ChartChannelsFollower::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::Show) {
+        const ChartChannels now = WindowChartChannels(m_ctx);
+        const ChartChannels &shown = m_view->canvas()->channels();
+        if (now[0].title != shown[0].title || now[0].unit != shown[0].unit || now[1].title != shown[1].title ||
+            now[1].unit != shown[1].unit)
+            m_view->canvas()->setChannels(now);
+    }
+    return false;
+}
+
 void InstallChartPanels(WindowContext &ctx)
 {
     new ChartLimitsStore(ctx.programDir, ctx.window);
@@ -42,6 +61,7 @@ ChartDisplayPanel::ChartDisplayPanel(WindowContext &ctx, QObject *parent)
     : QObject(parent), m_ctx(ctx), m_view(ctx.control<ChartRecordView>(QStringLiteral("chartRecords")))
 {
     setObjectName(QStringLiteral("chartDisplayPanel"));
+    new ChartChannelsFollower(ctx, m_view);
     auto *processing = ctx.window->findChild<ProcessingPanel *>();
     auto *store = ChartLimitsStore::of(ctx);
     m_view->canvas()->setLimits(store->limits());
@@ -70,6 +90,7 @@ ChartTrendPanel::ChartTrendPanel(WindowContext &ctx, QObject *parent)
       m_interval(ctx.control<QLineEdit>(QStringLiteral("txtTimerSet"), 0)), m_boxStyle(m_values[0]->styleSheet())
 {
     setObjectName(QStringLiteral("chartTrendPanel"));
+    new ChartChannelsFollower(ctx, m_view);
     auto *live = ctx.window->findChild<LivePanel *>();
     auto *store = ChartLimitsStore::of(ctx);
     m_view->canvas()->setNoteOverride(QStringLiteral("“循环”采集时显示最近一小时的数值"));
@@ -111,13 +132,17 @@ void ChartTrendPanel::add(qint64 time, const std::array<std::optional<double>, 2
         return;
     m_trend.add(time, values);
     const ChartChannels channels = WindowChartChannels(m_ctx);
+    ChartCanvas *canvas = m_view->canvas();
+    if (canvas->channels()[0].title != channels[0].title || canvas->channels()[1].title != channels[1].title ||
+        canvas->channels()[0].unit != channels[0].unit || canvas->channels()[1].unit != channels[1].unit)
+        canvas->setChannels(channels);
     for (int c = 0; c < kChartChannels; ++c) {
         const auto &v = values[std::size_t(c)];
         if (!v)
             continue;
         if (const auto event = m_watch.check(c, time, *v)) {
             const ChartChannel &ch = channels[std::size_t(c)];
-            auto *item = new QListWidgetItem(AlarmText(*event, ch.title, ch.unit));
+            auto *item = new QListWidgetItem(AlarmText(*event, canvas->channelName(c), ch.unit));
             item->setForeground(QColor(0xe0, 0x00, 0x00));
             m_list->insertItem(0, item);
             while (m_list->count() > kAlarmListLength)
@@ -126,10 +151,6 @@ void ChartTrendPanel::add(qint64 time, const std::array<std::optional<double>, 2
         colourBox(c, m_watch.alarmed(c));
         m_view->canvas()->setAlarmed(c, m_watch.alarmed(c));
     }
-    ChartCanvas *canvas = m_view->canvas();
-    if (canvas->channels()[0].title != channels[0].title || canvas->channels()[1].title != channels[1].title ||
-        canvas->channels()[0].unit != channels[0].unit || canvas->channels()[1].unit != channels[1].unit)
-        canvas->setChannels(channels);
     canvas->setNoteOverride({});
     // The steps the reads really took (a read lasts at least 200 ms, whatever the box says)
     // decide what a gap is.

@@ -22,6 +22,20 @@ void InstallChartPanels(WindowContext &ctx);
 // The chart channels as the live titles name them now.
 ChartChannels WindowChartChannels(const WindowContext &ctx);
 
+// The chart's channel names follow the live titles: the load step and "保存设置" set
+// them after the panels exist, so a chart takes them again whenever it is shown.
+class ChartChannelsFollower : public QObject {
+public:
+    ChartChannelsFollower(const WindowContext &ctx, ChartRecordView *view);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    const WindowContext &m_ctx;
+    ChartRecordView *m_view;
+};
+
 class ChartDisplayPanel : public QObject {
     Q_OBJECT
 public:

@@ -20,6 +20,7 @@ ChartPlotView::ChartPlotView(ChartCanvas *canvas, QWidget *parent)
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::HorizontalRubberBand);
     setMouseTracking(true);
+    viewport()->setMouseTracking(true); // the crosshair follows the pointer without a button
     setMinimumSize(220, 160);
     const QPen cross(QColor(0x60, 0x60, 0x60), 1, Qt::DotLine);
     m_vertical->setPen(cross);
@@ -35,6 +36,12 @@ ChartPlotView::ChartPlotView(ChartCanvas *canvas, QWidget *parent)
         item->hide();
     }
     setToolTip(QStringLiteral("滚轮缩放，左键拖动框选放大，右键拖动平移"));
+    // A crosshair of another range or size would point at the wrong record.
+    connect(canvas, &QChart::geometryChanged, this, &ChartPlotView::hideCrosshair);
+    connect(canvas, &ChartCanvas::rangeShown, this, [this] {
+        if (!m_panning && m_vertical->isVisible())
+            showCrosshair(m_lastPointer);
+    });
 }
 
 QString ChartPlotView::readoutAt(const QPoint &pos) const
@@ -51,7 +58,7 @@ QString ChartPlotView::readoutAt(const QPoint &pos) const
         const float v = r.value[std::size_t(c)][i];
         const ChartChannel &ch = m_canvas->channels()[std::size_t(c)];
         lines << QStringLiteral("%1：%2 %3")
-                     .arg(ch.title.trimmed(), std::isnan(v) ? QStringLiteral("—") : QString::number(v, 'f', 2),
+                     .arg(m_canvas->channelName(c), std::isnan(v) ? QStringLiteral("—") : QString::number(v, 'f', 2),
                           ch.unit.trimmed());
     }
     return lines.join(u'\n').trimmed();
@@ -59,6 +66,7 @@ QString ChartPlotView::readoutAt(const QPoint &pos) const
 
 void ChartPlotView::showCrosshair(const QPoint &pos)
 {
+    m_lastPointer = pos;
     const QString text = readoutAt(pos);
     if (text.isEmpty()) {
         hideCrosshair();

@@ -42,6 +42,7 @@ private:
     QGraphicsLineItem *m_horizontal;
     QGraphicsRectItem *m_readoutBack;
     QGraphicsSimpleTextItem *m_readout;
+    QPoint m_lastPointer;
     bool m_panning = false;
     QPoint m_panStart;
     qint64 m_panFrom = 0;

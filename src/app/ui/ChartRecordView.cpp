@@ -52,6 +52,9 @@ ChartRecordView::ChartRecordView(const Options &options, QWidget *parent)
         m_statistics = new QLabel(this);
         m_statistics->setObjectName(QStringLiteral("chartStatistics"));
         m_statistics->setWordWrap(true);
+        QFont f = m_statistics->font();
+        f.setPointSize(std::max(7, f.pointSize() - 1));
+        m_statistics->setFont(f);
         m_statistics->setTextInteractionFlags(Qt::TextSelectableByMouse);
         column->addWidget(m_statistics);
         connect(m_canvas, &ChartCanvas::rangeShown, this, &ChartRecordView::updateStatistics);
@@ -73,6 +76,15 @@ void ChartRecordView::setRecords(std::shared_ptr<const charts::RecordSeries> rec
     m_canvas->setRecords(std::move(records));
 }
 
+void ChartRecordView::setRecords(const QVector<ListedRecord> &records, double sensor1Type, double sensor2Type,
+                                 std::optional<std::pair<qint64, qint64>> range)
+{
+    setRecords(std::make_shared<charts::RecordSeries>(charts::SeriesOfRecords(records)),
+               ChartChannelsOfTypes(sensor1Type, sensor2Type));
+    if (range)
+        m_canvas->showRange(range->first, range->second);
+}
+
 QString ChartRecordView::statisticsText() const
 {
     QStringList lines;
@@ -80,12 +92,12 @@ QString ChartRecordView::statisticsText() const
         const charts::ChannelStats &s = m_canvas->stats()[std::size_t(c)];
         const ChartChannel &ch = m_canvas->channels()[std::size_t(c)];
         if (s.count == 0) {
-            lines << QStringLiteral("%1：无数据").arg(ch.title.trimmed());
+            lines << QStringLiteral("%1：无数据").arg(m_canvas->channelName(c));
             continue;
         }
         const QString unit = ch.unit.trimmed().isEmpty() ? QString() : QStringLiteral(" ") + ch.unit.trimmed();
-        lines << QStringLiteral("%1：最小 %2  最大 %3  平均 %4%5（%6 条）")
-                     .arg(ch.title.trimmed(), QString::number(s.min, 'f', 2), QString::number(s.max, 'f', 2),
+        lines << QStringLiteral("%1：最小 %2 最大 %3 平均 %4%5（%6条）")
+                     .arg(m_canvas->channelName(c), QString::number(s.min, 'f', 2), QString::number(s.max, 'f', 2),
                           QString::number(s.mean, 'f', 2), unit)
                      .arg(s.count);
     }

@@ -29,6 +29,10 @@ public:
 
     // The history tab hands over its records and the channels' measurement types.
     void setRecords(std::shared_ptr<const charts::RecordSeries> records, const ChartChannels &channels);
+    // The same from decoded records and the two channels' measurement type codes; the
+    // range shown becomes [from, to] when given (ms since the epoch), else all records.
+    void setRecords(const QVector<ListedRecord> &records, double sensor1Type, double sensor2Type,
+                    std::optional<std::pair<qint64, qint64>> range = std::nullopt);
 
     // The statistics of the range shown, as the lines under the chart say them.
     QString statisticsText() const;

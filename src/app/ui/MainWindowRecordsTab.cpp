@@ -159,7 +159,7 @@ QTabWidget *BuildDataTabs(QWidget *parent)
     split->addWidget(BuildRecordChart(split));
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
-    split->setSizes({310, 390}); // a listing line unwrapped at the window's first size
+    split->setSizes({335, 365}); // a listing line unwrapped at the window's first size
     split->setChildrenCollapsible(false);
     displayLayout->addWidget(split, 1);
     auto *displayButtons = new QHBoxLayout;
