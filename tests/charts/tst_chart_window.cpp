@@ -3,19 +3,23 @@
 // statistics, the pictures in three formats, and in the real window the records chart
 // of "数据显示" and the live trend with its alarm.
 #include "app/ui/ChartCanvas.h"
+#include "app/ui/ChartLimitsDialog.h"
 #include "app/ui/ChartLimitsStore.h"
 #include "app/ui/ChartPanels.h"
 #include "app/ui/ChartPicture.h"
 #include "app/ui/ChartPlotView.h"
 #include "app/ui/ChartRecordView.h"
+#include "app/ui/ChartSaveDialog.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
 #include "common/Bytes.h"
 #include "common/FakePort.h"
 
+#include <QClipboard>
 #include <QDateTimeAxis>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
@@ -94,6 +98,8 @@ private slots:
     void picturesInEveryFormat();
     void pictureRefusedWhereNoFileCanBe();
 
+    void limitsDialog_data();
+    void limitsDialog();
     void windowCharts();
     void liveValueOutsideItsLimitAlarmsOnce();
 
@@ -215,10 +221,41 @@ void TestChartWindow::zoomUpdatesTheStatistics()
     QCOMPARE(view.canvas()->stats()[0].count, 2);
     view.setRecords(Series(KnownListing()), kChannels);
 
+    // A rubber band over the middle zooms to it, a drag with the right button moves along.
+    view.canvas()->showAll();
+    QTest::qWait(20);
+    auto at = [&](double minute) {
+        const QPointF p = view.canvas()->mapToPosition(QPointF(double(At(14, 0)) + minute * 60'000, 24),
+                                                       view.canvas()->lines(0).first());
+        return view.plot()->mapFromScene(view.canvas()->mapToScene(p));
+    };
+    QWidget *viewport = view.plot()->viewport();
+    const QPoint bandFrom = at(2.5), bandTo = at(5.5);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, bandFrom);
+    QMouseEvent drag(QEvent::MouseMove, bandTo, viewport->mapToGlobal(bandTo), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &drag);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, bandTo);
+    QTRY_VERIFY(view.canvas()->shownTo() - view.canvas()->shownFrom() < 4 * 60'000);
+    QVERIFY(qAbs(view.canvas()->shownFrom() - At(14, 2, 30)) < 20'000);
+    QTRY_COMPARE(view.canvas()->stats()[0].count, 3); // 14:03, 14:04 and 14:05
+
+    const qint64 before = view.canvas()->shownFrom();
+    const QPoint grab = at(4.5), moved = grab + QPoint(60, 0);
+    QTest::mousePress(viewport, Qt::RightButton, {}, grab);
+    QMouseEvent pan(QEvent::MouseMove, moved, viewport->mapToGlobal(moved), Qt::NoButton, Qt::RightButton, {});
+    QApplication::sendEvent(viewport, &pan);
+    QTest::mouseRelease(viewport, Qt::RightButton, {}, moved);
+    QVERIFY(view.canvas()->shownFrom() < before); // dragged right: earlier records come in
+
     // "全部显示" brings every record back.
     view.findChild<QPushButton *>(QStringLiteral("chartShowAll"))->click();
     QCOMPARE(view.canvas()->shownFrom(), At(14, 0));
     QCOMPARE(view.canvas()->stats()[0].count, 10);
+
+    // "复制图片" puts the picture on the clipboard.
+    QGuiApplication::clipboard()->clear();
+    view.findChild<QPushButton *>(QStringLiteral("chartCopy"))->click();
+    QCOMPARE(QGuiApplication::clipboard()->image().size(), view.plot()->size());
 }
 
 void TestChartWindow::picturesInEveryFormat_data()
@@ -269,6 +306,58 @@ void TestChartWindow::pictureRefusedWhereNoFileCanBe()
     QVERIFY(!SaveChartPicture(chart, dir.filePath(QStringLiteral("chart.gif")), QSize(640, 400), &error));
     QVERIFY(!SaveChartPicture(chart, dir.filePath(QStringLiteral("chart.png")), QSize(10, 400), &error));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("chart.png"))));
+}
+
+Q_DECLARE_METATYPE(ChannelLimits)
+
+void TestChartWindow::limitsDialog_data()
+{
+    QTest::addColumn<QStringList>("boxes"); // lower 1, upper 1, lower 2, upper 2
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<ChannelLimits>("channel1");
+    QTest::newRow("upper only") << QStringList{"", "35.5", "", ""} << true << ChannelLimits{std::nullopt, 35.5};
+    QTest::newRow("both, negative") << QStringList{"-5", "0", "1", "2"} << true << ChannelLimits{-5, 0};
+    QTest::newRow("none") << QStringList{"", "", "", ""} << true << ChannelLimits{};
+    QTest::newRow("not a number") << QStringList{"abc", "", "", ""} << false << ChannelLimits{};
+    QTest::newRow("lower above upper") << QStringList{"", "", "9", "3"} << false << ChannelLimits{};
+}
+
+void TestChartWindow::limitsDialog()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, accepted);
+    QFETCH(ChannelLimits, channel1);
+    QList<Message> shown;
+    SetMessageHandler([&shown](const Message &m) {
+        shown << m;
+        return false;
+    });
+    ChartLimitsDialog dialog({QStringLiteral("土壤水分"), QStringLiteral("环境湿度")});
+    const QStringList names{"chartLimit1_lower", "chartLimit1_upper", "chartLimit2_lower", "chartLimit2_upper"};
+    for (int i = 0; i < 4; ++i) {
+        auto *box = dialog.findChild<QLineEdit *>(names[i]);
+        QVERIFY(box);
+        box->setText(boxes[i]);
+        // Every box has its label as buddy.
+        bool labelled = false;
+        for (QLabel *l : dialog.findChildren<QLabel *>())
+            labelled = labelled || l->buddy() == box;
+        QVERIFY(labelled);
+    }
+    dialog.show();
+    shoot(&dialog, QStringLiteral("dialog-limits.png"));
+    dialog.accept();
+    QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+    QCOMPARE(shown.isEmpty(), accepted);
+    if (accepted)
+        QCOMPARE(dialog.limits()[0], channel1);
+    SetMessageHandler({});
+
+    ChartSaveDialog save;
+    save.setPath(QStringLiteral("/tmp/曲线.png"));
+    save.setPictureSize({1200, 700});
+    save.show();
+    shoot(&save, QStringLiteral("dialog-save.png"));
 }
 
 std::unique_ptr<MainWindow> TestChartWindow::openWindow(QTemporaryDir &dir, FakePort **port)

@@ -52,8 +52,7 @@ ChartChannels ChartChannelsOfTypes(double sensor1Type, double sensor2Type)
     const std::array<double, kChartChannels> types{sensor1Type, sensor2Type};
     for (int c = 0; c < kChartChannels; ++c) {
         const auto type = FindMeasurementType(types[std::size_t(c)]);
-        channels[std::size_t(c)] = type ? ChartChannel{type->title, type->unit}
-                                        : ChartChannel{};
+        channels[std::size_t(c)] = type ? ChartChannel{type->title, type->unit} : ChartChannel{};
     }
     return channels;
 }

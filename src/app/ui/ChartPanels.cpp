@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace qd::ui {
@@ -71,10 +72,12 @@ ChartDisplayPanel::ChartDisplayPanel(WindowContext &ctx, QObject *parent)
     connect(processing, &ProcessingPanel::runFinished, this, [this] {
         m_view->setRecords(std::make_shared<RecordSeries>(m_builder.take()), WindowChartChannels(m_ctx));
     });
-    // "清空显示区" empties the listing, and so the chart of it.
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdClearShow")), &QPushButton::clicked, this, [this] {
-        m_builder = {};
-        m_view->setRecords({}, WindowChartChannels(m_ctx));
+    // The chart shows the listing: when "清空显示区" or a download empties it, the chart goes too.
+    auto *listing = ctx.control<QPlainTextEdit>(QStringLiteral("txtHaveDone"));
+    connect(listing, &QPlainTextEdit::textChanged, this, [this, listing] {
+        const RecordSeries &shown = m_view->canvas()->records();
+        if (listing->document()->isEmpty() && (!shown.isEmpty() || shown.undated > 0))
+            m_view->setRecords({}, WindowChartChannels(m_ctx));
     });
     connect(store, &ChartLimitsStore::changed, m_view->canvas(), &ChartCanvas::setLimits);
     connect(m_view, &ChartRecordView::limitsPressed, this,
