@@ -44,6 +44,13 @@ ChartPlotView::ChartPlotView(ChartCanvas *canvas, QWidget *parent)
     });
 }
 
+ChartPlotView::~ChartPlotView()
+{
+    // The chart outlives this part of the view while the scene deletes it: it must not
+    // reach the crosshair any more.
+    disconnect(m_canvas, nullptr, this, nullptr);
+}
+
 QString ChartPlotView::readoutAt(const QPoint &pos) const
 {
     const QPointF at = m_canvas->mapFromScene(mapToScene(pos));
@@ -148,9 +155,10 @@ void ChartPlotView::mouseReleaseEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    const bool band = event->button() == Qt::LeftButton;
+    const qint64 from = m_canvas->shownFrom(), to = m_canvas->shownTo();
     QChartView::mouseReleaseEvent(event);
-    if (band)
+    // A rubber band zoomed in; a plain click changes nothing.
+    if (m_canvas->shownFrom() != from || m_canvas->shownTo() != to)
         emit looked();
 }
 

@@ -17,6 +17,7 @@ class ChartPlotView : public QChartView {
     Q_OBJECT
 public:
     explicit ChartPlotView(ChartCanvas *canvas, QWidget *parent = nullptr);
+    ~ChartPlotView() override;
     ChartCanvas *canvas() const { return m_canvas; }
 
     // What the crosshair shows at a point of the view, empty when no record is near.
