@@ -105,8 +105,13 @@ RecordSeries RecordSeriesBuilder::take()
 {
     RecordSeries s = std::move(m_series);
     m_series = {};
-    if (std::is_sorted(s.time.cbegin(), s.time.cend()))
+    if (std::is_sorted(s.time.cbegin(), s.time.cend())) {
+        // Growing left up to half the room unused: give it back, the chart keeps these.
+        s.time.squeeze();
+        for (auto &column : s.value)
+            column.squeeze();
         return s;
+    }
     // The recorder's clock was set back while it recorded: show the records in time order.
     QVector<qsizetype> order(s.size());
     std::iota(order.begin(), order.end(), 0);

@@ -416,6 +416,9 @@ void TestChartWindow::windowCharts()
 
     ctx.control<QPushButton>(QStringLiteral("cmdClearShow"))->click();
     QCOMPARE(chart->canvas()->records().size(), 0);
+    QCOMPARE(chart->canvas()->note(), QStringLiteral("没有可画的记录"));
+    QTest::qWait(50);
+    shoot(window.get(), QStringLiteral("window-records-empty.png"));
     SetMessageHandler({});
 }
 
