@@ -139,7 +139,6 @@ void TestChartWindow::knownListingRendered()
     // Both lines are drawn.
     QVERIFY(PixelsLike(image, QColor(0x1f, 0x5f, 0xbf)) > 200);
     QVERIFY(PixelsLike(image, QColor(0x1e, 0x8c, 0x4e)) > 200);
-    shoot(nullptr, {});
     if (const QString dir = qEnvironmentVariable("QD4715_CHART_SHOTS"); !dir.isEmpty()) {
         image.save(QDir(dir).filePath(QStringLiteral("chart-known.png")));
         RenderChartImage(chart, QSize(470, 220)).save(QDir(dir).filePath(QStringLiteral("chart-known-low.png")));

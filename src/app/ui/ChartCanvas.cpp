@@ -102,7 +102,7 @@ ChartCanvas::ChartCanvas(QGraphicsItem *parent)
         layoutNote();
         scheduleRefresh();
     });
-    setChannels({ChartChannel{QStringLiteral("通道1"), {}}, ChartChannel{QStringLiteral("通道2"), {}}});
+    setChannels({}); // unnamed until told: "通道1", "通道2"
     applyPens();
     showAll();
 }
