@@ -37,20 +37,21 @@ qd_layer(qd_records FOLDER records  USES qd_modbus qd_export qd_text EXTERNAL Qt
 qd_layer(qd_live    FOLDER live     USES qd_modbus qd_text EXTERNAL Qt6::Core)
 # Link diagnostics: the recorder search, frame meanings, traffic log, link statistics.
 qd_layer(qd_diag    FOLDER diag     USES qd_modbus qd_text EXTERNAL Qt6::Core)
-# Planned: the archive of downloaded records, above records and export.
+# The archive of downloaded records, above records and export.
 qd_layer(qd_archive FOLDER archive  USES qd_records qd_export qd_modbus qd_text EXTERNAL Qt6::Core Qt6::Sql)
-# Planned: charts of the listing, above export.
-qd_layer(qd_charts  FOLDER charts   USES qd_export qd_text EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Charts)
+# What the charts draw (series, reduction, statistics, limits), above export.
+qd_layer(qd_charts  FOLDER charts   USES qd_export qd_text EXTERNAL Qt6::Core)
 qd_layer(qd_appcore FOLDER app/core USES qd_modbus qd_text qd_appinfo
   EXTERNAL Qt6::Core PkgConfig::SODIUM Qt6Keychain::Qt6Keychain)
 qd_layer(qd_ui      FOLDER app/ui
   USES qd_appcore qd_appinfo qd_diag qd_config qd_records qd_export qd_live qd_archive qd_charts qd_modbus qd_text
-  EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets)
+  EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Charts Qt6::Svg)
 # The programs on top.
 qd_layer(qd4715     FOLDER app      USES qd_ui qd_appcore qd_appinfo qd_sim qd_modbus qd_text EXTERNAL Qt6::Core Qt6::Widgets)
 qd_layer(qd4715-cli FOLDER cli
-  USES qd_appcore qd_appinfo qd_diag qd_sim qd_config qd_records qd_export qd_live qd_archive qd_modbus qd_text
-  EXTERNAL Qt6::Core)
+  USES qd_appcore qd_appinfo qd_diag qd_sim qd_config qd_records qd_export qd_live qd_archive qd_charts qd_ui
+       qd_modbus qd_text
+  EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets)
 qd_layer(qd4715-sim FOLDER sim/tool USES qd_appinfo qd_sim qd_modbus qd_text EXTERNAL Qt6::Core)
 
 # The layer a file under src/ belongs to: the one with the longest matching folder

@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qtkeychain-qt6-dev libsodium-dev
   libgl-dev
+  qt6-charts-dev libqt6opengl6-dev qt6-svg-dev   # the charts (Qt Charts needs Qt OpenGL to build) and SVG pictures
   fonts-noto-cjk          # Chinese captions
   python3-xlrd            # independent reader of the workbooks, used by the tests
   dbus gnome-keyring      # the credential-store test, where a session bus can start

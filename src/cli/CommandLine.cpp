@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "Commands.h"
+
 #include "appinfo/Language.h"
 #include "text/TextNumber.h"
 
@@ -139,6 +141,8 @@ QList<OptionSpec> CommandOptions(const QString &command, bool *known)
                 {QStringLiteral("formats"), false}};
     if (command == QLatin1String("stats"))
         return {{QStringLiteral("count"), true}};
+    if (command == QLatin1String("chart"))
+        return ChartOptions();
     *known = false;
     return {};
 }
@@ -266,24 +270,23 @@ QString UsageText()
                           "                                (--records N: the first N records; 0: all)\n"
                           "  export RAWFILE [--records N] [--out FILE]\n"
                           "                                the workbook of a raw text (in DIR/data, or FILE)\n"
-                          "  scan [--all-ports] [--bauds LIST] [--stations A-B] [--formats]\n"
-                          "                                find the recorders (查找设备): each baud rate (the saved\n"
-                          "                                one, then 9600, 19200, 4800, 38400, 57600, 115200, 2400,\n"
-                          "                                1200) and station 1 to 247 read once at register 38;\n"
-                          "                                --all-ports: every port the program knows; --formats:\n"
-                          "                                also 8E1, 8O1 and 8N2. Ctrl-C stops after the try\n"
-                          "  stats [--count N]             N reads of the record count (default 20), then the link\n"
-                          "                                statistics: replies, timeouts, errors, reply times\n"
-                          "  monitor [--log FILE] [--errors] COMMAND ...\n"
-                          "                                run COMMAND and show every frame with its time, hex and\n"
-                          "                                meaning (on standard error, or in FILE; FILE.csv: CSV)\n"
+                          "  chart RAWFILE --out FILE.png|svg|pdf [--from TIME] [--to TIME] [--width W]\n"
+                          "        [--height H] [--records N]\n"
+                          "                                a chart of the records (the window's chart; titles\n"
+                          "                                from ModSet.set, alarm limits from limits.set);\n"
+                          "                                TIME \"YYYY-MM-DD hh:mm[:ss]\" or a day YYYY-MM-DD;\n"
+                          "                                size default 1200 x 700; needs no display\n"
+#include "Commands.h"
+
+#include "appinfo/Language.h"
+#include "text/TextNumber.h"
                           "\n"
                           "Results go to standard output; messages go to standard error.\n"
                           "\n"
                           "Commands that talk to the recorder need an account of login.set: QD4715_USER and\n"
                           "QD4715_PASSWORD, else the remembered login, else asked on the terminal (the password\n"
-                          "is not shown). decode and export need no login. A first run in an empty folder makes\n"
-                          "login.set from default-account.set.\n"
+                          "is not shown). decode, export and chart need no login. A first run in an empty folder\n"
+                          "makes login.set from default-account.set.\n"
                           "\n"
                           "Exit status: 0 done; 1 the recorder did not answer, answered with an exception, did not\n"
                           "echo a write, or a download stopped short; 2 a usage or input error; 3 the login was\n"

@@ -10,6 +10,9 @@ class Session;
 // Commands on files only: no recorder, no login.
 int RunDecode(const CommandLine &line, const Output &out);
 int RunExport(const CommandLine &line, const Output &out, const QString &programDir);
+// A picture of the records of a raw text (ChartCommand.cpp).
+int RunChart(const CommandLine &line, const Output &out, const QString &programDir);
+QList<OptionSpec> ChartOptions();
 
 // Commands that talk to the recorder through an open session.
 int RunInfo(Session &session, const CommandLine &line, const Output &out);

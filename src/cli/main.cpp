@@ -1,4 +1,5 @@
 // qd4715-cli: the recorder work of the window, without a window.
+#include "ChartCommand.h"
 #include "CommandLine.h"
 #include "Commands.h"
 #include "ExitCode.h"
@@ -74,9 +75,9 @@ int runWatched(Session &session, const CommandLine &line, const Output &out)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    const auto app = MakeApplication(argc, argv); // one that can draw for chart
     QCoreApplication::setApplicationName(QStringLiteral("qd4715"));
-    const QStringList args = app.arguments().mid(1);
+    const QStringList args = app->arguments().mid(1);
 
     QString error;
     const auto line = ParseCommandLine(args, &error);
@@ -116,6 +117,8 @@ int main(int argc, char *argv[])
         return RunDecode(*line, out);
     if (line->command == QLatin1String("export"))
         return RunExport(*line, out, programDir);
+    if (line->command == QLatin1String("chart"))
+        return RunChart(*line, out, programDir);
 
     if (const int gate = CheckLogin(programDir, out); gate != ExitDone)
         return gate;

@@ -6,6 +6,7 @@
 #include "live/LiveCycle.h"
 #include "live/ReadModule.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,7 +51,7 @@ std::optional<LiveRequest> LivePanel::requestFromBoxes(QString *message) const
     return std::nullopt;
 }
 
-void LivePanel::read(const LiveRequest &request)
+void LivePanel::read(const LiveRequest &request, bool cyclic)
 {
     const std::array<int, kChannels> divisors{m_ctx.state ? ChannelDivisor(m_ctx.state->titles, 0) : 0,
                                               m_ctx.state ? ChannelDivisor(m_ctx.state->titles, 1) : 0};
@@ -59,6 +60,13 @@ void LivePanel::read(const LiveRequest &request)
     for (int k = 0; k < kChannels; ++k)
         if (const auto &text = r.decoded.boxText[std::size_t(k)])
             m_values[k]->setText(*text);
+    if (!r.sent)
+        return;
+    std::array<std::optional<double>, 2> values;
+    for (int k = 0; k < kChannels && k < 2; ++k)
+        if (k < r.decoded.values.size() && divisors[std::size_t(k)] != 0)
+            values[std::size_t(k)] = double(r.decoded.values.at(k)) / divisors[std::size_t(k)];
+    emit valuesRead(QDateTime::currentMSecsSinceEpoch(), values, cyclic);
 }
 
 void LivePanel::readOnce()
@@ -95,6 +103,7 @@ void LivePanel::startCycle()
     // With 0 the cycle is on but never ticks (a Qt timer of 0 would fire without pause).
     if (*interval > 0)
         m_timer2->start();
+    emit cycleStarted();
 }
 
 void LivePanel::stopCycle()
@@ -120,7 +129,7 @@ void LivePanel::tick()
         [this, request] {
             if (CounterOverLimit(m_counter->text()))
                 m_counter->setText(QStringLiteral("0"));
-            read(*request);
+            read(*request, true);
         },
         LineScheduler::Origin::Tick);
 }

@@ -6,6 +6,7 @@
 #include "modbus/WaitClock.h"
 
 #include <QObject>
+#include <array>
 #include <optional>
 
 class QLabel;
@@ -23,6 +24,13 @@ public:
     // The cyclic read is on from "循环" to "停止" (also with interval 0, which never ticks).
     bool cycling() const { return m_cycling; }
 
+signals:
+    // "循环" started a cycle (the live trend starts a new picture).
+    void cycleStarted();
+    // After every read that found the port open: the channels' values in their units
+    // (nullopt where the reply held no value or the divisor is 0); cyclic for a tick.
+    void valuesRead(qint64 msecsSinceEpoch, const std::array<std::optional<double>, 2> &values, bool cyclic);
+
 private:
     void readOnce();
     void startCycle();
@@ -30,7 +38,7 @@ private:
     void tick();
 
     std::optional<live::LiveRequest> requestFromBoxes(QString *message) const;
-    void read(const live::LiveRequest &request);
+    void read(const live::LiveRequest &request, bool cyclic = false);
     void tell(const QString &text);
 
     WindowContext &m_ctx;

@@ -1,5 +1,6 @@
 // Tab "实时采集": request fields, status images, the two channels' large values and the
 // live-reading buttons.
+#include "ChartAreas.h"
 #include "MainWindowLayout.h"
 #include "StatusImages.h"
 #include "WindowWidgets.h"
@@ -162,15 +163,14 @@ void BuildLiveTab(QWidget *page)
     auto *picture = Panel(panel, QStringLiteral("Picture3(0)"));
     auto *upper = new QVBoxLayout(picture);
     upper->addLayout(BuildRequestRow(picture));
-    upper->addStretch(1);
     auto *channels = new QGridLayout;
     channels->setHorizontalSpacing(16);
-    channels->setVerticalSpacing(30);
+    channels->setVerticalSpacing(0); // the live trend below needs the height
     AddChannel(picture, channels, 0);
     AddChannel(picture, channels, 1);
     channels->setColumnStretch(1, 1);
     upper->addLayout(channels);
-    upper->addStretch(1);
+    upper->addWidget(BuildLiveTrendArea(picture), 1);
     upper->addLayout(BuildStartMonitorRow(picture));
 
     auto *column = new QVBoxLayout(panel);

@@ -1,5 +1,7 @@
 // Tab "记录操作": record counters, the record and page downloads, and SSTab2 with the
 // processed listing and the raw record text.
+#include "ChartAreas.h"
+#include "ChartRecordView.h"
 #include "MainWindowLayout.h"
 #include "WindowWidgets.h"
 
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -149,7 +152,16 @@ QTabWidget *BuildDataTabs(QWidget *parent)
 
     auto *display = new QWidget;
     auto *displayLayout = new QVBoxLayout(display);
-    displayLayout->addWidget(TextArea(display, QStringLiteral("txtHaveDone")), 1);
+    // The chart of the listed records beside the listing.
+    auto *split = new QSplitter(Qt::Horizontal, display);
+    split->setObjectName(QStringLiteral("splitListingChart"));
+    split->addWidget(TextArea(split, QStringLiteral("txtHaveDone")));
+    split->addWidget(BuildRecordChart(split));
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+    split->setSizes({335, 365}); // a listing line unwrapped at the window's first size
+    split->setChildrenCollapsible(false);
+    displayLayout->addWidget(split, 1);
     auto *displayButtons = new QHBoxLayout;
     displayButtons->addStretch(1);
     displayButtons->addWidget(Button(display, QStringLiteral("cmdDoWithData"), QStringLiteral("处理并导出EXCEL")));

@@ -1,6 +1,7 @@
 #include "Panels.h"
 
 #include "CalibrationPanel.h"
+#include "ChartPanels.h"
 #include "ClockPanel.h"
 #include "DiagPanel.h"
 #include "IntervalPanel.h"
@@ -29,6 +30,7 @@ void InstallPanels(WindowContext &ctx)
     new RecordsPanel(ctx, owner);
     new ProcessingPanel(ctx, owner);
     new DiagPanel(ctx, owner);
+    InstallChartPanels(ctx); // after the live and processing panels it follows
 }
 
 } // namespace qd::ui

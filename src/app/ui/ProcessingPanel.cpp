@@ -74,13 +74,17 @@ int ProcessingPanel::beginRun(const RecordDecoder &decoder)
     m_total->setText(QStringLiteral("共%1条").arg(n));
     m_counter->setText(QStringLiteral("1"));
     DownloadProgress::of(m_ctx.window)->begin(std::max(n, 0));
+    emit runStarted();
     return n;
 }
 
 void ProcessingPanel::endRun()
 {
     DownloadProgress::of(m_ctx.window)->finish();
+    const bool wasShown = !m_panel->isHidden();
     m_panel->hide();
+    if (wasShown)
+        emit runFinished();
 }
 
 void ProcessingPanel::showEmptySource()
@@ -117,6 +121,7 @@ ProcessingPanel::LoopEnd ProcessingPanel::listRecords(const RecordDecoder &decod
             batch += ListingLine(*record);
             if (hook)
                 hook(*record);
+            emit recordListed(*record);
         }
         if (sinceRepaint.elapsed() >= RepaintEveryMs || n == total) {
             AppendPlain(m_listing, std::exchange(batch, {}));

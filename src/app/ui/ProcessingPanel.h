@@ -31,6 +31,13 @@ public:
     // The message when txtRecord does not hold a number.
     static QString RecordLimitMessage();
 
+signals:
+    // Every run of the processing (also the one of the export): its start, each record
+    // as it is listed, and its end (also an early one). The records chart follows them.
+    void runStarted();
+    void recordListed(const qd::ListedRecord &record);
+    void runFinished();
+
 private:
     enum class LoopEnd { Done, BadLimit };
     // Steps 1 to 3: empty listing, progress panel, the total. Returns N.

@@ -1,0 +1,92 @@
+#include "ChartLimitsDialog.h"
+
+#include "Messages.h"
+#include "text/TextNumber.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+namespace qd::ui {
+
+namespace {
+QString LimitText(const std::optional<double> &v)
+{
+    return v ? QString::number(*v, 'g', 10) : QString();
+}
+} // namespace
+
+ChartLimitsDialog::ChartLimitsDialog(const std::array<QString, 2> &channelTitles, QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("报警限值"));
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(
+        new QLabel(QStringLiteral("超出限值的实时数值显示为红色并记入报警记录；空白表示不设该限值。"), this), 0, 0, 1,
+        5);
+    for (int c = 0; c < charts::kChartChannels; ++c) {
+        const int row = c + 1;
+        grid->addWidget(
+            new QLabel(QStringLiteral("通道%1 %2").arg(c + 1).arg(channelTitles[std::size_t(c)].trimmed()), this), row,
+            0);
+        const char *captions[] = {"下限", "上限"};
+        for (int side = 0; side < 2; ++side) {
+            auto *box = new QLineEdit(this);
+            box->setObjectName(
+                QStringLiteral("chartLimit%1_%2").arg(c + 1).arg(QLatin1String(side == 0 ? "lower" : "upper")));
+            box->setAlignment(Qt::AlignCenter);
+            box->setFixedWidth(90);
+            auto *label = new QLabel(QString::fromUtf8(captions[side]), this);
+            label->setBuddy(box);
+            grid->addWidget(label, row, 1 + 2 * side);
+            grid->addWidget(box, row, 2 + 2 * side);
+            m_boxes[std::size_t(c)][std::size_t(side)] = box;
+        }
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    grid->addWidget(buttons, 3, 0, 1, 5);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ChartLimitsDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ChartLimitsDialog::reject);
+}
+
+void ChartLimitsDialog::setLimits(const charts::Limits &limits)
+{
+    for (int c = 0; c < charts::kChartChannels; ++c) {
+        m_boxes[std::size_t(c)][0]->setText(LimitText(limits[std::size_t(c)].lower));
+        m_boxes[std::size_t(c)][1]->setText(LimitText(limits[std::size_t(c)].upper));
+    }
+}
+
+void ChartLimitsDialog::accept()
+{
+    charts::Limits result{};
+    for (int c = 0; c < charts::kChartChannels; ++c) {
+        for (int side = 0; side < 2; ++side) {
+            QLineEdit *box = m_boxes[std::size_t(c)][std::size_t(side)];
+            if (box->text().trimmed().isEmpty())
+                continue;
+            const auto v = ReadNumber(box->text());
+            if (!v || !std::isfinite(*v)) {
+                ShowMessage(
+                    this, QStringLiteral("系统提示"),
+                    QStringLiteral("通道%1的%2不是数字").arg(c + 1).arg(QString::fromUtf8(side == 0 ? "下限" : "上限")),
+                    QMessageBox::Warning);
+                box->setFocus();
+                return;
+            }
+            (side == 0 ? result[std::size_t(c)].lower : result[std::size_t(c)].upper) = *v;
+        }
+    }
+    if (const QString problem = charts::LimitsProblem(result); !problem.isEmpty()) {
+        ShowMessage(this, QStringLiteral("系统提示"), problem, QMessageBox::Warning);
+        return;
+    }
+    m_result = result;
+    QDialog::accept();
+}
+
+} // namespace qd::ui

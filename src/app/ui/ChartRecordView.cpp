@@ -1,0 +1,130 @@
+#include "ChartRecordView.h"
+
+#include "ChartPicture.h"
+#include "ChartPlotView.h"
+#include "ChartSaveDialog.h"
+#include "Messages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qd::ui {
+
+namespace {
+QPushButton *SmallButton(QWidget *parent, const char *name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+} // namespace
+
+ChartRecordView::ChartRecordView(const Options &options, QWidget *parent)
+    : QWidget(parent), m_canvas(new ChartCanvas), m_plot(new ChartPlotView(m_canvas, this))
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(3);
+    column->addWidget(m_plot, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(4);
+    auto *all = SmallButton(this, "chartShowAll", QStringLiteral("全部显示"));
+    auto *save = SmallButton(this, "chartSave", QStringLiteral("保存图片…"));
+    auto *copy = SmallButton(this, "chartCopy", QStringLiteral("复制图片"));
+    buttons->addWidget(all);
+    buttons->addWidget(save);
+    buttons->addWidget(copy);
+    if (options.limitsButton) {
+        auto *limits = SmallButton(this, "chartLimits", QStringLiteral("报警限值…"));
+        buttons->addWidget(limits);
+        connect(limits, &QPushButton::clicked, this, &ChartRecordView::limitsPressed);
+    }
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+
+    if (options.statistics) {
+        m_statistics = new QLabel(this);
+        m_statistics->setObjectName(QStringLiteral("chartStatistics"));
+        m_statistics->setWordWrap(true);
+        QFont f = m_statistics->font();
+        f.setPointSize(std::max(7, f.pointSize() - 1));
+        m_statistics->setFont(f);
+        m_statistics->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        column->addWidget(m_statistics);
+        connect(m_canvas, &ChartCanvas::rangeShown, this, &ChartRecordView::updateStatistics);
+        updateStatistics();
+    }
+
+    connect(all, &QPushButton::clicked, this, [this] {
+        m_canvas->showAll();
+        emit showAllPressed();
+    });
+    connect(save, &QPushButton::clicked, this, &ChartRecordView::savePicture);
+    connect(copy, &QPushButton::clicked, this, [this] { CopyChartPicture(*m_canvas, m_plot->size()); });
+    connect(m_plot, &ChartPlotView::looked, this, &ChartRecordView::looked);
+}
+
+void ChartRecordView::setRecords(std::shared_ptr<const charts::RecordSeries> records, const ChartChannels &channels)
+{
+    m_canvas->setChannels(channels);
+    m_canvas->setRecords(std::move(records));
+}
+
+void ChartRecordView::setRecords(const QVector<ListedRecord> &records, double sensor1Type, double sensor2Type,
+                                 std::optional<std::pair<qint64, qint64>> range)
+{
+    setRecords(std::make_shared<charts::RecordSeries>(charts::SeriesOfRecords(records)),
+               ChartChannelsOfTypes(sensor1Type, sensor2Type));
+    if (range)
+        m_canvas->showRange(range->first, range->second);
+}
+
+QString ChartRecordView::statisticsText() const
+{
+    QStringList lines;
+    for (int c = 0; c < charts::kChartChannels; ++c) {
+        const charts::ChannelStats &s = m_canvas->stats()[std::size_t(c)];
+        const ChartChannel &ch = m_canvas->channels()[std::size_t(c)];
+        if (s.count == 0) {
+            lines << QStringLiteral("%1：无数据").arg(m_canvas->channelName(c));
+            continue;
+        }
+        const QString unit = ch.unit.trimmed().isEmpty() ? QString() : QStringLiteral(" ") + ch.unit.trimmed();
+        lines << QStringLiteral("%1：最小 %2 最大 %3 平均 %4%5（%6条）")
+                     .arg(m_canvas->channelName(c), QString::number(s.min, 'f', 2), QString::number(s.max, 'f', 2),
+                          QString::number(s.mean, 'f', 2), unit)
+                     .arg(s.count);
+    }
+    return lines.join(u'\n');
+}
+
+void ChartRecordView::updateStatistics()
+{
+    if (m_statistics)
+        m_statistics->setText(statisticsText());
+}
+
+void ChartRecordView::savePicture()
+{
+    ChartSaveDialog dialog(this);
+    const QString folder = m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;
+    dialog.setPath(QDir(folder).filePath(QStringLiteral("曲线.png")));
+    dialog.setPictureSize(m_lastSize);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QString error;
+    if (!SaveChartPicture(*m_canvas, dialog.path(), dialog.pictureSize(), &error)) {
+        ShowMessage(this, QStringLiteral("系统提示"), error, QMessageBox::Warning);
+        return;
+    }
+    m_lastFolder = QFileInfo(dialog.path()).absolutePath();
+    m_lastSize = dialog.pictureSize();
+}
+
+} // namespace qd::ui

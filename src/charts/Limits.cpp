@@ -1,0 +1,118 @@
+#include "Limits.h"
+
+#include "text/SettingsLine.h"
+#include "text/TextNumber.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+
+namespace qd::charts {
+
+LimitSide CheckLimits(const ChannelLimits &limits, double value)
+{
+    if (limits.lower && value < *limits.lower)
+        return LimitSide::Below;
+    if (limits.upper && value > *limits.upper)
+        return LimitSide::Above;
+    return LimitSide::Inside;
+}
+
+namespace {
+
+// An empty text is "no limit"; anything else must be a number.
+bool ReadLimit(const QString &text, std::optional<double> &out)
+{
+    if (text.trimmed().isEmpty()) {
+        out.reset();
+        return true;
+    }
+    const auto v = ReadNumber(text);
+    if (!v || !std::isfinite(*v))
+        return false;
+    out = *v;
+    return true;
+}
+
+QVariant LimitValue(const std::optional<double> &limit)
+{
+    return limit ? QVariant(*limit) : QVariant(QString());
+}
+
+} // namespace
+
+LimitsRead ReadLimitsFile(const QString &programDir)
+{
+    LimitsRead read;
+    const QString path = QDir(programDir).filePath(LimitsFileName());
+    if (!QFileInfo::exists(path))
+        return read;
+    QString error;
+    const auto values = ReadSettingsFile(path, &error);
+    if (!values) {
+        read.problems << QStringLiteral("%1 无法读取：%2").arg(LimitsFileName(), error);
+        return read;
+    }
+    for (qsizetype i = 0; i + 2 < values->size(); i += 3) {
+        const auto channel = ReadNumber(values->at(i));
+        ChannelLimits limits;
+        if (!channel || *channel < 1 || *channel > kChartChannels || *channel != std::floor(*channel) ||
+            !ReadLimit(values->at(i + 1), limits.lower) || !ReadLimit(values->at(i + 2), limits.upper)) {
+            read.problems << QStringLiteral("%1 第%2行无法使用，已忽略").arg(LimitsFileName()).arg(i / 3 + 1);
+            continue;
+        }
+        read.limits[std::size_t(*channel) - 1] = limits;
+    }
+    if (values->size() % 3 != 0)
+        read.problems << QStringLiteral("%1 末行不完整，已忽略").arg(LimitsFileName());
+    const QString problem = LimitsProblem(read.limits);
+    if (!problem.isEmpty()) {
+        read.problems << problem;
+        read.limits = {};
+    }
+    return read;
+}
+
+bool WriteLimitsFile(const QString &programDir, const Limits &limits, QString *error)
+{
+    QList<SettingsValues> lines;
+    for (int c = 0; c < kChartChannels; ++c) {
+        const ChannelLimits &l = limits[std::size_t(c)];
+        lines << SettingsValues{c + 1, LimitValue(l.lower), LimitValue(l.upper)};
+    }
+    return WriteSettingsFile(QDir(programDir).filePath(LimitsFileName()), lines, error);
+}
+
+QString LimitsProblem(const Limits &limits)
+{
+    for (int c = 0; c < kChartChannels; ++c) {
+        const ChannelLimits &l = limits[std::size_t(c)];
+        if (l.lower && l.upper && *l.lower > *l.upper)
+            return QStringLiteral("通道%1的下限高于上限").arg(c + 1);
+    }
+    return {};
+}
+
+QVector<OutsideRecord> OutsideLimits(const RecordSeries &series, const Limits &limits, qint64 from, qint64 to)
+{
+    QVector<OutsideRecord> out;
+    if (!limits[0].isSet() && !limits[1].isSet())
+        return out;
+    const auto [first, last] = IndexRange(series.time, from, to);
+    for (qsizetype i = first; i < last; ++i) {
+        OutsideRecord r{i, series.time[i], {}};
+        bool outside = false;
+        for (int c = 0; c < kChartChannels; ++c) {
+            const float v = series.value[std::size_t(c)].value(i, kNoValue);
+            if (std::isnan(v))
+                continue;
+            r.side[std::size_t(c)] = CheckLimits(limits[std::size_t(c)], v);
+            outside = outside || r.side[std::size_t(c)] != LimitSide::Inside;
+        }
+        if (outside)
+            out.append(r);
+    }
+    return out;
+}
+
+} // namespace qd::charts

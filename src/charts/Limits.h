@@ -1,0 +1,57 @@
+#pragma once
+// Alarm limits per channel: an optional lower and upper limit, kept in limits.set in the
+// program's folder, one settings line per channel: channel number, lower, upper, where a
+// limit that is not set is an empty text (1,10.5,""  = only a lower limit of 10.5).
+#include "RecordSeries.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace qd::charts {
+
+struct ChannelLimits {
+    std::optional<double> lower;
+    std::optional<double> upper;
+
+    bool isSet() const { return lower || upper; }
+    bool operator==(const ChannelLimits &) const = default;
+};
+
+using Limits = std::array<ChannelLimits, kChartChannels>;
+
+enum class LimitSide { Inside, Below, Above };
+
+// Where a value lies against the limits; a value on a limit is inside.
+LimitSide CheckLimits(const ChannelLimits &limits, double value);
+
+inline QString LimitsFileName()
+{
+    return QStringLiteral("limits.set");
+}
+
+struct LimitsRead {
+    Limits limits;
+    QStringList problems; // lines that could not be used, in the operator's words
+};
+
+// A missing file means no limits; a damaged line leaves that channel without limits.
+LimitsRead ReadLimitsFile(const QString &programDir);
+bool WriteLimitsFile(const QString &programDir, const Limits &limits, QString *error = nullptr);
+
+// Why the limits cannot be used (a lower limit above the upper one), empty when they can.
+QString LimitsProblem(const Limits &limits);
+
+// A record outside the limits of at least one channel.
+struct OutsideRecord {
+    qsizetype index = 0; // into the series
+    qint64 time = 0;
+    std::array<LimitSide, kChartChannels> side{};
+};
+
+// The records from <= time <= to outside their limits, in time order; their number is
+// the count.
+QVector<OutsideRecord> OutsideLimits(const RecordSeries &series, const Limits &limits, qint64 from, qint64 to);
+
+} // namespace qd::charts

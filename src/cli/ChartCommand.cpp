@@ -1,0 +1,213 @@
+// chart: a picture of the stored records for reports made by scripts, drawn by the same
+// chart as the window's "数据显示" tab.
+#include "ChartCommand.h"
+
+#include "Commands.h"
+#include "ExitCode.h"
+#include "RawText.h"
+#include "StoredSettings.h"
+#include "app/ui/ChartCanvas.h"
+#include "app/ui/ChartPicture.h"
+#include "charts/Limits.h"
+#include "charts/RecordSeries.h"
+#include "export/MeasurementTypes.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <variant>
+
+namespace qd::cli {
+
+using namespace qd::charts;
+
+namespace {
+
+constexpr int kDefaultWidth = 1200;
+constexpr int kDefaultHeight = 700;
+
+struct ChartSource {
+    RecordSeries records;
+};
+
+// The raw text of a download (page.txt, data.txt or --raw FILE): the one source so far.
+// The record archive (--archive) is to be a second source beside this one.
+std::variant<ChartSource, int> FromRawDump(const CommandLine &line, const Output &out)
+{
+    const QStringList &words = line.args.positionals;
+    if (words.size() != 1) {
+        out.message(QStringLiteral("chart needs one RAWFILE (see --help)"));
+        return ExitUsage;
+    }
+    long long limit = 0;
+    if (line.args.has(QStringLiteral("records"))) {
+        const auto parsed = ReadRecordLimit(line.args.value(QStringLiteral("records")));
+        if (!parsed) {
+            out.message(QStringLiteral("--records needs a whole number of records (0: all), not \"%1\"")
+                            .arg(line.args.value(QStringLiteral("records"))));
+            return ExitUsage;
+        }
+        limit = *parsed;
+    }
+    QString error;
+    const auto raw = ReadRawFile(words.first(), &error);
+    if (!raw) {
+        out.message(error);
+        return ExitUsage;
+    }
+    if (raw->isEmpty()) {
+        out.message(EmptySourceMessage());
+        return ExitUsage;
+    }
+    return ChartSource{SeriesOfRaw(*raw, limit)};
+}
+
+// "YYYY-MM-DD hh:mm:ss", "YYYY-MM-DD hh:mm" or "YYYY-MM-DD" (a day alone: its start for
+// --from, its end for --to), local time.
+std::optional<qint64> ReadTime(const QString &text, bool endOfDay)
+{
+    const QString t = text.trimmed();
+    for (const char *format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm"}) {
+        const QDateTime dt = QDateTime::fromString(t, QLatin1String(format));
+        if (dt.isValid())
+            return dt.toMSecsSinceEpoch();
+    }
+    const QDate day = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+    if (!day.isValid())
+        return std::nullopt;
+    return endOfDay ? day.endOfDay().toMSecsSinceEpoch() : day.startOfDay().toMSecsSinceEpoch();
+}
+
+std::optional<int> ReadSide(const CommandLine &line, const char *name, int fallback, const Output &out)
+{
+    const QString option = QString::fromLatin1(name);
+    if (!line.args.has(option))
+        return fallback;
+    bool ok = false;
+    const int v = line.args.value(option).trimmed().toInt(&ok);
+    if (!ok || v < ui::kPictureMinSide || v > ui::kPictureMaxSide) {
+        out.message(QStringLiteral("--%1 needs a number of pixels from %2 to %3, not \"%4\"")
+                        .arg(option)
+                        .arg(ui::kPictureMinSide)
+                        .arg(ui::kPictureMaxSide)
+                        .arg(line.args.value(option)));
+        return std::nullopt;
+    }
+    return v;
+}
+
+QString Shown(qint64 ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+ui::ChartChannels ChannelsOf(const QString &programDir, const Output &out)
+{
+    const StoredSettings settings = ReadStoredSettings(programDir);
+    for (const QString &problem : settings.problems)
+        out.message(problem);
+    ChannelTitles titles;
+    ShowChannelTitles(settings.sensor1Type, settings.sensor2Type, titles);
+    return {ui::ChartChannel{titles.title[0], titles.unit[0]}, ui::ChartChannel{titles.title[1], titles.unit[1]}};
+}
+
+} // namespace
+
+QList<OptionSpec> ChartOptions()
+{
+    return {{QStringLiteral("records"), true}, {QStringLiteral("from"), true},  {QStringLiteral("to"), true},
+            {QStringLiteral("out"), true},     {QStringLiteral("width"), true}, {QStringLiteral("height"), true}};
+}
+
+std::unique_ptr<QCoreApplication> MakeApplication(int &argc, char **argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QString ignored;
+    const auto line = ParseCommandLine(args, &ignored);
+    if (!line || line->command != QLatin1String("chart") || line->global.help)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+int RunChart(const CommandLine &line, const Output &out, const QString &programDir)
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        out.message(QStringLiteral("chart: no drawing application"));
+        return ExitUsage;
+    }
+    const QString path = line.args.value(QStringLiteral("out"));
+    if (path.isEmpty() || !ui::PictureFormatOf(path)) {
+        out.message(QStringLiteral("chart needs --out FILE ending in .png, .svg or .pdf"));
+        return ExitUsage;
+    }
+    const auto width = ReadSide(line, "width", kDefaultWidth, out);
+    const auto height = ReadSide(line, "height", kDefaultHeight, out);
+    if (!width || !height)
+        return ExitUsage;
+    std::optional<qint64> from, to;
+    for (const auto &[name, target, endOfDay] : {std::tuple{"from", &from, false}, std::tuple{"to", &to, true}}) {
+        const QString option = QString::fromLatin1(name);
+        if (!line.args.has(option))
+            continue;
+        *target = ReadTime(line.args.value(option), endOfDay);
+        if (!*target) {
+            out.message(QStringLiteral("--%1 needs a time such as \"2026-12-31 08:00:00\" or a day such as "
+                                       "2026-12-31, not \"%2\"")
+                            .arg(option, line.args.value(option)));
+            return ExitUsage;
+        }
+    }
+    if (from && to && *from > *to) {
+        out.message(QStringLiteral("--from lies after --to"));
+        return ExitUsage;
+    }
+
+    auto source = FromRawDump(line, out);
+    if (const int *status = std::get_if<int>(&source))
+        return *status;
+    auto records = std::make_shared<RecordSeries>(std::move(std::get<ChartSource>(source).records));
+    if (records->undated > 0)
+        out.message(QStringLiteral("%1 records without a valid date are left out").arg(records->undated));
+    if (records->isEmpty()) {
+        out.message(QStringLiteral("no record with a valid date to draw"));
+        return ExitUsage;
+    }
+    const qint64 first = from.value_or(records->time.first());
+    const qint64 last = to.value_or(records->time.last());
+    const auto [begin, end] = IndexRange(records->time, first, last);
+    if (begin == end) {
+        out.message(QStringLiteral("no records between %1 and %2").arg(Shown(first), Shown(last)));
+        return ExitUsage;
+    }
+
+    const LimitsRead limits = ReadLimitsFile(programDir);
+    for (const QString &problem : limits.problems)
+        out.message(problem);
+    ui::ChartCanvas chart;
+    chart.setChannels(ChannelsOf(programDir, out));
+    chart.setLimits(limits.limits);
+    chart.setRecords(records);
+    if (from || to)
+        chart.showRange(first, last);
+    QString error;
+    if (!ui::SaveChartPicture(chart, path, QSize(*width, *height), &error)) {
+        out.message(error);
+        return ExitUsage;
+    }
+    const QString written = QFileInfo(path).absoluteFilePath();
+    out.message(QStringLiteral("chart of %1 records written to %2").arg(end - begin).arg(written));
+    out.result(QJsonObject{{QStringLiteral("picture"), written},
+                           {QStringLiteral("records"), qint64(end - begin)},
+                           {QStringLiteral("undated"), records->undated},
+                           {QStringLiteral("from"), Shown(chart.shownFrom())},
+                           {QStringLiteral("to"), Shown(chart.shownTo())}},
+               written);
+    return ExitDone;
+}
+
+} // namespace qd::cli
