@@ -19,4 +19,5 @@ if(QD_FUZZ)
   endif()
   # Coverage for the fuzzer in every library; the fuzz targets link the fuzzer's main.
   add_compile_options(-fsanitize=fuzzer-no-link)
+  add_link_options(-fsanitize=fuzzer-no-link)
 endif()

@@ -26,11 +26,14 @@ inline std::optional<long long> HexValue(const QString &token)
 {
     if (token.isEmpty())
         return std::nullopt;
-    long long v = 0;
-    for (QChar c : token) {
+    for (QChar c : token)
         if (!IsHexDigit(c))
             return std::nullopt;
+    long long v = 0;
+    for (QChar c : token) {
         const int d = c <= u'9' ? c.unicode() - u'0' : (c.toUpper().unicode() - u'A' + 10);
+        if (v >= (1LL << 59))
+            return std::nullopt; // past the digits the comparison covers (HasHugeHexToken)
         v = v * 16 + d;
     }
     return v;
