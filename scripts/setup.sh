@@ -10,6 +10,7 @@ packages=(
   fonts-noto-cjk          # Chinese captions
   python3-xlrd            # independent reader of the workbooks, used by the tests
   dbus gnome-keyring      # the credential-store test, where a session bus can start
+  clang libfuzzer-14-dev libclang-rt-14-dev  # scripts/fuzz.sh (libFuzzer, sanitizers)
 )
 
 missing=()

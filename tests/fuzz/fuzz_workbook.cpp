@@ -5,9 +5,13 @@
 // cell must read back as last written.
 #include "FuzzInput.h"
 #include "export/RecordDecoder.h"
+#include "export/WorkbookExport.h"
 #include "export/XlsWriter.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QHash>
 #include <QtEndian>
 #include <cstring>
@@ -50,6 +54,9 @@ QVector<Record> Records(const QByteArray &stream)
     QVector<Record> out;
     qsizetype at = 0;
     while (at < stream.size()) {
+        // A short stream is padded with zeros in the file; no record has the id 0.
+        if (stream.mid(at).count('\0') == stream.size() - at)
+            break;
         fuzz::Check(at + 4 <= stream.size(), "a record header inside the stream");
         const quint16 id = U16(stream, at), len = U16(stream, at + 2);
         fuzz::Check(len <= 8224, "a record body of at most 8224 bytes");
@@ -171,8 +178,8 @@ Cells ReadBack(const QByteArray &stream, int sheetsWritten)
     return cells;
 }
 
-// The compound file holds the stream in its "Workbook" entry.
-void CheckFile(const QByteArray &file, const QByteArray &stream)
+// The stream the compound file holds in its "Workbook" entry (zero padding included).
+QByteArray HeldStream(const QByteArray &file)
 {
     fuzz::Check(file.size() % 512 == 0 && file.size() >= 512 * 3, "whole sectors");
     fuzz::Check(file.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")), "compound file signature");
@@ -211,8 +218,15 @@ void CheckFile(const QByteArray &file, const QByteArray &stream)
     const QByteArray entry = dir.mid(128, 128);
     fuzz::Check(entry.left(16) == QByteArray("W\0o\0r\0k\0b\0o\0o\0k\0", 16), "the stream is named Workbook");
     const quint32 size = U32(entry, 0x78);
-    fuzz::Check(size >= quint32(stream.size()) && size >= 4096, "the entry holds the whole stream");
-    const QByteArray held = chain(U32(entry, 0x74), size);
+    fuzz::Check(size >= 4096, "a stream of at least 4096 bytes");
+    return chain(U32(entry, 0x74), size);
+}
+
+// The compound file carries exactly the stream.
+void CheckFile(const QByteArray &file, const QByteArray &stream)
+{
+    const QByteArray held = HeldStream(file);
+    fuzz::Check(held.size() >= stream.size(), "the entry holds the whole stream");
     fuzz::Check(held.left(stream.size()) == stream, "the file carries the stream");
     fuzz::Check(held.mid(stream.size()).count('\0') == held.size() - stream.size(), "padding is zeros");
 }
@@ -323,14 +337,62 @@ void Exported(const QByteArray &rest)
     Verify(book, model);
 }
 
+// The export itself: the records of a raw text, their numbers moved on by whole sheets
+// when the input says so, written by WorkbookExport into a real file and read back.
+void ExportFile(fuzz::Input &in)
+{
+    static QTemporaryDir dir;
+    fuzz::Check(dir.isValid(), "a temporary folder");
+    const int shift = in.byte() % 4 * WorkbookExport::RecordsPerSheet - in.byte() % 3;
+    const QString raw = QString::fromUtf8(in.rest());
+    WorkbookExport book(dir.path(), QDateTime(QDate(2026, 5, 3), QTime(14, 30)));
+    fuzz::Check(book.prepare() == WorkbookExport::Status::Ok, "prepare in a writable folder");
+    Cells model;
+    int sheets = 1;
+    auto headings = [&](int sheet) {
+        model[{sheet, 0, 0}] = Text(QStringLiteral("QD4715记录数据表"));
+        model[{sheet, 1, 0}] = Text(QStringLiteral("日期"));
+        model[{sheet, 1, 1}] = Text(QStringLiteral("1#土壤温度"));
+        model[{sheet, 1, 2}] = Text(QStringLiteral("1#土壤水分"));
+    };
+    headings(0);
+    ListingOf(raw, 0, [&](const ListedRecord &r) {
+        ListedRecord moved = r;
+        moved.number = r.number + std::max(0, shift);
+        book.add(moved);
+        const int sheet = (moved.number - 1) / WorkbookExport::RecordsPerSheet;
+        const int row = (moved.number - 1) % WorkbookExport::RecordsPerSheet + 2;
+        for (; sheets <= sheet; ++sheets)
+            headings(sheets);
+        model[{sheet, row, 0}] = Text(r.timestamp + u' ');
+        for (int i = 0; i < r.values.size(); ++i)
+            model[{sheet, row, 1 + i}] = Number(FormatListingValue(r.values[i]).toDouble());
+    });
+    QString error;
+    fuzz::Check(book.save(&error) == WorkbookExport::Status::Ok, "the export is saved", error);
+    QFile file(book.path());
+    fuzz::Check(file.open(QIODevice::ReadOnly), "the workbook file is there", book.path());
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QFile::remove(book.path());
+    fuzz::Check(ReadBack(HeldStream(bytes), sheets) == model, "the export reads back as written");
+    fuzz::Check(QDir(book.dataDir()).entryList(QDir::Files | QDir::Hidden).isEmpty(), "no file left behind");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::Input in(data, size);
-    if (in.byte() % 2 == 0)
+    switch (in.byte() % 3) {
+    case 0:
         Cellwise(in);
-    else
+        break;
+    case 1:
         Exported(in.rest());
+        break;
+    default:
+        ExportFile(in);
+    }
     return 0;
 }
