@@ -38,9 +38,11 @@ for t in "${targets[@]}"; do
   # New inputs go to the working corpus; the seeds in the source tree stay as they are.
   work="$build/corpus/$t"
   mkdir -p "$work"
+  dict=()
+  [ -f "$here/tests/fuzz/$t.dict" ] && dict=(-dict="$here/tests/fuzz/$t.dict")
   echo "== fuzz_$t: ${seconds}s"
   if ! "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -print_final_stats=1 -artifact_prefix="$build/crashes/$t-" \
+      -print_final_stats=1 -artifact_prefix="$build/crashes/$t-" "${dict[@]}" \
       "$work" "$here/tests/fuzz/corpus/$t" 2>"$build/fuzz_$t.log"; then
     echo "fuzz_$t FAILED; the input is in $build/crashes/, the log in $build/fuzz_$t.log" >&2
     tail -40 "$build/fuzz_$t.log" >&2
