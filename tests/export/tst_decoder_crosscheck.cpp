@@ -149,9 +149,10 @@ private:
     QString token()
     {
         static const char *const odd[] = {
-            "5B", "5D", "5b", "5d", "0D", "0A", "0D0A", "0d0a", "0D41", "0D0D", "0D0D0D", "10D", "1FF0D", "D0D",
-            "00D0", "0DD", "G1", "XY", "-5", "+7", "-0", "007", "1.5", "5", "12", "123", "FFFF", "30FF", "3100",
-            "ffff", "\r\n", "\t", "A\r", "中", "\u3000", "\u00a0", "５", "٣", "\U0001F600", "0x1A", "&H1A",
+            "5B",  "5D",     "5b",     "5d",   "0D",   "0A",         "0D0A", "0d0a", "0D41", "0D0D", "0D0D0D",
+            "10D", "1FF0D",  "D0D",    "00D0", "0DD",  "G1",         "XY",   "-5",   "+7",   "-0",   "007",
+            "1.5", "5",      "12",     "123",  "FFFF", "30FF",       "3100", "ffff", "\r\n", "\t",   "A\r",
+            "中",  "\u3000", "\u00a0", "５",   "٣",    "\U0001F600", "0x1A", "&H1A",
         };
         if (pick(0, 2) == 0)
             return byte();
@@ -183,15 +184,15 @@ void TestDecoderCrosscheck::keptTexts_data()
     QTest::addColumn<QString>("raw");
     QTest::addColumn<int>("limit");
 
-    QTest::newRow("two records") << QStringLiteral(" 5B 5D 12 05 03 14 30 00 09 C4 17 70 5B 5D 12 05 03 14 40 00 FF 38 00 05")
+    QTest::newRow("two records") << QStringLiteral(
+                                        " 5B 5D 12 05 03 14 30 00 09 C4 17 70 5B 5D 12 05 03 14 40 00 FF 38 00 05")
                                  << 0;
-    QTest::newRow("three spaces leave an empty token")
-        << QStringLiteral(" 5B 5D 12 05 03 14 30 00   09 C4 17 70") << 0;
-    QTest::newRow("glued 0D pairs and lower-case hex") << QStringLiteral(" 5B 5D 12 05 03 14 30 00 0D0D0D c4 10D 70")
-                                                       << 0;
+    QTest::newRow("three spaces leave an empty token") << QStringLiteral(" 5B 5D 12 05 03 14 30 00   09 C4 17 70") << 0;
+    QTest::newRow("glued 0D pairs and lower-case hex")
+        << QStringLiteral(" 5B 5D 12 05 03 14 30 00 0D0D0D c4 10D 70") << 0;
     QTest::newRow("signed time tokens") << QStringLiteral(" 5B 5D -5 +7 -0 007 1.5 5 09 C4 17 70") << 0;
-    QTest::newRow("record limit below the segments") << QStringLiteral(" 5B 5D 1 2 3 4 5 6 7 8 9 5B 5D 1 2 3 4 5 6 7 8 9")
-                                                     << 1;
+    QTest::newRow("record limit below the segments")
+        << QStringLiteral(" 5B 5D 1 2 3 4 5 6 7 8 9 5B 5D 1 2 3 4 5 6 7 8 9") << 1;
 }
 
 void TestDecoderCrosscheck::keptTexts()
@@ -200,9 +201,8 @@ void TestDecoderCrosscheck::keptTexts()
     QFETCH(int, limit);
     for (int channels : {2, 1, 3}) {
         const QString diff = Difference(raw, limit, channels);
-        QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("channels %1, text \"%2\"\n%3")
-                                                .arg(channels)
-                                                .arg(Shown(raw), diff)));
+        QVERIFY2(diff.isEmpty(),
+                 qPrintable(QStringLiteral("channels %1, text \"%2\"\n%3").arg(channels).arg(Shown(raw), diff)));
     }
 }
 

@@ -3,8 +3,8 @@
 // (QD_FUZZ) it is driven by the fuzzer; otherwise FuzzDriver.cpp runs it over the seed
 // corpus as an ordinary test. A broken expectation aborts, which both forms report.
 #include <QByteArray>
-#include <algorithm>
 #include <QString>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

@@ -67,8 +67,7 @@ void Params(const QByteArray &reply)
         const auto encoded = config::EncodeParam(double(*v));
         fuzz::Check(encoded.has_value(), "a read parameter can be written back", *fill[k]);
         const bool zeroCase = config::ParamSigned(k) && r == 65535;
-        fuzz::Check(zeroCase ? *encoded == 0 : *encoded == r, "a parameter box writes back its register",
-                    *fill[k]);
+        fuzz::Check(zeroCase ? *encoded == 0 : *encoded == r, "a parameter box writes back its register", *fill[k]);
     }
 }
 

@@ -11,8 +11,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QHash>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <cstring>
 #include <map>
