@@ -21,6 +21,7 @@ if [ ${#targets[@]} -eq 0 ]; then
   done
 fi
 
+"$here/scripts/setup.sh"
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "fuzz.sh: clang++ is missing (scripts/setup.sh installs it)" >&2
   exit 1

@@ -9,6 +9,7 @@ build=${QD4715_ASAN_DIR:-$here/build-asan}
 jobs=${QD4715_JOBS:-$(nproc 2>/dev/null || echo 2)}
 [ "$jobs" -gt 8 ] && jobs=8
 
+"$here/scripts/setup.sh"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
   -DQD_SANITIZE=address,undefined >/dev/null
 cmake --build "$build" -j"$jobs"
