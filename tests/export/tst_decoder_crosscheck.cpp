@@ -191,6 +191,9 @@ void TestDecoderCrosscheck::keptTexts_data()
     QTest::newRow("glued 0D pairs and lower-case hex")
         << QStringLiteral(" 5B 5D 12 05 03 14 30 00 0D0D0D c4 10D 70") << 0;
     QTest::newRow("signed time tokens") << QStringLiteral(" 5B 5D -5 +7 -0 007 1.5 5 09 C4 17 70") << 0;
+    // Found by fuzz_record_listing: the plain reading overflowed on the hex run.
+    QTest::newRow("long hex run glued to other characters")
+        << QStringLiteral(" 5B 5D 12 05 03 14 30 00 ccccccccccccccccc\u009d03 C4 17 70") << 0;
     QTest::newRow("record limit below the segments")
         << QStringLiteral(" 5B 5D 1 2 3 4 5 6 7 8 9 5B 5D 1 2 3 4 5 6 7 8 9") << 1;
 }
