@@ -14,6 +14,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools  # translations: Qt6LinguistTools, lrelease, lupdate
   desktop-file-utils appstream  # validating the desktop entry and the metainfo
   dpkg-dev fakeroot man-db      # the .deb (dpkg-shlibdeps), showing the manual pages
+  clang libfuzzer-14-dev libclang-rt-14-dev  # scripts/fuzz.sh (libFuzzer, sanitizers)
 )
 
 missing=()
