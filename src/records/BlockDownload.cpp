@@ -5,6 +5,7 @@
 #include "modbus/WaitMs.h"
 
 #include <QPointer>
+#include <QTimer>
 
 namespace qd::records {
 
@@ -13,7 +14,7 @@ BlockDownload::BlockDownload(DownloadSetup setup, QObject *parent)
 {
     m_pause.setSingleShot(true);
     m_pause.setTimerType(Qt::PreciseTimer);
-    connect(&m_pause, &QTimer::timeout, this, &BlockDownload::next);
+    connect(&m_pause, &ClockTimer::timeout, this, &BlockDownload::next);
 }
 
 void BlockDownload::start(QVector<BlockSpec> blocks, std::optional<BlockSpec> cut)

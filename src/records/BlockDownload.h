@@ -6,9 +6,9 @@
 #include "DumpFile.h"
 #include "RecordMemory.h"
 #include "modbus/LineScheduler.h"
+#include "modbus/WaitClock.h"
 
 #include <QObject>
-#include <QTimer>
 #include <QVector>
 #include <functional>
 #include <optional>
@@ -92,7 +92,7 @@ private:
     bool m_running = false;
     bool m_keepReading = false;
     bool m_finishing = false;
-    QTimer m_pause;
+    ClockTimer m_pause; // on the clock of the waits
 };
 
 // The operator's words for the end of a download that needs telling; empty for the

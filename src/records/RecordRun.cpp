@@ -7,6 +7,7 @@
 #include "modbus/Link.h"
 #include "text/TextNumber.h"
 
+#include <QTimer>
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
@@ -141,7 +142,7 @@ void RecordRun::finishLater(RunEnd end)
 
 void RecordRun::step(int done, int total)
 {
-    emit progress(done, total, TimeLeftMs(m_clock.elapsed(), done, total));
+    emit progress(done, total, TimeLeftMs((ClockNowNs() - m_loopStartNs) / 1000000, done, total));
 }
 
 void RecordRun::noteProblem(const QString &message)
@@ -236,7 +237,7 @@ void RecordRun::startLoop(const RunPlan &plan)
 {
     m_result.loopStarted = true;
     m_result.planned = int(plan.blocks.size());
-    m_clock.start();
+    m_loopStartNs = ClockNowNs();
     emit loopStarting(m_result.planned);
 
     BlockDownload *download =
@@ -293,12 +294,18 @@ void RecordRun::startRecordRun()
     m_listing.clear();
     m_result.loopStarted = true;
     m_result.planned = int(std::clamp<long long>(*r - *n + 1, 0, 1 << 20));
-    m_clock.start();
+    m_loopStartNs = ClockNowNs();
     emit loopStarting(m_result.planned);
-    m_timer = m_setup.timer ? m_setup.timer : new QTimer(this);
+    if (m_setup.timer) {
+        m_timer = m_setup.timer;
+    } else {
+        m_timer = new ClockTimer(this);
+        m_timer->setSingleShot(false);
+        m_timer->setTimerType(Qt::CoarseTimer); // as a plain QTimer
+    }
     // The first record is read on the first tick.
     m_timer->setInterval(m_setup.recordIntervalMs);
-    m_tick = connect(m_timer, &QTimer::timeout, this, &RecordRun::readRecord);
+    m_tick = connect(m_timer, &ClockTimer::timeout, this, &RecordRun::readRecord);
     m_timer->start();
 }
 

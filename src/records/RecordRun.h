@@ -8,12 +8,11 @@
 #include "BlockDownload.h"
 #include "RunResult.h"
 #include "modbus/LineScheduler.h"
+#include "modbus/WaitClock.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
-#include <QTimer>
 #include <functional>
 #include <optional>
 
@@ -68,8 +67,8 @@ struct RunSetup {
     // no error, the end of the data is not told, the line taken skips the read).
     bool tick = false;
     // The record timer ("Timer3"): record-by-record arms it at 500 ms and stops it at its
-    // end. Without it the run uses a timer of its own.
-    QTimer *timer = nullptr;
+    // end. Without it the run uses a timer of its own. Both run on the clock of the waits.
+    ClockTimer *timer = nullptr;
     int recordIntervalMs = 500;
 
     // Page loops: the blocks to read. Without it the plan comes from pages (page loop)
@@ -143,11 +142,11 @@ private:
     RunSetup m_setup;
     RunResult m_result;
     QPointer<BlockDownload> m_download;
-    QTimer *m_timer = nullptr;
+    ClockTimer *m_timer = nullptr;
     QMetaObject::Connection m_tick;
     DumpFile m_dataFile;
     QString m_listing;
-    QElapsedTimer m_clock;
+    qint64 m_loopStartNs = 0; // for the time left
     QSet<QString> m_told;
     long long m_next = 0; // record-by-record without numbersNow
     int m_done = 0;

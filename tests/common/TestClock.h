@@ -8,6 +8,7 @@
 // through them.
 #include "modbus/WaitClock.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QList>
 #include <algorithm>
@@ -55,6 +56,22 @@ public:
 
     // Lets ms of virtual time pass outside any wait (not recorded as one).
     void run(int ms) { advance(ms, {}); }
+    // Lets virtual time pass until done() holds, at most maxMs (not recorded as a wait).
+    // Time moves in steps of 1 ms with the events processed at each, so work handed on
+    // through the event loop (a zero-delay timer) runs at the moment it was posted, and
+    // the clock stops at the moment done() first holds. True when done() ended it.
+    bool runUntil(const std::function<bool()> &done, int maxMs)
+    {
+        const qint64 end = m_now + qint64(qMax(0, maxMs)) * 1'000'000;
+        for (;;) {
+            settle(done);
+            if (done())
+                return true;
+            if (m_now >= end)
+                return false;
+            advance(1, done);
+        }
+    }
 
     // The asked length of every wait so far, in order, and how long each really took
     // in virtual time (shorter when done() ended it).
@@ -77,6 +94,17 @@ private:
         quint64 order;
         qd::ClockTimer *timer;
     };
+
+    // Processes events until none is left (a chain of zero-delay timers included) or
+    // done() holds, without moving the clock.
+    static void settle(const std::function<bool()> &done)
+    {
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        for (int pass = 0; pass < 1000 && !(done && done()); ++pass) {
+            if (!(dispatcher ? dispatcher->processEvents(QEventLoop::AllEvents) : false))
+                break;
+        }
+    }
 
     bool advance(int ms, const std::function<bool()> &done)
     {

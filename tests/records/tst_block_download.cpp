@@ -1,7 +1,10 @@
 // The block reader and the download chain: exact frames and reply handling over a fake
 // port, then whole downloads from the simulated recorder, with its faults and a stop.
+// The downloads run on a TestClock, so each frame's time, each reply wait and the pause
+// between blocks are checked to the millisecond; one download runs on the real clock.
 #include "common/Bytes.h"
 #include "common/FakePort.h"
+#include "common/TestClock.h"
 #include "modbus/Crc16.h"
 #include "modbus/HexText.h"
 #include "modbus/LineScheduler.h"
@@ -18,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 using namespace qd;
 using namespace qd::records;
@@ -83,6 +87,7 @@ private slots:
     void faults();
     void stopDuringThirdBlock();
     void pauseLetsOtherWorkRun();
+    void pausesOnTheRealClock();
 
 private:
     struct Run {
@@ -93,7 +98,11 @@ private:
     Run download(const QVector<BlockSpec> &blocks, std::optional<long long> pointer, int pauseMs = 0,
                  std::optional<BlockSpec> cut = std::nullopt);
     void useSimulator(int records, LinkTiming timing = {true, 0});
+    // The virtual times of the frames sent, in ms from the first.
+    QList<int> frameTimes() const;
 
+    std::unique_ptr<TestClock> clock;
+    QList<double> sentAt;
     QTemporaryDir *dir = nullptr;
     FakePort *fake = nullptr;
     sim::Recorder *recorder = nullptr;
@@ -112,6 +121,8 @@ void TestBlockDownload::initTestCase()
 
 void TestBlockDownload::init()
 {
+    clock = std::make_unique<TestClock>();
+    sentAt.clear();
     dir = new QTemporaryDir;
     pageFile = dir->filePath(QStringLiteral("page.txt"));
     fake = new FakePort;
@@ -119,6 +130,7 @@ void TestBlockDownload::init()
     link = new Link;
     link->setTiming(LinkTiming{true, 0});
     link->setPort(fake);
+    connect(link, &Link::frameSent, this, [this] { sentAt.append(clock ? clock->elapsedMs() : 0); });
     line = new LineScheduler;
     memory.clear();
     for (int i = 0; i < 1200; ++i)
@@ -135,6 +147,15 @@ void TestBlockDownload::cleanup()
     recorder = nullptr;
     delete fake;
     delete dir;
+    clock.reset();
+}
+
+QList<int> TestBlockDownload::frameTimes() const
+{
+    QList<int> times;
+    for (double at : sentAt)
+        times.append(qRound(at - sentAt.first()));
+    return times;
 }
 
 void TestBlockDownload::useSimulator(int records, LinkTiming timing)
@@ -166,7 +187,7 @@ TestBlockDownload::Run TestBlockDownload::download(const QVector<BlockSpec> &blo
     connect(&d, &BlockDownload::fileProblem, this, [&] { ++run.problems; });
     QSignalSpy finished(&d, &BlockDownload::finished);
     d.start(blocks, cut);
-    if (!finished.wait(60000))
+    if (!clock->runUntil([&] { return !finished.isEmpty(); }, 600000))
         qWarning("download did not finish");
     if (!finished.isEmpty())
         run.result = finished.first().at(0).value<DownloadResult>();
@@ -253,11 +274,15 @@ void TestBlockDownload::retriesThenCompletes()
             return QByteArray();
         return MemoryReply(memory, frame);
     };
+    link->setTiming(LinkTiming{}); // every wait its whole length
     const Run run = download(PageLoopPlan(2).blocks, 1200);
     QCOMPARE(run.result.end, DownloadEnd::Completed);
     QCOMPARE(TextBytes(run.raw), memory.left(600));
     QCOMPARE(fake->written.size(), 5);
     QCOMPARE(FileLines(pageFile).size(), 3);
+    // Before each new attempt the line gets the block's wait again to go quiet.
+    QCOMPARE(frameTimes(), (QList<int>{0, 500, 1500, 2500, 3000}));
+    QCOMPARE(clock->waits(), QList<int>(7, 500));
 }
 
 void TestBlockDownload::failingBlockStopsAndKeepsWhatWasRead()
@@ -270,6 +295,7 @@ void TestBlockDownload::failingBlockStopsAndKeepsWhatWasRead()
     QCOMPARE(run.result.block.start, 200);
     QCOMPARE(TextBytes(run.raw), memory.left(200));
     QCOMPARE(fake->written.size(), 1 + BlockAttempts); // never past the failed block
+    QCOMPARE(clock->waits(), QList<int>(1 + 2 * BlockAttempts - 1, 500));
     const QString message = DescribeDownloadEnd(run.result);
     QVERIFY2(message.contains(QStringLiteral("200")), qPrintable(message));
     const QStringList lines = FileLines(pageFile);
@@ -304,6 +330,7 @@ void TestBlockDownload::failurePastPointerEndsData()
     QCOMPARE(run.result.blocksRead, 2);
     QVERIFY(DescribeDownloadEnd(run.result).isEmpty());
     QCOMPARE(fake->written.size(), 3); // a block past the data is not retried
+    QCOMPARE(clock->waits(), (QList<int>{500, 500, 500}));
 }
 
 void TestBlockDownload::closedPortEndsAtOnce()
@@ -315,6 +342,7 @@ void TestBlockDownload::closedPortEndsAtOnce()
     const Run run = download(PageLoopPlan(4).blocks, 1200, 20);
     QCOMPARE(run.result.end, DownloadEnd::PortClosed);
     QCOMPARE(fake->written.size(), 1);
+    QCOMPARE(clock->waits().size(), 1); // the pause ended on the closed port, no wait after it
     QCOMPARE(TextBytes(run.raw), memory.left(200));
     QVERIFY(!DescribeDownloadEnd(run.result).isEmpty());
 }
@@ -370,19 +398,24 @@ void TestBlockDownload::faults_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<bool>("completes");
-    QTest::newRow("silent") << "silent" << false;
-    QTest::newRow("short") << "short" << false;
-    QTest::newRow("bad crc") << "badcrc" << false;
-    QTest::newRow("exception") << "exception" << false;
-    QTest::newRow("drop every 2nd") << "drop:2" << true;
-    QTest::newRow("drop every 3rd") << "drop:3" << true;
-    QTest::newRow("slow past the wait") << "slow:700" << false;
+    // The frames' times when each attempt gets its whole wait; empty: not checked.
+    QTest::addColumn<QList<int>>("times");
+    const QList<int> full{0, 1000, 2000};
+    QTest::newRow("silent") << "silent" << false << full;
+    QTest::newRow("short") << "short" << false << full;
+    QTest::newRow("bad crc") << "badcrc" << false << full;
+    QTest::newRow("exception") << "exception" << false << QList<int>{};
+    QTest::newRow("drop every 2nd") << "drop:2" << true << QList<int>{};
+    QTest::newRow("drop every 3rd") << "drop:3" << true << QList<int>{};
+    // The late reply comes in while the line goes quiet and is dropped.
+    QTest::newRow("slow past the wait") << "slow:700" << false << full;
 }
 
 void TestBlockDownload::faults()
 {
     QFETCH(QString, fault);
     QFETCH(bool, completes);
+    QFETCH(QList<int>, times);
     useSimulator(60);
     const auto faults = sim::ParseFaults(fault);
     QVERIFY(faults);
@@ -400,7 +433,11 @@ void TestBlockDownload::faults()
     } else {
         QCOMPARE(run.result.end, DownloadEnd::Failed);
         QVERIFY(DescribeDownloadEnd(run.result).contains(QString::number(run.result.block.start)));
+        // The first block failed: three attempts of 500 ms and two quiet waits between.
+        QCOMPARE(clock->waits(), QList<int>(5, 500));
     }
+    if (!times.isEmpty())
+        QCOMPARE(frameTimes(), times);
 }
 
 void TestBlockDownload::stopDuringThirdBlock()
@@ -416,14 +453,19 @@ void TestBlockDownload::stopDuringThirdBlock()
     BlockDownload d(setup);
     QString raw;
     int frames = 0;
+    double stoppedAt = -1;
     connect(&d, &BlockDownload::blockRead, this, [&](int, BlockSpec, const QString &text) { raw += text; });
     connect(link, &Link::frameSent, this, [&] {
-        if (++frames == 3)
-            QTimer::singleShot(20, &d, &BlockDownload::stop); // while the third block is on the line
+        if (++frames == 3) // while the third block is on the line
+            ClockSingleShot(20, &d, [&] {
+                stoppedAt = clock->elapsedMs();
+                d.stop();
+            });
     });
     QSignalSpy finished(&d, &BlockDownload::finished);
     d.start(PageLoopPlan(PagesFor(pointer, LoopBlockBytes) - 1).blocks);
-    QVERIFY(finished.wait(30000));
+    QVERIFY(clock->runUntil([&] { return !finished.isEmpty(); }, 30000));
+    QCOMPARE(qRound(stoppedAt - sentAt.last()), 20);
     const auto result = finished.first().at(0).value<DownloadResult>();
     QCOMPARE(result.end, DownloadEnd::Stopped);
     QCOMPARE(result.blocksRead, 3);
@@ -431,9 +473,12 @@ void TestBlockDownload::stopDuringThirdBlock()
     QCOMPARE(TextBytes(raw), recorder->memory().left(600));
 }
 
+// On the default timing a page loop of three blocks sends at 0, 1100 and 2200 ms: each
+// block gets its whole 500 ms wait, then comes the 600 ms pause, during which the line
+// is free for other work.
 void TestBlockDownload::pauseLetsOtherWorkRun()
 {
-    useSimulator(60, LinkTiming{}); // default timing: fixed waits and the 600 ms page pause
+    useSimulator(60, LinkTiming{});
     const int pointer = recorder->pointer();
     DownloadSetup setup;
     setup.link = link;
@@ -441,22 +486,57 @@ void TestBlockDownload::pauseLetsOtherWorkRun()
     setup.station = [] { return std::optional<int>(2); };
     setup.pointer = pointer;
     setup.pauseMs = link->timing().pagePauseMs;
+    QCOMPARE(setup.pauseMs, 600);
     BlockDownload d(setup);
     QList<LineScheduler::Outcome> others;
+    double otherRanAt = -1;
     connect(&d, &BlockDownload::blockRead, this, [&](int index, BlockSpec, const QString &) {
         if (index == 0) // during the pause after the first block, the line is free
-            QTimer::singleShot(100, this, [&] { others.append(line->submit([] {})); });
+            ClockSingleShot(100, this, [&] { others.append(line->submit([&] { otherRanAt = clock->elapsedMs(); })); });
     });
     QSignalSpy finished(&d, &BlockDownload::finished);
-    QElapsedTimer clock;
-    clock.start();
+    const double started = clock->elapsedMs();
     d.start(PageLoopPlan(2).blocks);
-    QVERIFY(finished.wait(30000));
-    const qint64 elapsed = clock.elapsed();
+    QVERIFY(clock->runUntil([&] { return !finished.isEmpty(); }, 30000));
     QCOMPARE(finished.first().at(0).value<DownloadResult>().end, DownloadEnd::Completed);
     QCOMPARE(others, QList<LineScheduler::Outcome>{LineScheduler::Outcome::Ran});
-    // Three fixed 500 ms waits and two pauses of 600 ms.
-    QVERIFY2(elapsed >= 3 * 500 + 2 * 600, qPrintable(QString::number(elapsed)));
+    QCOMPARE(qRound(otherRanAt - started), 600);
+    QCOMPARE(qRound(sentAt.first() - started), 0);
+    QCOMPARE(frameTimes(), (QList<int>{0, 1100, 2200}));
+    QCOMPARE(clock->waits(), (QList<int>{500, 500, 500}));
+    QCOMPARE(qRound(clock->elapsedMs() - started), 2700); // no pause after the last block
+}
+
+// The same on the real clock, as the program runs: the fixed waits and the pause are
+// really waited, and the download still completes.
+void TestBlockDownload::pausesOnTheRealClock()
+{
+    clock.reset();
+    QVERIFY(!SteeredClock());
+    useSimulator(60, LinkTiming{});
+    QList<qint64> sent;
+    QElapsedTimer elapsed;
+    connect(link, &Link::frameSent, this, [&] { sent.append(elapsed.elapsed()); });
+    DownloadSetup setup;
+    setup.link = link;
+    setup.line = line;
+    setup.station = [] { return std::optional<int>(2); };
+    setup.pointer = recorder->pointer();
+    setup.pauseMs = link->timing().pagePauseMs;
+    BlockDownload d(setup);
+    QString raw;
+    connect(&d, &BlockDownload::blockRead, this, [&](int, BlockSpec, const QString &text) { raw += text; });
+    QSignalSpy finished(&d, &BlockDownload::finished);
+    elapsed.start();
+    d.start(PageLoopPlan(1).blocks);
+    QVERIFY(finished.wait(30000));
+    const qint64 total = elapsed.elapsed();
+    QCOMPARE(finished.first().at(0).value<DownloadResult>().end, DownloadEnd::Completed);
+    QCOMPARE(TextBytes(raw), recorder->memory().left(400));
+    QCOMPARE(sent.size(), 2);
+    // The second block goes out after the first one's whole wait and the pause.
+    QVERIFY2(sent[1] - sent[0] >= 500 + 600, qPrintable(QString::number(sent[1] - sent[0])));
+    QVERIFY2(total >= 500 + 600 + 500, qPrintable(QString::number(total)));
 }
 
 QTEST_GUILESS_MAIN(TestBlockDownload)

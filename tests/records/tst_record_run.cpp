@@ -1,6 +1,9 @@
 // RecordRun, the one download engine of the window and the command line, against the
 // simulated recorder: the four reading modes, the one-click chain with its plan hook,
-// stop, retries and a resumed plan, and how each run ends.
+// stop, retries and a resumed plan, and how each run ends. Everything runs on a
+// TestClock: the reply waits, the pauses between blocks and the record timer's ticks
+// pass in virtual time, so the time of every frame is checked to the millisecond.
+#include "common/TestClock.h"
 #include "modbus/HexText.h"
 #include "modbus/LineScheduler.h"
 #include "modbus/Link.h"
@@ -14,7 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+#include <memory>
 
 using namespace qd;
 using namespace qd::records;
@@ -52,6 +55,8 @@ private slots:
 
     void pageLoop_data();
     void pageLoop();
+    void pageLoopTimes_data();
+    void pageLoopTimes();
     void resumedPlanNumbersBlocksFromItsFirstIndex();
     void singlePage_data();
     void singlePage();
@@ -70,19 +75,25 @@ private slots:
 
 private:
     RunSetup baseSetup() const;
-    // Starts the run and waits for its end; the run stays for the test to look at.
-    RunResult runToEnd(RecordRun &run, int timeoutMs = 30000);
+    // Starts the run and lets virtual time pass until its end; the run stays for the
+    // test to look at.
+    RunResult runToEnd(RecordRun &run, int timeoutMs = 60000);
+    // The virtual times of the frames sent, in ms from the first.
+    QList<int> frameTimes() const;
 
+    std::unique_ptr<TestClock> clock;
     QTemporaryDir *dir = nullptr;
     sim::Recorder *recorder = nullptr;
     sim::SimulatedPort *port = nullptr;
     Link *link = nullptr;
     LineScheduler *line = nullptr;
     QList<QByteArray> frames;
+    QList<double> sentAt; // virtual ms of each frame
 };
 
 void TestRecordRun::init()
 {
+    clock = std::make_unique<TestClock>();
     dir = new QTemporaryDir;
     recorder = new sim::Recorder;
     recorder->setRecording(false);
@@ -96,7 +107,11 @@ void TestRecordRun::init()
     link->setPort(port);
     line = new LineScheduler;
     frames.clear();
-    connect(link, &Link::frameSent, this, [this](const QByteArray &frame) { frames.append(frame); });
+    sentAt.clear();
+    connect(link, &Link::frameSent, this, [this](const QByteArray &frame) {
+        frames.append(frame);
+        sentAt.append(clock->elapsedMs());
+    });
 }
 
 void TestRecordRun::cleanup()
@@ -106,6 +121,7 @@ void TestRecordRun::cleanup()
     delete port;
     delete recorder;
     delete dir;
+    clock.reset();
 }
 
 RunSetup TestRecordRun::baseSetup() const
@@ -117,7 +133,6 @@ RunSetup TestRecordRun::baseSetup() const
     s.pageFile = dir->filePath(QStringLiteral("page.txt"));
     s.dataFile = dir->filePath(QStringLiteral("data.txt"));
     s.pointer = recorder->pointer();
-    s.recordIntervalMs = 40; // the window's 500 ms would only slow the suite
     return s;
 }
 
@@ -130,9 +145,17 @@ RunResult TestRecordRun::runToEnd(RecordRun &run, int timeoutMs)
         done = true;
     });
     run.start();
-    if (!done && !QTest::qWaitFor([&] { return done; }, timeoutMs))
+    if (!clock->runUntil([&] { return done; }, timeoutMs))
         qWarning("run did not finish");
     return result;
+}
+
+QList<int> TestRecordRun::frameTimes() const
+{
+    QList<int> times;
+    for (double at : sentAt)
+        times.append(qRound(at - sentAt.first()));
+    return times;
 }
 
 // ---- page loop -------------------------------------------------------------------------
@@ -192,6 +215,40 @@ void TestRecordRun::pageLoop()
         QCOMPARE(left.last(), qint64(0));
     }
     QCOMPARE(FileLines(dir->filePath(QStringLiteral("page.txt"))).size(), blocks);
+}
+
+// On the default timing every block gets its whole 500 ms wait and the pause follows
+// each block but the last.
+void TestRecordRun::pageLoopTimes_data()
+{
+    QTest::addColumn<int>("pauseMs");
+    QTest::addColumn<QList<int>>("times");
+    QTest::newRow("600 ms pause") << 600 << QList<int>{0, 1100, 2200};
+    QTest::newRow("no pause") << 0 << QList<int>{0, 500, 1000};
+}
+
+void TestRecordRun::pageLoopTimes()
+{
+    QFETCH(int, pauseMs);
+    QFETCH(QList<int>, times);
+    link->setTiming(LinkTiming{});
+    RunSetup setup = baseSetup();
+    setup.pages = QStringLiteral("3");
+    setup.pauseMs = pauseMs;
+    RecordRun run(RunMode::PageLoop, setup);
+    QList<qint64> left;
+    connect(&run, &RecordRun::progress, this, [&](int, int, qint64 ms) { left.append(ms); });
+    const double started = clock->elapsedMs();
+    const RunResult r = runToEnd(run);
+    QCOMPARE(r.end, RunEnd::Completed);
+    QCOMPARE(frameTimes(), times);
+    QCOMPARE(qRound(sentAt.first() - started), 0);
+    QCOMPARE(clock->waits(), (QList<int>{500, 500, 500}));
+    QCOMPARE(qRound(clock->elapsedMs() - started), times.last() + 500); // no pause after the last
+    QCOMPARE(TextBytes(r.raw), recorder->memory().left(600));
+    // The time left, as each block is in: the time per block so far times the blocks
+    // still to read.
+    QCOMPARE(left, (QList<qint64>{-1, 2 * 500, (500 + pauseMs + 500) / 2, 0}));
 }
 
 // A plan handed in (a download resuming at block 2, or the new records only) is read
@@ -254,7 +311,8 @@ void TestRecordRun::singlePage()
     QFETCH(RunRefusal, refusal);
     QFETCH(int, start);
     QFETCH(QString, words);
-    QTimer timer3;
+    ClockTimer timer3;
+    timer3.setSingleShot(false);
     timer3.start(10000);
     RunSetup setup = baseSetup();
     setup.numbers = {count, next};
@@ -330,7 +388,8 @@ void TestRecordRun::recordByRecord()
     QFETCH(int, edited);
     QFETCH(QList<int>, starts);
     QFETCH(RunEnd, end);
-    QTimer timer3;
+    ClockTimer timer3;
+    timer3.setSingleShot(false);
     RunSetup setup = baseSetup();
     setup.numbers = {count, next};
     setup.timer = &timer3;
@@ -364,7 +423,17 @@ void TestRecordRun::recordByRecord()
     QCOMPARE(FileLines(dir->filePath(QStringLiteral("data.txt"))).size(), n * (n + 1) / 2 + n);
     if (end != RunEnd::Refused) {
         QVERIFY(r.loopStarted);
-        QCOMPARE(timer3.interval(), 40);
+        QCOMPARE(timer3.interval(), 500);
+        // One record per tick of the record timer, the first on the first tick; the
+        // tick after the last record ends the run.
+        QList<int> ticks;
+        for (int i = 0; i < n; ++i)
+            ticks.append(500 * (i + 1));
+        QCOMPARE(sentAt.size(), n);
+        for (int i = 0; i < n; ++i)
+            QCOMPARE(qRound(sentAt[i]), ticks[i]);
+        QCOMPARE(clock->waits(), QList<int>(n, 300));
+        QCOMPARE(qRound(clock->elapsedMs()), 500 * (n + 1));
     }
 }
 
@@ -508,12 +577,19 @@ void TestRecordRun::stop()
     setup.numbers = {QStringLiteral("400"), QStringLiteral("1")};
     setup.recordIntervalMs = 400;
     RecordRun run(mode, setup);
+    double stoppedAt = -1;
+    const auto stopIn = [&](int ms) {
+        ClockSingleShot(ms, &run, [&] {
+            stoppedAt = clock->elapsedMs();
+            run.stop();
+        });
+    };
     connect(link, &Link::frameSent, this, [&] {
         if (frames.size() == stopAtFrame) // the frame is on the line
-            QTimer::singleShot(20, &run, &RecordRun::stop);
+            stopIn(20);
     });
     if (stopAtFrame == 0)
-        QTimer::singleShot(50, &run, &RecordRun::stop);
+        stopIn(50);
     if (stopAtFrame < 0) // the counter read completes; the loop does not begin
         connect(&run, &RecordRun::countersReading, &run, &RecordRun::stop);
     const RunResult r = runToEnd(run);
@@ -526,6 +602,15 @@ void TestRecordRun::stop()
     QCOMPARE(TextBytes(r.raw).size(), blocks * (mode == RunMode::RecordByRecord ? 12 : 200));
     QVERIFY(!RunComplete(r));
     QCOMPARE(DescribeRunEnd(r).text, QString());
+    if (stopAtFrame > 0) {
+        // The stop came 20 ms after the last frame went out; the run ends with that
+        // block's wait (cut short by a complete reply), its retries are not made.
+        QCOMPARE(qRound(stoppedAt - sentAt.last()), 20);
+        QVERIFY2(clock->elapsedMs() - sentAt.last() <= clock->waits().last(),
+                 qPrintable(QString::number(clock->elapsedMs() - sentAt.last())));
+    }
+    if (mode == RunMode::RecordByRecord && stopAtFrame == 0)
+        QCOMPARE(qRound(clock->elapsedMs()), 50); // before the first tick at 400 ms
 }
 
 // ---- retries, failures and the end of the data ---------------------------------------------------
@@ -538,22 +623,27 @@ void TestRecordRun::retriesAndFailures_data()
     QTest::addColumn<RunEnd>("end");
     QTest::addColumn<bool>("complete");
     QTest::addColumn<QString>("named"); // in the words
+    // The frames' times from the first: a reply that never completes gets its whole wait
+    // and the line the same again to go quiet before the next attempt. Empty: a reply
+    // that ends its wait early, not checked to the millisecond.
+    QTest::addColumn<QList<int>>("times");
     QTest::newRow("page loop, every 2nd reply lost")
-        << RunMode::PageLoop << "drop:2" << 600 << RunEnd::Completed << true << "";
+        << RunMode::PageLoop << "drop:2" << 600 << RunEnd::Completed << true << "" << QList<int>{};
     QTest::newRow("page loop, bad CRC") << RunMode::PageLoop << "badcrc" << 300 << RunEnd::Failed << false
-                                        << "起始地址为 0";
+                                        << "起始地址为 0" << QList<int>{0, 1000, 2000};
     QTest::newRow("page loop, silent past the pointer")
-        << RunMode::PageLoop << "silent" << 0 << RunEnd::EndOfData << true << "";
+        << RunMode::PageLoop << "silent" << 0 << RunEnd::EndOfData << true << "" << QList<int>{0};
     QTest::newRow("single page past the pointer") << RunMode::SinglePage << "silent" << 0 << RunEnd::EndOfData << true
-                                                  << "第 2 页（起始地址 120）已在记录末尾之后";
-    QTest::newRow("single record, short replies")
-        << RunMode::SingleRecord << "short" << 300 << RunEnd::Failed << false << "第 2 条记录";
-    QTest::newRow("single record past the pointer") << RunMode::SingleRecord << "silent" << 0 << RunEnd::EndOfData
-                                                    << true << "第 2 条记录（起始地址 12）已在记录末尾之后";
+                                                  << "第 2 页（起始地址 120）已在记录末尾之后" << QList<int>{0};
+    QTest::newRow("single record, short replies") << RunMode::SingleRecord << "short" << 300 << RunEnd::Failed << false
+                                                  << "第 2 条记录" << QList<int>{0, 600, 1200};
+    QTest::newRow("single record past the pointer")
+        << RunMode::SingleRecord << "silent" << 0 << RunEnd::EndOfData << true
+        << "第 2 条记录（起始地址 12）已在记录末尾之后" << QList<int>{0};
     QTest::newRow("record run, exception replies")
-        << RunMode::RecordByRecord << "exception" << 300 << RunEnd::Failed << false << "第 2 条记录";
+        << RunMode::RecordByRecord << "exception" << 300 << RunEnd::Failed << false << "第 2 条记录" << QList<int>{};
     QTest::newRow("record run past the pointer")
-        << RunMode::RecordByRecord << "silent" << 0 << RunEnd::EndOfData << true << "";
+        << RunMode::RecordByRecord << "silent" << 0 << RunEnd::EndOfData << true << "" << QList<int>{0};
 }
 
 void TestRecordRun::retriesAndFailures()
@@ -564,6 +654,7 @@ void TestRecordRun::retriesAndFailures()
     QFETCH(RunEnd, end);
     QFETCH(bool, complete);
     QFETCH(QString, named);
+    QFETCH(QList<int>, times);
     const auto faults = sim::ParseFaults(fault);
     QVERIFY(faults);
     recorder->setFaults(*faults);
@@ -591,6 +682,16 @@ void TestRecordRun::retriesAndFailures()
         QCOMPARE(int(frames.size()), 3);
     if (end == RunEnd::EndOfData)
         QCOMPARE(int(frames.size()), 1);
+    if (!times.isEmpty())
+        QCOMPARE(frameTimes(), times);
+    // Each attempt waits its block's time: 500 ms for a loop block, 300 ms below 100
+    // registers; a failed attempt is followed by as long a wait for the line to go quiet.
+    const int wait = BlockWaitMs(mode == RunMode::PageLoop ? 100 : mode == RunMode::SinglePage ? 60 : 6);
+    const QList<int> waits = clock->waits();
+    if (end == RunEnd::Failed)
+        QCOMPARE(waits, QList<int>(5, wait));
+    if (end == RunEnd::EndOfData)
+        QCOMPARE(waits, QList<int>{wait});
 }
 
 void TestRecordRun::fileProblemToldOncePerRun()

@@ -146,24 +146,28 @@ void MainWindow::buildControls()
 
 void MainWindow::buildTimers()
 {
-    // The two cyclic timers, Timer1 (the parameter batch) and Timer2 (the live cycle),
-    // run on the clock of the waits, so a test's steered clock drives their ticks too.
+    // The cyclic timers that do the recorder's work, Timer1 (the parameter batch), Timer2
+    // (the live cycle) and Timer3 (the record timer, on from the start), run on the clock
+    // of the waits, so a test's steered clock drives their ticks too.
     const struct {
         const char *name;
         int interval;
-    } cyclic[] = {{"Timer1", 600}, {"Timer2", 3000}};
+        bool enabled;
+    } cyclic[] = {{"Timer1", 600, false}, {"Timer2", 3000, false}, {"Timer3", 300, true}};
     for (const auto &t : cyclic) {
         auto *timer = new ClockTimer(this);
         timer->setObjectName(QString::fromLatin1(t.name));
         timer->setSingleShot(false);
         timer->setTimerType(Qt::CoarseTimer); // as a plain QTimer
         timer->setInterval(t.interval);
+        if (t.enabled)
+            timer->start();
     }
     const struct {
         const char *name;
         int interval; // 0: none
         bool enabled;
-    } timers[] = {{"Timer3", 300, true}, {"Timer4", 100, true}, {"Timer5", 0, false}};
+    } timers[] = {{"Timer4", 100, true}, {"Timer5", 0, false}};
     for (const auto &t : timers) {
         auto *timer = new QTimer(this);
         timer->setObjectName(QString::fromLatin1(t.name));

@@ -1,14 +1,14 @@
 #include "RecordBoxes.h"
 
 #include "WindowContext.h"
-#include "text/TextNumber.h"
+#include "modbus/WaitClock.h"
 #include "records/RecordMemory.h"
+#include "text/TextNumber.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
-#include <QTimer>
 
 namespace qd::ui {
 
@@ -48,7 +48,7 @@ RecordBoxes::RecordBoxes(const WindowContext &ctx)
       panel(ctx.control<QWidget>(QStringLiteral("PicCounter"))),
       receive(ctx.control<QPlainTextEdit>(QStringLiteral("txtReceive"))),
       listing(ctx.control<QPlainTextEdit>(QStringLiteral("txtHaveDone"))),
-      timer3(ctx.control<QTimer>(QStringLiteral("Timer3")))
+      timer3(ctx.control<ClockTimer>(QStringLiteral("Timer3")))
 {
 }
 

@@ -9,8 +9,11 @@
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QTimer;
 class QWidget;
+
+namespace qd {
+class ClockTimer;
+}
 
 namespace qd::ui {
 
@@ -28,7 +31,7 @@ struct RecordBoxes {
     QWidget *panel;          // PicCounter
     QPlainTextEdit *receive; // txtReceive, the raw record text
     QPlainTextEdit *listing; // txtHaveDone
-    QTimer *timer3;
+    ClockTimer *timer3;      // Timer3, the record timer
 
     // The page loops append each block text unchanged; the single reads trim spaces from
     // both ends of the present text first.

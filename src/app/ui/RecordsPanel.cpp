@@ -49,7 +49,7 @@ RecordsPanel::RecordsPanel(WindowContext &ctx, QObject *parent)
     Connect(ctx, "CmdReadByPage", this, [this] { startPageLoop(false); });
     Connect(ctx, "cmdReadAllpage", this, [this] { startPageLoop(true); });
     Connect(ctx, "cmdStopGet", this, [this] { stopReading(); });
-    connect(m_boxes.timer3, &QTimer::timeout, this, [this] {
+    connect(m_boxes.timer3, &ClockTimer::timeout, this, [this] {
         if (!m_recordRun) // a running record run reads on the ticks itself
             readOneRecord(true);
     });

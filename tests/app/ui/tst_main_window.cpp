@@ -316,7 +316,7 @@ void TestMainWindow::tree_data()
         // The cyclic ones run on the clock of the waits.
         {"Timer1", "qd::ClockTimer", "600", false},
         {"Timer2", "qd::ClockTimer", "3000", false},
-        {"Timer3", "QTimer", "300", true},
+        {"Timer3", "qd::ClockTimer", "300", true},
         {"Timer4", "QTimer", "100", true},
         {"Timer5", "QTimer", "0", false},
         // The serial control: visible is open (it opens in the load step).
