@@ -65,6 +65,8 @@ private slots:
     void damagedFileSetAside_data();
     void damagedFileSetAside();
     void archiveSettingsAndPassword();
+    // PostgreSQL only.
+    void programFolderArchiveOnServer();
 
 private:
     bool sqlite() const { return fixture.engine() == Engine::SQLite; }
@@ -457,6 +459,36 @@ void TestArchive::archiveSettingsAndPassword()
     QVERIFY(WriteSettingsFile(set, {{QStringLiteral("db.example"), QStringLiteral("port")}}));
     QVERIFY(!ArchiveLocationFor(dir.path(), &store, &error));
     QVERIFY(error.contains(QStringLiteral("archive.set")));
+}
+
+void TestArchive::programFolderArchiveOnServer()
+{
+    if (sqlite())
+        QSKIP("a PostgreSQL server only");
+    const ArchiveLocation server = fixture.fresh();
+    QTemporaryDir dir;
+    QVERIFY(WriteSettingsFile(QDir(dir.path()).filePath(QStringLiteral("archive.set")),
+                              {{server.host, server.port, server.database, server.user}}));
+    InMemoryCredentialStore store;
+    QString error;
+    {
+        // No password kept yet: the server refuses, and says so.
+        Archive archive;
+        QVERIFY(!OpenProgramArchive(archive, dir.path(), &store, &error));
+        QVERIFY2(error.contains(QStringLiteral("PostgreSQL")), qPrintable(error));
+        QVERIFY(!error.contains(fixture.server()->password));
+    }
+    QVERIFY(store.writePassword(PasswordKey(server), fixture.server()->password));
+    Archive archive;
+    QVERIFY2(OpenProgramArchive(archive, dir.path(), &store, &error), qPrintable(error));
+    QCOMPARE(archive.location().engine, Engine::PostgreSQL);
+    QVERIFY(archive.storeDownload(DownloadOf({QStringLiteral("COM1"), 1}, MemoryOf(12, Start))).ok);
+    // Nothing of the server's password went into the folder.
+    for (const QFileInfo &file : QDir(dir.path()).entryInfoList(QDir::Files)) {
+        QFile f(file.filePath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(!f.readAll().contains(fixture.server()->password.toUtf8()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestArchive)
