@@ -10,6 +10,8 @@ class Session;
 // Commands on files only: no recorder, no login.
 int RunDecode(const CommandLine &line, const Output &out);
 int RunExport(const CommandLine &line, const Output &out, const QString &programDir);
+// The record archive: recorders, list, export, check, rename, password (no recorder, no login).
+int RunArchive(const CommandLine &line, const Output &out, const QString &programDir);
 
 // Commands that talk to the recorder through an open session.
 int RunInfo(Session &session, const CommandLine &line, const Output &out);

@@ -71,6 +71,8 @@ int main(int argc, char *argv[])
         return RunDecode(*line, out);
     if (line->command == QLatin1String("export"))
         return RunExport(*line, out, programDir);
+    if (line->command == QLatin1String("archive"))
+        return RunArchive(*line, out, programDir);
 
     if (const int gate = CheckLogin(programDir, out); gate != ExitDone)
         return gate;
