@@ -2,6 +2,7 @@
 
 #include "CalibrationPanel.h"
 #include "ClockPanel.h"
+#include "HistoryPanel.h"
 #include "IntervalPanel.h"
 #include "LivePanel.h"
 #include "ParamsPanel.h"
@@ -27,6 +28,7 @@ void InstallPanels(WindowContext &ctx)
     new CalibrationPanel(ctx, owner);
     new RecordsPanel(ctx, owner);
     new ProcessingPanel(ctx, owner);
+    new HistoryPanel(ctx, owner);
 }
 
 } // namespace qd::ui

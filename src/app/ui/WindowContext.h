@@ -9,6 +9,10 @@
 #include <QString>
 #include <QWidget>
 
+namespace qd::archive {
+class Archive;
+}
+
 namespace qd::ui {
 
 struct WindowState {
@@ -24,6 +28,7 @@ struct WindowContext {
     LineScheduler *line = nullptr;
     WindowState *state = nullptr;
     QString programDir; // every file of the system lives here
+    archive::Archive *archive = nullptr; // the record archive; opened by MainWindow::load
 
     template <typename T> T *control(const QString &name) const
     {
