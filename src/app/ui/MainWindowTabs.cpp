@@ -21,7 +21,10 @@ QTabWidget *BuildMainTabs(QWidget *parent)
     const struct {
         const char *caption;
         void (*build)(QWidget *);
-    } pages[] = {{"实时采集", BuildLiveTab}, {"仪器设置", BuildSettingsTab}, {"记录操作", BuildRecordsTab}, {"历史记录", BuildHistoryTab}};
+    } pages[] = {{"实时采集", BuildLiveTab},
+                 {"仪器设置", BuildSettingsTab},
+                 {"记录操作", BuildRecordsTab},
+                 {"历史记录", BuildHistoryTab}};
     for (const auto &p : pages) {
         auto *page = new QWidget;
         p.build(page);
