@@ -19,7 +19,7 @@ QAtomicInt ConnectionSerial;
 // Rows per INSERT of records: few statements, well below every engine's limit of
 // bound values.
 constexpr int RecordBatch = 64;
-constexpr int RecordColumns = 9;
+constexpr int RecordColumns = 6;
 // A transaction another program's lock made fail is tried this many times in all.
 constexpr int WriteAttempts = 4;
 
@@ -38,13 +38,22 @@ QString IsoLocal(const QDateTime &t)
     return t.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
 }
 
-QString RecordInsertText(int rows)
+// The values common to a download's records are bound once per statement; the VALUES
+// list names its columns column1, column2, ... on both engines, and its first row's casts
+// give PostgreSQL the column types.
+QString RecordInsertText(int rows, const SqlDialect &dialect)
 {
-    QString text = QStringLiteral("INSERT INTO record (recorder_id, run_id, mem_offset, bytes, time_text, recorded_at,"
-                                  " raw1, raw2, download_id) VALUES ");
-    for (int r = 0; r < rows; ++r)
-        text += r == 0 ? QStringLiteral("(?,?,?,?,?,?,?,?,?)") : QStringLiteral(",(?,?,?,?,?,?,?,?,?)");
-    return text + QStringLiteral(" ON CONFLICT (run_id, mem_offset) DO NOTHING");
+    QString text = QStringLiteral("INSERT INTO record (recorder_id, run_id, download_id, mem_offset, bytes, time_text,"
+                                  " recorded_at, raw1, raw2)"
+                                  " SELECT CAST(? AS BIGINT), CAST(? AS BIGINT), CAST(? AS BIGINT), column1, column2,"
+                                  " column3, column4, column5, column6 FROM (VALUES ");
+    text += QStringLiteral("(CAST(? AS INTEGER), CAST(? AS %1), CAST(? AS TEXT), CAST(? AS BIGINT), CAST(? AS INTEGER),"
+                           " CAST(? AS INTEGER))")
+                .arg(dialect.blobType());
+    for (int r = 1; r < rows; ++r)
+        text += QStringLiteral(",(?,?,?,?,?,?)");
+    // "WHERE true" keeps SQLite from reading ON CONFLICT as a join's ON.
+    return text + QStringLiteral(") AS v WHERE true ON CONFLICT (run_id, mem_offset) DO NOTHING");
 }
 
 } // namespace
@@ -291,7 +300,7 @@ ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVecto
                 read.insert(r.offset, r.bytes);
             QSqlQuery q = Run(db,
                               QStringLiteral("SELECT mem_offset, bytes FROM record WHERE run_id = ? AND mem_offset >= ?"
-                                             " AND mem_offset <= ?"),
+                                             " AND mem_offset <= ? ORDER BY mem_offset"),
                               {latest, records.first().offset, records.last().offset});
             int overlap = 0;
             bool differ = false;
@@ -300,8 +309,10 @@ ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVecto
                 if (it == read.constEnd())
                     continue;
                 ++overlap;
-                if (*it != q.value(1).toByteArray())
-                    differ = true;
+                if (*it != q.value(1).toByteArray()) {
+                    differ = true; // one is enough: a cleared memory differs from its first record on
+                    break;
+                }
             }
             q.finish();
             same = !differ && (overlap > 0 || download.newOnly);
@@ -338,26 +349,27 @@ ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVecto
     int stored = 0;
     if (!records.isEmpty()) {
         QSqlQuery full(db);
-        if (!full.prepare(RecordInsertText(RecordBatch)))
+        if (!full.prepare(RecordInsertText(RecordBatch, m_dialect)))
             throw SqlFailure{full.lastError()};
         QVector<QVariant> values;
-        values.reserve(RecordBatch * RecordColumns);
+        values.reserve(3 + RecordBatch * RecordColumns);
         for (qsizetype from = 0; from < records.size(); from += RecordBatch) {
             const int rows = int(std::min<qsizetype>(RecordBatch, records.size() - from));
             values.clear();
+            values << recorderId << run << downloadId;
             for (int r = 0; r < rows; ++r) {
                 const MemoryRecord &m = records[from + r];
                 const RecordFields f = DecodeRecord(m.bytes);
-                values << recorderId << run << m.offset << m.bytes << f.timeText
-                       << (f.recordedAt ? QVariant(qlonglong(*f.recordedAt)) : NullInt()) << int(f.raw1) << int(f.raw2)
-                       << downloadId;
+                values << m.offset << m.bytes << f.timeText
+                       << (f.recordedAt ? QVariant(qlonglong(*f.recordedAt)) : NullInt()) << int(f.raw1)
+                       << int(f.raw2);
             }
             if (rows == RecordBatch) {
                 Run(full, values);
                 stored += full.numRowsAffected();
             } else {
                 QSqlQuery part(db);
-                if (!part.prepare(RecordInsertText(rows)))
+                if (!part.prepare(RecordInsertText(rows, m_dialect)))
                     throw SqlFailure{part.lastError()};
                 Run(part, values);
                 stored += part.numRowsAffected();

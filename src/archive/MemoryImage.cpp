@@ -88,6 +88,9 @@ std::optional<int> Bcd(quint8 b)
     return (b >> 4) * 10 + (b & 0x0F);
 }
 
+// The Julian day of 1 January 1970.
+constexpr qint64 UnixEpochDay = 2440588;
+
 } // namespace
 
 RecordFields DecodeRecord(const QByteArray &bytes)
@@ -96,12 +99,16 @@ RecordFields DecodeRecord(const QByteArray &bytes)
     if (bytes.size() < 12)
         return f;
     const auto u = [&](int i) { return quint8(bytes[i]); };
-    static const char16_t *const names[] = {u"年", u"月", u"日", u"时", u"分", u"秒"};
-    f.timeText = QStringLiteral("20");
+    // "20" YY "年" MM "月" DD "日" hh "时" mm "分" ss "秒": the fields' hex digits as read.
+    static const char16_t names[6] = {u'年', u'月', u'日', u'时', u'分', u'秒'};
+    static const char16_t digits[] = u"0123456789ABCDEF";
+    char16_t text[20] = {u'2', u'0'};
     for (int i = 0; i < 6; ++i) {
-        f.timeText += QString::number(u(2 + i), 16).rightJustified(2, u'0').toUpper();
-        f.timeText += QString::fromUtf16(names[i]);
+        text[2 + 3 * i] = digits[u(2 + i) >> 4];
+        text[3 + 3 * i] = digits[u(2 + i) & 15];
+        text[4 + 3 * i] = names[i];
     }
+    f.timeText = QString(reinterpret_cast<const QChar *>(text), 20);
     std::optional<int> v[6];
     for (int i = 0; i < 6; ++i)
         v[i] = Bcd(u(2 + i));
@@ -109,7 +116,7 @@ RecordFields DecodeRecord(const QByteArray &bytes)
         const QDate date(2000 + *v[0], *v[1], *v[2]);
         const QTime time(*v[3], *v[4], *v[5]);
         if (date.isValid() && time.isValid())
-            f.recordedAt = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
+            f.recordedAt = (date.toJulianDay() - UnixEpochDay) * 86400 + time.msecsSinceStartOfDay() / 1000;
     }
     f.raw1 = quint16(u(8) << 8 | u(9));
     f.raw2 = quint16(u(10) << 8 | u(11));

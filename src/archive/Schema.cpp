@@ -65,7 +65,6 @@ QStringList VersionOne(const SqlDialect &d)
                        " UNIQUE (run_id, mem_offset))")
             .arg(id, blob),
         QStringLiteral("CREATE INDEX record_time ON record (recorder_id, recorded_at, id)"),
-        QStringLiteral("CREATE INDEX record_download ON record (download_id)"),
         QStringLiteral("CREATE INDEX download_recorder ON download (recorder_id)"),
         QStringLiteral("CREATE INDEX run_recorder ON memory_run (recorder_id)"),
     };

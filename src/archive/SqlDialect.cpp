@@ -54,7 +54,9 @@ QStringList SqlDialect::sessionSetup() const
 {
     if (engine == Engine::SQLite)
         return {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=NORMAL"),
-                QStringLiteral("PRAGMA foreign_keys=ON")};
+                QStringLiteral("PRAGMA foreign_keys=ON"),
+                // Room for the indexes of a large archive while a download is written.
+                QStringLiteral("PRAGMA cache_size=-32768")};
     return {QStringLiteral("SET client_min_messages TO WARNING")};
 }
 
