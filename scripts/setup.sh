@@ -10,6 +10,8 @@ packages=(
   fonts-noto-cjk          # Chinese captions
   python3-xlrd            # independent reader of the workbooks, used by the tests
   dbus gnome-keyring      # the credential-store test, where a session bus can start
+  libqt6sql6-sqlite libqt6sql6-psql  # the record archive: SQLite file, or a PostgreSQL server
+  postgresql              # the archive tests and bench start a server of their own
 )
 
 missing=()
