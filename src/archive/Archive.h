@@ -127,8 +127,9 @@ public:
     RecorderKnowledge knowledge(const RecorderKey &key, QString *error = nullptr) const;
 
     // Records the recorder holds that the archive does not: the count read minus the
-    // records archived of its latest memory run (never below 0). nullopt when the
-    // archive cannot be asked.
+    // records of its latest memory run archived at the places of those records (never
+    // below 0). It trusts that the memory is that run (as after a download). nullopt
+    // when the archive cannot be asked.
     std::optional<long long> unarchivedCount(const RecorderKey &key, long long recordCountRead) const;
 
     // The database's full integrity check and the counts of every table.

@@ -163,8 +163,11 @@ std::optional<long long> Archive::unarchivedCount(const RecorderKey &key, long l
             RunValue(db, QStringLiteral("SELECT MAX(id) FROM memory_run WHERE recorder_id = ?"), {recorderId});
         if (run.isNull())
             return std::max<long long>(0, recordCountRead);
+        // The places the recorder's records take now: a record archived past them does not count.
         const long long archived =
-            RunValue(db, QStringLiteral("SELECT COUNT(*) FROM record WHERE run_id = ?"), {run}).toLongLong();
+            RunValue(db, QStringLiteral("SELECT COUNT(*) FROM record WHERE run_id = ? AND mem_offset < ?"),
+                     {run, qlonglong(std::max<long long>(0, recordCountRead)) * 12})
+                .toLongLong();
         return std::max<long long>(0, recordCountRead - archived);
     } catch (const SqlFailure &) {
         return std::nullopt;
