@@ -160,8 +160,7 @@ bool Run(const char *engine, const ArchiveLocation &location, qint64 total, bool
     }
     std::printf("  (the month holds %lld records)\n", static_cast<long long>(rows));
     Line("one recorder's month read in order, ms (median of 7)", Median(monthMs), "ms", "< 50", Median(monthMs) < 50);
-    Line("history first screen with count and first/last, ms", Median(screenMs), "ms", "< 100",
-         Median(screenMs) < 100);
+    Line("history first screen with count and first/last, ms", Median(screenMs), "ms", "< 100", Median(screenMs) < 100);
 
     // A visit of a recorder whose memory of 5000 holds 10 records not yet archived.
     const DownloadToArchive before = Download(99, 0, 4990);
@@ -172,8 +171,8 @@ bool Run(const char *engine, const ArchiveLocation &location, qint64 total, bool
     for (const auto &b : plan.verify)
         reread.append(now.blocks[b.start / 200]);
     const bool match = !plan.full && VerifyAgainstArchive(archive.knowledge(before.recorder), reread).match;
-    Line("new-records-only visit, 10 new in 5000: blocks read", plan.full ? 9999 : plan.blockCount(), "blocks",
-         "<= 3", match && plan.blockCount() <= 3);
+    Line("new-records-only visit, 10 new in 5000: blocks read", plan.full ? 9999 : plan.blockCount(), "blocks", "<= 3",
+         match && plan.blockCount() <= 3);
     return true;
 }
 

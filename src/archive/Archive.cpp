@@ -43,13 +43,14 @@ QString IsoLocal(const QDateTime &t)
 // give PostgreSQL the column types.
 QString RecordInsertText(int rows, const SqlDialect &dialect)
 {
-    QString text = QStringLiteral("INSERT INTO record (recorder_id, run_id, download_id, mem_offset, bytes, time_text,"
+    QString text = QStringLiteral("INSERT INTO record (recorder_id, run_id, download_id, mem_offset, bytes, time_read,"
                                   " recorded_at, raw1, raw2)"
                                   " SELECT CAST(? AS BIGINT), CAST(? AS BIGINT), CAST(? AS BIGINT), column1, column2,"
                                   " column3, column4, column5, column6 FROM (VALUES ");
-    text += QStringLiteral("(CAST(? AS INTEGER), CAST(? AS %1), CAST(? AS TEXT), CAST(? AS BIGINT), CAST(? AS INTEGER),"
-                           " CAST(? AS INTEGER))")
-                .arg(dialect.blobType());
+    text +=
+        QStringLiteral("(CAST(? AS INTEGER), CAST(? AS %1), CAST(? AS BIGINT), CAST(? AS BIGINT), CAST(? AS INTEGER),"
+                       " CAST(? AS INTEGER))")
+            .arg(dialect.blobType());
     for (int r = 1; r < rows; ++r)
         text += QStringLiteral(",(?,?,?,?,?,?)");
     // "WHERE true" keeps SQLite from reading ON CONFLICT as a join's ON.
@@ -360,9 +361,8 @@ ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVecto
             for (int r = 0; r < rows; ++r) {
                 const MemoryRecord &m = records[from + r];
                 const RecordFields f = DecodeRecord(m.bytes);
-                values << m.offset << m.bytes << f.timeText
-                       << (f.recordedAt ? QVariant(qlonglong(*f.recordedAt)) : NullInt()) << int(f.raw1)
-                       << int(f.raw2);
+                values << m.offset << m.bytes << qlonglong(f.timeRead)
+                       << (f.recordedAt ? QVariant(qlonglong(*f.recordedAt)) : NullInt()) << int(f.raw1) << int(f.raw2);
             }
             if (rows == RecordBatch) {
                 Run(full, values);

@@ -8,22 +8,22 @@
 namespace qd::archive {
 namespace {
 
-const QString Columns =
-    QStringLiteral("SELECT r.id, r.recorded_at, r.time_text, r.raw1, r.raw2, r.mem_offset, r.download_id, d.started_at"
-                   " FROM record r JOIN download d ON d.id = r.download_id");
+// Download times come from a small cache, not from a join on every row.
+const QString Columns = QStringLiteral(
+    "SELECT r.id, r.recorded_at, r.time_read, r.raw1, r.raw2, r.mem_offset, r.download_id FROM record r");
 
 HistoryRow RowOf(const QSqlQuery &q)
 {
     HistoryRow row;
     row.id = q.value(0).toLongLong();
-    if (!q.value(1).isNull())
-        row.recordedAt = q.value(1).toLongLong();
-    row.timeText = q.value(2).toString();
+    const QVariant at = q.value(1);
+    if (!at.isNull())
+        row.recordedAt = at.toLongLong();
+    row.timeRead = q.value(2).toLongLong();
     row.raw1 = quint16(q.value(3).toInt());
     row.raw2 = quint16(q.value(4).toInt());
     row.offset = q.value(5).toInt();
     row.downloadId = q.value(6).toLongLong();
-    row.downloadAt = q.value(7).toString();
     return row;
 }
 
@@ -104,6 +104,15 @@ std::optional<QVector<HistoryRow>> HistoryQuery::page(const std::optional<Histor
                 rows.append(RowOf(q));
             q.finish();
         }
+        for (HistoryRow &row : rows) {
+            auto it = m_downloadTimes.constFind(row.downloadId);
+            if (it == m_downloadTimes.constEnd())
+                it = m_downloadTimes.insert(
+                    row.downloadId,
+                    RunValue(db, QStringLiteral("SELECT started_at FROM download WHERE id = ?"), {row.downloadId})
+                        .toString());
+            row.downloadAt = *it;
+        }
     } catch (const SqlFailure &f) {
         if (error)
             *error = m_archive->dialect().cause(f.error);
@@ -130,6 +139,11 @@ bool HistoryQuery::forEach(const std::function<void(const HistoryRow &)> &each, 
 HistoryCursor HistoryQuery::cursorOf(const HistoryRow &row)
 {
     return {!row.recordedAt.has_value(), row.recordedAt.value_or(0), row.id};
+}
+
+QString RecorderTimeText(const HistoryRow &row)
+{
+    return TimeText(row.timeRead);
 }
 
 QString IsoTime(qint64 recordedAt)

@@ -4,6 +4,7 @@
 // were stored), with the range's count and first and last time.
 #include "Archive.h"
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -22,7 +23,7 @@ struct HistoryRange {
 struct HistoryRow {
     qint64 id = 0;
     std::optional<qint64> recordedAt;
-    QString timeText; // as the recorder's bytes read ("2012年05月03日14时30分00秒")
+    qint64 timeRead = 0; // the time bytes as read (RecorderTimeText writes them out)
     quint16 raw1 = 0;
     quint16 raw2 = 0;
     int offset = 0; // place in the recorder's memory
@@ -62,7 +63,11 @@ public:
 private:
     const Archive *m_archive;
     HistoryRange m_range;
+    mutable QHash<qint64, QString> m_downloadTimes; // download id -> started_at
 };
+
+// The time as the listing writes it ("2012年05月03日14时30分00秒"), for every record.
+QString RecorderTimeText(const HistoryRow &row);
 
 // "2012-05-03T14:30:00" for a time of the recorder's clock.
 QString IsoTime(qint64 recordedAt);

@@ -35,7 +35,7 @@ ExportDone ExportCsv(const HistoryQuery &query, const std::array<ChannelLabel, 2
     QString error;
     const bool read = query.forEach(
         [&](const HistoryRow &row) {
-            const QString time = row.recordedAt ? IsoTime(*row.recordedAt) : row.timeText;
+            const QString time = row.recordedAt ? IsoTime(*row.recordedAt) : RecorderTimeText(row);
             chunk += QStringList{CsvField(time), ValueText(row.raw1), ValueText(row.raw2), row.downloadAt}
                          .join(u',')
                          .toUtf8() +
@@ -80,7 +80,7 @@ ExportDone ExportWorkbook(const HistoryQuery &query, const QString &programDir, 
     int number = 0;
     const bool read = query.forEach(
         [&](const HistoryRow &row) {
-            book.add(ListedRecord{++number, row.timeText, {RecordValue(row.raw1), RecordValue(row.raw2)}});
+            book.add(ListedRecord{++number, RecorderTimeText(row), {RecordValue(row.raw1), RecordValue(row.raw2)}});
         },
         &error);
     if (!read) {

@@ -10,7 +10,7 @@ QString ValueText(quint16 raw)
 QString TimeText(const HistoryRow &row)
 {
     if (!row.recordedAt)
-        return row.timeText;
+        return RecorderTimeText(row);
     return IsoTime(*row.recordedAt).replace(u'T', u' ');
 }
 

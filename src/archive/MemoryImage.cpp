@@ -99,16 +99,8 @@ RecordFields DecodeRecord(const QByteArray &bytes)
     if (bytes.size() < 12)
         return f;
     const auto u = [&](int i) { return quint8(bytes[i]); };
-    // "20" YY "年" MM "月" DD "日" hh "时" mm "分" ss "秒": the fields' hex digits as read.
-    static const char16_t names[6] = {u'年', u'月', u'日', u'时', u'分', u'秒'};
-    static const char16_t digits[] = u"0123456789ABCDEF";
-    char16_t text[20] = {u'2', u'0'};
-    for (int i = 0; i < 6; ++i) {
-        text[2 + 3 * i] = digits[u(2 + i) >> 4];
-        text[3 + 3 * i] = digits[u(2 + i) & 15];
-        text[4 + 3 * i] = names[i];
-    }
-    f.timeText = QString(reinterpret_cast<const QChar *>(text), 20);
+    for (int i = 0; i < 6; ++i)
+        f.timeRead = f.timeRead << 8 | u(2 + i);
     std::optional<int> v[6];
     for (int i = 0; i < 6; ++i)
         v[i] = Bcd(u(2 + i));
@@ -121,6 +113,21 @@ RecordFields DecodeRecord(const QByteArray &bytes)
     f.raw1 = quint16(u(8) << 8 | u(9));
     f.raw2 = quint16(u(10) << 8 | u(11));
     return f;
+}
+
+QString TimeText(qint64 timeRead)
+{
+    // "20" YY "年" MM "月" DD "日" hh "时" mm "分" ss "秒": the fields' hex digits as read.
+    static const char16_t names[6] = {u'年', u'月', u'日', u'时', u'分', u'秒'};
+    static const char16_t digits[] = u"0123456789ABCDEF";
+    char16_t text[20] = {u'2', u'0'};
+    for (int i = 0; i < 6; ++i) {
+        const int b = int(timeRead >> (8 * (5 - i)) & 0xFF);
+        text[2 + 3 * i] = digits[b >> 4];
+        text[3 + 3 * i] = digits[b & 15];
+        text[4 + 3 * i] = names[i];
+    }
+    return QString(reinterpret_cast<const QChar *>(text), 20);
 }
 
 double RecordValue(quint16 raw)

@@ -46,7 +46,7 @@ private:
 
 // What a stored record holds.
 struct RecordFields {
-    QString timeText;                 // "2012年05月03日14时30分00秒", as the listing writes it
+    qint64 timeRead = 0;              // the six BCD time bytes as read, as one number (0x120503143000)
     std::optional<qint64> recordedAt; // seconds since 1970 of the recorder's clock (no time zone)
     quint16 raw1 = 0;
     quint16 raw2 = 0;
@@ -54,6 +54,10 @@ struct RecordFields {
 
 // The fields of the 12 bytes of a record (marker, six BCD time bytes, two values).
 RecordFields DecodeRecord(const QByteArray &bytes);
+
+// The time as the listing writes it, from the six time bytes as read:
+// "2012年05月03日14时30分00秒" (a byte that is no BCD keeps its hex digits: "2A时").
+QString TimeText(qint64 timeRead);
 
 // A raw channel value in the unit: hundredths, a high byte above 0x30 negative.
 double RecordValue(quint16 raw);

@@ -8,8 +8,10 @@
 namespace qd::archive {
 namespace {
 
-// Version 1. Times of the recorder's clock are seconds since 1970 read as UTC (the
-// recorder knows no time zone); NULL when its BCD fields form no valid date and time.
+// Version 1. A record's time is kept as read (time_read: the six BCD bytes as one
+// number, 0x120503143000 for 2012-05-03 14:30:00) and as seconds since 1970 read as UTC
+// (recorded_at; the recorder knows no time zone), NULL when the fields form no valid
+// date and time.
 QStringList VersionOne(const SqlDialect &d)
 {
     const QString id = d.idColumn();
@@ -57,7 +59,7 @@ QStringList VersionOne(const SqlDialect &d)
                        " run_id BIGINT NOT NULL REFERENCES memory_run (id),"
                        " mem_offset INTEGER NOT NULL,"
                        " bytes %2 NOT NULL,"
-                       " time_text TEXT NOT NULL,"
+                       " time_read BIGINT NOT NULL,"
                        " recorded_at BIGINT,"
                        " raw1 INTEGER NOT NULL,"
                        " raw2 INTEGER NOT NULL,"

@@ -234,13 +234,13 @@ private:
             [&](const HistoryRow &row) {
                 const QJsonObject o{
                     {QStringLiteral("time"), TimeJson(row.recordedAt)},
-                    {QStringLiteral("timestamp"), row.timeText},
+                    {QStringLiteral("timestamp"), RecorderTimeText(row)},
                     {QStringLiteral("values"), QJsonArray{RecordValue(row.raw1), RecordValue(row.raw2)}},
                     {QStringLiteral("offset"), row.offset},
                     {QStringLiteral("download"), row.downloadId}};
                 m_out.result(o, QStringLiteral("%1\t%2\t%3\t#%4")
-                                    .arg(row.recordedAt ? IsoTime(*row.recordedAt) : row.timeText, ValueText(row.raw1),
-                                         ValueText(row.raw2))
+                                    .arg(row.recordedAt ? IsoTime(*row.recordedAt) : RecorderTimeText(row),
+                                         ValueText(row.raw1), ValueText(row.raw2))
                                     .arg(row.downloadId));
             },
             &error);

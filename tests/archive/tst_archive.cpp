@@ -232,8 +232,8 @@ void TestArchive::undatedRecordsListedLast()
         offsets << row.offset;
     QCOMPARE(offsets, (QList<int>{0, 24, 48, 12, 36}));
     QVERIFY(!rows[3].recordedAt);
-    QCOMPARE(rows[3].timeText, QStringLiteral("2025年13月01日08时01分00秒"));
-    QCOMPARE(rows[4].timeText, QStringLiteral("2025年03月01日2A时03分00秒"));
+    QCOMPARE(RecorderTimeText(rows[3]), QStringLiteral("2025年13月01日08时01分00秒"));
+    QCOMPARE(RecorderTimeText(rows[4]), QStringLiteral("2025年03月01日2A时03分00秒"));
     const auto s = HistoryQuery(archive, {r.recorderId}).summary();
     QVERIFY(s);
     QCOMPARE(s->count, 3);
