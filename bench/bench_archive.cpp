@@ -137,6 +137,15 @@ bool Run(const char *engine, const ArchiveLocation &location, qint64 total, bool
     Line("archiving, records/s, median download", Median(rates), "rec/s", rateTarget ? ">= 200000" : "-",
          !rateTarget || Median(rates) >= 200000);
 
+    // A start of the program on this archive: opening it runs the start-up check.
+    archive.close();
+    clock.start();
+    if (!archive.open(location)) {
+        std::printf("  cannot open again: %s\n", qPrintable(archive.error()));
+        return false;
+    }
+    Line("opening the filled archive (with its start-up check), ms", Ms(clock.nsecsElapsed()), "ms", "-", true);
+
     // One recorder's month, read in time order.
     const auto recorder = archive.findRecorder({QStringLiteral("COM1"), 5});
     const QDateTime monthStart(QDate(2024, 3, 1), QTime(0, 0), Qt::UTC);
