@@ -16,9 +16,6 @@ namespace {
 
 QAtomicInt ConnectionSerial;
 
-// Rows per INSERT of records: few statements, well below every engine's limit of
-// bound values.
-constexpr int RecordBatch = 64;
 constexpr int RecordColumns = 6;
 // A transaction another program's lock made fail is tried this many times in all.
 constexpr int WriteAttempts = 4;
@@ -348,14 +345,15 @@ ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVecto
     }
 
     int stored = 0;
+    const int batch = m_dialect.recordBatch();
     if (!records.isEmpty()) {
         QSqlQuery full(db);
-        if (!full.prepare(RecordInsertText(RecordBatch, m_dialect)))
+        if (!full.prepare(RecordInsertText(batch, m_dialect)))
             throw SqlFailure{full.lastError()};
         QVector<QVariant> values;
-        values.reserve(3 + RecordBatch * RecordColumns);
-        for (qsizetype from = 0; from < records.size(); from += RecordBatch) {
-            const int rows = int(std::min<qsizetype>(RecordBatch, records.size() - from));
+        values.reserve(3 + batch * RecordColumns);
+        for (qsizetype from = 0; from < records.size(); from += batch) {
+            const int rows = int(std::min<qsizetype>(batch, records.size() - from));
             values.clear();
             values << recorderId << run << downloadId;
             for (int r = 0; r < rows; ++r) {
@@ -364,7 +362,7 @@ ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVecto
                 values << m.offset << m.bytes << qlonglong(f.timeRead)
                        << (f.recordedAt ? QVariant(qlonglong(*f.recordedAt)) : NullInt()) << int(f.raw1) << int(f.raw2);
             }
-            if (rows == RecordBatch) {
+            if (rows == batch) {
                 Run(full, values);
                 stored += full.numRowsAffected();
             } else {

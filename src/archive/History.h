@@ -56,7 +56,7 @@ public:
                                             QString *error = nullptr) const;
     // Every row of the range in order, a page at a time; false (with *error) on a failure.
     bool forEach(const std::function<void(const HistoryRow &)> &each, QString *error = nullptr,
-                 int pageSize = 4096) const;
+                 int pageSize = 16384) const;
 
     static HistoryCursor cursorOf(const HistoryRow &row);
 

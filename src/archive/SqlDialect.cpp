@@ -60,6 +60,11 @@ QStringList SqlDialect::sessionSetup() const
     return {QStringLiteral("SET client_min_messages TO WARNING")};
 }
 
+int SqlDialect::recordBatch() const
+{
+    return engine == Engine::SQLite ? 64 : 1000;
+}
+
 QString SqlDialect::lockRecorder() const
 {
     // SQLite: BEGIN IMMEDIATE already made this connection the only writer.

@@ -25,6 +25,9 @@ struct SqlDialect {
     QString beginWrite() const;
     // Statements run once on each new connection (journal, timeouts, foreign keys).
     QStringList sessionSetup() const;
+    // Records per INSERT: the Qt SQLite driver looks each bound value up by its place,
+    // so it likes short statements; PostgreSQL likes few round trips.
+    int recordBatch() const;
     // Locks the recorder's row for the rest of the transaction (one writer per recorder).
     QString lockRecorder() const;
 
