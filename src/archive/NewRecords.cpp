@@ -92,4 +92,22 @@ Verification VerifyAgainstArchive(const RecorderKnowledge &known, const QVector<
     return v;
 }
 
+QString RawTextFrom(const QVector<ArchiveBlock> &blocks, int from, std::optional<long long> end)
+{
+    MemoryImage image;
+    for (const ArchiveBlock &b : blocks)
+        if (const auto bytes = BlockBytes(b.text))
+            image.add(b.start, *bytes);
+    const long long stop = end ? std::min<long long>(*end, image.end()) : image.end();
+    static const char16_t digits[] = u"0123456789ABCDEF";
+    QString text;
+    for (long long at = std::max(0, from); at < stop && image.has(int(at), 1); ++at) {
+        const quint8 b = quint8(image.bytes(int(at), 1).at(0));
+        text += u' ';
+        text += QChar(digits[b >> 4]);
+        text += QChar(digits[b & 15]);
+    }
+    return text;
+}
+
 } // namespace qd::archive

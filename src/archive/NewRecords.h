@@ -42,4 +42,10 @@ struct Verification {
 // archived record, does not match.
 Verification VerifyAgainstArchive(const RecorderKnowledge &known, const QVector<ArchiveBlock> &read);
 
+// The raw record text (" 5B 5D ...", as txtReceive holds it) of the bytes the blocks
+// read from offset from up to end (the record pointer; all that was read when not
+// known), stopping at the first byte not read: the listing of a new-records-only
+// download decodes the new records only (from = plan.firstNewOffset).
+QString RawTextFrom(const QVector<ArchiveBlock> &blocks, int from, std::optional<long long> end = std::nullopt);
+
 } // namespace qd::archive

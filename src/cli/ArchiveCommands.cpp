@@ -1,5 +1,6 @@
 // archive: the record archive from the command line: its recorders, the records of a
 // range, their export, the integrity check, a recorder's name and the server password.
+#include "ArchiveAccess.h"
 #include "Commands.h"
 #include "ExitCode.h"
 #include "StoredSettings.h"
@@ -17,7 +18,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QProcessEnvironment>
 #include <memory>
 
 namespace qd::cli {
@@ -25,17 +25,6 @@ namespace qd::cli {
 using namespace qd::archive;
 
 namespace {
-
-// Scripts may give the server password in the environment instead of the storage.
-const char *const PasswordVariable = "QD4715_ARCHIVE_PASSWORD";
-
-std::optional<QString> PasswordFromEnvironment()
-{
-    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!env.contains(QLatin1String(PasswordVariable)))
-        return std::nullopt;
-    return env.value(QLatin1String(PasswordVariable));
-}
 
 QJsonValue TimeJson(const std::optional<qint64> &t)
 {
@@ -100,25 +89,7 @@ public:
     }
 
 private:
-    int open()
-    {
-        QString error;
-        KeychainCredentialStore store{QString::fromUtf16(ArchiveCredentialService)};
-        auto location = ArchiveLocationFor(m_dir, &store, &error);
-        if (!location) {
-            m_out.message(error);
-            return ExitUsage;
-        }
-        if (const auto pw = PasswordFromEnvironment(); pw && location->engine == Engine::PostgreSQL)
-            location->password = *pw;
-        if (!m_archive.open(*location)) {
-            m_out.message(m_archive.error());
-            return ExitUsage;
-        }
-        if (!m_archive.notice().isEmpty())
-            m_out.message(m_archive.notice());
-        return ExitDone;
-    }
+    int open() { return OpenCliArchive(m_archive, m_dir, m_out) ? ExitDone : ExitUsage; }
 
     // --recorder: its number (from "archive recorders") or its name; may be left out
     // when the archive knows one recorder only.
@@ -359,7 +330,7 @@ private:
             m_out.message(QStringLiteral("there is no archive.set: the archive is archive.db and needs no password"));
             return ExitUsage;
         }
-        std::optional<QString> pw = PasswordFromEnvironment();
+        std::optional<QString> pw = ArchivePasswordFromEnvironment();
         if (!pw)
             pw = AskLine(QStringLiteral("Password of %1: ").arg(PasswordKey(*location)), true);
         if (!pw || pw->isEmpty()) {

@@ -4,6 +4,7 @@
 #include "ArchiveFixture.h"
 #include "SimRig.h"
 #include "archive/NewRecords.h"
+#include "export/RecordDecoder.h"
 
 using namespace qd;
 using namespace qd::archive;
@@ -171,6 +172,10 @@ void TestNewRecords::simulatorVisitReadsOnlyNewBlocks()
     QCOMPARE(r.stored, 10);
     QVERIFY(!r.newRun);
     QCOMPARE(archive.findRecorder(rig.key())->records, 410);
+    // The listing of this download: the new records only.
+    const QString raw = RawTextFrom(d.blocks, plan.firstNewOffset, d.pointer);
+    QCOMPARE(raw, BlockTextOf(rig.recorder.memory().mid(4800, 120)));
+    QCOMPARE(RecordDecoder(raw).total(), 10);
     QCOMPARE(archive.unarchivedCount(rig.key(), *info.count), 0);
 }
 
