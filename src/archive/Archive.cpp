@@ -161,6 +161,15 @@ bool Archive::setAsideDamaged(const QString &why)
     return true;
 }
 
+bool Archive::connectionAlive() const
+{
+    const QSqlDatabase db = database();
+    if (!db.isOpen())
+        return false;
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("SELECT 1")) && q.next();
+}
+
 bool Archive::open(const ArchiveLocation &location, const OpenOptions &options)
 {
     close();
@@ -244,15 +253,32 @@ ArchiveResult Archive::storeDownload(const DownloadToArchive &download)
         end = *download.recordCount * 12;
     const QVector<MemoryRecord> records = image.records(end);
 
+    bool reconnected = false;
     for (int attempt = 1;; ++attempt) {
         try {
             return storeOnce(download, records, blocks);
         } catch (const SqlFailure &f) {
-            QSqlQuery(database()).exec(QStringLiteral("ROLLBACK"));
+            if (database().isOpen())
+                QSqlQuery(database()).exec(QStringLiteral("ROLLBACK"));
             if (m_dialect.busy(f.error) && attempt < WriteAttempts) {
                 qCInfo(lcArchive) << "archive busy, trying again:" << f.error.text();
                 QThread::msleep(50 * attempt);
                 continue;
+            }
+            // A server that was restarted (or a network that came back) leaves a dead
+            // connection behind: one new connection, and the whole transaction again.
+            if (!reconnected && m_location.engine == Engine::PostgreSQL && !connectionAlive()) {
+                reconnected = true;
+                QString why;
+                QSqlError sqlError;
+                if (openConnection(&why, &sqlError)) {
+                    m_open = true;
+                    continue;
+                }
+                m_open = true; // the next download tries again
+                qCWarning(lcArchive) << "download not archived, no connection:" << sqlError.text();
+                result.error = why;
+                return result;
             }
             qCWarning(lcArchive) << "download not archived:" << f.error.text();
             result.error = m_dialect.cause(f.error);
@@ -268,6 +294,8 @@ ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVecto
     ArchiveResult result;
     result.complete = download.complete;
 
+    if (!db.isOpen())
+        throw SqlFailure{QSqlError(QString(), QStringLiteral("no connection"), QSqlError::ConnectionError)};
     Run(db, m_dialect.beginWrite()).finish();
     const RecorderKey &key = download.recorder;
     QVariant recorder =

@@ -138,6 +138,7 @@ public:
 private:
     bool openConnection(QString *error, QSqlError *sqlError);
     bool setAsideDamaged(const QString &why);
+    bool connectionAlive() const;
     ArchiveResult storeOnce(const DownloadToArchive &download, const QVector<MemoryRecord> &records,
                             const QVector<std::pair<int, QByteArray>> &blocks);
 

@@ -123,7 +123,9 @@ QString SqlDialect::cause(const QSqlError &error) const
             break;
         }
     } else {
-        if (error.type() == QSqlError::ConnectionError || error.nativeErrorCode().startsWith(QLatin1String("08")))
+        // 08xxx: connection exceptions; 57P0x: the server shut down or went away.
+        if (error.type() == QSqlError::ConnectionError || error.nativeErrorCode().startsWith(QLatin1String("08")) ||
+            error.nativeErrorCode().startsWith(QLatin1String("57P0")))
             what = QStringLiteral("无法连接 PostgreSQL 服务器");
         else if (error.nativeErrorCode() == QLatin1String("28P01") || error.nativeErrorCode() == QLatin1String("28000"))
             what = QStringLiteral("PostgreSQL 服务器拒绝了用户或密码");

@@ -67,6 +67,7 @@ private slots:
     void archiveSettingsAndPassword();
     // PostgreSQL only.
     void programFolderArchiveOnServer();
+    void serverOutageAndRestart();
 
 private:
     bool sqlite() const { return fixture.engine() == Engine::SQLite; }
@@ -489,6 +490,30 @@ void TestArchive::programFolderArchiveOnServer()
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(!f.readAll().contains(fixture.server()->password.toUtf8()));
     }
+}
+
+void TestArchive::serverOutageAndRestart()
+{
+    if (sqlite())
+        QSKIP("a PostgreSQL server only");
+    Archive archive;
+    QVERIFY(archive.open(fixture.fresh()));
+    QVERIFY(archive.storeDownload(DownloadOf({QStringLiteral("COM1"), 1}, MemoryOf(30, Start))).ok);
+
+    // The server goes away: the cause is named and nothing of the download is kept.
+    fixture.server()->stop();
+    const DownloadToArchive next = DownloadOf({QStringLiteral("COM1"), 1}, MemoryOf(45, Start));
+    const ArchiveResult down = archive.storeDownload(next);
+    QVERIFY(!down.ok);
+    QVERIFY2(down.error.contains(QStringLiteral("无法连接 PostgreSQL 服务器")), qPrintable(down.error));
+
+    // Back again: the next download finds a new connection by itself.
+    QVERIFY2(fixture.server()->restart(), qPrintable(fixture.server()->why()));
+    const ArchiveResult up = archive.storeDownload(next);
+    QVERIFY2(up.ok, qPrintable(up.error));
+    QCOMPARE(up.stored, 15);
+    QCOMPARE(Count(archive, "download"), 2);
+    QCOMPARE(Count(archive, "record"), 45);
 }
 
 QTEST_GUILESS_MAIN(TestArchive)

@@ -52,12 +52,12 @@ public:
                   QStringLiteral("-A"), QStringLiteral("scram-sha-256"), QStringLiteral("--locale=C"),
                   QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("-N")}))
             return false;
-        const QString options = QStringLiteral("-c listen_addresses='' -k %1 -p %2 -c fsync=off -c max_connections=40")
-                                    .arg(socketDir())
-                                    .arg(Port);
+        m_options = QStringLiteral("-c listen_addresses='' -k %1 -p %2 -c fsync=off -c max_connections=40")
+                        .arg(socketDir())
+                        .arg(Port);
         if (!run(QStringLiteral("pg_ctl"),
                  {QStringLiteral("-D"), dataDir(), QStringLiteral("-l"), m_dir.filePath(QStringLiteral("server.log")),
-                  QStringLiteral("-o"), options, QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"),
+                  QStringLiteral("-o"), m_options, QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"),
                   QStringLiteral("start")}))
             return false;
         m_running = true;
@@ -71,6 +71,17 @@ public:
         m_running = false;
         run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), dataDir(), QStringLiteral("-m"), QStringLiteral("fast"),
                                        QStringLiteral("-w"), QStringLiteral("stop")});
+    }
+
+    // Stops the server and starts it again on the same data (a restart or an outage).
+    bool restart()
+    {
+        stop();
+        m_running = run(QStringLiteral("pg_ctl"),
+                        {QStringLiteral("-D"), dataDir(), QStringLiteral("-l"),
+                         m_dir.filePath(QStringLiteral("server.log")), QStringLiteral("-o"), m_options,
+                         QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"), QStringLiteral("start")});
+        return m_running;
     }
 
     // A new empty database; false with why() when it could not be made.
@@ -142,5 +153,6 @@ private:
     QString m_bin;
     QString m_runAs;
     QString m_why;
+    QString m_options;
     bool m_running = false;
 };
