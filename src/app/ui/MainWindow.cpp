@@ -186,6 +186,9 @@ bool MainWindow::openArchive()
     KeychainCredentialStore store{QString::fromUtf16(archive::ArchiveCredentialService)};
     QString why;
     if (!archive::OpenProgramArchive(*m_archive, m_ctx.programDir, &store, &why)) {
+        const archive::ArchiveLocation &at = m_archive->location();
+        if (at.engine == archive::Engine::PostgreSQL && at.password.isEmpty())
+            why += QStringLiteral("\n系统的凭据存储中没有该服务器的密码：请用 qd4715-cli archive password 保存。");
         ShowMessage(this, QStringLiteral("系统提示"),
                     QStringLiteral("记录存档无法打开，下载照常进行，但不会存入存档：\n%1").arg(why),
                     QMessageBox::Warning);
