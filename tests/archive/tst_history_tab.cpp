@@ -1,6 +1,7 @@
 // The "历史记录" tab of the window on a real archive.db: the recorder list, the range,
 // the table that fetches as it scrolls, the summary, the exports and the buddies.
 #include "ArchiveFixture.h"
+#include "app/core/SettingsLine.h"
 #include "app/ui/HistoryPanel.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
@@ -35,6 +36,7 @@ private slots:
     void exportsGoToDataFolder();
     void renameAndLabels();
     void damagedArchiveToldAtStart();
+    void unreachableServerToldAtStart();
 
 private:
     template <typename T> T *control(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
@@ -180,6 +182,24 @@ void TestHistoryTab::damagedArchiveToldAtStart()
     QCOMPARE(QDir(dir->path()).entryList({QStringLiteral("archive.damaged-*.db")}).size(), 1);
     openTab();
     QCOMPARE(control<QComboBox>("cboHistoryRecorder")->count(), 0);
+}
+
+void TestHistoryTab::unreachableServerToldAtStart()
+{
+    delete window;
+    QTemporaryDir noServer; // a socket folder nobody listens in
+    QVERIFY(WriteSettingsFile(QDir(dir->path()).filePath(QStringLiteral("archive.set")),
+                              {{noServer.path(), 5432, QStringLiteral("qd"), QStringLiteral("site")}}));
+    messages.clear();
+    MainWindowOptions options;
+    options.programDir = dir->path();
+    window = new MainWindow(options, nullptr);
+    QVERIFY(window->load()); // the window works without its archive
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].text.contains(QStringLiteral("无法连接 PostgreSQL 服务器")), qPrintable(messages[0].text));
+    QVERIFY(messages[0].text.contains(QStringLiteral("qd4715-cli archive password")));
+    openTab();
+    QVERIFY(control<QLabel>("lblHistorySummary")->text().contains(QStringLiteral("记录存档未打开")));
 }
 
 QTEST_MAIN(TestHistoryTab)
