@@ -27,7 +27,7 @@ struct WindowContext {
     Link *link = nullptr;
     LineScheduler *line = nullptr;
     WindowState *state = nullptr;
-    QString programDir; // every file of the system lives here
+    QString programDir;                  // every file of the system lives here
     archive::Archive *archive = nullptr; // the record archive; opened by MainWindow::load
 
     template <typename T> T *control(const QString &name) const
