@@ -52,6 +52,8 @@ private slots:
     void simulatorDownloadReadBack();
     void sameDownloadTwiceStoredOnce();
     void clearedMemoryStartsNewRun();
+    void everyBlockShapeGivesTheSameRecords_data();
+    void everyBlockShapeGivesTheSameRecords();
     void stoppedShortKeepsCompleteRecords();
     void undatedRecordsListedLast();
     void unarchivedCountForGuard();
@@ -185,6 +187,40 @@ void TestArchive::clearedMemoryStartsNewRun()
     const ArchiveResult other = archive.storeDownload(DownloadOf({QStringLiteral("COM1"), 5}, MemoryOf(40, Start)));
     QCOMPARE(other.stored, 40);
     QVERIFY(other.recorderId != r.recorderId);
+}
+
+void TestArchive::everyBlockShapeGivesTheSameRecords_data()
+{
+    QTest::addColumn<int>("blockBytes");
+    QTest::addColumn<bool>("asOneText");
+    QTest::newRow("page loop, 200 bytes") << 200 << false;
+    QTest::newRow("单页, 120 bytes") << 120 << false;
+    QTest::newRow("单条, 12 bytes") << 12 << false;
+    QTest::newRow("the raw text of a page loop") << 200 << true;
+}
+
+void TestArchive::everyBlockShapeGivesTheSameRecords()
+{
+    QFETCH(int, blockBytes);
+    QFETCH(bool, asOneText);
+    const QByteArray memory = MemoryOf(75, Start);
+    DownloadToArchive d = DownloadOf({QStringLiteral("COM1"), 1}, memory);
+    d.blocks.clear();
+    if (asOneText) {
+        d.addRawText(BlockTextOf(memory + QByteArray(100, char(0xFF)))); // the loop reads past the pointer
+    } else {
+        for (int at = 0; at < memory.size(); at += blockBytes)
+            d.blocks.append({at, BlockTextOf(memory.mid(at, blockBytes))});
+    }
+    Archive archive;
+    QVERIFY(archive.open(fixture.fresh()));
+    const ArchiveResult r = archive.storeDownload(d);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.stored, 75);
+    const QVector<HistoryRow> rows = AllRows(archive, r.recorderId);
+    QCOMPARE(rows.size(), 75);
+    QCOMPARE(rows.last().offset, 74 * 12);
+    QCOMPARE(*rows.last().recordedAt, SecondsOf(Start.addSecs(74 * 60)));
 }
 
 void TestArchive::stoppedShortKeepsCompleteRecords()
