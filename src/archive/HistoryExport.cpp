@@ -4,6 +4,7 @@
 #include "export/WorkbookExport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace qd::archive {
@@ -13,6 +14,17 @@ QString CsvField(const QString &text)
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
         return text;
     return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+}
+
+QString NewCsvPath(const QString &programDir, const QDateTime &now)
+{
+    const QString data = QDir(programDir).filePath(QStringLiteral("data"));
+    CreateNewDirectory(data);
+    const QString stem = QDir(data).filePath(WorkbookFileName(now).chopped(4));
+    QString candidate = stem + QStringLiteral(".csv");
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = QStringLiteral("%1 (%2).csv").arg(stem).arg(n);
+    return candidate;
 }
 
 ExportDone ExportCsv(const HistoryQuery &query, const std::array<ChannelLabel, 2> &labels, const QString &path)

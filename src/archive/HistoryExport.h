@@ -25,6 +25,10 @@ ExportDone ExportCsv(const HistoryQuery &query, const std::array<ChannelLabel, 2
 ExportDone ExportWorkbook(const HistoryQuery &query, const QString &programDir,
                           const QDateTime &now = QDateTime::currentDateTime());
 
+// A CSV file in the data folder of programDir named like the workbooks ("5-3-14-30.csv",
+// then "5-3-14-30 (2).csv", ...), never one that exists; the folder is made when missing.
+QString NewCsvPath(const QString &programDir, const QDateTime &now = QDateTime::currentDateTime());
+
 // One CSV field, quoted when it holds a comma, a quote or a line break.
 QString CsvField(const QString &text);
 

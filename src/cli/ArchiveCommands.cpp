@@ -239,12 +239,8 @@ private:
         ExportDone done;
         if (format == QLatin1String("csv")) {
             QString path = outPath;
-            if (path.isEmpty()) {
-                const QString data = QDir(m_dir).filePath(QStringLiteral("data"));
-                CreateNewDirectory(data);
-                path = QDir(data).filePath(WorkbookFileName(QDateTime::currentDateTime()).chopped(4) +
-                                           QStringLiteral(".csv"));
-            }
+            if (path.isEmpty())
+                path = NewCsvPath(m_dir);
             done = ExportCsv(query, labels(), path);
         } else {
             done = ExportWorkbook(query, m_dir);

@@ -180,6 +180,13 @@ void TestHistory::csvExport()
     QVERIFY(QDateTime::fromString(row[3], Qt::ISODate).isValid());
     QCOMPARE(lines[5].section(u',', 0, 0), QStringLiteral("2025年01月32日23时10分00秒"));
 
+    // Exports into the data folder never take an existing name.
+    const QDateTime now(QDate(2025, 5, 3), QTime(14, 30));
+    const QString first = NewCsvPath(programDir.path(), now);
+    QCOMPARE(QFileInfo(first).fileName(), QStringLiteral("5-3-14-30.csv"));
+    QVERIFY(ExportCsv(query, Labels(3, 2), first).ok);
+    QCOMPARE(QFileInfo(NewCsvPath(programDir.path(), now)).fileName(), QStringLiteral("5-3-14-30 (2).csv"));
+
     // A file that cannot be made: the reason, and nothing left behind.
     QFile blocker(programDir.filePath(QStringLiteral("plain")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));

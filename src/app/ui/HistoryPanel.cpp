@@ -175,12 +175,7 @@ void HistoryPanel::exportCsv()
         ShowMessage(m_ctx.window, Title, QStringLiteral("请先查询要导出的记录。"));
         return;
     }
-    const QString data = QDir(m_ctx.programDir).filePath(QStringLiteral("data"));
-    CreateNewDirectory(data);
-    QString path = QDir(data).filePath(WorkbookFileName(QDateTime::currentDateTime()).chopped(4));
-    QString candidate = path + QStringLiteral(".csv");
-    for (int n = 2; QFileInfo::exists(candidate); ++n)
-        candidate = QStringLiteral("%1 (%2).csv").arg(path).arg(n);
+    const QString candidate = NewCsvPath(m_ctx.programDir);
     const std::array<ChannelLabel, 2> labels{ChannelLabelFor(m_ctx.state->sensor1Type, 0),
                                              ChannelLabelFor(m_ctx.state->sensor2Type, 1)};
     const ExportDone done = ExportCsv(*m_shown, labels, candidate);
