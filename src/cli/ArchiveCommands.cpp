@@ -10,7 +10,6 @@
 #include "archive/History.h"
 #include "archive/HistoryExport.h"
 #include "archive/HistoryModel.h"
-#include "export/WorkbookExport.h"
 #include "modbus/TextNumber.h"
 
 #include <QDir>

@@ -5,7 +5,6 @@
 #include "archive/Archive.h"
 #include "archive/HistoryExport.h"
 #include "archive/HistoryModel.h"
-#include "export/WorkbookExport.h"
 
 #include <QComboBox>
 #include <QDateEdit>
