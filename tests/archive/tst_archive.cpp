@@ -11,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QThread>
 
@@ -59,6 +60,7 @@ private slots:
     void unarchivedCountForGuard();
     void newerSchemaLeftUntouched();
     void twoWritersLoseNothing();
+    void twoProgramsLoseNothing();
     void unreachableArchiveNamesCause();
 
     // SQLite only.
@@ -355,6 +357,58 @@ void TestArchive::twoWritersLoseNothing()
     QVERIFY2(check.ok, qPrintable(check.problems.join(u'\n')));
 }
 
+// The other program of twoProgramsLoseNothing: this test executable started again with
+// QD_ARCHIVE_WRITER="PATH STATION DOWNLOADS" stores its downloads and exits 0 when all
+// of them were archived.
+int RunWriter(const QString &spec)
+{
+    const QStringList words = spec.split(u' ');
+    ArchiveLocation l;
+    l.path = words.value(0);
+    Archive archive;
+    if (!archive.open(l))
+        return 3;
+    int failures = 0;
+    for (int i = 1; i <= words.value(2).toInt(); ++i) {
+        failures +=
+            !archive
+                 .storeDownload(DownloadOf({QStringLiteral("COM1"), words.value(1).toInt()}, MemoryOf(20 * i, Start)))
+                 .ok;
+        failures += !archive.storeDownload(DownloadOf({QStringLiteral("COM9"), 9}, MemoryOf(20 * i, Start))).ok;
+    }
+    return failures == 0 ? 0 : 4;
+}
+
+void TestArchive::twoProgramsLoseNothing()
+{
+    if (!sqlite())
+        QSKIP("archive.db only: two programs on one file");
+    const ArchiveLocation location = fixture.fresh();
+    constexpr int Downloads = 12;
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int station : {1, 2}) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QD_ARCHIVE_WRITER"),
+                   QStringLiteral("%1 %2 %3").arg(location.path).arg(station).arg(Downloads));
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QCoreApplication::applicationFilePath(), {});
+        writers.push_back(std::move(p));
+    }
+    for (auto &p : writers) {
+        QVERIFY(p->waitForFinished(120000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+    }
+    Archive archive;
+    QVERIFY(archive.open(location));
+    QCOMPARE(Count(archive, "download"), 4 * Downloads);
+    QCOMPARE(Count(archive, "record"), 3 * 20 * Downloads);
+    QCOMPARE(Count(archive, "memory_run"), 3);
+    QVERIFY(archive.check().ok);
+}
+
 void TestArchive::unreachableArchiveNamesCause()
 {
     ArchiveLocation l;
@@ -552,5 +606,15 @@ void TestArchive::serverOutageAndRestart()
     QCOMPARE(Count(archive, "record"), 45);
 }
 
-QTEST_GUILESS_MAIN(TestArchive)
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsSet("QD_ARCHIVE_WRITER")) {
+        QCoreApplication app(argc, argv);
+        return RunWriter(qEnvironmentVariable("QD_ARCHIVE_WRITER"));
+    }
+    QCoreApplication app(argc, argv);
+    TestArchive test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_archive.moc"
