@@ -37,12 +37,13 @@ qd_layer(qd_records FOLDER records  USES qd_modbus qd_export qd_text EXTERNAL Qt
 qd_layer(qd_live    FOLDER live     USES qd_modbus qd_text EXTERNAL Qt6::Core)
 # Link diagnostics: the recorder search, frame meanings, traffic log, link statistics.
 qd_layer(qd_diag    FOLDER diag     USES qd_modbus qd_text EXTERNAL Qt6::Core)
-# The archive of downloaded records, above records and export.
-qd_layer(qd_archive FOLDER archive  USES qd_records qd_export qd_modbus qd_text EXTERNAL Qt6::Core Qt6::Sql)
 # What the charts draw (series, reduction, statistics, limits), above export.
 qd_layer(qd_charts  FOLDER charts   USES qd_export qd_text EXTERNAL Qt6::Core)
 qd_layer(qd_appcore FOLDER app/core USES qd_modbus qd_text qd_appinfo
   EXTERNAL Qt6::Core PkgConfig::SODIUM Qt6Keychain::Qt6Keychain)
+# The archive of downloaded records, above records and export; the server password in
+# the credential store of app/core.
+qd_layer(qd_archive FOLDER archive  USES qd_records qd_export qd_appcore qd_modbus qd_text EXTERNAL Qt6::Core Qt6::Sql)
 qd_layer(qd_ui      FOLDER app/ui
   USES qd_appcore qd_appinfo qd_diag qd_config qd_records qd_export qd_live qd_archive qd_charts qd_modbus qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Charts Qt6::Svg)

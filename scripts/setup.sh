@@ -15,6 +15,8 @@ packages=(
   desktop-file-utils appstream  # validating the desktop entry and the metainfo
   dpkg-dev fakeroot man-db      # the .deb (dpkg-shlibdeps), showing the manual pages
   clang libfuzzer-14-dev libclang-rt-14-dev  # scripts/fuzz.sh (libFuzzer, sanitizers)
+  libqt6sql6-sqlite libqt6sql6-psql  # the record archive: SQLite file, or a PostgreSQL server
+  postgresql              # the archive tests and bench start a server of their own
 )
 
 missing=()

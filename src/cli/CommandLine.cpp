@@ -143,6 +143,9 @@ QList<OptionSpec> CommandOptions(const QString &command, bool *known)
         return {{QStringLiteral("count"), true}};
     if (command == QLatin1String("chart"))
         return ChartOptions();
+    if (command == QLatin1String("archive"))
+        return {{QStringLiteral("recorder"), true}, {QStringLiteral("from"), true}, {QStringLiteral("to"), true},
+                {QStringLiteral("format"), true},   {QStringLiteral("out"), true},  {QStringLiteral("name"), true}};
     *known = false;
     return {};
 }
@@ -276,17 +279,28 @@ QString UsageText()
                           "                                from ModSet.set, alarm limits from limits.set);\n"
                           "                                TIME \"YYYY-MM-DD hh:mm[:ss]\" or a day YYYY-MM-DD;\n"
                           "                                size default 1200 x 700; needs no display\n"
-#include "Commands.h"
-
-#include "appinfo/Language.h"
-#include "text/TextNumber.h"
+                          "  archive recorders             the recorders of the record archive (archive.db, or the\n"
+                          "                                PostgreSQL server of archive.set)\n"
+                          "  archive list [--recorder R] [--from DATE] [--to DATE]\n"
+                          "                                the archived records of a range, in time order (records\n"
+                          "                                without a valid time last); R: number or name\n"
+                          "  archive export --format xls|csv [--recorder R] [--from DATE] [--to DATE]\n"
+                          "                 [--out FILE]\n"
+                          "                                the range as a workbook or a CSV file (DIR/data, or FILE)\n"
+                          "  archive check                 integrity check and counts\n"
+                          "  archive rename --recorder R --name NAME\n"
+                          "                                the name a recorder is shown with\n"
+                          "  archive password              keep the server password of archive.set in the system's\n"
+                          "                                credential storage (QD4715_ARCHIVE_PASSWORD, or asked)\n"
+                          "                                DATE: 2025-03-01 or \"2025-03-01 08:30\"; --to DATE\n"
+                          "                                includes that day\n"
                           "\n"
                           "Results go to standard output; messages go to standard error.\n"
                           "\n"
                           "Commands that talk to the recorder need an account of login.set: QD4715_USER and\n"
                           "QD4715_PASSWORD, else the remembered login, else asked on the terminal (the password\n"
-                          "is not shown). decode, export and chart need no login. A first run in an empty folder\n"
-                          "makes login.set from default-account.set.\n"
+                          "is not shown). decode, export, chart and archive need no login. A first run in an\n"
+                          "empty folder makes login.set from default-account.set.\n"
                           "\n"
                           "Exit status: 0 done; 1 the recorder did not answer, answered with an exception, did not\n"
                           "echo a write, or a download stopped short; 2 a usage or input error; 3 the login was\n"

@@ -13,6 +13,8 @@ int RunExport(const CommandLine &line, const Output &out, const QString &program
 // A picture of the records of a raw text (ChartCommand.cpp).
 int RunChart(const CommandLine &line, const Output &out, const QString &programDir);
 QList<OptionSpec> ChartOptions();
+// The record archive: recorders, list, export, check, rename, password (no recorder, no login).
+int RunArchive(const CommandLine &line, const Output &out, const QString &programDir);
 
 // Commands that talk to the recorder through an open session.
 int RunInfo(Session &session, const CommandLine &line, const Output &out);

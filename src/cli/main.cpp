@@ -119,6 +119,8 @@ int main(int argc, char *argv[])
         return RunExport(*line, out, programDir);
     if (line->command == QLatin1String("chart"))
         return RunChart(*line, out, programDir);
+    if (line->command == QLatin1String("archive"))
+        return RunArchive(*line, out, programDir);
 
     if (const int gate = CheckLogin(programDir, out); gate != ExitDone)
         return gate;

@@ -1,16 +1,21 @@
 // The record frames of the real main window against the simulated recorder: counters,
-// the downloads, the record timer, 停止, the processing and export buttons.
+// the downloads, the record timer, 停止, the processing and export buttons. The window
+// runs on a TestClock: the reply waits, the simulated line and Timer3 (on from the
+// start, 300 ms) pass in virtual time, so what a tick does and when is exact. One
+// download runs on the real clock.
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
 #include "app/ui/ProcessingPanel.h"
 #include "app/ui/RecordsPanel.h"
 #include "app/ui/StationBox.h"
+#include "common/TestClock.h"
 #include "modbus/HexText.h"
 #include "sim/Recorder.h"
 #include "sim/SimulatedPort.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +24,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+#include <memory>
 
 using namespace qd;
 using namespace qd::ui;
@@ -34,6 +39,15 @@ QByteArray TextBytes(const QString &text)
 {
     return QByteArray::fromHex(text.toLatin1().replace(' ', ""));
 }
+// Lets virtual time pass until the condition holds (at most ms), and fails when it does not.
+#define RUN_UNTIL(cond, ms) QVERIFY2(clock->runUntil([&] { return bool(cond); }, ms), #cond)
+// The same for a value: runs until it is the expected one, then compares.
+#define RUN_UNTIL_COMPARE(actual, expected, ms)                                                                        \
+    do {                                                                                                               \
+        clock->runUntil([&] { return (actual) == (expected); }, ms);                                                   \
+        QCOMPARE(actual, expected);                                                                                    \
+    } while (false)
+
 int FileLineCount(const QString &path)
 {
     QFile f(path);
@@ -82,6 +96,7 @@ private:
     bool guardedEnabled(bool enabled);
     QStringList messageTexts() const;
 
+    std::unique_ptr<TestClock> clock;
     QTemporaryDir *dir = nullptr;
     sim::Recorder *recorder = nullptr;
     MainWindow *window = nullptr;
@@ -91,6 +106,7 @@ private:
 
 void TestRecordsWindow::init()
 {
+    clock = std::make_unique<TestClock>(); // before the window: its timers start on it
     dir = new QTemporaryDir;
     recorder = new sim::Recorder;
     recorder->setRecording(false);
@@ -118,6 +134,7 @@ void TestRecordsWindow::cleanup()
     delete recorder;
     SetMessageHandler({});
     delete dir;
+    clock.reset();
 }
 
 bool TestRecordsWindow::guardedEnabled(bool enabled)
@@ -226,10 +243,9 @@ void TestRecordsWindow::stationReadWhenFrameIsBuilt()
         }
     });
     button("CmdReadByPage")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        guardedEnabled(true) && !window->context().line->busy() && window->context().line->queued() == 0, 10000);
+    RUN_UNTIL(guardedEnabled(true) && !window->context().line->busy() && window->context().line->queued() == 0, 10000);
     if (frames == 0)
-        QTRY_COMPARE(messageTexts().filter(StationBoxMessage()).size(), 1);
+        RUN_UNTIL_COMPARE(messageTexts().filter(StationBoxMessage()).size(), 1, 5000);
     QCOMPARE(sent.size(), 1 + frames);
     QCOMPARE(quint8(sent[0][0]), quint8(2));
     for (int i = 1; i < sent.size(); ++i)
@@ -246,35 +262,62 @@ void TestRecordsWindow::stopEndsSingleRecordRetries()
     recorder->setFaults(f);
     QSignalSpy frames(window->context().link, &Link::frameSent);
     connect(window->context().link, &Link::frameSent, this,
-            [this] { QTimer::singleShot(20, this, [this] { button("cmdStopGet")->click(); }); });
+            [this] { ClockSingleShot(20, this, [this] { button("cmdStopGet")->click(); }); });
     button("cmdReadOneRec")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(guardedEnabled(true), 10000);
+    RUN_UNTIL(guardedEnabled(true), 10000);
     QCOMPARE(frames.size(), 1); // no retry after 停止
     QCOMPARE(edit("txtRecCount")->text(), QStringLiteral("2"));
     QVERIFY2(messages.isEmpty(), qPrintable(messageTexts().join(u'|')));
 }
 
+// Timer3 is on from the start (300 ms); its first tick finds no record to read and stops
+// it, so the two pages read afterwards are the only frames, then and later.
 void TestRecordsWindow::singlePageTwice()
 {
+    auto *timer3 = window->findChild<ClockTimer *>(QStringLiteral("Timer3"));
+    QVERIFY(timer3->isActive());
+    QCOMPARE(timer3->interval(), 300);
+    const double begin = clock->elapsedMs(); // the window was made at this moment
+    QList<int> ticks;
+    connect(timer3, &ClockTimer::timeout, this, [&] { ticks.append(qRound(clock->elapsedMs() - begin)); });
+    QList<QByteArray> sent;
+    QList<int> sentAt;
+    connect(window->context().link, &Link::frameSent, this, [&](const QByteArray &frame) {
+        sent.append(frame);
+        sentAt.append(qRound(clock->elapsedMs() - begin));
+    });
+    clock->run(300);
+    QCOMPARE(ticks, QList<int>{300});
+    QVERIFY(sent.isEmpty());
+    QVERIFY(!timer3->isActive());
+
     edit("txtRecord")->setText(QStringLiteral("25"));
     edit("txtRecCount")->setText(QStringLiteral("1"));
     area("txtReceive")->clear();
     button("Command2")->click();
-    QTRY_COMPARE(edit("txtRecCount")->text(), QStringLiteral("2"));
-    QTRY_VERIFY(guardedEnabled(true));
+    RUN_UNTIL_COMPARE(edit("txtRecCount")->text(), QStringLiteral("2"), 5000);
+    RUN_UNTIL(guardedEnabled(true), 5000);
     button("Command2")->click();
-    QTRY_COMPARE(edit("txtRecCount")->text(), QStringLiteral("3"));
-    QTRY_VERIFY(guardedEnabled(true));
+    RUN_UNTIL_COMPARE(edit("txtRecCount")->text(), QStringLiteral("3"), 5000);
+    RUN_UNTIL(guardedEnabled(true), 5000);
+    QCOMPARE(sent.size(), 2); // the two pages only
+    QCOMPARE(sent[0].toHex(' ').toUpper(), QByteArray("02 04 00 00 00 3C F0 28"));
+    QCOMPARE(sentAt[0], 300);
     const QString expected = ShowHex(recorder->memory().left(240)).mid(1); // no leading space
     QCOMPARE(area("txtReceive")->toPlainText(), expected);
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblSearchAdd"))->text(), QStringLiteral("120"));
     QVERIFY(messages.isEmpty());
+
+    // Timer3 stopped on its first tick: nothing more is read however long one waits.
+    clock->run(3000);
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(ticks.size(), 1);
 }
 
 void TestRecordsWindow::recordTimerThreeRecords()
 {
     QSignalSpy frames(window->context().link, &Link::frameSent);
-    auto *timer = window->findChild<QTimer *>(QStringLiteral("Timer3"));
+    auto *timer = window->findChild<ClockTimer *>(QStringLiteral("Timer3"));
     edit("txtRecord")->setText(QStringLiteral("3"));
     edit("txtRecCount")->setText(QStringLiteral("1"));
     button("cmdRedall")->click();
@@ -283,7 +326,7 @@ void TestRecordsWindow::recordTimerThreeRecords()
     QVERIFY(!progressPanel()->isHidden());
     QVERIFY(guardedEnabled(false));
     QVERIFY(button("cmdStopGet")->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 10000);
+    RUN_UNTIL(!timer->isActive(), 10000);
     QCOMPARE(frames.size(), 3);
     QCOMPARE(frames[0].at(0).toByteArray().toHex(' ').toUpper(), QByteArray("02 04 00 00 00 06 70 3B"));
     QCOMPARE(frames[1].at(0).toByteArray().toHex(' ').toUpper(), QByteArray("02 04 00 0C 00 06 B0 38"));
@@ -309,8 +352,8 @@ void TestRecordsWindow::singleRecordTwice()
     area("txtReceive")->clear();
     for (int press = 1; press <= 2; ++press) {
         button("cmdReadOneRec")->click();
-        QTRY_COMPARE(edit("txtRecCount")->text(), QString::number(press + 1));
-        QTRY_VERIFY(guardedEnabled(true));
+        RUN_UNTIL_COMPARE(edit("txtRecCount")->text(), QString::number(press + 1), 5000);
+        RUN_UNTIL(guardedEnabled(true), 5000);
     }
     QCOMPARE(area("txtReceive")->toPlainText(),
              QStringLiteral("5B 5D 14 03 08 09 10 11 00 FA 01 2C 5B 5D 14 03 08 09 10 12 00 FB 01 2D"));
@@ -327,7 +370,7 @@ void TestRecordsWindow::oneClickReadsAndProcesses()
     connect(window->context().link, &Link::frameSent, this,
             [&] { sawDisabled = sawDisabled || guardedEnabled(false); });
     button("cmdReadAllpage")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(guardedEnabled(true), 20000);
+    RUN_UNTIL(guardedEnabled(true), 20000);
     QVERIFY(sawDisabled);
     QCOMPARE(edit("txtRecPages")->text(), QStringLiteral("3"));
     const QByteArray raw = TextBytes(area("txtReceive")->toPlainText());
@@ -347,10 +390,10 @@ void TestRecordsWindow::stopDuringThirdBlock()
     int sent = 0;
     connect(window->context().link, &Link::frameSent, this, [&] {
         if (++sent == 3)
-            QTimer::singleShot(30, this, [this] { button("cmdStopGet")->click(); });
+            ClockSingleShot(30, this, [this] { button("cmdStopGet")->click(); });
     });
     button("CmdReadByPage")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(guardedEnabled(true), 20000);
+    RUN_UNTIL(guardedEnabled(true), 20000);
     QCOMPARE(sent, 3);
     QCOMPARE(TextBytes(area("txtReceive")->toPlainText()), recorder->memory().left(600));
     QVERIFY(progressPanel()->isHidden());
@@ -363,10 +406,10 @@ void TestRecordsWindow::oneClickProcessesAfterStop()
     int sent = 0;
     connect(window->context().link, &Link::frameSent, this, [&] {
         if (++sent == 5) // the two counter reads, then the third block
-            QTimer::singleShot(30, this, [this] { button("cmdStopGet")->click(); });
+            ClockSingleShot(30, this, [this] { button("cmdStopGet")->click(); });
     });
     button("cmdReadAllpage")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(guardedEnabled(true), 20000);
+    RUN_UNTIL(guardedEnabled(true), 20000);
     QCOMPARE(sent, 5);
     QCOMPARE(edit("txtRecPages")->text(), QStringLiteral("41"));
     QCOMPARE(TextBytes(area("txtReceive")->toPlainText()), recorder->memory().left(600));
@@ -383,9 +426,9 @@ void TestRecordsWindow::failedBlockIsTold()
     f.badCrc = true;
     recorder->setFaults(f);
     button("CmdReadByPage")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(guardedEnabled(true), 20000);
+    RUN_UNTIL(guardedEnabled(true), 20000);
     QCOMPARE(area("txtReceive")->toPlainText(), QString());
-    QTRY_COMPARE(messages.size(), 1);
+    RUN_UNTIL_COMPARE(messages.size(), 1, 5000);
     QVERIFY2(messages[0].text.contains(QStringLiteral("起始地址为 0")), qPrintable(messages[0].text));
 }
 
@@ -396,7 +439,7 @@ void TestRecordsWindow::zeroPagesReadsNothing()
     edit("txtRecPages")->setText(QStringLiteral("0"));
     QSignalSpy frames(window->context().link, &Link::frameSent);
     button("CmdReadByPage")->click();
-    QTRY_VERIFY(guardedEnabled(true));
+    RUN_UNTIL(guardedEnabled(true), 5000);
     QCOMPARE(frames.size(), 0);
     QCOMPARE(area("txtReceive")->toPlainText(), QString());
     QCOMPARE(area("txtHaveDone")->toPlainText(), QString());
@@ -426,12 +469,12 @@ void TestRecordsWindow::singleReadFailureKeepsNumber()
     recorder->setFaults(f);
     QSignalSpy frames(window->context().link, &Link::frameSent);
     window->findChild<QPushButton *>(buttonName)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, 10000);
+    RUN_UNTIL_COMPARE(messages.size(), 1, 10000);
     QVERIFY2(messages[0].text.contains(named), qPrintable(messages[0].text));
     QCOMPARE(frames.size(), 3); // read again twice
     QCOMPARE(edit("txtRecCount")->text(), QStringLiteral("2"));
     QCOMPARE(area("txtReceive")->toPlainText(), QStringLiteral(" AA"));
-    QTRY_VERIFY(guardedEnabled(true));
+    RUN_UNTIL(guardedEnabled(true), 5000);
 }
 
 void TestRecordsWindow::badBoxesSendNothing_data()
@@ -473,7 +516,7 @@ void TestRecordsWindow::badBoxesSendNothing()
     window->findChild<QLineEdit *>(box)->setText(text);
     QSignalSpy frames(window->context().link, &Link::frameSent);
     window->findChild<QPushButton *>(buttonName)->click();
-    QTest::qWait(50);
+    clock->run(50);
     QCOMPARE(frames.size(), 0);
     QCOMPARE(messages.size(), told ? 1 : 0);
     QVERIFY(guardedEnabled(true));

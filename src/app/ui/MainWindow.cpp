@@ -7,6 +7,8 @@
 #include "SettingsPanel.h"
 #include "StatusImages.h"
 #include "WindowWidgets.h"
+#include "app/core/KeychainCredentialStore.h"
+#include "archive/Archive.h"
 #include "modbus/SerialPort.h"
 #include "modbus/WaitClock.h"
 
@@ -73,7 +75,8 @@ const char *ImageName(StatusLight light)
 
 } // namespace
 
-MainWindow::MainWindow(const MainWindowOptions &options, QWidget *parent) : QWidget(parent)
+MainWindow::MainWindow(const MainWindowOptions &options, QWidget *parent)
+    : QWidget(parent), m_archive(std::make_unique<archive::Archive>())
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(AppTitle());
@@ -95,6 +98,7 @@ MainWindow::MainWindow(const MainWindowOptions &options, QWidget *parent) : QWid
     m_ctx.line = m_line;
     m_ctx.state = &m_state;
     m_ctx.programDir = options.programDir;
+    m_ctx.archive = m_archive.get();
 
     buildControls();
     buildTimers();
@@ -194,7 +198,29 @@ bool MainWindow::load(QString *error)
             *error = QStringLiteral("窗口缺少设置面板");
         return false;
     }
-    return settings->load(error);
+    if (!settings->load(error))
+        return false;
+    openArchive();
+    return true;
+}
+
+bool MainWindow::openArchive()
+{
+    // The server password of archive.set lies in the credential storage, like a remembered login.
+    KeychainCredentialStore store{QString::fromUtf16(archive::ArchiveCredentialService)};
+    QString why;
+    if (!archive::OpenProgramArchive(*m_archive, m_ctx.programDir, &store, &why)) {
+        const archive::ArchiveLocation &at = m_archive->location();
+        if (at.engine == archive::Engine::PostgreSQL && at.password.isEmpty())
+            why += QStringLiteral("\n系统的凭据存储中没有该服务器的密码：请用 qd4715-cli archive password 保存。");
+        ShowMessage(this, QStringLiteral("系统提示"),
+                    QStringLiteral("记录存档无法打开，下载照常进行，但不会存入存档：\n%1").arg(why),
+                    QMessageBox::Warning);
+        return false;
+    }
+    if (!m_archive->notice().isEmpty())
+        ShowMessage(this, QStringLiteral("系统提示"), m_archive->notice(), QMessageBox::Warning);
+    return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

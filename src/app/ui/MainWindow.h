@@ -9,12 +9,16 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QTabWidget;
 
 namespace qd {
 class SerialPort;
+}
+namespace qd::archive {
+class Archive;
 }
 
 namespace qd::ui {
@@ -37,8 +41,13 @@ public:
     ~MainWindow() override;
 
     // The load step: settings files, channel titles, station box, port list selection
-    // (which opens the port). False with the reason when the window cannot work.
+    // (which opens the port), then the record archive. False with the reason when the
+    // window cannot work (an archive that cannot be opened is told, and the window works).
     bool load(QString *error = nullptr);
+
+    // Opens the program folder's record archive (archive.set or archive.db); a damaged
+    // archive.db set aside, or an archive that cannot be opened, is told in a box.
+    bool openArchive();
 
     WindowContext &context() { return m_ctx; }
 
@@ -56,6 +65,7 @@ private:
     WindowContext m_ctx;
     Link *m_link = nullptr;
     LineScheduler *m_line = nullptr;
+    std::unique_ptr<archive::Archive> m_archive;
 };
 
 } // namespace qd::ui

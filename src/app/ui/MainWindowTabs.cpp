@@ -1,4 +1,4 @@
-// SSTab1 with its three tabs, and the "命令状态" frame below it.
+// SSTab1 with its tabs, and the "命令状态" frame below it.
 #include "MainWindowLayout.h"
 #include "WindowWidgets.h"
 
@@ -21,7 +21,10 @@ QTabWidget *BuildMainTabs(QWidget *parent)
     const struct {
         const char *caption;
         void (*build)(QWidget *);
-    } pages[] = {{"实时采集", BuildLiveTab}, {"仪器设置", BuildSettingsTab}, {"记录操作", BuildRecordsTab}};
+    } pages[] = {{"实时采集", BuildLiveTab},
+                 {"仪器设置", BuildSettingsTab},
+                 {"记录操作", BuildRecordsTab},
+                 {"历史记录", BuildHistoryTab}};
     for (const auto &p : pages) {
         auto *page = new QWidget;
         p.build(page);

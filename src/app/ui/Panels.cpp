@@ -4,6 +4,7 @@
 #include "ChartPanels.h"
 #include "ClockPanel.h"
 #include "DiagPanel.h"
+#include "HistoryPanel.h"
 #include "IntervalPanel.h"
 #include "LivePanel.h"
 #include "ParamsPanel.h"
@@ -31,6 +32,7 @@ void InstallPanels(WindowContext &ctx)
     new ProcessingPanel(ctx, owner);
     new DiagPanel(ctx, owner);
     InstallChartPanels(ctx); // after the live and processing panels it follows
+    new HistoryPanel(ctx, owner);
 }
 
 } // namespace qd::ui

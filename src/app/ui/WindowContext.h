@@ -9,6 +9,10 @@
 #include <QString>
 #include <QWidget>
 
+namespace qd::archive {
+class Archive;
+}
+
 namespace qd::ui {
 
 struct WindowState {
@@ -23,7 +27,8 @@ struct WindowContext {
     Link *link = nullptr;
     LineScheduler *line = nullptr;
     WindowState *state = nullptr;
-    QString programDir; // every file of the system lives here
+    QString programDir;                  // every file of the system lives here
+    archive::Archive *archive = nullptr; // the record archive; opened by MainWindow::load
 
     template <typename T> T *control(const QString &name) const
     {

@@ -1,0 +1,201 @@
+#include "HistoryPanel.h"
+
+#include "Messages.h"
+#include "WindowContext.h"
+#include "archive/Archive.h"
+#include "archive/HistoryExport.h"
+#include "archive/HistoryModel.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace qd::ui {
+
+using namespace qd::archive;
+
+namespace {
+
+const QString Title = QStringLiteral("系统提示");
+
+QString Shown(const std::optional<qint64> &t)
+{
+    return t ? IsoTime(*t).replace(u'T', u' ') : QStringLiteral("-");
+}
+
+} // namespace
+
+HistoryPanel::HistoryPanel(WindowContext &ctx, QObject *parent)
+    : QObject(parent), m_ctx(ctx), m_recorder(ctx.control<QComboBox>(QStringLiteral("cboHistoryRecorder"))),
+      m_name(ctx.control<QLineEdit>(QStringLiteral("txtHistoryName"))),
+      m_from(ctx.control<QDateEdit>(QStringLiteral("dtHistoryFrom"))),
+      m_to(ctx.control<QDateEdit>(QStringLiteral("dtHistoryTo"))),
+      m_table(ctx.control<QTableView>(QStringLiteral("tblHistory"))),
+      m_summary(ctx.control<QLabel>(QStringLiteral("lblHistorySummary"))), m_model(new HistoryModel(this))
+{
+    m_table->setModel(m_model);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(ctx.control<QPushButton>(QStringLiteral("cmdHistoryRefresh")), &QPushButton::clicked, this,
+            &HistoryPanel::refresh);
+    connect(ctx.control<QPushButton>(QStringLiteral("cmdHistoryQuery")), &QPushButton::clicked, this,
+            &HistoryPanel::query);
+    connect(ctx.control<QPushButton>(QStringLiteral("cmdHistoryXls")), &QPushButton::clicked, this,
+            &HistoryPanel::exportWorkbook);
+    connect(ctx.control<QPushButton>(QStringLiteral("cmdHistoryCsv")), &QPushButton::clicked, this,
+            &HistoryPanel::exportCsv);
+    connect(ctx.control<QPushButton>(QStringLiteral("cmdHistoryRename")), &QPushButton::clicked, this,
+            &HistoryPanel::rename);
+    connect(m_recorder, &QComboBox::activated, this, &HistoryPanel::recorderChosen);
+    // The list is read when the tab is opened, so downloads made meanwhile show.
+    auto *tabs = ctx.control<QTabWidget>(QStringLiteral("SSTab1"));
+    QWidget *page = m_table->parentWidget();
+    connect(tabs, &QTabWidget::currentChanged, this, [this, tabs, page](int index) {
+        if (tabs->widget(index) == page)
+            refresh();
+    });
+}
+
+bool HistoryPanel::archiveReady()
+{
+    if (m_ctx.archive && m_ctx.archive->isOpen())
+        return true;
+    const QString why = m_ctx.archive ? m_ctx.archive->error() : QString();
+    m_summary->setText(why.isEmpty() ? QStringLiteral("记录存档未打开。")
+                                     : QStringLiteral("记录存档未打开：%1").arg(why));
+    return false;
+}
+
+void HistoryPanel::refresh()
+{
+    if (!archiveReady())
+        return;
+    const qint64 chosen = m_recorder->currentData().toLongLong();
+    QString error;
+    const QVector<RecorderInfo> all = m_ctx.archive->recorders(&error);
+    m_recorder->clear();
+    for (const RecorderInfo &r : all)
+        m_recorder->addItem(QStringLiteral("%1（%2 条）").arg(r.name).arg(r.records), r.id);
+    if (!error.isEmpty()) {
+        m_summary->setText(error);
+        return;
+    }
+    if (all.isEmpty()) {
+        m_model->clear();
+        m_summary->setText(QStringLiteral("存档中还没有记录：每次下载的记录都会存入存档。"));
+        return;
+    }
+    const int again = m_recorder->findData(chosen);
+    m_recorder->setCurrentIndex(again >= 0 ? again : 0);
+    if (again < 0)
+        recorderChosen();
+}
+
+void HistoryPanel::recorderChosen()
+{
+    const auto info = m_ctx.archive ? m_ctx.archive->recorder(m_recorder->currentData().toLongLong()) : std::nullopt;
+    if (!info)
+        return;
+    m_name->setText(info->name);
+    // The whole span of the recorder's records to begin with.
+    if (info->firstAt)
+        m_from->setDate(QDateTime::fromSecsSinceEpoch(*info->firstAt, Qt::UTC).date());
+    if (info->lastAt)
+        m_to->setDate(QDateTime::fromSecsSinceEpoch(*info->lastAt, Qt::UTC).date());
+    query();
+}
+
+std::optional<HistoryRange> HistoryPanel::range() const
+{
+    if (m_recorder->currentIndex() < 0)
+        return std::nullopt;
+    HistoryRange r{m_recorder->currentData().toLongLong()};
+    r.from = SecondsOf(QDateTime(m_from->date(), QTime(0, 0), Qt::UTC));
+    // The day in "到" is included.
+    r.to = SecondsOf(QDateTime(m_to->date().addDays(1), QTime(0, 0), Qt::UTC));
+    return r;
+}
+
+void HistoryPanel::query()
+{
+    if (!archiveReady())
+        return;
+    const auto r = range();
+    if (!r) {
+        m_summary->setText(QStringLiteral("请先选择记录仪。"));
+        return;
+    }
+    if (*r->from >= *r->to) {
+        ShowMessage(m_ctx.window, Title, QStringLiteral("“从”的日期不能晚于“到”的日期。"), QMessageBox::Warning);
+        return;
+    }
+    m_shown = std::make_shared<HistoryQuery>(*m_ctx.archive, *r);
+    const std::array<ChannelLabel, 2> labels{ChannelLabelFor(m_ctx.state->sensor1Type, 0),
+                                             ChannelLabelFor(m_ctx.state->sensor2Type, 1)};
+    m_model->setQuery(m_shown, labels);
+    QString error;
+    const auto s = m_shown->summary(&error);
+    if (!s) {
+        m_summary->setText(error);
+        return;
+    }
+    QString text =
+        QStringLiteral("共 %1 条，第一条 %2，最后一条 %3").arg(s->count).arg(Shown(s->first), Shown(s->last));
+    if (s->undated > 0)
+        text += QStringLiteral("；另有 %1 条记录的时间不是有效日期，列在最后").arg(s->undated);
+    m_summary->setText(text + QStringLiteral("。"));
+    if (!m_model->lastError().isEmpty())
+        m_summary->setText(m_model->lastError());
+}
+
+void HistoryPanel::exportWorkbook()
+{
+    if (!m_shown) {
+        ShowMessage(m_ctx.window, Title, QStringLiteral("请先查询要导出的记录。"));
+        return;
+    }
+    const ExportDone done = ExportWorkbook(*m_shown, m_ctx.programDir);
+    if (!done.ok) {
+        ShowMessage(m_ctx.window, Title, done.error, QMessageBox::Warning);
+        return;
+    }
+    ShowMessage(m_ctx.window, Title,
+                QStringLiteral("EXCEL数据表已成功生成，文件所在位置为") + QDir::toNativeSeparators(done.path));
+}
+
+void HistoryPanel::exportCsv()
+{
+    if (!m_shown) {
+        ShowMessage(m_ctx.window, Title, QStringLiteral("请先查询要导出的记录。"));
+        return;
+    }
+    const QString candidate = NewCsvPath(m_ctx.programDir);
+    const std::array<ChannelLabel, 2> labels{ChannelLabelFor(m_ctx.state->sensor1Type, 0),
+                                             ChannelLabelFor(m_ctx.state->sensor2Type, 1)};
+    const ExportDone done = ExportCsv(*m_shown, labels, candidate);
+    if (!done.ok) {
+        ShowMessage(m_ctx.window, Title, done.error, QMessageBox::Warning);
+        return;
+    }
+    ShowMessage(m_ctx.window, Title,
+                QStringLiteral("CSV文件已成功生成，文件所在位置为") + QDir::toNativeSeparators(done.path));
+}
+
+void HistoryPanel::rename()
+{
+    if (!archiveReady() || m_recorder->currentIndex() < 0)
+        return;
+    QString error;
+    if (!m_ctx.archive->renameRecorder(m_recorder->currentData().toLongLong(), m_name->text(), &error)) {
+        ShowMessage(m_ctx.window, Title, error, QMessageBox::Warning);
+        return;
+    }
+    refresh();
+}
+
+} // namespace qd::ui

@@ -1,0 +1,81 @@
+// Tab "历史记录": the records of the archive, per recorder and date range, with their
+// count and first and last time, and the export of what is shown.
+#include "MainWindowLayout.h"
+#include "WindowWidgets.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace qd::ui::layout {
+
+using namespace build;
+
+namespace {
+
+QDateEdit *DateBox(QWidget *parent, const QString &name)
+{
+    auto *box = new QDateEdit(parent);
+    box->setObjectName(name);
+    box->setCalendarPopup(true);
+    box->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    box->setDate(QDate::currentDate());
+    return box;
+}
+
+} // namespace
+
+void BuildHistoryTab(QWidget *page)
+{
+    auto *column = new QVBoxLayout(page);
+
+    auto *top = new QGridLayout;
+    auto *recorder = new QComboBox(page);
+    recorder->setObjectName(QStringLiteral("cboHistoryRecorder"));
+    recorder->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto *name = Box(page, QStringLiteral("txtHistoryName"), QString(), false);
+    top->addWidget(Label(page, QStringLiteral("lblHistoryRecorder"), QStringLiteral("记录仪"), recorder), 0, 0);
+    top->addWidget(recorder, 0, 1);
+    top->addWidget(Label(page, QStringLiteral("lblHistoryName"), QStringLiteral("名称"), name), 0, 2);
+    top->addWidget(name, 0, 3);
+    top->addWidget(Button(page, QStringLiteral("cmdHistoryRename"), QStringLiteral("改名")), 0, 4);
+    top->addWidget(Button(page, QStringLiteral("cmdHistoryRefresh"), QStringLiteral("刷新")), 0, 5);
+
+    auto *from = DateBox(page, QStringLiteral("dtHistoryFrom"));
+    auto *to = DateBox(page, QStringLiteral("dtHistoryTo"));
+    top->addWidget(Label(page, QStringLiteral("lblHistoryFrom"), QStringLiteral("从"), from), 1, 0);
+    top->addWidget(from, 1, 1);
+    top->addWidget(Label(page, QStringLiteral("lblHistoryTo"), QStringLiteral("到"), to), 1, 2);
+    top->addWidget(to, 1, 3);
+    top->addWidget(Button(page, QStringLiteral("cmdHistoryQuery"), QStringLiteral("查询")), 1, 4);
+    top->setColumnStretch(6, 1);
+    column->addLayout(top);
+
+    auto *table = new QTableView(page);
+    table->setObjectName(QStringLiteral("tblHistory"));
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setAlternatingRowColors(true);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->horizontalHeader()->setStretchLastSection(true);
+    column->addWidget(table, 1);
+
+    auto *bottom = new QHBoxLayout;
+    auto *summary = new QLabel(page);
+    summary->setObjectName(QStringLiteral("lblHistorySummary"));
+    summary->setWordWrap(true);
+    SetTextColour(summary, kDarkBlue);
+    bottom->addWidget(summary, 1);
+    bottom->addWidget(Button(page, QStringLiteral("cmdHistoryXls"), QStringLiteral("导出EXCEL")));
+    bottom->addWidget(Button(page, QStringLiteral("cmdHistoryCsv"), QStringLiteral("导出CSV")));
+    column->addLayout(bottom);
+}
+
+} // namespace qd::ui::layout

@@ -1,0 +1,435 @@
+#include "Archive.h"
+
+#include "ArchiveLog.h"
+#include "Schema.h"
+#include "SqlRun.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QThread>
+
+namespace qd::archive {
+namespace {
+
+QAtomicInt ConnectionSerial;
+
+constexpr int RecordColumns = 6;
+// A transaction another program's lock made fail is tried this many times in all.
+constexpr int WriteAttempts = 4;
+
+QVariant NullInt()
+{
+    return QVariant(QMetaType::fromType<qlonglong>());
+}
+
+QVariant OptionalInt(const std::optional<long long> &v)
+{
+    return v ? QVariant(qlonglong(*v)) : NullInt();
+}
+
+QString IsoLocal(const QDateTime &t)
+{
+    return t.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
+
+// The values common to a download's records are bound once per statement; the VALUES
+// list names its columns column1, column2, ... on both engines, and its first row's casts
+// give PostgreSQL the column types.
+QString RecordInsertText(int rows, const SqlDialect &dialect)
+{
+    QString text = QStringLiteral("INSERT INTO record (recorder_id, run_id, download_id, mem_offset, bytes, time_read,"
+                                  " recorded_at, raw1, raw2)"
+                                  " SELECT CAST(? AS BIGINT), CAST(? AS BIGINT), CAST(? AS BIGINT), column1, column2,"
+                                  " column3, column4, column5, column6 FROM (VALUES ");
+    text +=
+        QStringLiteral("(CAST(? AS INTEGER), CAST(? AS %1), CAST(? AS BIGINT), CAST(? AS BIGINT), CAST(? AS INTEGER),"
+                       " CAST(? AS INTEGER))")
+            .arg(dialect.blobType());
+    for (int r = 1; r < rows; ++r)
+        text += QStringLiteral(",(?,?,?,?,?,?)");
+    // "WHERE true" keeps SQLite from reading ON CONFLICT as a join's ON.
+    return text + QStringLiteral(") AS v WHERE true ON CONFLICT (run_id, mem_offset) DO NOTHING");
+}
+
+} // namespace
+
+QString DefaultRecorderName(const RecorderKey &key)
+{
+    return QStringLiteral("Station %1 on %2").arg(key.station).arg(key.port);
+}
+
+QString ArchiveResult::message() const
+{
+    if (!ok)
+        return QStringLiteral("下载的记录未能存入记录存档：%1。\n下载的原始数据、page.txt 和工作簿照常保留。")
+            .arg(error);
+    QString text = QStringLiteral("已存入记录存档：新记录 %1 条，存档中已有 %2 条。").arg(stored).arg(duplicates);
+    if (newRun)
+        text += QStringLiteral("\n记录仪的记忆与存档不同（已清除，或是另一台记录仪），记录作为新的一段存档。");
+    if (!complete)
+        text += QStringLiteral("\n下载未完成：只存档了已读到的完整记录。");
+    return text;
+}
+
+Archive::Archive() : m_connection(QStringLiteral("qd4715-archive-%1").arg(ConnectionSerial.fetchAndAddRelaxed(1))) {}
+
+Archive::~Archive()
+{
+    close();
+}
+
+QSqlDatabase Archive::database() const
+{
+    return QSqlDatabase::database(m_connection, false);
+}
+
+void Archive::close()
+{
+    m_open = false;
+    if (QSqlDatabase::contains(m_connection)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+}
+
+bool Archive::openConnection(QString *error, QSqlError *sqlError)
+{
+    close();
+    QSqlDatabase db = QSqlDatabase::addDatabase(m_dialect.driver(), m_connection);
+    if (!db.isValid()) {
+        *error = QStringLiteral("缺少数据库驱动 %1").arg(m_dialect.driver());
+        return false;
+    }
+    if (m_location.engine == Engine::SQLite) {
+        db.setDatabaseName(m_location.path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_options.busyTimeoutMs));
+    } else {
+        db.setHostName(m_location.host);
+        db.setPort(m_location.port);
+        db.setDatabaseName(m_location.database);
+        db.setUserName(m_location.user);
+        db.setPassword(m_location.password);
+        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+    }
+    if (!db.open()) {
+        *sqlError = db.lastError();
+        *error = m_dialect.cause(db.lastError());
+        return false;
+    }
+    try {
+        for (const QString &statement : m_dialect.sessionSetup())
+            Run(db, statement).finish();
+        if (m_location.engine == Engine::PostgreSQL)
+            Run(db, QStringLiteral("SET lock_timeout = %1").arg(m_options.busyTimeoutMs)).finish();
+    } catch (const SqlFailure &f) {
+        *sqlError = f.error;
+        *error = m_dialect.cause(f.error);
+        return false;
+    }
+    return true;
+}
+
+bool Archive::setAsideDamaged(const QString &why)
+{
+    close();
+    const QFileInfo file(m_location.path);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString target = file.dir().filePath(QStringLiteral("%1.damaged-%2.db").arg(file.completeBaseName(), stamp));
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = file.dir().filePath(QStringLiteral("%1.damaged-%2-%3.db").arg(file.completeBaseName(), stamp).arg(n));
+    if (!QFile::rename(m_location.path, target)) {
+        m_error = QStringLiteral("记录存档 %1 已损坏（%2），且无法改名保存；存档未打开。")
+                      .arg(QDir::toNativeSeparators(m_location.path), why);
+        return false;
+    }
+    // The journal files belong to the damaged file: they go with it, never into the new one.
+    for (const char *suffix : {"-wal", "-shm", "-journal"}) {
+        const QString side = m_location.path + QLatin1String(suffix);
+        if (QFileInfo::exists(side))
+            QFile::rename(side, target + QLatin1String(suffix));
+    }
+    m_setAside = target;
+    m_notice = QStringLiteral("记录存档 %1 已损坏（%2），已改名为 %3 保存，并建立了新的存档。")
+                   .arg(QDir::toNativeSeparators(m_location.path), why, QDir::toNativeSeparators(target));
+    qCWarning(lcArchive) << "damaged archive set aside as" << target << why;
+    return true;
+}
+
+bool Archive::connectionAlive() const
+{
+    const QSqlDatabase db = database();
+    if (!db.isOpen())
+        return false;
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("SELECT 1")) && q.next();
+}
+
+bool Archive::open(const ArchiveLocation &location, const OpenOptions &options)
+{
+    close();
+    m_location = location;
+    m_options = options;
+    m_dialect = DialectOf(location.engine);
+    m_error.clear();
+    m_notice.clear();
+    m_setAside.clear();
+
+    const bool sqlite = location.engine == Engine::SQLite;
+    const bool existed = sqlite && QFileInfo(location.path).isFile() && QFileInfo(location.path).size() > 0;
+    QString why;
+    QSqlError sqlError;
+    bool opened = openConnection(&why, &sqlError);
+    if (!opened && existed && m_dialect.damaged(sqlError)) {
+        if (!setAsideDamaged(why))
+            return false;
+        opened = openConnection(&why, &sqlError);
+    } else if (opened && existed && options.checkIntegrity) {
+        QString problem;
+        try {
+            QSqlQuery q = Run(database(), QStringLiteral("PRAGMA quick_check"));
+            if (q.next() && q.value(0).toString() != QLatin1String("ok")) {
+                // The first findings say enough; the whole list can run to pages.
+                const QStringList lines = q.value(0).toString().split(u'\n', Qt::SkipEmptyParts);
+                problem = QStringLiteral("完整性检查：%1").arg(lines.mid(0, 2).join(QStringLiteral("；")));
+            }
+            q.finish();
+        } catch (const SqlFailure &f) {
+            if (m_dialect.damaged(f.error))
+                problem = m_dialect.cause(f.error);
+        }
+        if (!problem.isEmpty()) {
+            if (!setAsideDamaged(problem))
+                return false;
+            opened = openConnection(&why, &sqlError);
+        }
+    }
+    if (!opened) {
+        m_error = QStringLiteral("无法打开记录存档 %1：%2").arg(location.describe(), why);
+        close();
+        return false;
+    }
+    if (!PrepareSchema(database(), m_dialect, &why)) {
+        m_error = why;
+        close();
+        return false;
+    }
+    m_open = true;
+    return true;
+}
+
+ArchiveResult Archive::storeDownload(const DownloadToArchive &download)
+{
+    ArchiveResult result;
+    result.complete = download.complete;
+    if (!m_open) {
+        result.error = m_error.isEmpty() ? QStringLiteral("记录存档未打开") : m_error;
+        return result;
+    }
+    if (download.recorder.port.isEmpty() || download.recorder.station < 0 || download.recorder.station > 255) {
+        result.error = QStringLiteral("未指明记录仪（端口和设备地址）");
+        return result;
+    }
+
+    // Parsed once, outside the transaction: the lock is held only while writing.
+    MemoryImage image;
+    QVector<std::pair<int, QByteArray>> blocks;
+    for (const ArchiveBlock &b : download.blocks) {
+        const auto bytes = BlockBytes(b.text);
+        if (!bytes) {
+            result.error = QStringLiteral("起始地址为 %1 的数据块不是十六进制数据").arg(b.start);
+            return result;
+        }
+        blocks.append({b.start, *bytes});
+        image.add(b.start, *bytes);
+    }
+    std::optional<long long> end = download.pointer;
+    if (!end && download.recordCount)
+        end = *download.recordCount * 12;
+    const QVector<MemoryRecord> records = image.records(end);
+
+    bool reconnected = false;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return storeOnce(download, records, blocks);
+        } catch (const SqlFailure &f) {
+            if (database().isOpen())
+                QSqlQuery(database()).exec(QStringLiteral("ROLLBACK"));
+            if (m_dialect.busy(f.error) && attempt < WriteAttempts) {
+                qCInfo(lcArchive) << "archive busy, trying again:" << f.error.text();
+                QThread::msleep(50 * attempt);
+                continue;
+            }
+            // A server that was restarted (or a network that came back) leaves a dead
+            // connection behind: one new connection, and the whole transaction again.
+            if (!reconnected && m_location.engine == Engine::PostgreSQL && !connectionAlive()) {
+                reconnected = true;
+                QString why;
+                QSqlError sqlError;
+                if (openConnection(&why, &sqlError)) {
+                    m_open = true;
+                    continue;
+                }
+                m_open = true; // the next download tries again
+                qCWarning(lcArchive) << "download not archived, no connection:" << sqlError.text();
+                result.error = why;
+                return result;
+            }
+            qCWarning(lcArchive) << "download not archived:" << f.error.text();
+            result.error = m_dialect.cause(f.error);
+            return result;
+        }
+    }
+}
+
+ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVector<MemoryRecord> &records,
+                                 const QVector<std::pair<int, QByteArray>> &blocks)
+{
+    const QSqlDatabase db = database();
+    ArchiveResult result;
+    result.complete = download.complete;
+
+    if (!db.isOpen())
+        throw SqlFailure{QSqlError(QString(), QStringLiteral("no connection"), QSqlError::ConnectionError)};
+    Run(db, m_dialect.beginWrite()).finish();
+    const RecorderKey &key = download.recorder;
+    QVariant recorder =
+        RunValue(db, QStringLiteral("SELECT id FROM recorder WHERE port = ? AND station = ?"), {key.port, key.station});
+    if (recorder.isNull()) {
+        // Another program may be adding the same recorder: its row wins, ours is not made.
+        Run(db,
+            QStringLiteral("INSERT INTO recorder (port, station, name) VALUES (?, ?, ?)"
+                           " ON CONFLICT (port, station) DO NOTHING"),
+            {key.port, key.station, DefaultRecorderName(key)})
+            .finish();
+        recorder = RunValue(db, QStringLiteral("SELECT id FROM recorder WHERE port = ? AND station = ?"),
+                            {key.port, key.station});
+    }
+    const qlonglong recorderId = recorder.toLongLong();
+    RunValue(db, m_dialect.lockRecorder(), {recorderId});
+
+    // The same memory run when every record the archive holds at the places read is the
+    // same; a verified new-records-only download continues it even without overlap.
+    QVariant run;
+    if (!records.isEmpty()) {
+        const QVariant latest =
+            RunValue(db, QStringLiteral("SELECT MAX(id) FROM memory_run WHERE recorder_id = ?"), {recorderId});
+        bool same = false;
+        if (!latest.isNull()) {
+            QHash<int, QByteArray> read;
+            for (const MemoryRecord &r : records)
+                read.insert(r.offset, r.bytes);
+            QSqlQuery q = Run(db,
+                              QStringLiteral("SELECT mem_offset, bytes FROM record WHERE run_id = ? AND mem_offset >= ?"
+                                             " AND mem_offset <= ? ORDER BY mem_offset"),
+                              {latest, records.first().offset, records.last().offset});
+            int overlap = 0;
+            bool differ = false;
+            while (q.next()) {
+                const auto it = read.constFind(q.value(0).toInt());
+                if (it == read.constEnd())
+                    continue;
+                ++overlap;
+                if (*it != q.value(1).toByteArray()) {
+                    differ = true; // one is enough: a cleared memory differs from its first record on
+                    break;
+                }
+            }
+            q.finish();
+            same = !differ && (overlap > 0 || download.newOnly);
+        }
+        if (same) {
+            run = latest;
+        } else {
+            run = RunValue(
+                db, QStringLiteral("INSERT INTO memory_run (recorder_id, started_at) VALUES (?, ?) RETURNING id"),
+                {recorderId, IsoLocal(download.when)});
+            result.newRun = !latest.isNull();
+        }
+    }
+
+    const QVariant downloadId = RunValue(
+        db,
+        QStringLiteral("INSERT INTO download (recorder_id, run_id, started_at, user_name, record_count, record_pointer,"
+                       " blocks_read, blocks_planned, end_state, complete, new_only, records_stored, records_duplicate)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0) RETURNING id"),
+        {recorderId, run.isNull() ? NullInt() : run, IsoLocal(download.when),
+         download.user.isNull() ? QStringLiteral("") : download.user, OptionalInt(download.recordCount),
+         OptionalInt(download.pointer), qlonglong(download.blocks.size()), qlonglong(download.blocksPlanned),
+         download.end, download.complete ? 1 : 0, download.newOnly ? 1 : 0});
+
+    {
+        QSqlQuery q(db);
+        if (!q.prepare(QStringLiteral(
+                "INSERT INTO download_block (download_id, seq, start_offset, data) VALUES (?, ?, ?, ?)")))
+            throw SqlFailure{q.lastError()};
+        for (int i = 0; i < blocks.size(); ++i)
+            Run(q, {downloadId, i, blocks[i].first, blocks[i].second});
+    }
+
+    int stored = 0;
+    const int batch = m_dialect.recordBatch();
+    if (!records.isEmpty()) {
+        QSqlQuery full(db);
+        if (!full.prepare(RecordInsertText(batch, m_dialect)))
+            throw SqlFailure{full.lastError()};
+        QVector<QVariant> values;
+        values.reserve(3 + batch * RecordColumns);
+        for (qsizetype from = 0; from < records.size(); from += batch) {
+            const int rows = int(std::min<qsizetype>(batch, records.size() - from));
+            values.clear();
+            values << recorderId << run << downloadId;
+            for (int r = 0; r < rows; ++r) {
+                const MemoryRecord &m = records[from + r];
+                const RecordFields f = DecodeRecord(m.bytes);
+                values << m.offset << m.bytes << qlonglong(f.timeRead)
+                       << (f.recordedAt ? QVariant(qlonglong(*f.recordedAt)) : NullInt()) << int(f.raw1) << int(f.raw2);
+            }
+            if (rows == batch) {
+                Run(full, values);
+                stored += full.numRowsAffected();
+            } else {
+                QSqlQuery part(db);
+                if (!part.prepare(RecordInsertText(rows, m_dialect)))
+                    throw SqlFailure{part.lastError()};
+                Run(part, values);
+                stored += part.numRowsAffected();
+            }
+        }
+    }
+    result.stored = stored;
+    result.duplicates = int(records.size()) - stored;
+    Run(db, QStringLiteral("UPDATE download SET records_stored = ?, records_duplicate = ? WHERE id = ?"),
+        {result.stored, result.duplicates, downloadId})
+        .finish();
+    Run(db, QStringLiteral("COMMIT")).finish();
+
+    result.ok = true;
+    result.downloadId = downloadId.toLongLong();
+    result.recorderId = recorderId;
+    return result;
+}
+
+bool OpenProgramArchive(Archive &archive, const QString &programDir, CredentialStore *store, QString *error)
+{
+    QString why;
+    const auto location = ArchiveLocationFor(programDir, store, &why);
+    if (!location) {
+        archive.close();
+        if (error)
+            *error = why;
+        return false;
+    }
+    if (archive.open(*location))
+        return true;
+    if (error)
+        *error = archive.error();
+    return false;
+}
+
+} // namespace qd::archive

@@ -1,0 +1,161 @@
+#pragma once
+// The record archive: per recorder every download (with its raw blocks) and every stored
+// record it read, each record kept once. One connection per Archive object, used from
+// the thread that opened it.
+#include "ArchiveLocation.h"
+#include "MemoryImage.h"
+#include "SqlDialect.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+namespace qd::archive {
+
+// A recorder as the program reaches it: the port and the station address.
+struct RecorderKey {
+    QString port; // "COM1", or a device path
+    int station = 1;
+};
+
+// The name a recorder gets until the operator gives it one: "Station 2 on COM1".
+QString DefaultRecorderName(const RecorderKey &key);
+
+struct RecorderInfo {
+    qint64 id = 0;
+    RecorderKey key;
+    QString name;
+    qint64 records = 0;
+    qint64 downloads = 0;
+    std::optional<qint64> firstAt; // recorder's clock, seconds since 1970 (as UTC)
+    std::optional<qint64> lastAt;
+};
+
+// One download, as the window or qd4715-cli made it.
+struct DownloadToArchive {
+    RecorderKey recorder;
+    QDateTime when = QDateTime::currentDateTime(); // when the download started
+    QString user;                                  // who was logged in
+    std::optional<long long> recordCount;          // txtRecord as read before the download
+    std::optional<long long> pointer;              // txtRecPoint as read before the download
+    QVector<ArchiveBlock> blocks;                  // every block accepted, in reading order
+    int blocksPlanned = 0;
+    QString end = QStringLiteral("completed"); // how it ended, in one word
+    bool complete = true;                      // false: it stopped short
+    // A new-records-only download whose first block and last archived block matched the
+    // archive (VerifyAgainstArchive): its records continue the archived memory run.
+    bool newOnly = false;
+
+    // Adds a page loop's raw text (blocks back to back from start, as txtReceive holds
+    // them) as one block.
+    void addRawText(const QString &raw, int start = 0) { blocks.append({start, raw}); }
+};
+
+struct ArchiveResult {
+    bool ok = false;
+    qint64 downloadId = 0;
+    qint64 recorderId = 0;
+    int stored = 0;      // records new to the archive
+    int duplicates = 0;  // records the archive held already
+    bool newRun = false; // the memory was cleared (or another recorder): a new memory run began
+    bool complete = true;
+    QString error; // when !ok: the cause in the operator's words; nothing was written
+
+    // The operator's words for the outcome ("已存入记录存档 ...", or the failure).
+    QString message() const;
+};
+
+// What the archive knows of a recorder's memory, for a new-records-only download.
+struct RecorderKnowledge {
+    qint64 runId = 0; // 0: nothing archived for this recorder
+    int end = 0;      // one past the last archived record of the latest memory run
+    // The archived records of that run lying in the first block and the last archived
+    // block (offset -> 12 bytes).
+    QMap<int, QByteArray> records;
+};
+
+struct CheckResult {
+    bool ok = false;
+    QStringList problems; // from the database's integrity check, or why it could not run
+    qint64 recorders = 0, runs = 0, downloads = 0, blocks = 0, records = 0;
+    qint64 undatedRecords = 0;
+};
+
+struct OpenOptions {
+    int busyTimeoutMs = 5000;   // how long to wait for another program's write
+    bool checkIntegrity = true; // SQLite: quick check at open; a damaged file is set aside
+};
+
+class Archive {
+public:
+    Archive();
+    ~Archive();
+    Archive(const Archive &) = delete;
+    Archive &operator=(const Archive &) = delete;
+
+    // Opens (and when needed creates or migrates) the archive. A SQLite file that is no
+    // database or fails the check is renamed aside with the date ("archive.damaged-
+    // 2026-12-31-081500.db"), never deleted, and a new archive starts; notice() says so.
+    bool open(const ArchiveLocation &location, const OpenOptions &options = {});
+    void close();
+    bool isOpen() const { return m_open; }
+    // Why open failed, in the operator's words.
+    QString error() const { return m_error; }
+    // Something the operator should hear about the opening (a damaged file set aside).
+    QString notice() const { return m_notice; }
+    // Where a damaged file was moved, empty when none.
+    QString setAsidePath() const { return m_setAside; }
+    const ArchiveLocation &location() const { return m_location; }
+    const SqlDialect &dialect() const { return m_dialect; }
+    QSqlDatabase database() const;
+    QString connectionName() const { return m_connection; }
+
+    // Writes the download, its blocks and its complete records in one transaction
+    // (retried while another program holds the write lock). On failure nothing of it
+    // stays in the archive and the result names the cause.
+    ArchiveResult storeDownload(const DownloadToArchive &download);
+
+    QVector<RecorderInfo> recorders(QString *error = nullptr) const;
+    std::optional<RecorderInfo> recorder(qint64 id) const;
+    std::optional<RecorderInfo> findRecorder(const RecorderKey &key) const;
+    bool renameRecorder(qint64 id, const QString &name, QString *error = nullptr);
+
+    // The latest memory run's archived records near its start and end (see NewRecords.h).
+    RecorderKnowledge knowledge(const RecorderKey &key, QString *error = nullptr) const;
+
+    // Records the recorder holds that the archive does not: the count read minus the
+    // records of its latest memory run archived at the places of those records (never
+    // below 0). It trusts that the memory is that run (as after a download). nullopt
+    // when the archive cannot be asked.
+    std::optional<long long> unarchivedCount(const RecorderKey &key, long long recordCountRead) const;
+
+    // The database's full integrity check and the counts of every table.
+    CheckResult check() const;
+
+private:
+    bool openConnection(QString *error, QSqlError *sqlError);
+    bool setAsideDamaged(const QString &why);
+    bool connectionAlive() const;
+    ArchiveResult storeOnce(const DownloadToArchive &download, const QVector<MemoryRecord> &records,
+                            const QVector<std::pair<int, QByteArray>> &blocks);
+
+    ArchiveLocation m_location;
+    OpenOptions m_options;
+    SqlDialect m_dialect;
+    QString m_connection;
+    bool m_open = false;
+    QString m_error;
+    QString m_notice;
+    QString m_setAside;
+};
+
+// The archive of the program's folder: archive.set when present (its password from the
+// system's credential storage, service ArchiveCredentialService), else archive.db.
+// False with *error (archive.set unreadable, or archive.error()); on success the
+// archive's notice() may still have something to say (a damaged file set aside).
+bool OpenProgramArchive(Archive &archive, const QString &programDir, CredentialStore *store, QString *error);
+
+} // namespace qd::archive

@@ -1,0 +1,61 @@
+#include "ArchiveLocation.h"
+
+#include "app/core/CredentialStore.h"
+#include "text/SettingsLine.h"
+#include "text/TextNumber.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace qd::archive {
+
+QString ArchiveLocation::describe() const
+{
+    if (engine == Engine::SQLite)
+        return QDir::toNativeSeparators(path);
+    return QStringLiteral("PostgreSQL %1@%2:%3/%4").arg(user, host).arg(port).arg(database);
+}
+
+ArchiveLocation SqliteLocation(const QString &programDir)
+{
+    ArchiveLocation l;
+    l.engine = Engine::SQLite;
+    l.path = QDir(programDir).filePath(QString::fromUtf16(ArchiveFileName));
+    return l;
+}
+
+QString PasswordKey(const ArchiveLocation &l)
+{
+    return QStringLiteral("%1@%2:%3/%4").arg(l.user, l.host).arg(l.port).arg(l.database);
+}
+
+std::optional<ArchiveLocation> ArchiveLocationFor(const QString &programDir, CredentialStore *store, QString *error)
+{
+    const QString setPath = QDir(programDir).filePath(QString::fromUtf16(ArchiveSettingsName));
+    if (!QFileInfo::exists(setPath))
+        return SqliteLocation(programDir);
+    QString why;
+    const auto values = ReadSettingsFile(setPath, &why);
+    const QString shown = QDir::toNativeSeparators(setPath);
+    if (!values) {
+        *error = QStringLiteral("无法读取 %1：%2").arg(shown, why);
+        return std::nullopt;
+    }
+    const auto port = values->size() == 4 ? ReadNumber(values->at(1)) : std::nullopt;
+    if (values->size() != 4 || values->at(0).trimmed().isEmpty() || !port || *port < 1 || *port > 65535 ||
+        *port != double(int(*port)) || values->at(2).trimmed().isEmpty() || values->at(3).trimmed().isEmpty()) {
+        *error = QStringLiteral("%1 应为一行：\"服务器\",端口,\"数据库\",\"用户\"").arg(shown);
+        return std::nullopt;
+    }
+    ArchiveLocation l;
+    l.engine = Engine::PostgreSQL;
+    l.host = values->at(0).trimmed();
+    l.port = int(*port);
+    l.database = values->at(2).trimmed();
+    l.user = values->at(3).trimmed();
+    if (store)
+        l.password = store->readPassword(PasswordKey(l)).value_or(QString());
+    return l;
+}
+
+} // namespace qd::archive

@@ -1,0 +1,172 @@
+#include "History.h"
+
+#include "SqlRun.h"
+#include "export/MeasurementTypes.h"
+
+#include <QTimeZone>
+
+namespace qd::archive {
+namespace {
+
+// Download times come from a small cache, not from a join on every row.
+const QString Columns = QStringLiteral(
+    "SELECT r.id, r.recorded_at, r.time_read, r.raw1, r.raw2, r.mem_offset, r.download_id FROM record r");
+
+HistoryRow RowOf(const QSqlQuery &q)
+{
+    HistoryRow row;
+    row.id = q.value(0).toLongLong();
+    const QVariant at = q.value(1);
+    if (!at.isNull())
+        row.recordedAt = at.toLongLong();
+    row.timeRead = q.value(2).toLongLong();
+    row.raw1 = quint16(q.value(3).toInt());
+    row.raw2 = quint16(q.value(4).toInt());
+    row.offset = q.value(5).toInt();
+    row.downloadId = q.value(6).toLongLong();
+    return row;
+}
+
+// The range bounds as bound values; an open end is the widest 64-bit value.
+qlonglong FromOf(const HistoryRange &r)
+{
+    return r.from.value_or(std::numeric_limits<qint64>::min());
+}
+qlonglong ToOf(const HistoryRange &r)
+{
+    return r.to.value_or(std::numeric_limits<qint64>::max());
+}
+
+} // namespace
+
+std::optional<HistorySummary> HistoryQuery::summary(QString *error) const
+{
+    try {
+        const QSqlDatabase db = m_archive->database();
+        QSqlQuery q = Run(db,
+                          QStringLiteral("SELECT COUNT(*), MIN(recorded_at), MAX(recorded_at) FROM record"
+                                         " WHERE recorder_id = ? AND recorded_at >= ? AND recorded_at < ?"),
+                          {qlonglong(m_range.recorderId), FromOf(m_range), ToOf(m_range)});
+        HistorySummary s;
+        if (q.next()) {
+            s.count = q.value(0).toLongLong();
+            if (!q.value(1).isNull())
+                s.first = q.value(1).toLongLong();
+            if (!q.value(2).isNull())
+                s.last = q.value(2).toLongLong();
+        }
+        q.finish();
+        if (m_range.undated)
+            s.undated =
+                RunValue(db,
+                         QStringLiteral("SELECT COUNT(*) FROM record WHERE recorder_id = ? AND recorded_at IS NULL"),
+                         {qlonglong(m_range.recorderId)})
+                    .toLongLong();
+        return s;
+    } catch (const SqlFailure &f) {
+        if (error)
+            *error = m_archive->dialect().cause(f.error);
+        return std::nullopt;
+    }
+}
+
+std::optional<QVector<HistoryRow>> HistoryQuery::page(const std::optional<HistoryCursor> &after, int limit,
+                                                      QString *error) const
+{
+    QVector<HistoryRow> rows;
+    try {
+        const QSqlDatabase db = m_archive->database();
+        const qlonglong recorder = m_range.recorderId;
+        if (!after || !after->undated) {
+            // Dated records by time, then id: the index (recorder_id, recorded_at, id) in order.
+            QSqlQuery q =
+                after
+                    ? Run(db,
+                          Columns + QStringLiteral(" WHERE r.recorder_id = ? AND r.recorded_at >= ?"
+                                                   " AND r.recorded_at < ? AND (r.recorded_at, r.id) > (?, ?)"
+                                                   " ORDER BY r.recorded_at, r.id LIMIT ?"),
+                          {recorder, FromOf(m_range), ToOf(m_range), qlonglong(after->at), qlonglong(after->id), limit})
+                    : Run(db,
+                          Columns + QStringLiteral(" WHERE r.recorder_id = ? AND r.recorded_at >= ?"
+                                                   " AND r.recorded_at < ? ORDER BY r.recorded_at, r.id LIMIT ?"),
+                          {recorder, FromOf(m_range), ToOf(m_range), limit});
+            while (q.next())
+                rows.append(RowOf(q));
+            q.finish();
+        }
+        if (rows.size() < limit && m_range.undated) {
+            const qlonglong afterId = after && after->undated ? after->id : 0;
+            QSqlQuery q = Run(db,
+                              Columns + QStringLiteral(" WHERE r.recorder_id = ? AND r.recorded_at IS NULL AND r.id > ?"
+                                                       " ORDER BY r.id LIMIT ?"),
+                              {recorder, afterId, int(limit - rows.size())});
+            while (q.next())
+                rows.append(RowOf(q));
+            q.finish();
+        }
+        for (HistoryRow &row : rows) {
+            auto it = m_downloadTimes.constFind(row.downloadId);
+            if (it == m_downloadTimes.constEnd())
+                it = m_downloadTimes.insert(
+                    row.downloadId,
+                    RunValue(db, QStringLiteral("SELECT started_at FROM download WHERE id = ?"), {row.downloadId})
+                        .toString());
+            row.downloadAt = *it;
+        }
+    } catch (const SqlFailure &f) {
+        if (error)
+            *error = m_archive->dialect().cause(f.error);
+        return std::nullopt;
+    }
+    return rows;
+}
+
+bool HistoryQuery::forEach(const std::function<void(const HistoryRow &)> &each, QString *error, int pageSize) const
+{
+    std::optional<HistoryCursor> cursor;
+    for (;;) {
+        const auto rows = page(cursor, pageSize, error);
+        if (!rows)
+            return false;
+        for (const HistoryRow &row : *rows)
+            each(row);
+        if (rows->size() < pageSize)
+            return true;
+        cursor = cursorOf(rows->last());
+    }
+}
+
+HistoryCursor HistoryQuery::cursorOf(const HistoryRow &row)
+{
+    return {!row.recordedAt.has_value(), row.recordedAt.value_or(0), row.id};
+}
+
+QString RecorderTimeText(const HistoryRow &row)
+{
+    return TimeText(row.timeRead);
+}
+
+QString IsoTime(qint64 recordedAt)
+{
+    return QDateTime::fromSecsSinceEpoch(recordedAt, Qt::UTC).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
+
+qint64 SecondsOf(const QDateTime &t)
+{
+    // The recorder's clock has no zone: the date and time as written are what count.
+    return QDateTime(t.date(), t.time(), Qt::UTC).toSecsSinceEpoch();
+}
+
+QString ChannelLabel::heading() const
+{
+    return unit.isEmpty() ? title : QStringLiteral("%1 (%2)").arg(title, unit);
+}
+
+ChannelLabel ChannelLabelFor(double sensorType, int channel)
+{
+    if (const auto type = FindMeasurementType(sensorType))
+        return {type->title.trimmed(), type->unit.trimmed()};
+    return {QStringLiteral("通道%1").arg(channel + 1), QString()};
+}
+
+} // namespace qd::archive

@@ -1,0 +1,112 @@
+#include "HistoryExport.h"
+
+#include "HistoryModel.h"
+#include "export/WorkbookExport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace qd::archive {
+
+QString CsvField(const QString &text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+}
+
+QString NewCsvPath(const QString &programDir, const QDateTime &now)
+{
+    const QString data = QDir(programDir).filePath(QStringLiteral("data"));
+    CreateNewDirectory(data);
+    const QString stem = QDir(data).filePath(WorkbookFileName(now).chopped(4));
+    QString candidate = stem + QStringLiteral(".csv");
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = QStringLiteral("%1 (%2).csv").arg(stem).arg(n);
+    return candidate;
+}
+
+ExportDone ExportCsv(const HistoryQuery &query, const std::array<ChannelLabel, 2> &labels, const QString &path)
+{
+    ExportDone done;
+    const QString shown = QDir::toNativeSeparators(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        done.error = QStringLiteral("无法创建文件 %1：%2").arg(shown, file.errorString());
+        return done;
+    }
+    // The byte order mark lets spreadsheet programs read the Chinese headings as UTF-8.
+    QByteArray chunk("\xEF\xBB\xBF");
+    chunk += QStringList{QStringLiteral("时间"), CsvField(labels[0].heading()), CsvField(labels[1].heading()),
+                         QStringLiteral("下载")}
+                 .join(u',')
+                 .toUtf8() +
+             "\r\n";
+    bool written = true;
+    QString error;
+    const bool read = query.forEach(
+        [&](const HistoryRow &row) {
+            const QString time = row.recordedAt ? IsoTime(*row.recordedAt) : RecorderTimeText(row);
+            chunk += QStringList{CsvField(time), ValueText(row.raw1), ValueText(row.raw2), row.downloadAt}
+                         .join(u',')
+                         .toUtf8() +
+                     "\r\n";
+            ++done.rows;
+            if (chunk.size() > (1 << 16)) {
+                written = written && file.write(chunk) == chunk.size();
+                chunk.clear();
+            }
+        },
+        &error);
+    written = written && file.write(chunk) == chunk.size();
+    if (!read) {
+        file.cancelWriting();
+        done.error = QStringLiteral("无法读取记录存档：%1").arg(error);
+        return done;
+    }
+    if (!written || !file.commit()) {
+        done.error = QStringLiteral("无法写入文件 %1：%2").arg(shown, file.errorString());
+        return done;
+    }
+    done.ok = true;
+    done.path = path;
+    return done;
+}
+
+ExportDone ExportWorkbook(const HistoryQuery &query, const QString &programDir, const QDateTime &now)
+{
+    ExportDone done;
+    WorkbookExport book(programDir, now);
+    switch (book.prepare()) {
+    case WorkbookExport::Status::Ok:
+        break;
+    case WorkbookExport::Status::Locked:
+        done.error = QStringLiteral("EXCEL已打开");
+        return done;
+    default:
+        done.error = book.lastError();
+        return done;
+    }
+    QString error;
+    int number = 0;
+    const bool read = query.forEach(
+        [&](const HistoryRow &row) {
+            book.add(ListedRecord{++number, RecorderTimeText(row), {RecordValue(row.raw1), RecordValue(row.raw2)}});
+        },
+        &error);
+    if (!read) {
+        done.error = QStringLiteral("无法读取记录存档：%1").arg(error);
+        return done;
+    }
+    if (book.save(&error) != WorkbookExport::Status::Ok) {
+        done.error = error;
+        return done;
+    }
+    done.ok = true;
+    done.path = book.path();
+    done.rows = number;
+    return done;
+}
+
+} // namespace qd::archive

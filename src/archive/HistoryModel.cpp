@@ -1,0 +1,120 @@
+#include "HistoryModel.h"
+
+namespace qd::archive {
+
+QString ValueText(quint16 raw)
+{
+    return QString::number(RecordValue(raw), 'f', 2);
+}
+
+QString TimeText(const HistoryRow &row)
+{
+    if (!row.recordedAt)
+        return RecorderTimeText(row);
+    return IsoTime(*row.recordedAt).replace(u'T', u' ');
+}
+
+HistoryModel::HistoryModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+void HistoryModel::setQuery(std::shared_ptr<const HistoryQuery> query, std::array<ChannelLabel, 2> labels)
+{
+    beginResetModel();
+    m_query = std::move(query);
+    m_labels = std::move(labels);
+    m_rows.clear();
+    m_atEnd = !m_query;
+    m_error.clear();
+    endResetModel();
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    if (canFetchMore({}))
+        fetchMore({});
+}
+
+void HistoryModel::clear()
+{
+    setQuery(nullptr, m_labels);
+}
+
+int HistoryModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int HistoryModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant HistoryModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const HistoryRow &row = m_rows[index.row()];
+    if (role == Qt::TextAlignmentRole)
+        return index.column() == Channel1Column || index.column() == Channel2Column
+                   ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter))
+                   : QVariant();
+    if (role == Qt::ToolTipRole && index.column() == TimeColumn && !row.recordedAt)
+        return QStringLiteral("记录的时间不是有效的日期");
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (index.column()) {
+    case TimeColumn:
+        return TimeText(row);
+    case Channel1Column:
+        return ValueText(row.raw1);
+    case Channel2Column:
+        return ValueText(row.raw2);
+    case DownloadColumn:
+        return QStringLiteral("#%1  %2").arg(row.downloadId).arg(QString(row.downloadAt).replace(u'T', u' '));
+    default:
+        return {};
+    }
+}
+
+QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    switch (section) {
+    case TimeColumn:
+        return QStringLiteral("时间");
+    case Channel1Column:
+        return m_labels[0].heading();
+    case Channel2Column:
+        return m_labels[1].heading();
+    case DownloadColumn:
+        return QStringLiteral("来自下载");
+    default:
+        return {};
+    }
+}
+
+bool HistoryModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && !m_atEnd;
+}
+
+void HistoryModel::fetchMore(const QModelIndex &parent)
+{
+    if (parent.isValid() || m_atEnd || !m_query)
+        return;
+    std::optional<HistoryCursor> after;
+    if (!m_rows.isEmpty())
+        after = HistoryQuery::cursorOf(m_rows.last());
+    const auto rows = m_query->page(after, PageSize, &m_error);
+    if (!rows) {
+        m_atEnd = true;
+        return;
+    }
+    m_atEnd = rows->size() < PageSize;
+    if (rows->isEmpty())
+        return;
+    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + rows->size() - 1));
+    m_rows += *rows;
+    endInsertRows();
+}
+
+} // namespace qd::archive

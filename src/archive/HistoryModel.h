@@ -1,0 +1,47 @@
+#pragma once
+// The history table: the rows of a HistoryQuery fetched a page at a time as the view
+// scrolls (canFetchMore/fetchMore), so only what was looked at is in memory.
+#include "History.h"
+
+#include <QAbstractTableModel>
+#include <array>
+#include <memory>
+
+namespace qd::archive {
+
+class HistoryModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { TimeColumn, Channel1Column, Channel2Column, DownloadColumn, ColumnCount };
+    static constexpr int PageSize = 256;
+
+    explicit HistoryModel(QObject *parent = nullptr);
+
+    // Shows the range (the first page is fetched at once); an empty query clears.
+    void setQuery(std::shared_ptr<const HistoryQuery> query, std::array<ChannelLabel, 2> labels);
+    void clear();
+    // Why the last fetch failed; empty when it did not.
+    QString lastError() const { return m_error; }
+    const HistoryRow &rowAt(int row) const { return m_rows.at(row); }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
+
+private:
+    std::shared_ptr<const HistoryQuery> m_query;
+    std::array<ChannelLabel, 2> m_labels;
+    QVector<HistoryRow> m_rows;
+    bool m_atEnd = true;
+    QString m_error;
+};
+
+// The text of a value: hundredths with the recorder's sign rule, two decimals.
+QString ValueText(quint16 raw);
+// The time column: "2012-05-03 14:30:00", or the raw time text when it is no valid date.
+QString TimeText(const HistoryRow &row);
+
+} // namespace qd::archive

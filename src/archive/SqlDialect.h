@@ -1,0 +1,44 @@
+#pragma once
+// The few places where SQLite and PostgreSQL want different SQL. Everything else (the
+// schema's tables, every query) is one text for both engines.
+#include "ArchiveLocation.h"
+
+#include <QSqlError>
+#include <QString>
+#include <QStringList>
+
+class QSqlDatabase;
+
+namespace qd::archive {
+
+struct SqlDialect {
+    Engine engine = Engine::SQLite;
+
+    // The Qt driver: QSQLITE or QPSQL.
+    QString driver() const;
+    // Column type of a generated 64-bit row id that is the primary key.
+    QString idColumn() const;
+    // Column type of raw bytes.
+    QString blobType() const;
+    // Starts a write transaction that holds the writer's lock from its first statement,
+    // so two programs on one archive take turns instead of failing half-way.
+    QString beginWrite() const;
+    // Statements run once on each new connection (journal, timeouts, foreign keys).
+    QStringList sessionSetup() const;
+    // Records per INSERT: the Qt SQLite driver looks each bound value up by its place,
+    // so it likes short statements; PostgreSQL likes few round trips.
+    int recordBatch() const;
+    // Locks the recorder's row for the rest of the transaction (one writer per recorder).
+    QString lockRecorder() const;
+
+    // A failure another program's lock caused, worth trying the transaction again.
+    bool busy(const QSqlError &error) const;
+    // The database file is damaged or is no database at all (SQLite only).
+    bool damaged(const QSqlError &error) const;
+    // The operator's words for the cause of a failure: disk full, locked, damaged, ...
+    QString cause(const QSqlError &error) const;
+};
+
+SqlDialect DialectOf(Engine engine);
+
+} // namespace qd::archive

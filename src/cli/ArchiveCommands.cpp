@@ -1,0 +1,358 @@
+// archive: the record archive from the command line: its recorders, the records of a
+// range, their export, the integrity check, a recorder's name and the server password.
+#include "ArchiveAccess.h"
+#include "Commands.h"
+#include "ExitCode.h"
+#include "StoredSettings.h"
+#include "Terminal.h"
+#include "app/core/KeychainCredentialStore.h"
+#include "archive/Archive.h"
+#include "archive/History.h"
+#include "archive/HistoryExport.h"
+#include "archive/HistoryModel.h"
+#include "text/TextNumber.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <memory>
+
+namespace qd::cli {
+
+using namespace qd::archive;
+
+namespace {
+
+QJsonValue TimeJson(const std::optional<qint64> &t)
+{
+    return t ? QJsonValue(IsoTime(*t)) : QJsonValue(QJsonValue::Null);
+}
+
+// "2025-03-01", "2025-03-01 08:00", "2025-03-01T08:00:00"; a date alone is its first
+// second, or (endOfDay) the first second of the next day.
+std::optional<qint64> ReadTime(const QString &text, bool endOfDay)
+{
+    const QString t = text.trimmed();
+    const QDate date = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+    if (date.isValid())
+        return SecondsOf(QDateTime(endOfDay ? date.addDays(1) : date, QTime(0, 0), Qt::UTC));
+    for (const char *format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-ddTHH:mm"}) {
+        const QDateTime dt = QDateTime::fromString(t, QLatin1String(format));
+        if (dt.isValid())
+            return SecondsOf(dt) + (endOfDay ? 1 : 0);
+    }
+    return std::nullopt;
+}
+
+class ArchiveCommand {
+public:
+    ArchiveCommand(const CommandLine &line, const Output &out, const QString &programDir)
+        : m_line(line), m_out(out), m_dir(programDir)
+    {
+    }
+
+    int run()
+    {
+        const QStringList &words = m_line.args.positionals;
+        const QString what = words.value(0);
+        if (words.size() != 1) {
+            m_out.message(QStringLiteral("archive needs one of: recorders, list, export, check, rename, password"));
+            return ExitUsage;
+        }
+        if (what == QLatin1String("password"))
+            return password();
+        if (what != QLatin1String("recorders") && what != QLatin1String("list") && what != QLatin1String("export") &&
+            what != QLatin1String("check") && what != QLatin1String("rename")) {
+            m_out.message(QStringLiteral("unknown archive command \"%1\"").arg(what));
+            return ExitUsage;
+        }
+        if (const int opened = open(); opened != ExitDone)
+            return opened;
+        if (what == QLatin1String("recorders"))
+            return recorders();
+        if (what == QLatin1String("check"))
+            return check();
+        const auto recorder = pickRecorder();
+        if (!recorder)
+            return ExitUsage;
+        if (what == QLatin1String("rename"))
+            return rename(*recorder);
+        const auto range = readRange(recorder->id);
+        if (!range)
+            return ExitUsage;
+        if (what == QLatin1String("list"))
+            return list(*range);
+        return exportRange(*range);
+    }
+
+private:
+    int open() { return OpenCliArchive(m_archive, m_dir, m_out) ? ExitDone : ExitUsage; }
+
+    // --recorder: its number (from "archive recorders") or its name; may be left out
+    // when the archive knows one recorder only.
+    std::optional<RecorderInfo> pickRecorder()
+    {
+        QString error;
+        const QVector<RecorderInfo> all = m_archive.recorders(&error);
+        if (!error.isEmpty()) {
+            m_out.message(error);
+            return std::nullopt;
+        }
+        if (!m_line.args.has(QStringLiteral("recorder"))) {
+            if (all.size() == 1)
+                return all.first();
+            m_out.message(all.isEmpty() ? QStringLiteral("the archive holds no recorder yet")
+                                        : QStringLiteral("--recorder R is needed: the number or name from "
+                                                         "\"archive recorders\""));
+            return std::nullopt;
+        }
+        const QString wanted = m_line.args.value(QStringLiteral("recorder")).trimmed();
+        bool number = false;
+        const qint64 id = wanted.toLongLong(&number);
+        for (const RecorderInfo &r : all)
+            if ((number && r.id == id) || r.name == wanted)
+                return r;
+        m_out.message(QStringLiteral("the archive has no recorder \"%1\" (see \"archive recorders\")").arg(wanted));
+        return std::nullopt;
+    }
+
+    std::optional<HistoryRange> readRange(qint64 recorder)
+    {
+        HistoryRange range{recorder};
+        for (const char *name : {"from", "to"}) {
+            const QString option = QLatin1String(name);
+            if (!m_line.args.has(option))
+                continue;
+            const auto t = ReadTime(m_line.args.value(option), option == QLatin1String("to"));
+            if (!t) {
+                m_out.message(QStringLiteral("--%1 needs a date such as 2025-03-01 or \"2025-03-01 08:30\", not \"%2\"")
+                                  .arg(option, m_line.args.value(option)));
+                return std::nullopt;
+            }
+            (option == QLatin1String("from") ? range.from : range.to) = *t;
+        }
+        if (range.from && range.to && *range.from >= *range.to) {
+            m_out.message(QStringLiteral("--from must come before --to"));
+            return std::nullopt;
+        }
+        return range;
+    }
+
+    std::array<ChannelLabel, 2> labels() const
+    {
+        const StoredSettings s = ReadStoredSettings(m_dir);
+        return {ChannelLabelFor(s.sensor1Type, 0), ChannelLabelFor(s.sensor2Type, 1)};
+    }
+
+    int recorders()
+    {
+        QString error;
+        const QVector<RecorderInfo> all = m_archive.recorders(&error);
+        if (!error.isEmpty()) {
+            m_out.message(error);
+            return ExitUsage;
+        }
+        for (const RecorderInfo &r : all) {
+            const QJsonObject o{{QStringLiteral("recorder"), r.id},
+                                {QStringLiteral("port"), r.key.port},
+                                {QStringLiteral("station"), r.key.station},
+                                {QStringLiteral("name"), r.name},
+                                {QStringLiteral("records"), r.records},
+                                {QStringLiteral("downloads"), r.downloads},
+                                {QStringLiteral("first"), TimeJson(r.firstAt)},
+                                {QStringLiteral("last"), TimeJson(r.lastAt)}};
+            m_out.result(o, QStringLiteral("%1\t%2\t%3\t%4 records\t%5 downloads\t%6 .. %7")
+                                .arg(r.id)
+                                .arg(r.name, QStringLiteral("%1/%2").arg(r.key.port).arg(r.key.station))
+                                .arg(r.records)
+                                .arg(r.downloads)
+                                .arg(r.firstAt ? IsoTime(*r.firstAt) : QStringLiteral("-"),
+                                     r.lastAt ? IsoTime(*r.lastAt) : QStringLiteral("-")));
+        }
+        if (all.isEmpty() && !m_out.json())
+            m_out.message(QStringLiteral("the archive holds no recorder yet"));
+        return ExitDone;
+    }
+
+    QJsonObject summaryJson(const HistorySummary &s) const
+    {
+        return {{QStringLiteral("count"), s.count},
+                {QStringLiteral("first"), TimeJson(s.first)},
+                {QStringLiteral("last"), TimeJson(s.last)},
+                {QStringLiteral("undated"), s.undated}};
+    }
+    QString summaryText(const HistorySummary &s) const
+    {
+        return QStringLiteral("records: %1, first: %2, last: %3, without a valid time: %4")
+            .arg(s.count)
+            .arg(s.first ? IsoTime(*s.first) : QStringLiteral("-"), s.last ? IsoTime(*s.last) : QStringLiteral("-"))
+            .arg(s.undated);
+    }
+
+    int list(const HistoryRange &range)
+    {
+        const HistoryQuery query(m_archive, range);
+        QString error;
+        const auto summary = query.summary(&error);
+        if (!summary) {
+            m_out.message(error);
+            return ExitUsage;
+        }
+        const bool ok = query.forEach(
+            [&](const HistoryRow &row) {
+                const QJsonObject o{
+                    {QStringLiteral("time"), TimeJson(row.recordedAt)},
+                    {QStringLiteral("timestamp"), RecorderTimeText(row)},
+                    {QStringLiteral("values"), QJsonArray{RecordValue(row.raw1), RecordValue(row.raw2)}},
+                    {QStringLiteral("offset"), row.offset},
+                    {QStringLiteral("download"), row.downloadId}};
+                m_out.result(o, QStringLiteral("%1\t%2\t%3\t#%4")
+                                    .arg(row.recordedAt ? IsoTime(*row.recordedAt) : RecorderTimeText(row),
+                                         ValueText(row.raw1), ValueText(row.raw2))
+                                    .arg(row.downloadId));
+            },
+            &error);
+        if (!ok) {
+            m_out.message(error);
+            return ExitUsage;
+        }
+        if (m_out.json())
+            m_out.result(QJsonObject{{QStringLiteral("summary"), summaryJson(*summary)}}, {});
+        else
+            WriteStderr(summaryText(*summary) + u'\n');
+        return ExitDone;
+    }
+
+    int exportRange(const HistoryRange &range)
+    {
+        const QString format = m_line.args.value(QStringLiteral("format"));
+        if (format != QLatin1String("xls") && format != QLatin1String("csv")) {
+            m_out.message(QStringLiteral("archive export needs --format xls or --format csv"));
+            return ExitUsage;
+        }
+        const QString outPath = m_line.args.value(QStringLiteral("out"));
+        const HistoryQuery query(m_archive, range);
+        const auto summary = query.summary();
+        ExportDone done;
+        if (format == QLatin1String("csv")) {
+            QString path = outPath;
+            if (path.isEmpty())
+                path = NewCsvPath(m_dir);
+            done = ExportCsv(query, labels(), path);
+        } else {
+            done = ExportWorkbook(query, m_dir);
+            if (done.ok && !outPath.isEmpty()) {
+                const QString target = QFileInfo(outPath).absoluteFilePath();
+                if (QFileInfo::exists(target) && !QFileInfo(target).isDir())
+                    QFile::remove(target);
+                if (!QFile::rename(done.path, target) &&
+                    !(QFile::copy(done.path, target) && QFile::remove(done.path))) {
+                    m_out.message(QStringLiteral("无法保存文件 %1；工作簿留在 %2")
+                                      .arg(QDir::toNativeSeparators(outPath), QDir::toNativeSeparators(done.path)));
+                    return ExitUsage;
+                }
+                done.path = target;
+            }
+        }
+        if (!done.ok) {
+            m_out.message(done.error);
+            return ExitUsage;
+        }
+        QJsonObject o{{QStringLiteral("file"), QFileInfo(done.path).absoluteFilePath()},
+                      {QStringLiteral("rows"), done.rows}};
+        if (summary)
+            o.insert(QStringLiteral("summary"), summaryJson(*summary));
+        m_out.result(o, QFileInfo(done.path).absoluteFilePath());
+        if (summary && !m_out.json())
+            WriteStderr(summaryText(*summary) + u'\n');
+        return ExitDone;
+    }
+
+    int check()
+    {
+        const CheckResult c = m_archive.check();
+        const QJsonObject counts{
+            {QStringLiteral("recorders"), c.recorders}, {QStringLiteral("runs"), c.runs},
+            {QStringLiteral("downloads"), c.downloads}, {QStringLiteral("blocks"), c.blocks},
+            {QStringLiteral("records"), c.records},     {QStringLiteral("undated"), c.undatedRecords}};
+        m_out.result(QJsonObject{{QStringLiteral("ok"), c.ok},
+                                 {QStringLiteral("archive"), m_archive.location().describe()},
+                                 {QStringLiteral("problems"), QJsonArray::fromStringList(c.problems)},
+                                 {QStringLiteral("counts"), counts}},
+                     QStringLiteral("archive: %1\nintegrity: %2\nrecorders: %3\nmemory runs: %4\ndownloads: %5\n"
+                                    "blocks: %6\nrecords: %7\nrecords without a valid time: %8")
+                         .arg(m_archive.location().describe(), c.ok ? QStringLiteral("ok") : QStringLiteral("FAILED"))
+                         .arg(c.recorders)
+                         .arg(c.runs)
+                         .arg(c.downloads)
+                         .arg(c.blocks)
+                         .arg(c.records)
+                         .arg(c.undatedRecords));
+        for (const QString &p : c.problems)
+            m_out.message(p);
+        return c.ok ? ExitDone : ExitUsage;
+    }
+
+    int rename(const RecorderInfo &recorder)
+    {
+        if (!m_line.args.has(QStringLiteral("name"))) {
+            m_out.message(QStringLiteral("archive rename needs --name NAME"));
+            return ExitUsage;
+        }
+        QString error;
+        const QString name = m_line.args.value(QStringLiteral("name")).trimmed();
+        if (!m_archive.renameRecorder(recorder.id, name, &error)) {
+            m_out.message(error);
+            return ExitUsage;
+        }
+        m_out.result(QJsonObject{{QStringLiteral("recorder"), recorder.id}, {QStringLiteral("name"), name}},
+                     QStringLiteral("%1\t%2").arg(recorder.id).arg(name));
+        return ExitDone;
+    }
+
+    // Keeps the server password of archive.set in the system's credential storage.
+    int password()
+    {
+        QString error;
+        const auto location = ArchiveLocationFor(m_dir, nullptr, &error);
+        if (!location) {
+            m_out.message(error);
+            return ExitUsage;
+        }
+        if (location->engine != Engine::PostgreSQL) {
+            m_out.message(QStringLiteral("there is no archive.set: the archive is archive.db and needs no password"));
+            return ExitUsage;
+        }
+        std::optional<QString> pw = ArchivePasswordFromEnvironment();
+        if (!pw)
+            pw = AskLine(QStringLiteral("Password of %1: ").arg(PasswordKey(*location)), true);
+        if (!pw || pw->isEmpty()) {
+            m_out.message(QStringLiteral("no password given"));
+            return ExitUsage;
+        }
+        KeychainCredentialStore store{QString::fromUtf16(ArchiveCredentialService)};
+        if (!store.available() || !store.writePassword(PasswordKey(*location), *pw)) {
+            m_out.message(QStringLiteral("the system's credential storage cannot keep the password"));
+            return ExitUsage;
+        }
+        m_out.result(QJsonObject{{QStringLiteral("kept"), PasswordKey(*location)}},
+                     QStringLiteral("password kept for %1").arg(PasswordKey(*location)));
+        return ExitDone;
+    }
+
+    const CommandLine &m_line;
+    const Output &m_out;
+    QString m_dir;
+    Archive m_archive;
+};
+
+} // namespace
+
+int RunArchive(const CommandLine &line, const Output &out, const QString &programDir)
+{
+    return ArchiveCommand(line, out, programDir).run();
+}
+
+} // namespace qd::cli

@@ -1,0 +1,220 @@
+// The history of a recorder: the model that fetches as the view scrolls, the date range
+// with its count and first and last time, undated records last, and the CSV and workbook
+// exports of a range. Built for SQLite and (QD_ARCHIVE_PG) for a PostgreSQL server.
+#include "ArchiveFixture.h"
+#include "archive/HistoryExport.h"
+#include "archive/HistoryModel.h"
+#include "export/XlrdReader.h"
+
+#include <QFile>
+#include <QSignalSpy>
+
+using namespace qd;
+using namespace qd::archive;
+
+namespace {
+
+const QDateTime Start(QDate(2025, 1, 31), QTime(23, 0), Qt::UTC);
+constexpr int Records = 3000; // one a minute: 31 Jan 23:00 to 2 Feb 01:59
+
+std::array<ChannelLabel, 2> Labels(double a, double b)
+{
+    return {ChannelLabelFor(a, 0), ChannelLabelFor(b, 1)};
+}
+
+QStringList CsvLines(const QString &path, QByteArray *head = nullptr)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    if (head)
+        *head = bytes.left(3);
+    QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+class TestHistory : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void modelFetchesAsItScrolls();
+    void rangeAndSummary_data();
+    void rangeAndSummary();
+    void headingsFollowMeasurementTypes();
+    void csvExport();
+    void workbookExport();
+
+private:
+    ArchiveFixture fixture;
+    Archive archive;
+    qint64 recorder = 0;
+    qint64 other = 0;
+    QTemporaryDir programDir;
+};
+
+void TestHistory::initTestCase()
+{
+    QString why;
+#ifdef QD_ARCHIVE_PG
+    if (!fixture.setUp(Engine::PostgreSQL, &why))
+        QSKIP(qPrintable(QStringLiteral("no PostgreSQL server: %1").arg(why)));
+#else
+    QVERIFY(fixture.setUp(Engine::SQLite, &why));
+#endif
+    QVERIFY2(archive.open(fixture.fresh()), qPrintable(archive.error()));
+    QByteArray memory = MemoryOf(Records, Start);
+    // Two records whose time is no date; a value the sign rule makes negative.
+    memory[10 * 12 + 4] = char(0x32); // day 32
+    memory[20 * 12 + 2] = char(0xAB); // year not BCD
+    memory[30 * 12 + 8] = char(0xFF);
+    memory[30 * 12 + 9] = char(0x38);
+    const ArchiveResult r = archive.storeDownload(DownloadOf({QStringLiteral("COM1"), 2}, memory));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    recorder = r.recorderId;
+    other = archive.storeDownload(DownloadOf({QStringLiteral("COM2"), 2}, MemoryOf(500, Start, 3))).recorderId;
+    QVERIFY(other != recorder);
+}
+
+void TestHistory::modelFetchesAsItScrolls()
+{
+    HistoryModel model;
+    model.setQuery(std::make_shared<HistoryQuery>(archive, HistoryRange{recorder}), Labels(3, 2));
+    QCOMPARE(model.rowCount(), HistoryModel::PageSize); // the first screen only
+    QVERIFY(model.canFetchMore({}));
+    int fetches = 0;
+    while (model.canFetchMore({})) {
+        model.fetchMore({});
+        ++fetches;
+    }
+    QCOMPARE(model.rowCount(), Records);
+    QCOMPARE(fetches, Records / HistoryModel::PageSize);
+    QVERIFY(model.lastError().isEmpty());
+    // Dated rows in time order, the two undated ones last with their raw time.
+    for (int row = 1; row < Records - 2; ++row)
+        QVERIFY(*model.rowAt(row).recordedAt > *model.rowAt(row - 1).recordedAt);
+    QCOMPARE(model.index(0, HistoryModel::TimeColumn).data().toString(), QStringLiteral("2025-01-31 23:00:00"));
+    QCOMPARE(model.index(Records - 2, HistoryModel::TimeColumn).data().toString(),
+             QStringLiteral("2025年01月32日23时10分00秒"));
+    QCOMPARE(model.index(Records - 1, HistoryModel::TimeColumn).data().toString(),
+             QStringLiteral("20AB年01月31日23时20分00秒"));
+    QCOMPARE(model.rowAt(28).offset, 30 * 12); // rows 10 and 20 went to the end
+    QCOMPARE(model.index(28, HistoryModel::Channel1Column).data().toString(), QStringLiteral("-2.00"));
+    QVERIFY(model.index(0, HistoryModel::DownloadColumn).data().toString().startsWith(QStringLiteral("#1 ")));
+}
+
+void TestHistory::rangeAndSummary_data()
+{
+    QTest::addColumn<QDateTime>("from");
+    QTest::addColumn<QDateTime>("to");
+    QTest::addColumn<qlonglong>("count");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    // 31 Jan 23:00 .. 23:59 is 60 minutes less the two undated ones.
+    QTest::newRow("January") << QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC)
+                             << QDateTime(QDate(2025, 2, 1), QTime(0, 0), Qt::UTC) << 58LL << "2025-01-31T23:00:00"
+                             << "2025-01-31T23:59:00";
+    QTest::newRow("1 February") << QDateTime(QDate(2025, 2, 1), QTime(0, 0), Qt::UTC)
+                                << QDateTime(QDate(2025, 2, 2), QTime(0, 0), Qt::UTC) << 1440LL << "2025-02-01T00:00:00"
+                                << "2025-02-01T23:59:00";
+    QTest::newRow("empty") << QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC)
+                           << QDateTime(QDate(2024, 2, 1), QTime(0, 0), Qt::UTC) << 0LL << ""
+                           << "";
+}
+
+void TestHistory::rangeAndSummary()
+{
+    QFETCH(QDateTime, from);
+    QFETCH(QDateTime, to);
+    QFETCH(qlonglong, count);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    const HistoryQuery query(archive, {recorder, SecondsOf(from), SecondsOf(to)});
+    const auto s = query.summary();
+    QVERIFY(s);
+    QCOMPARE(s->count, count);
+    QCOMPARE(s->undated, 2);
+    QCOMPARE(s->first ? IsoTime(*s->first) : QString(), first);
+    QCOMPARE(s->last ? IsoTime(*s->last) : QString(), last);
+    qint64 rows = 0;
+    QVERIFY(query.forEach([&](const HistoryRow &) { ++rows; }, nullptr, 50));
+    QCOMPARE(rows, count + 2);
+}
+
+void TestHistory::headingsFollowMeasurementTypes()
+{
+    HistoryModel model;
+    model.setQuery(std::make_shared<HistoryQuery>(archive, HistoryRange{recorder}), Labels(3, 2));
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("土壤水分 (%)"));
+    QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("环境湿度 (%RH)"));
+    const QString value = model.index(5, 1).data().toString();
+    // Other types afterwards: the same records under the new names, values unchanged.
+    model.setQuery(std::make_shared<HistoryQuery>(archive, HistoryRange{recorder}), Labels(5, 7));
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("电 压 值 (V)"));
+    QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("酸 碱 度"));
+    QCOMPARE(model.index(5, 1).data().toString(), value);
+}
+
+void TestHistory::csvExport()
+{
+    const QString path = programDir.filePath(QStringLiteral("range.csv"));
+    const HistoryQuery query(archive, {recorder, SecondsOf(QDateTime(QDate(2025, 1, 31), QTime(23, 28), Qt::UTC)),
+                                       SecondsOf(QDateTime(QDate(2025, 1, 31), QTime(23, 32), Qt::UTC))});
+    const ExportDone done = ExportCsv(query, Labels(3, 2), path);
+    QVERIFY2(done.ok, qPrintable(done.error));
+    QCOMPARE(done.rows, 4 + 2);
+    QByteArray bom;
+    const QStringList lines = CsvLines(path, &bom);
+    QCOMPARE(bom, QByteArray("\xEF\xBB\xBF"));
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines[0], QStringLiteral("时间,土壤水分 (%),环境湿度 (%RH),下载"));
+    const QStringList row = lines[3].split(u',');
+    QCOMPARE(row.size(), 4);
+    QCOMPARE(row[0], QStringLiteral("2025-01-31T23:30:00"));
+    QCOMPARE(row[1], QStringLiteral("-2.00"));
+    QCOMPARE(row[2], QString::number(((30 * 13) % 9000) / 100.0, 'f', 2));
+    QVERIFY(QDateTime::fromString(row[3], Qt::ISODate).isValid());
+    QCOMPARE(lines[5].section(u',', 0, 0), QStringLiteral("2025年01月32日23时10分00秒"));
+
+    // Exports into the data folder never take an existing name.
+    const QDateTime now(QDate(2025, 5, 3), QTime(14, 30));
+    const QString first = NewCsvPath(programDir.path(), now);
+    QCOMPARE(QFileInfo(first).fileName(), QStringLiteral("5-3-14-30.csv"));
+    QVERIFY(ExportCsv(query, Labels(3, 2), first).ok);
+    QCOMPARE(QFileInfo(NewCsvPath(programDir.path(), now)).fileName(), QStringLiteral("5-3-14-30 (2).csv"));
+
+    // A file that cannot be made: the reason, and nothing left behind.
+    QFile blocker(programDir.filePath(QStringLiteral("plain")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const ExportDone failed = ExportCsv(query, Labels(3, 2), blocker.fileName() + QStringLiteral("/x.csv"));
+    QVERIFY(!failed.ok);
+    QVERIFY(failed.error.contains(QStringLiteral("x.csv")));
+}
+
+void TestHistory::workbookExport()
+{
+    const HistoryQuery query(archive, {other, SecondsOf(QDateTime(QDate(2025, 2, 1), QTime(0, 0), Qt::UTC)),
+                                       SecondsOf(QDateTime(QDate(2025, 2, 1), QTime(0, 3), Qt::UTC)), false});
+    const ExportDone done = ExportWorkbook(query, programDir.path(), QDateTime(QDate(2025, 12, 1), QTime(9, 7)));
+    QVERIFY2(done.ok, qPrintable(done.error));
+    QCOMPARE(done.rows, 3);
+    QCOMPARE(QFileInfo(done.path).fileName(), QStringLiteral("12-1-9-7.xls"));
+    QCOMPARE(QFileInfo(done.path).dir().dirName(), QStringLiteral("data"));
+    READ_WITH_XLRD(xls, done.path);
+    QCOMPARE(xls.cell(0, 0, 0).toArray().at(1).toString(), QStringLiteral("QD4715记录数据表"));
+    QCOMPARE(xls.cell(0, 1, 0).toArray().at(1).toString(), QStringLiteral("日期"));
+    QCOMPARE(xls.cell(0, 1, 1).toArray().at(1).toString(), QStringLiteral("1#土壤温度"));
+    QCOMPARE(xls.cell(0, 2, 0).toArray().at(1).toString(), QStringLiteral("2025年02月01日00时00分00秒 "));
+    // Record 60 of that memory (00:00 on 1 February): values (61*7+3) and (61*13+3) hundredths.
+    QCOMPARE(xls.cell(0, 2, 1).toArray().at(1).toDouble(), (60 * 7 + 3) / 100.0);
+    QCOMPARE(xls.cell(0, 2, 2).toArray().at(1).toDouble(), (60 * 13 + 3) / 100.0);
+    QCOMPARE(xls.sheet(0).value(QStringLiteral("nrows")).toInt(), 5);
+}
+
+QTEST_GUILESS_MAIN(TestHistory)
+#include "tst_history.moc"
