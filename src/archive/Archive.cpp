@@ -6,10 +6,12 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QThread>
+#include <algorithm>
 
 namespace qd::archive {
 namespace {
@@ -176,6 +178,26 @@ bool Archive::open(const ArchiveLocation &location, const OpenOptions &options)
     m_location = location;
     m_options = options;
     m_dialect = DialectOf(location.engine);
+    // Two programs opening a new archive at once: the one that sets up the journal or the
+    // tables holds the file for a moment, and SQLite reports the other busy at once
+    // rather than waiting. It waits here, as long as a write would.
+    QElapsedTimer waited;
+    waited.start();
+    for (int attempt = 1;; ++attempt) {
+        bool busy = false;
+        if (openOnce(&busy))
+            return true;
+        if (!busy || waited.elapsed() >= m_options.busyTimeoutMs)
+            return false;
+        qCInfo(lcArchive) << "archive busy while opening, trying again:" << m_error;
+        QThread::msleep(std::min(20 * attempt, 200));
+    }
+}
+
+bool Archive::openOnce(bool *busy)
+{
+    const ArchiveLocation &location = m_location;
+    const OpenOptions &options = m_options;
     m_error.clear();
     m_notice.clear();
     m_setAside.clear();
@@ -210,11 +232,12 @@ bool Archive::open(const ArchiveLocation &location, const OpenOptions &options)
         }
     }
     if (!opened) {
+        *busy = m_dialect.busy(sqlError);
         m_error = QStringLiteral("无法打开记录存档 %1：%2").arg(location.describe(), why);
         close();
         return false;
     }
-    if (!PrepareSchema(database(), m_dialect, &why)) {
+    if (!PrepareSchema(database(), m_dialect, &why, busy)) {
         m_error = why;
         close();
         return false;

@@ -137,6 +137,7 @@ public:
 
 private:
     bool openConnection(QString *error, QSqlError *sqlError);
+    bool openOnce(bool *busy);
     bool setAsideDamaged(const QString &why);
     bool connectionAlive() const;
     ArchiveResult storeOnce(const DownloadToArchive &download, const QVector<MemoryRecord> &records,

@@ -102,11 +102,15 @@ int StoredSchemaVersion(const QSqlDatabase &db, QSqlError *error)
     }
 }
 
-bool PrepareSchema(const QSqlDatabase &db, const SqlDialect &dialect, QString *error)
+bool PrepareSchema(const QSqlDatabase &db, const SqlDialect &dialect, QString *error, bool *busy)
 {
+    if (busy)
+        *busy = false;
     QSqlError readError;
     int version = StoredSchemaVersion(db, &readError);
     if (version < 0) {
+        if (busy)
+            *busy = dialect.busy(readError);
         *error = QStringLiteral("无法读取记录存档：%1").arg(dialect.cause(readError));
         return false;
     }
@@ -140,6 +144,8 @@ bool PrepareSchema(const QSqlDatabase &db, const SqlDialect &dialect, QString *e
     } catch (const SqlFailure &f) {
         QSqlQuery(conn).exec(QStringLiteral("ROLLBACK"));
         qCWarning(lcArchive) << "schema" << f.error.text();
+        if (busy)
+            *busy = dialect.busy(f.error);
         *error = QStringLiteral("无法建立记录存档的表：%1").arg(dialect.cause(f.error));
         return false;
     }

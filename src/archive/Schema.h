@@ -14,7 +14,7 @@ inline constexpr int SchemaVersion = 1;
 // Creates the tables of an empty archive or migrates an older one, in one transaction.
 // False with *error (the operator's words) when the archive is newer than this program
 // or a statement failed; nothing is changed then.
-bool PrepareSchema(const QSqlDatabase &db, const SqlDialect &dialect, QString *error);
+bool PrepareSchema(const QSqlDatabase &db, const SqlDialect &dialect, QString *error, bool *busy = nullptr);
 
 // The version an archive holds: 0 for an empty database, -1 when it cannot be read.
 int StoredSchemaVersion(const QSqlDatabase &db, QSqlError *error = nullptr);

@@ -5,9 +5,9 @@
 #include "ArchiveFixture.h"
 #include "SimRig.h"
 #include "app/core/CredentialStore.h"
-#include "text/SettingsLine.h"
 #include "archive/History.h"
 #include "archive/SqlRun.h"
+#include "text/SettingsLine.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -366,8 +366,10 @@ int RunWriter(const QString &spec)
     ArchiveLocation l;
     l.path = words.value(0);
     Archive archive;
-    if (!archive.open(l))
+    if (!archive.open(l)) {
+        qWarning().noquote() << "writer could not open the archive:" << archive.error();
         return 3;
+    }
     int failures = 0;
     for (int i = 1; i <= words.value(2).toInt(); ++i) {
         failures +=
