@@ -235,26 +235,43 @@ void RecordRun::afterCounters(const RecordInfo &info)
 
 void RecordRun::startLoop(const RunPlan &plan)
 {
+    // A continuation adds to what the run has read; the first loop announces the run.
+    const bool first = !m_result.loopStarted;
     m_result.loopStarted = true;
-    m_result.planned = int(plan.blocks.size());
+    m_result.planned += int(plan.blocks.size());
     m_loopStartNs = ClockNowNs();
-    emit loopStarting(m_result.planned);
+    if (first)
+        emit loopStarting(m_result.planned);
 
     BlockDownload *download =
         makeDownload(plan.pointer ? plan.pointer : m_setup.pointer, m_setup.pauseMs, LineScheduler::Origin::Button);
-    const int first = plan.firstIndex;
+    const int firstIndex = plan.firstIndex;
     connect(download, &BlockDownload::blockStarting, this,
-            [this, first](int index, BlockSpec block) { emit blockStarting(first + index, block); });
-    connect(download, &BlockDownload::blockRead, this, [this, first](int index, BlockSpec block, const QString &text) {
-        const RunBlock read{first + index, block, text, 0};
-        m_result.blocks.append(read);
-        m_result.raw += text;
-        emit blockRead(read, QString());
-    });
+            [this, firstIndex](int index, BlockSpec block) { emit blockStarting(firstIndex + index, block); });
+    connect(download, &BlockDownload::blockRead, this,
+            [this, firstIndex](int index, BlockSpec block, const QString &text) {
+                const RunBlock read{firstIndex + index, block, text, 0};
+                m_result.blocks.append(read);
+                m_result.raw += text;
+                emit blockRead(read, QString());
+            });
     connect(download, &BlockDownload::progress, this, &RecordRun::step);
-    connect(download, &BlockDownload::finished, this, [this](const DownloadResult &r) {
+    connect(download, &BlockDownload::finished, this, [this, download](const DownloadResult &r) {
         m_result.download = r;
-        finish(EndOf(r.end));
+        const RunEnd end = EndOf(r.end);
+        if (end == RunEnd::Completed && !m_stopped && m_setup.continuation) {
+            if (const auto more = m_setup.continuation(m_result); more && !more->blocks.isEmpty()) {
+                download->deleteLater();
+                // Outside the block engine's finished signal: the next loop starts afresh.
+                QTimer::singleShot(0, this, [this, next = *more] {
+                    if (m_stopped)
+                        return finish(RunEnd::Stopped);
+                    startLoop(next);
+                });
+                return;
+            }
+        }
+        finish(end);
     });
     download->start(plan.blocks, plan.cut);
 }

@@ -82,6 +82,11 @@ struct RunSetup {
     // to the pointer; the caller checks the first two against the archive as blockRead
     // brings them and calls stop() when they differ.
     std::function<std::optional<RunPlan>(const RecordInfo &counters)> planner;
+    // Page loops: called each time the planned blocks have all been read, with what the
+    // run holds so far. Returns more blocks to read in the same run (a reading of new
+    // records goes on past the blocks it compared with the archive, or reads everything
+    // when they differed), or nullopt: the run is complete.
+    std::function<std::optional<RunPlan>(const RunResult &soFar)> continuation;
 };
 
 class RecordRun : public QObject {

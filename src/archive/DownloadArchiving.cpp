@@ -1,0 +1,138 @@
+#include "DownloadArchiving.h"
+
+#include "records/Counters.h"
+#include "records/RecordMemory.h"
+
+namespace qd::archive {
+
+using namespace qd::records;
+
+bool ArchivesRun(const RunResult &result)
+{
+    const bool loop =
+        result.mode == RunMode::PageLoop || result.mode == RunMode::OneClick || result.mode == RunMode::RecordByRecord;
+    return loop && result.loopStarted && !result.blocks.isEmpty();
+}
+
+QString EndWord(RunEnd end)
+{
+    switch (end) {
+    case RunEnd::Completed:
+        return QStringLiteral("completed");
+    case RunEnd::EndOfData:
+        return QStringLiteral("end-of-data");
+    case RunEnd::Stopped:
+        return QStringLiteral("stopped");
+    case RunEnd::Failed:
+        return QStringLiteral("failed");
+    case RunEnd::AddressLimit:
+        return QStringLiteral("address-limit");
+    case RunEnd::Skipped:
+        return QStringLiteral("skipped");
+    case RunEnd::CountReached:
+        return QStringLiteral("count-reached");
+    case RunEnd::Refused:
+        return QStringLiteral("refused");
+    case RunEnd::CountersFailed:
+        return QStringLiteral("counters-failed");
+    }
+    return QStringLiteral("unknown");
+}
+
+DownloadToArchive DownloadOf(const RunResult &result, const DownloadContext &context, int skipBlocks)
+{
+    DownloadToArchive d;
+    d.recorder = context.recorder;
+    d.when = context.started;
+    d.user = context.user;
+    d.recordCount = context.recordCount;
+    d.pointer = context.pointer;
+    if (result.counters) {
+        if (result.counters->count)
+            d.recordCount = *result.counters->count;
+        if (result.counters->pointer)
+            d.pointer = *result.counters->pointer;
+    }
+    for (int i = skipBlocks; i < result.blocks.size(); ++i)
+        d.blocks.append({result.blocks[i].block.start, result.blocks[i].text});
+    d.blocksPlanned = std::max(0, result.planned - skipBlocks);
+    d.end = EndWord(result.end);
+    d.complete = RunComplete(result);
+    return d;
+}
+
+NewRecordsSteps::NewRecordsSteps(const Archive *archive, RecorderKey recorder, int channelCount)
+    : m_archive(archive), m_recorder(std::move(recorder)), m_channelCount(channelCount)
+{
+}
+
+std::optional<RunPlan> NewRecordsSteps::plan(const RecordInfo &counters)
+{
+    if (counters.pointer)
+        m_pointer = *counters.pointer;
+    const RunPlan all = PagesPlan(PagesFor(m_pointer.value_or(0), PageBytes(m_channelCount)), m_pointer);
+    QString error;
+    m_known = m_archive && m_archive->isOpen() ? m_archive->knowledge(m_recorder, &error) : RecorderKnowledge{};
+    if (!m_archive || !m_archive->isOpen() || !error.isEmpty()) {
+        m_reason = QStringLiteral("记录存档无法查询%1，读取全部记录。")
+                       .arg(error.isEmpty() ? QString() : QStringLiteral("（%1）").arg(error));
+        return all;
+    }
+    m_plan = PlanNewRecords(m_known, m_pointer);
+    if (m_plan.full) {
+        m_reason = m_plan.reason;
+        return all;
+    }
+    m_full = false;
+    RunPlan compare;
+    compare.blocks = m_plan.verify;
+    compare.pointer = m_pointer;
+    return compare;
+}
+
+std::optional<RunPlan> NewRecordsSteps::next(const RunResult &soFar)
+{
+    if (m_full || m_compared)
+        return std::nullopt;
+    m_compared = true;
+    QVector<ArchiveBlock> read;
+    for (const RunBlock &b : soFar.blocks)
+        read.append({b.block.start, b.text});
+    const Verification v = VerifyAgainstArchive(m_known, read);
+    if (v.match) {
+        if (m_plan.resume.isEmpty())
+            return std::nullopt;
+        RunPlan rest;
+        rest.blocks = m_plan.resume;
+        rest.firstIndex = m_plan.resume.first().start / LoopBlockBytes;
+        rest.pointer = m_pointer;
+        return rest;
+    }
+    m_full = true;
+    m_reason = v.reason;
+    m_skip = int(soFar.blocks.size());
+    return PagesPlan(PagesFor(m_pointer.value_or(0), PageBytes(m_channelCount)), m_pointer);
+}
+
+DownloadToArchive NewRecordsSteps::download(const RunResult &result, const DownloadContext &context) const
+{
+    DownloadToArchive d = DownloadOf(result, context, m_skip);
+    d.newOnly = !m_full;
+    return d;
+}
+
+QString NewRecordsSteps::listingText(const RunResult &result) const
+{
+    if (m_full) {
+        QString raw;
+        for (int i = m_skip; i < result.blocks.size(); ++i)
+            raw += result.blocks[i].text;
+        return raw;
+    }
+    QVector<ArchiveBlock> blocks;
+    for (const RunBlock &b : result.blocks)
+        blocks.append({b.block.start, b.text});
+    return RawTextFrom(blocks, m_plan.firstNewOffset, m_pointer);
+}
+
+} // namespace qd::archive

@@ -1,0 +1,69 @@
+#pragma once
+// From a finished RecordRun to the archive, for the window and qd4715-cli alike: the
+// download as the archive keeps it, and the steps of a new-records-only download
+// (plan from the archive, compare, read on or read everything).
+#include "Archive.h"
+#include "NewRecords.h"
+#include "records/RecordRun.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace qd::archive {
+
+// Whether a run of this mode is a download the archive keeps: the loops over the
+// memory (page by page, one-click, record by record) that read at least one block.
+// A single page or record read by hand is a look, not a download.
+bool ArchivesRun(const records::RunResult &result);
+
+// The one word the archive keeps for how a run ended ("completed", "stopped", ...).
+QString EndWord(records::RunEnd end);
+
+struct DownloadContext {
+    RecorderKey recorder;
+    QString user;
+    QDateTime started = QDateTime::currentDateTime();
+    // The counters known before the run (the one-click chain reads its own).
+    std::optional<long long> recordCount;
+    std::optional<long long> pointer;
+};
+
+// The download of a finished run as the archive keeps it. skipBlocks leaves out the
+// first blocks read (a new-records-only run that compared them and then read all).
+DownloadToArchive DownloadOf(const records::RunResult &result, const DownloadContext &context, int skipBlocks = 0);
+
+// A new-records-only one-click download. Give planner() and continuation() to the run's
+// setup; after it finished, download() is what to archive and listingText() what the
+// listing and the workbook show.
+class NewRecordsSteps {
+public:
+    NewRecordsSteps(const Archive *archive, RecorderKey recorder, int channelCount);
+
+    // After the counters: block 0 and the last archived block, or everything.
+    std::optional<records::RunPlan> plan(const records::RecordInfo &counters);
+    // After the compared blocks: the rest when they matched, else everything again.
+    std::optional<records::RunPlan> next(const records::RunResult &soFar);
+
+    // Everything was read (nothing archived yet, the memory was cleared, another
+    // recorder): why, in the operator's words. Empty while only new records are read.
+    QString fullReason() const { return m_full ? m_reason : QString(); }
+    bool readsAll() const { return m_full; }
+    DownloadToArchive download(const records::RunResult &result, const DownloadContext &context) const;
+    // The raw text of the new records only (everything when all was read).
+    QString listingText(const records::RunResult &result) const;
+
+private:
+    const Archive *m_archive;
+    RecorderKey m_recorder;
+    int m_channelCount;
+    RecorderKnowledge m_known;
+    NewRecordsPlan m_plan;
+    std::optional<long long> m_pointer;
+    bool m_full = true;
+    bool m_compared = false;
+    int m_skip = 0; // blocks read for the comparison and then read again
+    QString m_reason;
+};
+
+} // namespace qd::archive
