@@ -173,8 +173,9 @@ int main(int argc, char **argv)
 
     std::unique_ptr<qd::ui::MainWindow> window;
     auto openMain = [&](const QString &user, QString *error) {
-        Q_UNUSED(user);
-        auto w = std::make_unique<qd::ui::MainWindow>(options);
+        qd::ui::MainWindowOptions forUser = options;
+        forUser.user = user;
+        auto w = std::make_unique<qd::ui::MainWindow>(forUser);
         if (!w->load(error))
             return false;
         w->show();

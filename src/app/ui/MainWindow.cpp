@@ -99,6 +99,7 @@ MainWindow::MainWindow(const MainWindowOptions &options, QWidget *parent)
     m_ctx.state = &m_state;
     m_ctx.programDir = options.programDir;
     m_ctx.archive = m_archive.get();
+    m_ctx.user = options.user;
 
     buildControls();
     buildTimers();

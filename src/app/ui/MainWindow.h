@@ -28,6 +28,7 @@ struct MainWindowOptions {
     // Creates the port: the real adapter, the simulated recorder's port or a test's fake.
     std::function<SerialPort *(QObject *parent)> makePort;
     LinkTiming timing;
+    QString user; // the account that logged in
 };
 
 class MainWindow : public QWidget {

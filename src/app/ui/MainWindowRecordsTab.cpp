@@ -5,6 +5,7 @@
 #include "MainWindowLayout.h"
 #include "WindowWidgets.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -105,6 +106,14 @@ QGroupBox *BuildDownloadFrame(QWidget *parent)
     stop->setFixedWidth(64);
     stop->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     grid->addWidget(stop, 0, 2, 3, 1);
+    // Page loops read only the blocks past what the record archive holds.
+    auto *newOnly = new QCheckBox(QStringLiteral("只读新记录"), frame);
+    newOnly->setObjectName(QStringLiteral("chkNewOnly"));
+    newOnly->setToolTip(QStringLiteral("按页读取时只读记录存档中还没有的记录"));
+    grid->addWidget(newOnly, 3, 1);
+    auto *archived = Label(frame, QStringLiteral("lblArchive"), QString());
+    archived->setWordWrap(true);
+    grid->addWidget(archived, 4, 0, 1, 3);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 2);
     return frame;

@@ -97,8 +97,33 @@ void RecordCountersPanel::readPointer()
     });
 }
 
+void RecordCountersPanel::setArchiveGuard(const RecordArchiving *archiving, std::function<void()> downloadFirst)
+{
+    m_archiving = archiving;
+    m_downloadFirst = std::move(downloadFirst);
+}
+
+bool RecordCountersPanel::archivedOrAccepted()
+{
+    if (!m_archiving)
+        return true;
+    const auto missing = m_archiving->unarchivedNow();
+    if (!missing || *missing <= 0)
+        return true;
+    const QString question = QStringLiteral("记录仪中有 %1 条记录尚未存入记录存档，清除后将无法再读取。\n"
+                                            "先下载这些记录吗？（“是”开始下载，不清除；“否”继续清除）")
+                                 .arg(*missing);
+    if (!AskYesNo(m_ctx.window, Prompt, question))
+        return true;
+    if (m_downloadFirst)
+        m_downloadFirst();
+    return false;
+}
+
 void RecordCountersPanel::clearPointer()
 {
+    if (!archivedOrAccepted())
+        return;
     const QString question =
         QStringLiteral("“清指针”将把记录仪的记录指针清零，记录仪中已存储的记录%1将无法再读取。\n确定要清指针吗？")
             .arg(m_boxes.recordsKnownText());
@@ -109,6 +134,8 @@ void RecordCountersPanel::clearPointer()
 
 void RecordCountersPanel::clearCount()
 {
+    if (!archivedOrAccepted())
+        return;
     const QString question =
         QStringLiteral("“清条数”将把记录仪的有效记录条数清零，记录仪中已存储的记录%1将无法再读取。\n确定要清条数吗？")
             .arg(m_boxes.recordsKnownText());

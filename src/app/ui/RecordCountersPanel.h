@@ -1,6 +1,7 @@
 #pragma once
 // The counter buttons of the frame "有效记录总数（及指针）": 读记录信息, the hidden 读指针,
 // 清指针, 清条数 and 手动记录.
+#include "RecordArchiving.h"
 #include "RecordBoxes.h"
 #include "records/Counters.h"
 
@@ -19,6 +20,9 @@ public:
     // The station of each request, read from the address box when its frame is built.
     records::StationSource stationNow() const;
     int channelCount() const;
+    // Before 清指针 and 清条数: the records not yet archived are told, and downloadFirst
+    // offered to read them instead of clearing.
+    void setArchiveGuard(const RecordArchiving *archiving, std::function<void()> downloadFirst);
 
 private:
     void readRecordInfo();
@@ -28,11 +32,15 @@ private:
     void manualRecord();
 
     void tellNoStation();
+    // False when the operator chose to download the unarchived records first.
+    bool archivedOrAccepted();
     // Checks the station box, then queues send with the address read when it runs.
     void submitWithStation(std::function<void(int station)> send);
 
     WindowContext &m_ctx;
     RecordBoxes m_boxes;
+    const RecordArchiving *m_archiving = nullptr;
+    std::function<void()> m_downloadFirst;
 };
 
 } // namespace qd::ui

@@ -10,6 +10,7 @@
 #include "records/RecordMemory.h"
 #include "records/RunWords.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,8 +41,9 @@ QString RecordsPanel::NotANumberMessage(const QString &boxCaption)
 }
 
 RecordsPanel::RecordsPanel(WindowContext &ctx, QObject *parent)
-    : QObject(parent), m_ctx(ctx), m_boxes(ctx), m_counters(new RecordCountersPanel(ctx, this))
+    : QObject(parent), m_ctx(ctx), m_boxes(ctx), m_archiving(ctx), m_counters(new RecordCountersPanel(ctx, this))
 {
+    m_counters->setArchiveGuard(&m_archiving, [this] { startPageLoop(true, true); });
     setObjectName(QStringLiteral("recordsPanel"));
     Connect(ctx, "cmdReadOneRec", this, [this] { readOneRecord(false); });
     Connect(ctx, "cmdRedall", this, [this] { startRecordRun(); });
@@ -205,6 +207,7 @@ void RecordsPanel::startRecordRun()
     setup.listingNow = [this] { return m_boxes.listingFileText(); };
     RecordRun *run = makeRun(RunMode::RecordByRecord, std::move(setup));
     m_recordRun = run;
+    const archive::DownloadContext context = m_archiving.contextNow();
     connect(run, &RecordRun::loopStarting, this, [this](int total) {
         m_boxes.receive->clear();
         m_boxes.listing->clear();
@@ -213,9 +216,10 @@ void RecordsPanel::startRecordRun()
         DownloadProgress::of(m_ctx.window)->begin(total);
     });
     connect(run, &RecordRun::blockRead, this, &RecordsPanel::showRecord);
-    connect(run, &RecordRun::finished, this, [this, run](const RunResult &result) {
+    connect(run, &RecordRun::finished, this, [this, run, context](const RunResult &result) {
         run->deleteLater();
         m_recordRun = nullptr;
+        archiveRun(result, context, nullptr);
         // A record that cannot be asked for ends the run with the panel left as it is.
         if (result.loopStarted && result.end != RunEnd::Refused)
             hideProgress();
@@ -235,13 +239,33 @@ void RecordsPanel::endRecordRun()
 
 // ---- page loops -----------------------------------------------------------------------
 
-void RecordsPanel::startPageLoop(bool oneClick)
+void RecordsPanel::startPageLoop(bool oneClick, bool newOnly)
 {
     if (m_loop)
         return;
     RunSetup setup = setupFor(false);
     setup.pages = m_boxes.pages->text();
     setup.pauseMs = m_ctx.link->timing().pagePauseMs;
+    const archive::DownloadContext context = m_archiving.contextNow();
+    if (auto *box = m_ctx.control<QCheckBox>(QStringLiteral("chkNewOnly")))
+        newOnly = newOnly || box->isChecked();
+    std::shared_ptr<archive::NewRecordsSteps> steps;
+    // The page loop plans from the pointer box; without a pointer read it reads the pages.
+    if (newOnly && (oneClick || setup.pointer)) {
+        steps = std::make_shared<archive::NewRecordsSteps>(m_archiving.archive(), context.recorder, channelCount());
+        if (oneClick) {
+            setup.planner = [steps](const RecordInfo &info) { return steps->plan(info); };
+        } else {
+            RecordInfo known;
+            known.sent = true;
+            if (*setup.pointer <= 0xFFFF)
+                known.pointer = quint16(*setup.pointer);
+            setup.plan = steps->plan(known);
+        }
+        setup.continuation = [steps](const RunResult &soFar) { return steps->next(soFar); };
+    } else if (newOnly) {
+        tell(QStringLiteral("未读到记录指针（请先按“读记录信息”），读取全部记录。"), false);
+    }
     // The one-click read holds the buttons from its counters to the end of its processing.
     if (oneClick)
         m_loopBusy = std::make_unique<RecordsWorkScope>(RecordsWork::of(m_ctx));
@@ -262,11 +286,12 @@ void RecordsPanel::startPageLoop(bool oneClick)
             [this](int index, BlockSpec) { m_boxes.countIC->setText(QString::number(index)); });
     connect(run, &RecordRun::blockRead, this,
             [this](const RunBlock &block, const QString &) { m_boxes.appendRaw(block.text); });
-    connect(run, &RecordRun::finished, this, [this, run](const RunResult &result) {
+    connect(run, &RecordRun::finished, this, [this, run, context, steps](const RunResult &result) {
         run->deleteLater();
         m_loop = nullptr;
         if (result.loopStarted)
             hideProgress();
+        archiveRun(result, context, steps.get());
         tellEnd(result);
         if (result.mode == RunMode::OneClick && result.loopStarted) {
             // What was read is processed, also after a stop or a failure.
@@ -276,6 +301,23 @@ void RecordsPanel::startPageLoop(bool oneClick)
         m_loopBusy.reset();
     });
     run->start();
+}
+
+// Before the end is told: the download goes into the archive. A new-records-only run
+// leaves the raw text of the new records only, for the listing and the workbook.
+void RecordsPanel::archiveRun(const RunResult &result, const archive::DownloadContext &context,
+                              const archive::NewRecordsSteps *steps)
+{
+    if (!archive::ArchivesRun(result))
+        return;
+    if (!steps) {
+        m_archiving.store(result, archive::DownloadOf(result, context));
+        return;
+    }
+    m_boxes.receive->setPlainText(steps->listingText(result));
+    const QString outcome = m_archiving.store(result, steps->download(result, context));
+    if (!steps->fullReason().isEmpty())
+        tell(steps->fullReason() + u'\n' + outcome, false);
 }
 
 void RecordsPanel::stopReading()

@@ -3,6 +3,7 @@
 // 按页读取所有记录, the hidden 一键读取所有记录, and 停止. Each download is a RecordRun of
 // the records core; the panel starts it with what the boxes hold and shows what it says.
 // The counter buttons are the RecordCountersPanel's.
+#include "RecordArchiving.h"
 #include "RecordBoxes.h"
 #include "records/RecordRun.h"
 
@@ -38,7 +39,11 @@ private:
     void readOneRecord(bool tick);
     void startRecordRun();
     void endRecordRun();
-    void startPageLoop(bool oneClick);
+    // newOnly: only the records past the archive (the check box "只读新记录", or the
+    // download the clear buttons offer first).
+    void startPageLoop(bool oneClick, bool newOnly = false);
+    void archiveRun(const records::RunResult &result, const archive::DownloadContext &context,
+                    const archive::NewRecordsSteps *steps);
     void stopReading();
 
     void hideProgress();
@@ -49,6 +54,7 @@ private:
 
     WindowContext &m_ctx;
     RecordBoxes m_boxes;
+    RecordArchiving m_archiving;
     RecordCountersPanel *m_counters;
 
     QPointer<records::RecordRun> m_loop;      // the running page loop or one-click read

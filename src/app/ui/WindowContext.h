@@ -29,6 +29,7 @@ struct WindowContext {
     WindowState *state = nullptr;
     QString programDir;                  // every file of the system lives here
     archive::Archive *archive = nullptr; // the record archive; opened by MainWindow::load
+    QString user;                        // who logged in: kept with each archived download
 
     template <typename T> T *control(const QString &name) const
     {

@@ -1,0 +1,86 @@
+#include "RecordArchiving.h"
+
+#include "Messages.h"
+#include "WindowContext.h"
+#include "text/TextNumber.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace qd::ui {
+
+RecordArchiving::RecordArchiving(WindowContext &ctx) : m_ctx(ctx) {}
+
+const archive::Archive *RecordArchiving::archive() const
+{
+    return m_ctx.archive;
+}
+
+std::optional<archive::RecorderKey> RecordArchiving::recorderNow() const
+{
+    auto *port = m_ctx.control<QComboBox>(QStringLiteral("Combo1"));
+    auto *station = m_ctx.control<QLineEdit>(QStringLiteral("txtStationID"));
+    if (!port || !station)
+        return std::nullopt;
+    const auto address = ReadWholeNumber(station->text());
+    if (!address || *address < 0 || *address > 255)
+        return std::nullopt;
+    return archive::RecorderKey{port->currentText(), int(*address)};
+}
+
+archive::DownloadContext RecordArchiving::contextNow() const
+{
+    archive::DownloadContext c;
+    if (const auto key = recorderNow())
+        c.recorder = *key;
+    c.user = m_ctx.user;
+    if (auto *count = m_ctx.control<QLineEdit>(QStringLiteral("txtRecord")))
+        if (const auto n = ReadWholeNumber(count->text()); n && *n >= 0)
+            c.recordCount = *n;
+    if (auto *pointer = m_ctx.control<QLineEdit>(QStringLiteral("txtRecPoint")))
+        if (const auto p = ReadWholeNumber(pointer->text()); p && *p >= 0)
+            c.pointer = *p;
+    return c;
+}
+
+QString RecordArchiving::store(const records::RunResult &result, const archive::DownloadToArchive &download)
+{
+    if (!archive::ArchivesRun(result))
+        return {};
+    archive::ArchiveResult stored;
+    if (!m_ctx.archive || !m_ctx.archive->isOpen()) {
+        // Told in a box when the window opened the archive; here the line under the buttons.
+        stored.error = m_ctx.archive && !m_ctx.archive->error().isEmpty() ? m_ctx.archive->error()
+                                                                          : QStringLiteral("记录存档未打开");
+        const QString text = stored.message();
+        show(text);
+        return text;
+    }
+    if (download.recorder.port.isEmpty())
+        stored.error = QStringLiteral("端口或设备地址无效，不知道是哪台记录仪");
+    else
+        stored = m_ctx.archive->storeDownload(download);
+    const QString text = stored.message();
+    show(text);
+    if (!stored.ok)
+        ShowMessage(m_ctx.window, QStringLiteral("系统提示"), text, QMessageBox::Warning);
+    return text;
+}
+
+std::optional<long long> RecordArchiving::unarchivedNow() const
+{
+    const auto key = recorderNow();
+    const archive::DownloadContext c = contextNow();
+    if (!key || !c.recordCount || !m_ctx.archive || !m_ctx.archive->isOpen())
+        return std::nullopt;
+    return m_ctx.archive->unarchivedCount(*key, *c.recordCount);
+}
+
+void RecordArchiving::show(const QString &text) const
+{
+    if (auto *label = m_ctx.control<QLabel>(QStringLiteral("lblArchive")))
+        label->setText(QString(text).replace(u'\n', u' '));
+}
+
+} // namespace qd::ui

@@ -1,0 +1,200 @@
+// The record tab's downloads and the record archive in the real window against the
+// simulated recorder: a one-click download lands in archive.db, "只读新记录" reads only
+// the new blocks and leaves only the new records to process, an archive that cannot be
+// opened leaves the download as it was, and the clear buttons offer to download the
+// records not yet archived.
+#include "app/ui/MainWindow.h"
+#include "app/ui/Messages.h"
+#include "archive/Archive.h"
+#include "common/TestClock.h"
+#include "export/RecordDecoder.h"
+#include "modbus/Link.h"
+#include "sim/Recorder.h"
+#include "sim/SimulatedPort.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace qd;
+using namespace qd::ui;
+
+class TestWindowArchive : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void downloadsLandOnceAndNewOnlyReadsNew();
+    void unopenedArchiveKeepsTheDownload();
+    void clearOffersDownloadFirst();
+
+private:
+    template <typename T> T *control(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
+    void makeWindow();
+    bool oneClick();
+    int archivedRecords();
+
+    std::unique_ptr<TestClock> clock;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<sim::Recorder> recorder;
+    MainWindow *window = nullptr;
+    QList<Message> messages;
+    bool answer = true;
+    QList<QByteArray> sent;
+};
+
+void TestWindowArchive::init()
+{
+    clock = std::make_unique<TestClock>();
+    dir = std::make_unique<QTemporaryDir>();
+    recorder = std::make_unique<sim::Recorder>();
+    recorder->setRecording(false);
+    recorder->setStation(2);
+    recorder->loadDemoRecords(400);
+    messages.clear();
+    answer = true;
+    SetMessageHandler([this](const Message &m) {
+        messages.append(m);
+        return answer;
+    });
+}
+
+void TestWindowArchive::makeWindow()
+{
+    MainWindowOptions options;
+    options.programDir = dir->path();
+    options.timing = LinkTiming{true, 0};
+    options.user = QStringLiteral("demo");
+    sim::Recorder *model = recorder.get();
+    options.makePort = [model](QObject *parent) -> SerialPort * { return new sim::SimulatedPort(model, parent); };
+    window = new MainWindow(options, nullptr);
+    QVERIFY(window->context().link->port()->open());
+    control<QLineEdit>("txtStationID")->setText(QStringLiteral("2"));
+    connect(window->context().link, &Link::frameSent, this, [this](const QByteArray &f) { sent.append(f); });
+}
+
+void TestWindowArchive::cleanup()
+{
+    delete window;
+    window = nullptr;
+    recorder.reset();
+    SetMessageHandler({});
+    dir.reset();
+    clock.reset();
+    sent.clear();
+}
+
+// "一键读取所有记录" (its button is hidden; the click is the same) to the end of processing.
+bool TestWindowArchive::oneClick()
+{
+    sent.clear();
+    control<QPushButton>("cmdReadAllpage")->click();
+    return clock->runUntil([this] { return control<QPushButton>("CmdReadByPage")->isEnabled(); }, 120000);
+}
+
+int TestWindowArchive::archivedRecords()
+{
+    archive::Archive a;
+    archive::ArchiveLocation l;
+    l.path = QDir(dir->path()).filePath(QStringLiteral("archive.db"));
+    if (!a.open(l))
+        return -1;
+    const auto r = a.findRecorder({control<QComboBox>("Combo1")->currentText(), 2});
+    return r ? int(r->records) : 0;
+}
+
+int BlockRequests(const QList<QByteArray> &frames)
+{
+    int n = 0;
+    for (const QByteArray &f : frames)
+        n += f.size() > 1 && quint8(f[1]) == 4;
+    return n;
+}
+
+void TestWindowArchive::downloadsLandOnceAndNewOnlyReadsNew()
+{
+    makeWindow();
+    QVERIFY(window->openArchive());
+    QVERIFY(oneClick());
+    QCOMPARE(archivedRecords(), 400);
+    QVERIFY2(control<QLabel>("lblArchive")->text().contains(QStringLiteral("新记录 400 条")),
+             qPrintable(control<QLabel>("lblArchive")->text()));
+    // The same download again stores nothing twice.
+    QVERIFY(oneClick());
+    QCOMPARE(archivedRecords(), 400);
+
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(recorder->storeRecord());
+    control<QCheckBox>("chkNewOnly")->setChecked(true);
+    QVERIFY(oneClick());
+    QVERIFY2(BlockRequests(sent) <= 3, qPrintable(QString::number(BlockRequests(sent))));
+    QCOMPARE(archivedRecords(), 410);
+    const QString raw = control<QPlainTextEdit>("txtReceive")->toPlainText();
+    QCOMPARE(RecordDecoder(raw).total(), 10);
+    QCOMPARE(control<QPlainTextEdit>("txtHaveDone")->toPlainText().count(u'\n'), 10);
+    for (const Message &m : messages)
+        QVERIFY2(m.icon != QMessageBox::Warning, qPrintable(m.text));
+}
+
+void TestWindowArchive::unopenedArchiveKeepsTheDownload()
+{
+    // archive.db is a folder: no database can be opened there.
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("archive.db")));
+    makeWindow();
+    QVERIFY(!window->openArchive());
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().text.contains(QStringLiteral("下载照常进行")));
+    QVERIFY(oneClick());
+    QCOMPARE(RecordDecoder(control<QPlainTextEdit>("txtReceive")->toPlainText()).total(), 400);
+    QVERIFY(QFile::exists(QDir(dir->path()).filePath(QStringLiteral("page.txt"))));
+    QVERIFY(control<QLabel>("lblArchive")->text().contains(QStringLiteral("未能存入记录存档")));
+}
+
+void TestWindowArchive::clearOffersDownloadFirst()
+{
+    makeWindow();
+    QVERIFY(window->openArchive());
+    QVERIFY(oneClick());
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(recorder->storeRecord());
+    control<QPushButton>("cmdPoint")->click(); // 读记录信息: the count is 410 now
+    QVERIFY(clock->runUntil([this] { return control<QLineEdit>("txtRecord")->text() == QStringLiteral("410"); }, 5000));
+
+    // "是": the ten are downloaded first, nothing is cleared.
+    messages.clear();
+    sent.clear();
+    answer = true;
+    control<QPushButton>("cmdClearRecCount")->click();
+    QVERIFY(!messages.isEmpty());
+    QVERIFY2(messages.first().text.contains(QStringLiteral("有 10 条记录尚未存入记录存档")),
+             qPrintable(messages.first().text));
+    QVERIFY(clock->runUntil([this] { return archivedRecords() == 410; }, 120000));
+    QVERIFY(clock->runUntil([this] { return control<QPushButton>("CmdReadByPage")->isEnabled(); }, 120000));
+    QVERIFY(BlockRequests(sent) <= 3);
+    QCOMPARE(recorder->recordCount(), 410);
+
+    // Everything archived: the usual confirmation only, then the clear.
+    messages.clear();
+    control<QPushButton>("cmdClearRecCount")->click();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().text.contains(QStringLiteral("确定要清条数吗")));
+    QVERIFY(clock->runUntil([this] { return recorder->recordCount() == 0; }, 5000));
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestWindowArchive test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_window_archive.moc"
