@@ -71,7 +71,7 @@ QString RecorderTimeText(const HistoryRow &row);
 
 // "2012-05-03T14:30:00" for a time of the recorder's clock.
 QString IsoTime(qint64 recordedAt);
-// The same as a QDateTime (time spec UTC, as stored), and back.
+// The same as a QDateTime (in UTC, as stored), and back.
 qint64 SecondsOf(const QDateTime &recorderTime);
 
 // A channel's heading: the title and unit of its measurement type (ModSet.set), taken

@@ -368,8 +368,8 @@ void RecordRun::readBlock(const BlockSpec &block, LineScheduler::Origin origin, 
     BlockDownload *download = makeDownload(m_setup.pointer, 0, origin);
     m_pending = true;
     connect(download, &BlockDownload::blockRead, this,
-            [this, number, record, run](int, BlockSpec spec, const QString &text) {
-                const RunBlock read{int(m_result.blocks.size()), spec, text, number};
+            [this, number, record, run](int, BlockSpec block, const QString &text) {
+                const RunBlock read{int(m_result.blocks.size()), block, text, number};
                 m_result.blocks.append(read);
                 m_result.raw += text;
                 m_next = number + 1;

@@ -360,9 +360,9 @@ void TestArchive::twoWritersLoseNothing()
 // The other program of twoProgramsLoseNothing: this test executable started again with
 // QD_ARCHIVE_WRITER="PATH STATION DOWNLOADS" stores its downloads and exits 0 when all
 // of them were archived.
-int RunWriter(const QString &spec)
+int RunWriter(const QString &task)
 {
-    const QStringList words = spec.split(u' ');
+    const QStringList words = task.split(u' ');
     ArchiveLocation l;
     l.path = words.value(0);
     Archive archive;
