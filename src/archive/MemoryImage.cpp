@@ -1,5 +1,7 @@
 #include "MemoryImage.h"
 
+#include "text/HexDigit.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 
@@ -12,19 +14,13 @@ std::optional<QByteArray> BlockBytes(const QString &text)
     int digits = 0;
     int value = 0;
     for (QChar c : text) {
-        int d;
         if (c == u' ') {
             if (digits == 1)
                 return std::nullopt;
             continue;
         }
-        if (c >= u'0' && c <= u'9')
-            d = c.unicode() - u'0';
-        else if (c >= u'A' && c <= u'F')
-            d = c.unicode() - u'A' + 10;
-        else if (c >= u'a' && c <= u'f')
-            d = c.unicode() - u'a' + 10;
-        else
+        const int d = HexDigitValue(c);
+        if (d < 0)
             return std::nullopt;
         value = value * 16 + d;
         if (++digits == 2) {

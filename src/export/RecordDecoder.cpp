@@ -1,5 +1,7 @@
 #include "RecordDecoder.h"
 
+#include "text/HexDigit.h"
+
 #include <QStringView>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -45,14 +47,8 @@ std::optional<qint64> ReadHex(QStringView token)
         return std::nullopt;
     qint64 value = 0;
     for (QChar c : token) {
-        int digit;
-        if (c >= u'0' && c <= u'9')
-            digit = c.unicode() - u'0';
-        else if (c >= u'A' && c <= u'F')
-            digit = c.unicode() - u'A' + 10;
-        else if (c >= u'a' && c <= u'f')
-            digit = c.unicode() - u'a' + 10;
-        else
+        const int digit = HexDigitValue(c);
+        if (digit < 0)
             return std::nullopt;
         if (value > (qint64(1) << 55))
             return std::nullopt;
