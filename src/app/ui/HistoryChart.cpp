@@ -1,6 +1,7 @@
 #include "HistoryChart.h"
 
 #include "archive/MemoryImage.h"
+#include "export/MeasurementTypes.h"
 
 #include <QDateTime>
 
@@ -45,6 +46,9 @@ ChartChannels HistoryChartChannels(double sensor1Type, double sensor2Type)
     ChartChannels channels;
     const double types[2] = {sensor1Type, sensor2Type};
     for (int c = 0; c < charts::kChartChannels; ++c) {
+        // A code outside the table leaves the channel unnamed: the chart says "通道2" alone.
+        if (!FindMeasurementType(types[c]))
+            continue;
         const archive::ChannelLabel label = archive::ChannelLabelFor(types[c], c);
         channels[std::size_t(c)] = {label.title, label.unit};
     }
