@@ -4,6 +4,8 @@
 #include "export/MeasurementTypes.h"
 
 #include <QTimeZone>
+#include <algorithm>
+#include <cmath>
 
 namespace qd::archive {
 namespace {
@@ -37,15 +39,59 @@ qlonglong ToOf(const HistoryRange &r)
     return r.to.value_or(std::numeric_limits<qint64>::max());
 }
 
+// The value of a channel column in hundredths, signed as the recorder stores it (a high
+// byte above 0x30 is negative).
+QString SignedColumn(const char *column)
+{
+    return QStringLiteral("(CASE WHEN r.%1 >= 12544 THEN r.%1 - 65536 ELSE r.%1 END)").arg(QLatin1String(column));
+}
+
+// " AND (...)" keeping the records outside the limits, empty without that filter. The
+// bounds are whole numbers the program computed, written into the text as they are.
+QString OutsideClause(const HistoryRange &r)
+{
+    if (!r.outsideOf)
+        return {};
+    QStringList tests;
+    const char *columns[2] = {"raw1", "raw2"};
+    for (int c = 0; c < 2; ++c) {
+        const HundredthsBounds b = BoundsOf((*r.outsideOf)[std::size_t(c)]);
+        const QString value = SignedColumn(columns[c]);
+        if (b.lowest)
+            tests << QStringLiteral("%1 < %2").arg(value).arg(*b.lowest);
+        if (b.highest)
+            tests << QStringLiteral("%1 > %2").arg(value).arg(*b.highest);
+    }
+    if (tests.isEmpty())
+        return QStringLiteral(" AND 1 = 0"); // no limit, nothing outside
+    return QStringLiteral(" AND (%1)").arg(tests.join(QStringLiteral(" OR ")));
+}
+
 } // namespace
+
+HundredthsBounds BoundsOf(const ValueLimits &limits)
+{
+    // Stored values are whole hundredths; a limit typed as 0.29 is 28.999... hundredths
+    // as a double, so a hair's tolerance keeps a value on the limit inside.
+    constexpr double Tolerance = 1e-6;
+    constexpr double Widest = 1e15;
+    HundredthsBounds b;
+    if (limits.lower && std::isfinite(*limits.lower))
+        b.lowest = qint64(std::ceil(std::clamp(*limits.lower * 100 - Tolerance, -Widest, Widest)));
+    if (limits.upper && std::isfinite(*limits.upper))
+        b.highest = qint64(std::floor(std::clamp(*limits.upper * 100 + Tolerance, -Widest, Widest)));
+    return b;
+}
 
 std::optional<HistorySummary> HistoryQuery::summary(QString *error) const
 {
     try {
         const QSqlDatabase db = m_archive->database();
+        const QString outside = OutsideClause(m_range);
         QSqlQuery q = Run(db,
-                          QStringLiteral("SELECT COUNT(*), MIN(recorded_at), MAX(recorded_at) FROM record"
-                                         " WHERE recorder_id = ? AND recorded_at >= ? AND recorded_at < ?"),
+                          QStringLiteral("SELECT COUNT(*), MIN(r.recorded_at), MAX(r.recorded_at) FROM record r"
+                                         " WHERE r.recorder_id = ? AND r.recorded_at >= ? AND r.recorded_at < ?") +
+                              outside,
                           {qlonglong(m_range.recorderId), FromOf(m_range), ToOf(m_range)});
         HistorySummary s;
         if (q.next()) {
@@ -58,9 +104,11 @@ std::optional<HistorySummary> HistoryQuery::summary(QString *error) const
         q.finish();
         if (m_range.undated)
             s.undated =
-                RunValue(db,
-                         QStringLiteral("SELECT COUNT(*) FROM record WHERE recorder_id = ? AND recorded_at IS NULL"),
-                         {qlonglong(m_range.recorderId)})
+                RunValue(
+                    db,
+                    QStringLiteral("SELECT COUNT(*) FROM record r WHERE r.recorder_id = ? AND r.recorded_at IS NULL") +
+                        outside,
+                    {qlonglong(m_range.recorderId)})
                     .toLongLong();
         return s;
     } catch (const SqlFailure &f) {
@@ -77,18 +125,22 @@ std::optional<QVector<HistoryRow>> HistoryQuery::page(const std::optional<Histor
     try {
         const QSqlDatabase db = m_archive->database();
         const qlonglong recorder = m_range.recorderId;
+        const QString outside = OutsideClause(m_range);
         if (!after || !after->undated) {
             // Dated records by time, then id: the index (recorder_id, recorded_at, id) in order.
             QSqlQuery q =
                 after
                     ? Run(db,
-                          Columns + QStringLiteral(" WHERE r.recorder_id = ? AND r.recorded_at >= ?"
-                                                   " AND r.recorded_at < ? AND (r.recorded_at, r.id) > (?, ?)"
-                                                   " ORDER BY r.recorded_at, r.id LIMIT ?"),
+                          Columns +
+                              QStringLiteral(" WHERE r.recorder_id = ? AND r.recorded_at >= ?"
+                                             " AND r.recorded_at < ? AND (r.recorded_at, r.id) > (?, ?)") +
+                              outside + QStringLiteral(" ORDER BY r.recorded_at, r.id LIMIT ?"),
                           {recorder, FromOf(m_range), ToOf(m_range), qlonglong(after->at), qlonglong(after->id), limit})
                     : Run(db,
-                          Columns + QStringLiteral(" WHERE r.recorder_id = ? AND r.recorded_at >= ?"
-                                                   " AND r.recorded_at < ? ORDER BY r.recorded_at, r.id LIMIT ?"),
+                          Columns +
+                              QStringLiteral(" WHERE r.recorder_id = ? AND r.recorded_at >= ?"
+                                             " AND r.recorded_at < ?") +
+                              outside + QStringLiteral(" ORDER BY r.recorded_at, r.id LIMIT ?"),
                           {recorder, FromOf(m_range), ToOf(m_range), limit});
             while (q.next())
                 rows.append(RowOf(q));
@@ -96,10 +148,11 @@ std::optional<QVector<HistoryRow>> HistoryQuery::page(const std::optional<Histor
         }
         if (rows.size() < limit && m_range.undated) {
             const qlonglong afterId = after && after->undated ? after->id : 0;
-            QSqlQuery q = Run(db,
-                              Columns + QStringLiteral(" WHERE r.recorder_id = ? AND r.recorded_at IS NULL AND r.id > ?"
-                                                       " ORDER BY r.id LIMIT ?"),
-                              {recorder, afterId, int(limit - rows.size())});
+            QSqlQuery q =
+                Run(db,
+                    Columns + QStringLiteral(" WHERE r.recorder_id = ? AND r.recorded_at IS NULL AND r.id > ?") +
+                        outside + QStringLiteral(" ORDER BY r.id LIMIT ?"),
+                    {recorder, afterId, int(limit - rows.size())});
             while (q.next())
                 rows.append(RowOf(q));
             q.finish();
@@ -133,6 +186,37 @@ bool HistoryQuery::forEach(const std::function<void(const HistoryRow &)> &each, 
         if (rows->size() < pageSize)
             return true;
         cursor = cursorOf(rows->last());
+    }
+}
+
+bool HistoryQuery::forEachDated(const std::function<void(qint64, quint16, quint16)> &each, QString *error,
+                                int pageSize) const
+{
+    const QString head = QStringLiteral("SELECT r.id, r.recorded_at, r.raw1, r.raw2 FROM record r"
+                                        " WHERE r.recorder_id = ? AND r.recorded_at >= ? AND r.recorded_at < ?");
+    const QString tail = OutsideClause(m_range) + QStringLiteral(" ORDER BY r.recorded_at, r.id LIMIT ?");
+    try {
+        const QSqlDatabase db = m_archive->database();
+        const qlonglong recorder = m_range.recorderId;
+        std::optional<std::pair<qlonglong, qlonglong>> after; // (recorded_at, id) of the page's last row
+        for (;;) {
+            QSqlQuery q = after ? Run(db, head + QStringLiteral(" AND (r.recorded_at, r.id) > (?, ?)") + tail,
+                                      {recorder, FromOf(m_range), ToOf(m_range), after->first, after->second, pageSize})
+                                : Run(db, head + tail, {recorder, FromOf(m_range), ToOf(m_range), pageSize});
+            int rows = 0;
+            while (q.next()) {
+                ++rows;
+                after = {q.value(1).toLongLong(), q.value(0).toLongLong()};
+                each(after->first, quint16(q.value(2).toInt()), quint16(q.value(3).toInt()));
+            }
+            q.finish();
+            if (rows < pageSize)
+                return true;
+        }
+    } catch (const SqlFailure &f) {
+        if (error)
+            *error = m_archive->dialect().cause(f.error);
+        return false;
     }
 }
 

@@ -7,10 +7,18 @@
 #include <QHash>
 #include <QString>
 #include <QVector>
+#include <array>
 #include <functional>
 #include <optional>
 
 namespace qd::archive {
+
+// A channel's alarm limits in its unit (limits.set); a value on a limit is inside.
+struct ValueLimits {
+    std::optional<double> lower;
+    std::optional<double> upper;
+};
+using ChannelValueLimits = std::array<ValueLimits, 2>;
 
 // Times are seconds since 1970 of the recorder's clock (read as UTC, as stored).
 struct HistoryRange {
@@ -18,7 +26,18 @@ struct HistoryRange {
     std::optional<qint64> from; // first second included
     std::optional<qint64> to;   // first second no longer included
     bool undated = true;        // list the records without a valid date at the end
+    // Only the records with a value of either channel outside its limits (none when no
+    // limit is set).
+    std::optional<ChannelValueLimits> outsideOf;
 };
+
+// The lowest and highest value inside a channel's limits in hundredths, the steps the
+// recorder stores: a record is outside when its value lies below or above.
+struct HundredthsBounds {
+    std::optional<qint64> lowest;
+    std::optional<qint64> highest;
+};
+HundredthsBounds BoundsOf(const ValueLimits &limits);
 
 struct HistoryRow {
     qint64 id = 0;
@@ -57,6 +76,10 @@ public:
     // Every row of the range in order, a page at a time; false (with *error) on a failure.
     bool forEach(const std::function<void(const HistoryRow &)> &each, QString *error = nullptr,
                  int pageSize = 16384) const;
+    // Only time and values of the dated records of the range, in time order: what a chart
+    // of a million records needs, read a page at a time without the rest of the rows.
+    bool forEachDated(const std::function<void(qint64 recordedAt, quint16 raw1, quint16 raw2)> &each,
+                      QString *error = nullptr, int pageSize = 65536) const;
 
     static HistoryCursor cursorOf(const HistoryRow &row);
 

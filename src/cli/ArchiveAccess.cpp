@@ -16,6 +16,33 @@ std::optional<QString> ArchivePasswordFromEnvironment()
     return env.value(name);
 }
 
+std::optional<archive::RecorderInfo> PickArchiveRecorder(const archive::Archive &archive, const ParsedArgs &args,
+                                                         const Output &out)
+{
+    QString error;
+    const QVector<archive::RecorderInfo> all = archive.recorders(&error);
+    if (!error.isEmpty()) {
+        out.message(error);
+        return std::nullopt;
+    }
+    if (!args.has(QStringLiteral("recorder"))) {
+        if (all.size() == 1)
+            return all.first();
+        out.message(all.isEmpty() ? QStringLiteral("the archive holds no recorder yet")
+                                  : QStringLiteral("--recorder R is needed: the number or name from "
+                                                   "\"archive recorders\""));
+        return std::nullopt;
+    }
+    const QString wanted = args.value(QStringLiteral("recorder")).trimmed();
+    bool number = false;
+    const qint64 id = wanted.toLongLong(&number);
+    for (const archive::RecorderInfo &r : all)
+        if ((number && r.id == id) || r.name == wanted)
+            return r;
+    out.message(QStringLiteral("the archive has no recorder \"%1\" (see \"archive recorders\")").arg(wanted));
+    return std::nullopt;
+}
+
 bool OpenCliArchive(archive::Archive &archive, const QString &programDir, const Output &out)
 {
     using namespace qd::archive;

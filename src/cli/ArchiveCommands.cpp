@@ -90,33 +90,7 @@ public:
 private:
     int open() { return OpenCliArchive(m_archive, m_dir, m_out) ? ExitDone : ExitUsage; }
 
-    // --recorder: its number (from "archive recorders") or its name; may be left out
-    // when the archive knows one recorder only.
-    std::optional<RecorderInfo> pickRecorder()
-    {
-        QString error;
-        const QVector<RecorderInfo> all = m_archive.recorders(&error);
-        if (!error.isEmpty()) {
-            m_out.message(error);
-            return std::nullopt;
-        }
-        if (!m_line.args.has(QStringLiteral("recorder"))) {
-            if (all.size() == 1)
-                return all.first();
-            m_out.message(all.isEmpty() ? QStringLiteral("the archive holds no recorder yet")
-                                        : QStringLiteral("--recorder R is needed: the number or name from "
-                                                         "\"archive recorders\""));
-            return std::nullopt;
-        }
-        const QString wanted = m_line.args.value(QStringLiteral("recorder")).trimmed();
-        bool number = false;
-        const qint64 id = wanted.toLongLong(&number);
-        for (const RecorderInfo &r : all)
-            if ((number && r.id == id) || r.name == wanted)
-                return r;
-        m_out.message(QStringLiteral("the archive has no recorder \"%1\" (see \"archive recorders\")").arg(wanted));
-        return std::nullopt;
-    }
+    std::optional<RecorderInfo> pickRecorder() { return PickArchiveRecorder(m_archive, m_line.args, m_out); }
 
     std::optional<HistoryRange> readRange(qint64 recorder)
     {

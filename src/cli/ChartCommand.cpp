@@ -1,13 +1,16 @@
 // chart: a picture of the stored records for reports made by scripts, drawn by the same
-// chart as the window's "数据显示" tab.
+// chart as the window's "数据显示" tab: of a raw dump, or of the record archive.
 #include "ChartCommand.h"
 
+#include "ArchiveAccess.h"
 #include "Commands.h"
 #include "ExitCode.h"
 #include "RawText.h"
 #include "StoredSettings.h"
 #include "app/ui/ChartCanvas.h"
 #include "app/ui/ChartPicture.h"
+#include "app/ui/HistoryChart.h"
+#include "archive/Archive.h"
 #include "charts/Limits.h"
 #include "charts/RecordSeries.h"
 #include "export/MeasurementTypes.h"
@@ -29,10 +32,15 @@ constexpr int kDefaultHeight = 700;
 
 struct ChartSource {
     RecordSeries records;
+    QJsonObject about; // what the result says of the source beyond the records
 };
 
-// The raw text of a download (page.txt, data.txt or --raw FILE): the one source so far.
-// The record archive (--archive) is to be a second source beside this one.
+QString Shown(qint64 ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// The raw text of a download (page.txt, data.txt or --raw FILE).
 std::variant<ChartSource, int> FromRawDump(const CommandLine &line, const Output &out)
 {
     const QStringList &words = line.args.positionals;
@@ -60,7 +68,46 @@ std::variant<ChartSource, int> FromRawDump(const CommandLine &line, const Output
         out.message(EmptySourceMessage());
         return ExitUsage;
     }
-    return ChartSource{SeriesOfRaw(*raw, limit)};
+    return ChartSource{SeriesOfRaw(*raw, limit), {}};
+}
+
+// --archive: one recorder's archived records of the range (only those are read).
+std::variant<ChartSource, int> FromArchive(const CommandLine &line, const Output &out, const QString &programDir,
+                                           const std::optional<qint64> &from, const std::optional<qint64> &to)
+{
+    if (!line.args.positionals.isEmpty()) {
+        out.message(QStringLiteral("chart --archive takes no RAWFILE"));
+        return ExitUsage;
+    }
+    if (line.args.has(QStringLiteral("records"))) {
+        out.message(QStringLiteral("--records is for a RAWFILE; with --archive --from and --to choose the records"));
+        return ExitUsage;
+    }
+    archive::Archive store;
+    if (!OpenCliArchive(store, programDir, out))
+        return ExitUsage;
+    const auto recorder = PickArchiveRecorder(store, line.args, out);
+    if (!recorder)
+        return ExitUsage;
+    archive::HistoryRange range{recorder->id};
+    if (from)
+        range.from = ui::RecorderSecondsOfChartTime(*from);
+    if (to)
+        range.to = ui::RecorderSecondsOfChartTime(*to) + 1; // --to is the last second drawn
+    QString error;
+    auto series = ui::HistorySeries(archive::HistoryQuery(store, range), &error);
+    if (!series) {
+        out.message(error);
+        return ExitUsage;
+    }
+    if (series->isEmpty() && (from || to)) {
+        out.message(QStringLiteral("the archive holds no records of %1 between %2 and %3")
+                        .arg(recorder->name, from ? Shown(*from) : QStringLiteral("the first"),
+                             to ? Shown(*to) : QStringLiteral("the last")));
+        return ExitUsage;
+    }
+    return ChartSource{std::move(*series),
+                       {{QStringLiteral("recorder"), recorder->id}, {QStringLiteral("name"), recorder->name}}};
 }
 
 // "YYYY-MM-DD hh:mm:ss", "YYYY-MM-DD hh:mm" or "YYYY-MM-DD" (a day alone: its start for
@@ -97,11 +144,6 @@ std::optional<int> ReadSide(const CommandLine &line, const char *name, int fallb
     return v;
 }
 
-QString Shown(qint64 ms)
-{
-    return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
 ui::ChartChannels ChannelsOf(const QString &programDir, const Output &out)
 {
     const StoredSettings settings = ReadStoredSettings(programDir);
@@ -116,8 +158,9 @@ ui::ChartChannels ChannelsOf(const QString &programDir, const Output &out)
 
 QList<OptionSpec> ChartOptions()
 {
-    return {{QStringLiteral("records"), true}, {QStringLiteral("from"), true},  {QStringLiteral("to"), true},
-            {QStringLiteral("out"), true},     {QStringLiteral("width"), true}, {QStringLiteral("height"), true}};
+    return {{QStringLiteral("records"), true},  {QStringLiteral("from"), true},    {QStringLiteral("to"), true},
+            {QStringLiteral("out"), true},      {QStringLiteral("width"), true},   {QStringLiteral("height"), true},
+            {QStringLiteral("archive"), false}, {QStringLiteral("recorder"), true}};
 }
 
 std::unique_ptr<QCoreApplication> MakeApplication(int &argc, char **argv)
@@ -167,10 +210,16 @@ int RunChart(const CommandLine &line, const Output &out, const QString &programD
         return ExitUsage;
     }
 
-    auto source = FromRawDump(line, out);
+    if (line.args.has(QStringLiteral("recorder")) && !line.args.has(QStringLiteral("archive"))) {
+        out.message(QStringLiteral("--recorder chooses a recorder of the archive: give --archive too"));
+        return ExitUsage;
+    }
+    auto source = line.args.has(QStringLiteral("archive")) ? FromArchive(line, out, programDir, from, to)
+                                                           : FromRawDump(line, out);
     if (const int *status = std::get_if<int>(&source))
         return *status;
     auto records = std::make_shared<RecordSeries>(std::move(std::get<ChartSource>(source).records));
+    const QJsonObject about = std::get<ChartSource>(source).about;
     if (records->undated > 0)
         out.message(QStringLiteral("%1 records without a valid date are left out").arg(records->undated));
     if (records->isEmpty()) {
@@ -201,12 +250,14 @@ int RunChart(const CommandLine &line, const Output &out, const QString &programD
     }
     const QString written = QFileInfo(path).absoluteFilePath();
     out.message(QStringLiteral("chart of %1 records written to %2").arg(end - begin).arg(written));
-    out.result(QJsonObject{{QStringLiteral("picture"), written},
-                           {QStringLiteral("records"), qint64(end - begin)},
-                           {QStringLiteral("undated"), records->undated},
-                           {QStringLiteral("from"), Shown(chart.shownFrom())},
-                           {QStringLiteral("to"), Shown(chart.shownTo())}},
-               written);
+    QJsonObject result{{QStringLiteral("picture"), written},
+                       {QStringLiteral("records"), qint64(end - begin)},
+                       {QStringLiteral("undated"), records->undated},
+                       {QStringLiteral("from"), Shown(chart.shownFrom())},
+                       {QStringLiteral("to"), Shown(chart.shownTo())}};
+    for (auto it = about.begin(); it != about.end(); ++it)
+        result.insert(it.key(), it.value());
+    out.result(result, written);
     return ExitDone;
 }
 

@@ -1,6 +1,7 @@
 // The history of a recorder: the model that fetches as the view scrolls, the date range
 // with its count and first and last time, undated records last, and the CSV and workbook
-// exports of a range. Built for SQLite and (QD_ARCHIVE_PG) for a PostgreSQL server.
+// exports of a range, the records outside the alarm limits. Built for SQLite and
+// (QD_ARCHIVE_PG) for a PostgreSQL server.
 #include "ArchiveFixture.h"
 #include "archive/HistoryExport.h"
 #include "archive/HistoryModel.h"
@@ -11,6 +12,8 @@
 
 using namespace qd;
 using namespace qd::archive;
+
+Q_DECLARE_METATYPE(qd::archive::ChannelValueLimits)
 
 namespace {
 
@@ -48,12 +51,15 @@ private slots:
     void headingsFollowMeasurementTypes();
     void csvExport();
     void workbookExport();
+    void outsideLimits_data();
+    void outsideLimits();
 
 private:
     ArchiveFixture fixture;
     Archive archive;
     qint64 recorder = 0;
     qint64 other = 0;
+    qint64 known = 0; // the small memory of the alarm limits
     QTemporaryDir programDir;
 };
 
@@ -78,6 +84,17 @@ void TestHistory::initTestCase()
     recorder = r.recorderId;
     other = archive.storeDownload(DownloadOf({QStringLiteral("COM2"), 2}, MemoryOf(500, Start, 3))).recorderId;
     QVERIFY(other != recorder);
+
+    // A small known memory for the alarm limits: values in the recorder's hundredths
+    // (0.29, 25.51, -2.00, -0.01, ...); record 5 has no date.
+    const int values[][2] = {{1000, 500}, {29, 500}, {2551, 500}, {1000, -200}, {1000, -1}, {3000, 500}, {0, 501}};
+    QByteArray small;
+    for (int i = 0; i < 7; ++i)
+        small += sim::EncodeRecord({Start.addSecs(60 * i), values[i][0], values[i][1]});
+    small[5 * 12 + 3] = char(0x15); // month 15
+    const ArchiveResult k = archive.storeDownload(DownloadOf({QStringLiteral("COM9"), 1}, small));
+    QVERIFY2(k.ok, qPrintable(k.error));
+    known = k.recorderId;
 }
 
 void TestHistory::modelFetchesAsItScrolls()
@@ -214,6 +231,45 @@ void TestHistory::workbookExport()
     QCOMPARE(xls.cell(0, 2, 1).toArray().at(1).toDouble(), (60 * 7 + 3) / 100.0);
     QCOMPARE(xls.cell(0, 2, 2).toArray().at(1).toDouble(), (60 * 13 + 3) / 100.0);
     QCOMPARE(xls.sheet(0).value(QStringLiteral("nrows")).toInt(), 5);
+}
+
+void TestHistory::outsideLimits_data()
+{
+    QTest::addColumn<ChannelValueLimits>("limits");
+    QTest::addColumn<QList<int>>("listed"); // records of Known() listed, by their place in memory
+    const std::optional<double> none;
+    QTest::newRow("upper of channel 1") << ChannelValueLimits{{{none, 25.5}, {}}} << QList<int>{2, 5};
+    QTest::newRow("lower of channel 2 at 0") << ChannelValueLimits{{{}, {0.0, none}}} << QList<int>{3, 4};
+    QTest::newRow("a value on a limit is inside")
+        << ChannelValueLimits{{{10.0, 25.51}, {-0.01, none}}} << QList<int>{1, 3, 6, 5};
+    QTest::newRow("limits that are no hundredths")
+        << ChannelValueLimits{{{none, 0.29}, {}}} << QList<int>{0, 2, 3, 4, 5};
+    QTest::newRow("either channel") << ChannelValueLimits{{{none, 25.5}, {-1.0, 5.0}}} << QList<int>{2, 3, 6, 5};
+    QTest::newRow("no limit set") << ChannelValueLimits{} << QList<int>{};
+}
+
+void TestHistory::outsideLimits()
+{
+    QFETCH(ChannelValueLimits, limits);
+    QFETCH(QList<int>, listed);
+    HistoryRange range{known};
+    range.outsideOf = limits;
+    const HistoryQuery query(archive, range);
+    QList<int> rows;
+    QVERIFY(query.forEach([&](const HistoryRow &row) { rows << row.offset / 12; }, nullptr, 2));
+    QCOMPARE(rows, listed);
+    const auto s = query.summary();
+    QVERIFY(s);
+    const qint64 undated = listed.count(5);
+    QCOMPARE(s->undated, undated);
+    QCOMPARE(s->count, listed.size() - undated);
+    if (s->count > 0) {
+        QCOMPARE(*s->first, SecondsOf(Start.addSecs(60 * listed.first())));
+        QCOMPARE(*s->last, SecondsOf(Start.addSecs(60 * listed[listed.size() - 1 - undated])));
+    }
+    qint64 dated = 0;
+    QVERIFY(query.forEachDated([&](qint64, quint16, quint16) { ++dated; }, nullptr, 2));
+    QCOMPARE(dated, s->count);
 }
 
 QTEST_GUILESS_MAIN(TestHistory)

@@ -1,13 +1,18 @@
 // The "历史记录" tab of the window on a real archive.db: the recorder list, the range,
-// the table that fetches as it scrolls, the summary, the exports and the buddies.
+// the table that fetches as it scrolls, the summary, the exports and the buddies, the
+// chart of the range and the records outside the alarm limits.
 #include "ArchiveFixture.h"
-#include "text/SettingsLine.h"
+#include "SimRig.h"
+#include "app/ui/ChartLimitsStore.h"
+#include "app/ui/ChartRecordView.h"
 #include "app/ui/HistoryPanel.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
 #include "archive/HistoryModel.h"
+#include "text/SettingsLine.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -16,6 +21,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QValueAxis>
 
 using namespace qd;
 using namespace qd::archive;
@@ -37,10 +43,13 @@ private slots:
     void renameAndLabels();
     void damagedArchiveToldAtStart();
     void unreachableServerToldAtStart();
+    void chartOfSimulatedDownload();
+    void recordsOutsideLimits();
 
 private:
     template <typename T> T *control(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
     void openTab();
+    void show(const QString &recorder, QDate from, QDate to);
 
     std::unique_ptr<QTemporaryDir> dir;
     MainWindow *window = nullptr;
@@ -83,6 +92,18 @@ void TestHistoryTab::openTab()
     auto *tabs = control<QTabWidget>("SSTab1");
     QCOMPARE(tabs->tabText(3), QStringLiteral("历史记录"));
     tabs->setCurrentIndex(3);
+}
+
+void TestHistoryTab::show(const QString &recorder, QDate from, QDate to)
+{
+    control<QPushButton>("cmdHistoryRefresh")->click();
+    auto *box = control<QComboBox>("cboHistoryRecorder");
+    const int index = box->findText(recorder, Qt::MatchStartsWith);
+    QVERIFY2(index >= 0, qPrintable(recorder));
+    box->setCurrentIndex(index);
+    control<QDateEdit>("dtHistoryFrom")->setDate(from);
+    control<QDateEdit>("dtHistoryTo")->setDate(to);
+    control<QPushButton>("cmdHistoryQuery")->click();
 }
 
 void TestHistoryTab::tabShowsRecorderAndRange()
@@ -200,6 +221,95 @@ void TestHistoryTab::unreachableServerToldAtStart()
     QVERIFY(messages[0].text.contains(QStringLiteral("qd4715-cli archive password")));
     openTab();
     QVERIFY(control<QLabel>("lblHistorySummary")->text().contains(QStringLiteral("记录存档未打开")));
+}
+
+void TestHistoryTab::chartOfSimulatedDownload()
+{
+    // The simulated recorder holds 90 records five minutes apart from 22:00 on 10 May,
+    // with two hours missing after the 60th and one record whose month is no month.
+    SimRig rig(0);
+    const QDateTime first(QDate(2025, 5, 10), QTime(22, 0));
+    QVector<sim::StoredRecord> stored;
+    QVector<QDateTime> dated;
+    for (int i = 0; i < 90; ++i) {
+        const QDateTime t = first.addSecs(300LL * i + (i >= 60 ? 7200 : 0));
+        stored.append({t, 1000 + i, 2000});
+        if (i != 70)
+            dated.append(t);
+    }
+    rig.recorder.loadRecords(stored);
+    QByteArray memory = rig.recorder.memory();
+    memory[70 * 12 + 3] = char(0x15);
+    rig.recorder.setMemory(memory);
+    {
+        Archive archive;
+        QVERIFY(archive.open(SqliteLocation(dir->path())));
+        const ArchiveResult r = archive.storeDownload(rig.fullDownload());
+        QVERIFY2(r.ok && r.stored == 90, qPrintable(r.error));
+    }
+
+    window->show();
+    openTab();
+    show(QStringLiteral("Station 2 on COM3"), QDate(2025, 5, 10), QDate(2025, 5, 11));
+    auto *chart = control<ChartRecordView>("chartHistory");
+    QCOMPARE(chart->canvas()->records().size(), 0); // read when its page is opened
+    control<QTabWidget>("tabHistoryView")->setCurrentWidget(chart);
+    ChartCanvas *canvas = chart->canvas();
+    QCOMPARE(canvas->records().size(), 89);
+    QCOMPARE(canvas->records().time.first(), dated.first().toMSecsSinceEpoch());
+    QCOMPARE(canvas->records().time.last(), dated.last().toMSecsSinceEpoch());
+    QCOMPARE(canvas->records().value[0][1], 10.01f);
+    QCOMPARE(canvas->note(), QStringLiteral("1 条记录日期无效，未画出"));
+    QCOMPARE(canvas->fullRange(), std::pair(dated.first().toMSecsSinceEpoch(), dated.last().toMSecsSinceEpoch()));
+    QCOMPARE(canvas->lines(0).size(), 2); // the two hours missing break the line
+    // Names and units as the table's headings (sensor types 3 and 2).
+    QVERIFY2(canvas->valueAxis(0)->titleText().endsWith(QStringLiteral("土壤水分 (%)")),
+             qPrintable(canvas->valueAxis(0)->titleText()));
+    QVERIFY(canvas->valueAxis(1)->titleText().endsWith(QStringLiteral("环境湿度 (%RH)")));
+    QVERIFY(chart->statisticsText().contains(QStringLiteral("（89条）")));
+
+    // Another range while the chart is open: drawn at once, the undated record still told.
+    show(QStringLiteral("Station 2 on COM3"), QDate(2025, 5, 11), QDate(2025, 5, 11));
+    const qsizetype nextDay =
+        std::count_if(dated.cbegin(), dated.cend(), [](const QDateTime &t) { return t.date() == QDate(2025, 5, 11); });
+    QCOMPARE(canvas->records().size(), nextDay);
+    QCOMPARE(canvas->records().time.first(), QDateTime(QDate(2025, 5, 11), QTime(0, 0)).toMSecsSinceEpoch());
+    QCOMPARE(canvas->records().undated, 1);
+    QVERIFY(control<QLabel>("lblHistorySummary")->text().contains(QStringLiteral("共 %1 条").arg(nextDay)));
+}
+
+void TestHistoryTab::recordsOutsideLimits()
+{
+    // The 30 records of station 3: channel 1 is 0.07 × i, channel 2 0.13 × i.
+    openTab();
+    show(QStringLiteral("Station 3 on COM1"), QDate(2025, 4, 1), QDate(2025, 4, 1));
+    auto *outside = control<QCheckBox>("chkHistoryOutside");
+    auto *summary = control<QLabel>("lblHistorySummary");
+    auto *table = control<QTableView>("tblHistory");
+    outside->setChecked(true);
+    QVERIFY2(summary->text().contains(QStringLiteral("尚未设置报警限值")), qPrintable(summary->text()));
+    QCOMPARE(table->model()->rowCount(), 0);
+
+    // Above 1.40 on channel 1 (records 21 to 29; record 20 lies on the limit) and below
+    // 0.26 on channel 2 (records 0 and 1).
+    charts::Limits limits{};
+    limits[0].upper = 1.40;
+    limits[1].lower = 0.26;
+    QString error;
+    QVERIFY2(window->findChild<ChartLimitsStore *>()->set(limits, &error), qPrintable(error));
+    QVERIFY2(summary->text().contains(QStringLiteral("超出报警限值的记录共 11 条")), qPrintable(summary->text()));
+    QCOMPARE(table->model()->rowCount(), 11);
+    QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("2025-04-01 00:00:00"));
+    QCOMPARE(table->model()->index(2, 0).data().toString(), QStringLiteral("2025-04-01 00:21:00"));
+    QCOMPARE(table->model()->index(2, 1).data().toString(), QStringLiteral("1.47"));
+    // The chart shows the limits over the whole range.
+    QCOMPARE(control<ChartRecordView>("chartHistory")->canvas()->limits(), limits);
+
+    // Unticked: every record, and the count of those outside in the summary.
+    outside->setChecked(false);
+    QCOMPARE(table->model()->rowCount(), 30);
+    QVERIFY2(summary->text().contains(QStringLiteral("共 30 条")), qPrintable(summary->text()));
+    QVERIFY(summary->text().contains(QStringLiteral("超出报警限值 11 条")));
 }
 
 QTEST_MAIN(TestHistoryTab)

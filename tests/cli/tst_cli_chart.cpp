@@ -1,6 +1,8 @@
-// qd4715-cli chart: pictures of a raw dump for reports made by scripts, drawn without a
-// display, and refused with a usage error (and no file) when the request cannot be met.
+// qd4715-cli chart: pictures of a raw dump or of the record archive for reports made by
+// scripts, drawn without a display, and refused with a usage error (and no file) when
+// the request cannot be met.
 #include "CliRunner.h"
+#include "archive/ArchiveFixture.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,6 +55,14 @@ private slots:
     void pictures();
     void refused_data();
     void refused();
+    void fromArchive();
+    void refusedFromArchive_data();
+    void refusedFromArchive();
+
+private:
+    // An archive.db in the runner's folder: station 2 on COM1 with 120 records a minute
+    // apart from 23:00 on 1 March 2025 (record 5 without a valid date), and station 7 on COM2.
+    void writeArchive(const CliRunner &cli);
 };
 
 void TestCliChart::initTestCase()
@@ -139,6 +149,74 @@ void TestCliChart::refused()
     CliRunner cli;
     cli.writeFile(QStringLiteral("raw.txt"), TwoDays());
     cli.writeFile(QStringLiteral("empty.txt"), "");
+    const CliRun r = cli.run(args);
+    CHECK_EXIT(r, 2);
+    QVERIFY2(r.err.contains(says), qPrintable(r.err));
+    QVERIFY(!QFile::exists(cli.file(QStringLiteral("c.png"))));
+}
+
+void TestCliChart::writeArchive(const CliRunner &cli)
+{
+    using namespace qd::archive;
+    Archive archive;
+    QVERIFY(archive.open(SqliteLocation(cli.dir())));
+    const QDateTime start(QDate(2025, 3, 1), QTime(23, 0), Qt::UTC);
+    QByteArray memory = MemoryOf(120, start);
+    memory[5 * 12 + 3] = char(0x00); // month 0
+    QVERIFY(archive.storeDownload(DownloadOf({QStringLiteral("COM1"), 2}, memory)).ok);
+    QVERIFY(archive.storeDownload(DownloadOf({QStringLiteral("COM2"), 7}, MemoryOf(10, start))).ok);
+}
+
+void TestCliChart::fromArchive()
+{
+    CliRunner cli;
+    writeArchive(cli);
+    // The recorder by number and by name, as "archive list" takes it.
+    for (const QString &recorder : {QStringLiteral("1"), QStringLiteral("Station 2 on COM1")}) {
+        const CliRun r = cli.run({"--json", "chart", "--archive", "--recorder", recorder, "--from", "2025-03-02",
+                                  "--out", "a.png", "--width", "800", "--height", "400"});
+        CHECK_EXIT(r, 0);
+        const QJsonObject result = LastJson(r.out);
+        QCOMPARE(result.value("records").toInt(), 60); // 00:00 to 00:59 on 2 March
+        QCOMPARE(result.value("undated").toInt(), 1);
+        QCOMPARE(result.value("recorder").toInt(), 1);
+        QCOMPARE(result.value("from").toString(), QStringLiteral("2025-03-02 00:00:00"));
+        QVERIFY(r.err.contains(QStringLiteral("1 records without a valid date are left out")));
+        QFile f(cli.file(QStringLiteral("a.png")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QImage::fromData(f.readAll(), "PNG").size(), QSize(800, 400));
+    }
+    // The whole span of a recorder, up to a time.
+    const CliRun r =
+        cli.run({"--json", "chart", "--archive", "--recorder", "1", "--to", "2025-03-01 23:29:59", "--out", "b.svg"});
+    CHECK_EXIT(r, 0);
+    QCOMPARE(LastJson(r.out).value("records").toInt(), 29); // 23:00 to 23:29, less the undated one
+}
+
+void TestCliChart::refusedFromArchive_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("unknown recorder") << QStringList{"chart", "--archive", "--recorder", "9", "--out", "c.png"}
+                                      << "the archive has no recorder \"9\"";
+    QTest::newRow("empty range") << QStringList{"chart",  "--archive",  "--recorder", "1",
+                                                "--from", "2030-01-01", "--out",      "c.png"}
+                                 << "the archive holds no records of Station 2 on COM1 between 2030-01-01 00:00:00";
+    QTest::newRow("two recorders, none chosen")
+        << QStringList{"chart", "--archive", "--out", "c.png"} << "--recorder R is needed";
+    QTest::newRow("a raw file as well") << QStringList{"chart", "raw.txt", "--archive", "--out", "c.png"}
+                                        << "takes no RAWFILE";
+    QTest::newRow("recorder without archive")
+        << QStringList{"chart", "raw.txt", "--recorder", "1", "--out", "c.png"} << "give --archive too";
+}
+
+void TestCliChart::refusedFromArchive()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, says);
+    CliRunner cli;
+    writeArchive(cli);
+    cli.writeFile(QStringLiteral("raw.txt"), TwoDays());
     const CliRun r = cli.run(args);
     CHECK_EXIT(r, 2);
     QVERIFY2(r.err.contains(says), qPrintable(r.err));

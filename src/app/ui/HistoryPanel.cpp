@@ -1,11 +1,16 @@
 #include "HistoryPanel.h"
 
+#include "ChartLimitsStore.h"
+#include "ChartRecordView.h"
+#include "HistoryChart.h"
 #include "Messages.h"
 #include "WindowContext.h"
 #include "archive/Archive.h"
 #include "archive/HistoryExport.h"
 #include "archive/HistoryModel.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -36,7 +41,10 @@ HistoryPanel::HistoryPanel(WindowContext &ctx, QObject *parent)
       m_name(ctx.control<QLineEdit>(QStringLiteral("txtHistoryName"))),
       m_from(ctx.control<QDateEdit>(QStringLiteral("dtHistoryFrom"))),
       m_to(ctx.control<QDateEdit>(QStringLiteral("dtHistoryTo"))),
+      m_outside(ctx.control<QCheckBox>(QStringLiteral("chkHistoryOutside"))),
+      m_views(ctx.control<QTabWidget>(QStringLiteral("tabHistoryView"))),
       m_table(ctx.control<QTableView>(QStringLiteral("tblHistory"))),
+      m_chart(ctx.control<ChartRecordView>(QStringLiteral("chartHistory"))),
       m_summary(ctx.control<QLabel>(QStringLiteral("lblHistorySummary"))), m_model(new HistoryModel(this))
 {
     m_table->setModel(m_model);
@@ -52,9 +60,31 @@ HistoryPanel::HistoryPanel(WindowContext &ctx, QObject *parent)
     connect(ctx.control<QPushButton>(QStringLiteral("cmdHistoryRename")), &QPushButton::clicked, this,
             &HistoryPanel::rename);
     connect(m_recorder, &QComboBox::activated, this, &HistoryPanel::recorderChosen);
+    connect(m_outside, &QCheckBox::toggled, this, [this] {
+        if (m_range)
+            showTable();
+    });
+    connect(m_views, &QTabWidget::currentChanged, this, &HistoryPanel::showChartWhenOpen);
+
+    // The chart draws the alarm limits of every chart of the window; changed limits change
+    // the records outside them.
+    m_chart->setRecords({}, HistoryChartChannels(ctx.state->sensor1Type, ctx.state->sensor2Type));
+    if (auto *store = ChartLimitsStore::of(ctx)) {
+        m_chart->canvas()->setLimits(store->limits());
+        connect(store, &ChartLimitsStore::changed, this, [this](const charts::Limits &limits) {
+            m_chart->canvas()->setLimits(limits);
+            if (m_range)
+                showTable();
+        });
+        connect(m_chart, &ChartRecordView::limitsPressed, this, [this, store] {
+            const ChartChannels channels = m_chart->canvas()->channels();
+            EditChartLimits(m_ctx.window, store, {channels[0].title, channels[1].title});
+        });
+    }
+
     // The list is read when the tab is opened, so downloads made meanwhile show.
     auto *tabs = ctx.control<QTabWidget>(QStringLiteral("SSTab1"));
-    QWidget *page = m_table->parentWidget();
+    QWidget *page = m_views->parentWidget();
     connect(tabs, &QTabWidget::currentChanged, this, [this, tabs, page](int index) {
         if (tabs->widget(index) == page)
             refresh();
@@ -87,6 +117,10 @@ void HistoryPanel::refresh()
     }
     if (all.isEmpty()) {
         m_model->clear();
+        m_range.reset();
+        m_shown.reset();
+        m_chartStale = false;
+        m_chart->setRecords({}, m_chart->canvas()->channels());
         m_summary->setText(QStringLiteral("存档中还没有记录：每次下载的记录都会存入存档。"));
         return;
     }
@@ -121,6 +155,19 @@ std::optional<HistoryRange> HistoryPanel::range() const
     return r;
 }
 
+std::array<ChannelLabel, 2> HistoryPanel::labels() const
+{
+    return {ChannelLabelFor(m_ctx.state->sensor1Type, 0), ChannelLabelFor(m_ctx.state->sensor2Type, 1)};
+}
+
+std::optional<ChannelValueLimits> HistoryPanel::limits() const
+{
+    const ChartLimitsStore *store = ChartLimitsStore::of(m_ctx);
+    if (!store || (!store->limits()[0].isSet() && !store->limits()[1].isSet()))
+        return std::nullopt;
+    return HistoryLimitsOf(store->limits());
+}
+
 void HistoryPanel::query()
 {
     if (!archiveReady())
@@ -134,23 +181,80 @@ void HistoryPanel::query()
         ShowMessage(m_ctx.window, Title, QStringLiteral("“从”的日期不能晚于“到”的日期。"), QMessageBox::Warning);
         return;
     }
-    m_shown = std::make_shared<HistoryQuery>(*m_ctx.archive, *r);
-    const std::array<ChannelLabel, 2> labels{ChannelLabelFor(m_ctx.state->sensor1Type, 0),
-                                             ChannelLabelFor(m_ctx.state->sensor2Type, 1)};
-    m_model->setQuery(m_shown, labels);
+    m_range = r;
+    m_chartStale = true;
+    showTable();
+    showChartWhenOpen();
+}
+
+void HistoryPanel::showTable()
+{
+    HistoryRange r = *m_range;
+    const auto set = limits();
+    if (m_outside->isChecked())
+        r.outsideOf = set.value_or(ChannelValueLimits{}); // no limit set: nothing is outside
+    m_shown = std::make_shared<HistoryQuery>(*m_ctx.archive, r);
+    m_model->setQuery(m_shown, labels());
     QString error;
     const auto s = m_shown->summary(&error);
     if (!s) {
         m_summary->setText(error);
         return;
     }
-    QString text =
-        QStringLiteral("共 %1 条，第一条 %2，最后一条 %3").arg(s->count).arg(Shown(s->first), Shown(s->last));
+    QString text;
+    if (m_outside->isChecked() && !set)
+        text = QStringLiteral("尚未设置报警限值（图表页的“报警限值…”），没有超限记录");
+    else
+        text = QStringLiteral("%1共 %2 条，第一条 %3，最后一条 %4")
+                   .arg(m_outside->isChecked() ? QStringLiteral("超出报警限值的记录") : QString())
+                   .arg(s->count)
+                   .arg(Shown(s->first), Shown(s->last));
+    if (!m_outside->isChecked() && set) {
+        HistoryRange outside = *m_range;
+        outside.outsideOf = *set;
+        const auto o = HistoryQuery(*m_ctx.archive, outside).summary(&error);
+        if (!o) {
+            m_summary->setText(error);
+            return;
+        }
+        text += QStringLiteral("；超出报警限值 %1 条").arg(o->count + o->undated);
+    }
     if (s->undated > 0)
         text += QStringLiteral("；另有 %1 条记录的时间不是有效日期，列在最后").arg(s->undated);
     m_summary->setText(text + QStringLiteral("。"));
     if (!m_model->lastError().isEmpty())
         m_summary->setText(m_model->lastError());
+}
+
+void HistoryPanel::showChartWhenOpen()
+{
+    if (m_views->currentWidget() != m_chart)
+        return;
+    // The sensor types may have changed since the chart was drawn ("保存设置").
+    const ChartChannels now = HistoryChartChannels(m_ctx.state->sensor1Type, m_ctx.state->sensor2Type);
+    const ChartChannels &shown = m_chart->canvas()->channels();
+    if (now[0].title != shown[0].title || now[0].unit != shown[0].unit || now[1].title != shown[1].title ||
+        now[1].unit != shown[1].unit)
+        m_chart->canvas()->setChannels(now);
+    if (m_chartStale && m_range)
+        showChart();
+}
+
+void HistoryPanel::showChart()
+{
+    // The whole range, whatever the table lists: the limits show as lines on it.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString error;
+    auto series = HistorySeries(HistoryQuery(*m_ctx.archive, *m_range), &error);
+    QApplication::restoreOverrideCursor();
+    m_chartStale = false;
+    if (!series) {
+        m_chart->setRecords({}, m_chart->canvas()->channels());
+        m_summary->setText(error);
+        return;
+    }
+    m_chart->setRecords(std::make_shared<charts::RecordSeries>(std::move(*series)),
+                        HistoryChartChannels(m_ctx.state->sensor1Type, m_ctx.state->sensor2Type));
 }
 
 void HistoryPanel::exportWorkbook()
@@ -175,9 +279,7 @@ void HistoryPanel::exportCsv()
         return;
     }
     const QString candidate = NewCsvPath(m_ctx.programDir);
-    const std::array<ChannelLabel, 2> labels{ChannelLabelFor(m_ctx.state->sensor1Type, 0),
-                                             ChannelLabelFor(m_ctx.state->sensor2Type, 1)};
-    const ExportDone done = ExportCsv(*m_shown, labels, candidate);
+    const ExportDone done = ExportCsv(*m_shown, labels(), candidate);
     if (!done.ok) {
         ShowMessage(m_ctx.window, Title, done.error, QMessageBox::Warning);
         return;

@@ -1,17 +1,20 @@
 #pragma once
 // "历史记录": the recorder list, the date range, the table of archived records (fetched
-// as it scrolls), the range's count and first and last time, and the exports of the
-// shown range into the data folder. Channel names and units are those of the sensor
-// types in force when the range is shown.
+// as it scrolls), the chart of the range, the range's count and first and last time,
+// the records outside the alarm limits, and the exports of the shown range into the data
+// folder. Channel names and units are those of the sensor types in force when the range
+// is shown.
 #include "archive/History.h"
 
 #include <QObject>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QTabWidget;
 class QTableView;
 
 namespace qd::archive {
@@ -21,6 +24,7 @@ class HistoryModel;
 namespace qd::ui {
 
 struct WindowContext;
+class ChartRecordView;
 
 class HistoryPanel : public QObject {
     Q_OBJECT
@@ -29,7 +33,8 @@ public:
 
     // Reads the recorder list again (keeps the chosen recorder when it is still there).
     void refresh();
-    // Shows the chosen recorder's records of the date range.
+    // Shows the chosen recorder's records of the date range: the table at once, the chart
+    // when its page is open (it reads every record of the range).
     void query();
     void exportWorkbook();
     void exportCsv();
@@ -41,16 +46,28 @@ private:
     void recorderChosen();
     std::optional<archive::HistoryRange> range() const;
     bool archiveReady();
+    // The table and the summary of the range (only the records outside the limits when
+    // "只显示超限记录" is ticked).
+    void showTable();
+    void showChartWhenOpen();
+    void showChart();
+    std::array<archive::ChannelLabel, 2> labels() const;
+    std::optional<archive::ChannelValueLimits> limits() const;
 
     WindowContext &m_ctx;
     QComboBox *m_recorder;
     QLineEdit *m_name;
     QDateEdit *m_from;
     QDateEdit *m_to;
+    QCheckBox *m_outside;
+    QTabWidget *m_views;
     QTableView *m_table;
+    ChartRecordView *m_chart;
     QLabel *m_summary;
     archive::HistoryModel *m_model;
+    std::optional<archive::HistoryRange> m_range; // the range asked for, without the limits filter
     std::shared_ptr<const archive::HistoryQuery> m_shown;
+    bool m_chartStale = true; // the chart does not show m_range yet
 };
 
 } // namespace qd::ui

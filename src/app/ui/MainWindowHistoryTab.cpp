@@ -1,8 +1,11 @@
 // Tab "历史记录": the records of the archive, per recorder and date range, with their
-// count and first and last time, and the export of what is shown.
+// count and first and last time, as a table and as a chart, and the export of what is
+// shown.
+#include "ChartRecordView.h"
 #include "MainWindowLayout.h"
 #include "WindowWidgets.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -11,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -55,17 +59,28 @@ void BuildHistoryTab(QWidget *page)
     top->addWidget(Label(page, QStringLiteral("lblHistoryTo"), QStringLiteral("到"), to), 1, 2);
     top->addWidget(to, 1, 3);
     top->addWidget(Button(page, QStringLiteral("cmdHistoryQuery"), QStringLiteral("查询")), 1, 4);
+    auto *outside = new QCheckBox(QStringLiteral("只显示超限记录"), page);
+    outside->setObjectName(QStringLiteral("chkHistoryOutside"));
+    outside->setToolTip(QStringLiteral("只列出一个通道的数值低于下限或高于上限的记录（报警限值）"));
+    top->addWidget(outside, 1, 5);
     top->setColumnStretch(6, 1);
     column->addLayout(top);
 
-    auto *table = new QTableView(page);
+    // The table and the chart of the same range, each on its own page.
+    auto *views = new QTabWidget(page);
+    views->setObjectName(QStringLiteral("tabHistoryView"));
+    auto *table = new QTableView(views);
     table->setObjectName(QStringLiteral("tblHistory"));
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setAlternatingRowColors(true);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setStretchLastSection(true);
-    column->addWidget(table, 1);
+    views->addTab(table, QStringLiteral("表格"));
+    auto *chart = new ChartRecordView(views);
+    chart->setObjectName(QStringLiteral("chartHistory"));
+    views->addTab(chart, QStringLiteral("图表"));
+    column->addWidget(views, 1);
 
     auto *bottom = new QHBoxLayout;
     auto *summary = new QLabel(page);
