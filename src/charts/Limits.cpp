@@ -106,7 +106,10 @@ QVector<OutsideRecord> OutsideLimits(const RecordSeries &series, const Limits &l
             const float v = series.value[std::size_t(c)].value(i, kNoValue);
             if (std::isnan(v))
                 continue;
-            r.side[std::size_t(c)] = CheckLimits(limits[std::size_t(c)], v);
+            // The series holds hundredths as floats (25.03 is 25.0300006): back to the
+            // recorder's hundredth, so a value on its limit is inside.
+            const double value = std::round(double(v) * 100.0) / 100.0;
+            r.side[std::size_t(c)] = CheckLimits(limits[std::size_t(c)], value);
             outside = outside || r.side[std::size_t(c)] != LimitSide::Inside;
         }
         if (outside)

@@ -210,6 +210,17 @@ void TestChartCore::outsideLimitsListsAndCounts()
     QCOMPARE(out[2].side[0], LimitSide::Below);
     QCOMPARE(OutsideLimits(s, limits, 15, 35).size(), 1);
     QCOMPARE(OutsideLimits(s, Limits{}, 0, 40).size(), 0);
+
+    // Values of the recorder (hundredths) on their limits are inside; a hundredth past is not.
+    RecordSeries onLimit;
+    onLimit.append(10, {25.03f, -0.07f});
+    onLimit.append(20, {25.04f, -0.08f});
+    const auto past =
+        OutsideLimits(onLimit, Limits{ChannelLimits{std::nullopt, 25.03}, ChannelLimits{-0.07, std::nullopt}}, 0, 20);
+    QCOMPARE(past.size(), 1);
+    QCOMPARE(past[0].time, qint64(20));
+    QCOMPARE(past[0].side[0], LimitSide::Above);
+    QCOMPARE(past[0].side[1], LimitSide::Below);
 }
 
 void TestChartCore::liveTrendKeepsTheLastHour()
