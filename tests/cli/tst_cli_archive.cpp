@@ -1,7 +1,8 @@
 // qd4715-cli download and the record archive, as a nightly timer runs it: every download
 // archived once, --new reading only the new blocks, an archive that cannot be written
 // keeping the files with its own exit status, two runs on one pseudo-terminal port
-// taking turns, and --unattended never waiting for a login on the terminal.
+// taking turns (and a lock left by a killed run taken over), and --unattended never
+// waiting for a login on the terminal.
 #include "CliRunner.h"
 #include "export/RecordDecoder.h"
 #include "sim/Recorder.h"
@@ -237,8 +238,23 @@ void TestCliArchive::twoRunsOnOnePortTakeTurns()
         m_cli->run({"--port", device, "--fast", "--wait", "60", "download", "--new", "--listing", "second.txt"});
     QVERIFY(first.waitForFinished(60000));
     const QString firstErr = QString::fromUtf8(first.readAllStandardError());
+
+    // A run killed on the line leaves its lock behind; the next run takes it over.
+    const auto pageLines = [&] {
+        return ReadText(m_cli->file(QStringLiteral("page.txt"))).count(QStringLiteral("\r\n"));
+    };
+    const int before = pageLines();
+    QProcess killed;
+    killed.setProcessEnvironment(m_cli->environment());
+    killed.start(CliPath(), {"--data-dir", m_cli->dir(), "--port", device, "--fast", "download"});
+    QVERIFY(killed.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(pageLines() > before, 20000);
+    killed.kill();
+    QVERIFY(killed.waitForFinished(5000));
+    const CliRun after = m_cli->run({"--port", device, "--fast", "info"});
     sim.terminate();
     sim.waitForFinished(5000);
+    CHECK_EXIT(after, 0);
     QCOMPARE(first.exitCode(), 0);
     CHECK_EXIT(waited, 0);
     QVERIFY2(waited.err.contains(QStringLiteral("最多等待 60 秒")), qPrintable(waited.err));
