@@ -3,7 +3,8 @@
 #   cd build && cpack -G DEB
 # The installed tree: bin/qd4715, qd4715-cli, qd4715-sim; the desktop entry, its icon and
 # the AppStream metainfo; manual pages made from each program's --help; bash completion
-# of qd4715-cli; share/qd4715/installed, the marker that sends an installed program's files
+# of qd4715-cli; the systemd units of the nightly download as examples in the doc folder;
+# share/qd4715/installed, the marker that sends an installed program's files
 # to the user's own folder.
 set(QD4715_APP_ID com.arvencor.qd4715)
 set(qd4715_packaging ${PROJECT_SOURCE_DIR}/packaging)
@@ -24,6 +25,10 @@ install(FILES ${qd4715_packaging}/qd4715-cli.bash
   DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME qd4715-cli)
 install(FILES ${qd4715_packaging}/installed DESTINATION ${CMAKE_INSTALL_DATADIR}/qd4715)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${qd4715_packaging}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The nightly download as a systemd user service and timer, examples to copy (README.md,
+# "Nightly download").
+install(FILES ${qd4715_packaging}/systemd/qd4715-download.service ${qd4715_packaging}/systemd/qd4715-download.timer
+  DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
 # Manual pages, one source: each program's --help (cmake/ManPage.cmake); gzip-compressed
 # where gzip is (always on Debian).

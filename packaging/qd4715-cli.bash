@@ -14,7 +14,7 @@ _qd4715_cli()
     fi
 
     local commands="info clock interval params live manual-record clear-count clear-pointer download decode export"
-    local globals="--port --baud --station --data-dir --simulate --fast --json --sim-fault --sim-memory --lang --version --help"
+    local globals="--port --baud --station --data-dir --simulate --fast --json --sim-fault --sim-memory --lang --unattended --wait --version --help"
 
     case $prev in
         --port)
@@ -37,7 +37,7 @@ _qd4715_cli()
         --raw | --listing | --xls-out | --out | --sim-memory)
             COMPREPLY=($(compgen -f -- "$cur"))
             return ;;
-        --station | --count | --period | --records | --set)
+        --station | --count | --period | --records | --set | --wait)
             return ;;
     esac
 
@@ -45,7 +45,7 @@ _qd4715_cli()
     local i command=
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            --port | --baud | --station | --data-dir | --sim-fault | --sim-memory | --lang) ((i++)) ;;
+            --port | --baud | --station | --data-dir | --sim-fault | --sim-memory | --lang | --wait) ((i++)) ;;
             -*) ;;
             *) command=${words[i]}; break ;;
         esac
@@ -66,7 +66,7 @@ _qd4715_cli()
         params) options="--set" ;;
         live) options="--count --period" ;;
         clear-count | clear-pointer) options="--yes" ;;
-        download) options="--raw --listing --xls --xls-out" ;;
+        download) options="--new --raw --listing --xls --xls-out" ;;
         decode) options="--records" ;;
         export) options="--records --out" ;;
     esac

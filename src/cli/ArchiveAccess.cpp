@@ -4,6 +4,7 @@
 #include "archive/Archive.h"
 
 #include <QProcessEnvironment>
+#include <memory>
 
 namespace qd::cli {
 
@@ -43,24 +44,36 @@ std::optional<archive::RecorderInfo> PickArchiveRecorder(const archive::Archive 
     return std::nullopt;
 }
 
-bool OpenCliArchive(archive::Archive &archive, const QString &programDir, const Output &out)
+bool OpenCliArchive(archive::Archive &archive, const QString &programDir, QString *error, QString *notice)
 {
     using namespace qd::archive;
-    QString error;
-    KeychainCredentialStore store{QString::fromUtf16(ArchiveCredentialService)};
-    auto location = ArchiveLocationFor(programDir, &store, &error);
-    if (!location) {
+    // A password in the environment needs no credential storage (nor waits for one).
+    const auto fromEnvironment = ArchivePasswordFromEnvironment();
+    std::unique_ptr<KeychainCredentialStore> store;
+    if (!fromEnvironment)
+        store = std::make_unique<KeychainCredentialStore>(QString::fromUtf16(ArchiveCredentialService));
+    auto location = ArchiveLocationFor(programDir, store.get(), error);
+    if (!location)
+        return false;
+    if (fromEnvironment && location->engine == Engine::PostgreSQL)
+        location->password = *fromEnvironment;
+    if (!archive.open(*location)) {
+        *error = archive.error();
+        return false;
+    }
+    *notice = archive.notice();
+    return true;
+}
+
+bool OpenCliArchive(archive::Archive &archive, const QString &programDir, const Output &out)
+{
+    QString error, notice;
+    if (!OpenCliArchive(archive, programDir, &error, &notice)) {
         out.message(error);
         return false;
     }
-    if (const auto pw = ArchivePasswordFromEnvironment(); pw && location->engine == Engine::PostgreSQL)
-        location->password = *pw;
-    if (!archive.open(*location)) {
-        out.message(archive.error());
-        return false;
-    }
-    if (!archive.notice().isEmpty())
-        out.message(archive.notice());
+    if (!notice.isEmpty())
+        out.message(notice);
     return true;
 }
 

@@ -14,6 +14,8 @@ namespace qd::cli {
 // False (after a message) when the archive cannot be opened; a damaged archive.db set
 // aside is told and the new archive is open.
 bool OpenCliArchive(archive::Archive &archive, const QString &programDir, const Output &out);
+// The same, quiet: false with *error; *notice for a damaged archive.db set aside.
+bool OpenCliArchive(archive::Archive &archive, const QString &programDir, QString *error, QString *notice);
 
 // The recorder of --recorder R: its number (from "archive recorders") or its name; may
 // be left out when the archive knows one recorder only. nullopt after a message.

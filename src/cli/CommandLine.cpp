@@ -18,7 +18,8 @@ QList<OptionSpec> globalSpecs()
             {QStringLiteral("sim-fault"), true},    {QStringLiteral("sim-memory"), true},
             {QStringLiteral("sim-stations"), true}, {QStringLiteral("sim-baud"), true},
             {QStringLiteral("stats"), false},       {QStringLiteral("version"), false},
-            {QStringLiteral("lang"), true}};
+            {QStringLiteral("lang"), true},         {QStringLiteral("unattended"), false},
+            {QStringLiteral("wait"), true}};
 }
 
 bool isGlobal(const QString &name)
@@ -99,6 +100,15 @@ bool applyGlobals(const ParsedArgs &parsed, GlobalOptions &g, QString *error)
             g.simBaud = *baud;
         } else if (name == QLatin1String("stats")) {
             g.stats = true;
+        } else if (name == QLatin1String("unattended")) {
+            g.unattended = true;
+        } else if (name == QLatin1String("wait")) {
+            const auto seconds = wholeIn(value, 0, 86400);
+            if (!seconds) {
+                *error = QStringLiteral("--wait needs whole seconds from 0 to 86400, not \"%1\"").arg(value);
+                return false;
+            }
+            g.waitSeconds = *seconds;
         }
     }
     if (!g.simulate && (!g.simFault.isEmpty() || !g.simMemory.isEmpty() || !g.simStations.isEmpty() || g.simBaud)) {
@@ -129,7 +139,8 @@ QList<OptionSpec> CommandOptions(const QString &command, bool *known)
         return {{QStringLiteral("raw"), true},
                 {QStringLiteral("listing"), true},
                 {QStringLiteral("xls"), false},
-                {QStringLiteral("xls-out"), true}};
+                {QStringLiteral("xls-out"), true},
+                {QStringLiteral("new"), false}};
     if (command == QLatin1String("decode"))
         return {{QStringLiteral("records"), true}};
     if (command == QLatin1String("export"))
@@ -241,6 +252,11 @@ QString UsageText()
                           "  --sim-stations LIST several simulated recorders on the line (e.g. 2,7)\n"
                           "  --sim-baud N        the simulated recorders' own rate; at another they do not answer\n"
                           "  --stats             after the command, the link statistics on standard error\n"
+                          "  --unattended        never ask on the terminal (for a timer): the login comes from\n"
+                          "                      QD4715_USER and QD4715_PASSWORD or the remembered login, else\n"
+                          "                      exit 3; clear-count and clear-pointer need --yes\n"
+                          "  --wait SECONDS      wait up to SECONDS for a serial port that another run of\n"
+                          "                      qd4715-cli holds (default 0: exit 4 at once)\n"
                           "  --lang LANG         the language of the texts: en, zh_CN (the recorder's own) or\n"
                           "                      system (default: language.set, else the recorder's own)\n"
                           "  --version           the program's version and the Qt it runs on\n"
@@ -261,14 +277,19 @@ QString UsageText()
                           "  clear-pointer [--yes]         clear the record pointer (清指针)\n"
                           "                                both end the stored records: they ask on a terminal;\n"
                           "                                without a terminal they need --yes\n"
-                          "  download [--raw FILE] [--listing FILE] [--xls | --xls-out FILE]\n"
-                          "                                read all records (counters, pages, decoding):\n"
+                          "  download [--new] [--raw FILE] [--listing FILE] [--xls | --xls-out FILE]\n"
+                          "                                read all records (counters, pages, decoding) and keep\n"
+                          "                                them in the record archive:\n"
+                          "                                --new           only the records the archive does not\n"
+                          "                                                hold yet (says why when it reads all)\n"
                           "                                --raw FILE      the raw text (the data-source box)\n"
                           "                                --listing FILE  the listing (else on standard output)\n"
                           "                                --xls           the workbook in DIR/data\n"
                           "                                --xls-out FILE  the workbook at FILE\n"
-                          "                                Ctrl-C stops after the current block and keeps what\n"
-                          "                                was read; a second Ctrl-C ends at once\n"
+                          "                                with --new the files hold the new records only\n"
+                          "                                Ctrl-C stops after the current block, keeps and\n"
+                          "                                archives what was read; a second Ctrl-C ends at once;\n"
+                          "                                one line per run goes to DIR/download.log\n"
                           "  decode RAWFILE [--records N]  the listing of a raw text on standard output\n"
                           "                                (--records N: the first N records; 0: all)\n"
                           "  export RAWFILE [--records N] [--out FILE]\n"
@@ -303,12 +324,17 @@ QString UsageText()
                           "\n"
                           "Commands that talk to the recorder need an account of login.set: QD4715_USER and\n"
                           "QD4715_PASSWORD, else the remembered login, else asked on the terminal (the password\n"
-                          "is not shown). decode, export, chart and archive need no login. A first run in an\n"
-                          "empty folder makes login.set from default-account.set.\n"
+                          "is not shown; never with --unattended). decode, export, chart and archive need no\n"
+                          "login. A first run in an empty folder makes login.set from default-account.set.\n"
+                          "\n"
+                          "A command that opens a serial port holds it for the whole run (a lock file in the\n"
+                          "temporary folder, per device; a lock of a run that died is taken over).\n"
                           "\n"
                           "Exit status: 0 done; 1 the recorder did not answer, answered with an exception, did not\n"
                           "echo a write, or a download stopped short; 2 a usage or input error; 3 the login was\n"
-                          "refused.\n");
+                          "refused (or, with --unattended, none was given); 4 another run of qd4715-cli held the\n"
+                          "port beyond --wait, nothing was sent; 5 the download could not be written to the\n"
+                          "record archive (its raw text, listing, workbook and page.txt were kept).\n");
 }
 
 } // namespace qd::cli

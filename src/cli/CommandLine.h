@@ -26,6 +26,8 @@ struct GlobalOptions {
     QString simStations;        // "2,7": several simulated recorders on the line
     std::optional<int> simBaud; // the simulated recorders' own rate
     bool stats = false;         // print the link statistics after the command
+    bool unattended = false;    // never ask on the terminal (a run from a timer)
+    int waitSeconds = 0;        // how long to wait for a port another run holds
 };
 
 // `monitor [--log FILE] [--errors] COMMAND ...`: every frame of the command shown.

@@ -6,6 +6,7 @@
 namespace qd::cli {
 
 class Session;
+struct DownloadLogLine;
 
 // Commands on files only: no recorder, no login.
 int RunDecode(const CommandLine &line, const Output &out);
@@ -25,7 +26,8 @@ int RunLive(Session &session, const CommandLine &line, const Output &out);
 int RunManualRecord(Session &session, const CommandLine &line, const Output &out);
 int RunClearCount(Session &session, const CommandLine &line, const Output &out);
 int RunClearPointer(Session &session, const CommandLine &line, const Output &out);
-int RunDownload(Session &session, const CommandLine &line, const Output &out);
+// download fills the line of download.log it ran.
+int RunDownload(Session &session, const CommandLine &line, const Output &out, DownloadLogLine *log);
 int RunScan(Session &session, const CommandLine &line, const Output &out);
 int RunStats(Session &session, const CommandLine &line, const Output &out);
 

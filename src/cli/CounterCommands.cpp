@@ -8,7 +8,6 @@
 #include "records/RecordMemory.h"
 
 #include <QJsonObject>
-#include <unistd.h>
 
 namespace qd::cli {
 
@@ -37,8 +36,9 @@ std::optional<int> confirmClear(const CommandLine &line, const Output &out, cons
 {
     if (line.args.has(QStringLiteral("yes")))
         return std::nullopt;
-    if (!IsTerminal(STDIN_FILENO)) {
-        out.message(QStringLiteral("%1 needs --yes when it is not run on a terminal").arg(line.command));
+    if (!MayAsk()) {
+        out.message(
+            QStringLiteral("%1 needs --yes when it is not run on a terminal (or runs --unattended)").arg(line.command));
         return ExitUsage;
     }
     if (!AskYes(what)) {

@@ -1,6 +1,9 @@
 // download: the one-click read ("一键读取所有记录"): the counters, the page loop, the
-// decoding, and the files the operator asks for.
+// decoding, the files the operator asks for, and the download into the record archive
+// (--new: only the records the archive does not hold yet).
+#include "ArchiveAccess.h"
 #include "Commands.h"
+#include "DownloadLog.h"
 #include "ExchangeLog.h"
 #include "ExitCode.h"
 #include "InterruptWatch.h"
@@ -8,6 +11,7 @@
 #include "ProgressBar.h"
 #include "RawText.h"
 #include "Session.h"
+#include "archive/DownloadArchiving.h"
 #include "records/Counters.h"
 #include "records/RecordMemory.h"
 #include "records/RecordRun.h"
@@ -18,6 +22,7 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <memory>
+#include <optional>
 
 namespace qd::cli {
 
@@ -60,7 +65,7 @@ QString endWord(const records::RunResult &r)
 
 } // namespace
 
-int RunDownload(Session &session, const CommandLine &line, const Output &out)
+int RunDownload(Session &session, const CommandLine &line, const Output &out, DownloadLogLine *log)
 {
     if (!line.args.positionals.isEmpty()) {
         out.message(QStringLiteral("download takes no argument \"%1\"").arg(line.args.positionals.first()));
@@ -74,6 +79,22 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out)
     const QString listingPath = line.args.value(QStringLiteral("listing"));
     const bool workbook = line.args.has(QStringLiteral("xls")) || line.args.has(QStringLiteral("xls-out"));
     const QString workbookPath = line.args.value(QStringLiteral("xls-out"));
+    const bool newOnly = line.args.has(QStringLiteral("new"));
+    log->newOnly = newOnly;
+
+    // The archive before the run: a reading of only the new records plans from it. One
+    // that cannot be opened does not stop the download; its files are kept as always.
+    archive::Archive store;
+    QString archiveError, notice;
+    const bool archiveOpen = OpenCliArchive(store, session.programDir(), &archiveError, &notice);
+    if (!notice.isEmpty())
+        out.message(notice);
+    archive::DownloadContext context;
+    context.recorder = {session.givenPort(), session.station()};
+    context.user = session.user();
+    std::optional<archive::NewRecordsSteps> steps;
+    if (newOnly)
+        steps.emplace(archiveOpen ? &store : nullptr, context.recorder, 2);
 
     // "一键读取所有记录": 1. "读记录信息" (the count bounds the decoding, the pointer the
     // page loop), 2. the page loop of 200-byte blocks with its retries and stops.
@@ -95,8 +116,13 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out)
         counterLog.reset();
         if (!ok)
             return std::nullopt;
+        if (steps)
+            return steps->plan(info);
         return records::PagesPlan(records::PagesFor(*info.pointer, records::PageBytes(2)), *info.pointer);
     };
+    // --new: after the blocks compared with the archive, the new ones (or everything).
+    if (steps)
+        setup.continuation = [&](const records::RunResult &soFar) { return steps->next(soFar); };
     records::RecordRun run(records::RunMode::OneClick, setup);
 
     ProgressBar bar;
@@ -126,13 +152,19 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out)
             counterFailure = counterLog->describeFailure();
         if (!counterFailure.isEmpty())
             out.message(counterFailure);
+        log->outcome =
+            result.end == records::RunEnd::Stopped ? QStringLiteral("stopped") : QStringLiteral("counters-failed");
         return ExitDevice;
     }
+    if (steps && !steps->fullReason().isEmpty())
+        out.message(steps->fullReason());
     if (const QString why = records::DescribeRunEnd(result).text; !why.isEmpty())
         out.message(why);
     const records::RecordInfo &info = *result.counters;
     const long long pages = records::PagesFor(*info.pointer, records::PageBytes(2));
-    const QString &raw = result.raw; // txtReceive: emptied, then each block's text appended
+    // txtReceive: emptied, then each block's text appended; --new: the new records only.
+    const QString raw = steps ? steps->listingText(result) : result.raw;
+    const bool nothingNew = steps && !steps->readsAll() && raw.isEmpty();
 
     // 3. "处理数据" on what was read, also after a stop.
     const Processed processed = ProcessRaw(raw, *info.count);
@@ -140,6 +172,8 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out)
     if (result.end == records::RunEnd::Stopped)
         out.message(
             QStringLiteral("读取已停止：%1 个数据块中读取了 %2 个").arg(result.planned).arg(result.blocksRead()));
+    if (nothingNew)
+        out.message(QStringLiteral("记录仪上没有存档之外的新记录。"));
 
     QString error;
     if (!rawPath.isEmpty() && !WriteTextFile(rawPath, raw, &error)) {
@@ -151,7 +185,9 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out)
         status = ExitUsage;
     }
     QString bookPath;
-    if (workbook) {
+    if (workbook && nothingNew) {
+        out.message(QStringLiteral("没有新记录，未生成工作簿。"));
+    } else if (workbook) {
         if (raw.isEmpty()) {
             out.message(EmptySourceMessage());
             if (status == ExitDone)
@@ -169,6 +205,23 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out)
         }
     }
 
+    // The download into the archive, after its files: whatever the archive does, they
+    // are written. A run stopped short keeps its complete records.
+    std::optional<archive::ArchiveResult> archived;
+    if (archive::ArchivesRun(result)) {
+        if (archiveOpen) {
+            archived =
+                store.storeDownload(steps ? steps->download(result, context) : archive::DownloadOf(result, context));
+        } else {
+            archived.emplace();
+            archived->error = archiveError;
+            archived->complete = records::RunComplete(result);
+        }
+        out.message(archived->message());
+        if (!archived->ok && (status == ExitDone || status == ExitDevice))
+            status = ExitArchive;
+    }
+
     // Without --listing the listing itself is the data on standard output.
     if (listingPath.isEmpty()) {
         if (out.json()) {
@@ -184,11 +237,26 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out)
                         {QStringLiteral("blocks"), result.blocksRead()},
                         {QStringLiteral("blocksPlanned"), result.planned},
                         {QStringLiteral("listed"), int(processed.records.size())},
-                        {QStringLiteral("end"), endWord(result)}};
+                        {QStringLiteral("end"), endWord(result)},
+                        {QStringLiteral("new"), newOnly}};
     QStringList text{QStringLiteral("records: %1").arg(*info.count), QStringLiteral("pointer: %1").arg(*info.pointer),
                      QStringLiteral("blocks: %1/%2").arg(result.blocksRead()).arg(result.planned),
                      QStringLiteral("listed: %1").arg(processed.records.size()),
                      QStringLiteral("end: %1").arg(endWord(result))};
+    if (archived) {
+        QJsonObject a{{QStringLiteral("stored"), archived->stored},
+                      {QStringLiteral("duplicates"), archived->duplicates},
+                      {QStringLiteral("newRun"), archived->newRun},
+                      {QStringLiteral("complete"), archived->complete}};
+        if (!archived->ok)
+            a = {{QStringLiteral("error"), archived->error}};
+        summary.insert(QStringLiteral("archive"), a);
+        text << (archived->ok ? QStringLiteral("archive: %1 stored, %2 duplicates%3")
+                                    .arg(archived->stored)
+                                    .arg(archived->duplicates)
+                                    .arg(archived->newRun ? QStringLiteral(", new run") : QString())
+                              : QStringLiteral("archive: failed"));
+    }
     if (!rawPath.isEmpty()) {
         summary.insert(QStringLiteral("raw"), QFileInfo(rawPath).absoluteFilePath());
         text << QStringLiteral("raw: %1").arg(QFileInfo(rawPath).absoluteFilePath());
@@ -205,6 +273,15 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out)
         out.result(summary, text.join(u'\n'));
     else
         WriteStderr(text.join(u'\n') + u'\n');
+
+    log->outcome = endWord(result);
+    log->blocks = result.blocksRead();
+    log->planned = result.planned;
+    if (archived) {
+        log->archive = archived->ok ? QStringLiteral("ok") : QStringLiteral("failed");
+        log->stored = archived->stored;
+        log->duplicates = archived->duplicates;
+    }
     return status;
 }
 

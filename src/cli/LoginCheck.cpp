@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <memory>
-#include <unistd.h>
 
 namespace qd::cli {
 
@@ -17,7 +16,7 @@ const char *const kUserVariable = "QD4715_USER";
 const char *const kPasswordVariable = "QD4715_PASSWORD";
 } // namespace
 
-int CheckLogin(const QString &programDir, const Output &out)
+int CheckLogin(const QString &programDir, const Output &out, QString *user)
 {
     const bool fromEnvironment = qEnvironmentVariableIsSet(kUserVariable);
     // A script that names its login needs no credential storage (nor waits for one).
@@ -32,10 +31,12 @@ int CheckLogin(const QString &programDir, const Output &out)
         return ExitUsage;
     }
 
-    const auto tryLogin = [&](const QString &user, const QString &password) -> int {
-        const LoginGate::Attempt attempt = gate.attempt(user, password, false);
+    const auto tryLogin = [&](const QString &name, const QString &password) -> int {
+        const LoginGate::Attempt attempt = gate.attempt(name, password, false);
         switch (attempt.outcome) {
         case LoginGate::Outcome::Matched:
+            if (user)
+                *user = name;
             return ExitDone;
         case LoginGate::Outcome::EmptyUser:
             out.message(QStringLiteral("用户名不能为空!"));
@@ -52,25 +53,31 @@ int CheckLogin(const QString &programDir, const Output &out)
 
     if (fromEnvironment)
         return tryLogin(qEnvironmentVariable(kUserVariable), qEnvironmentVariable(kPasswordVariable));
-    const bool terminal = IsTerminal(STDIN_FILENO);
     if (!loaded.user.isEmpty()) {
         const LoginGate::Attempt remembered = gate.attempt(loaded.user, loaded.password, false);
-        if (remembered.outcome == LoginGate::Outcome::Matched)
+        if (remembered.outcome == LoginGate::Outcome::Matched) {
+            if (user)
+                *user = loaded.user;
             return ExitDone;
+        }
     }
-    if (!terminal) {
+    if (!MayAsk()) {
         // A script learns which login was refused and how to give one.
         const QString stale = loaded.user.isEmpty()
                                   ? QString()
                                   : QStringLiteral("记住的登录（用户 %1）与 login.set 不符。").arg(loaded.user);
-        out.message(stale + QStringLiteral("需要登录：请设置 QD4715_USER 和 QD4715_PASSWORD，或在终端上运行"));
+        out.message(stale +
+                    (Unattended()
+                         ? QStringLiteral("无人值守运行（--unattended）不询问登录：请设置 QD4715_USER 和 "
+                                          "QD4715_PASSWORD，或在窗口的登录框中勾选 \"Remember username and password\"")
+                         : QStringLiteral("需要登录：请设置 QD4715_USER 和 QD4715_PASSWORD，或在终端上运行")));
         return ExitLoginRefused;
     }
-    const auto user = AskLine(loaded.user.isEmpty() ? QStringLiteral("User Name: ")
-                                                    : QStringLiteral("User Name [%1]: ").arg(loaded.user));
-    if (!user)
+    const auto typed = AskLine(loaded.user.isEmpty() ? QStringLiteral("User Name: ")
+                                                     : QStringLiteral("User Name [%1]: ").arg(loaded.user));
+    if (!typed)
         return tryLogin(QString(), QString());
-    const QString name = user->isEmpty() ? loaded.user : *user;
+    const QString name = typed->isEmpty() ? loaded.user : *typed;
     const auto password = AskLine(QStringLiteral("PassWord: "), true);
     return tryLogin(name, password.value_or(QString()));
 }

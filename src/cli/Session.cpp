@@ -2,6 +2,7 @@
 
 #include "ExitCode.h"
 #include "Output.h"
+#include "PortLock.h"
 #include "app/core/LinkSettings.h"
 #include "app/core/PortMap.h"
 #include "app/core/PortOpenMessage.h"
@@ -26,6 +27,10 @@ Session::Session(const GlobalOptions &options, const QString &programDir, QObjec
     if (options.fast)
         timing.fast = true;
     m_link.setTiming(timing);
+    if (options.station)
+        m_station = *options.station;
+    else if (m_settings.station >= 0 && m_settings.station <= 255)
+        m_station = int(m_settings.station);
 }
 
 Session::~Session()
@@ -39,15 +44,49 @@ QString Session::portName() const
     return m_port ? m_port->deviceName() : QString();
 }
 
+QString Session::givenPort() const
+{
+    if (m_options.simulate)
+        return QStringLiteral("simulated recorder");
+    if (m_options.port)
+        return *m_options.port;
+    return QStringLiteral("COM%1").arg(m_settings.portNumber);
+}
+
+int Session::lockPort(const QString &device, const QString &shown, const Output &out)
+{
+    m_lock = std::make_unique<PortLock>(device);
+    const int waitMs = m_options.waitSeconds * 1000;
+    const bool held = m_lock->acquire(waitMs, [&](qint64 holder) {
+        out.message(QStringLiteral("串口 %1 正由另一个 qd4715-cli（进程 %2）使用，最多等待 %3 秒……")
+                        .arg(shown)
+                        .arg(holder)
+                        .arg(m_options.waitSeconds));
+    });
+    if (held)
+        return ExitDone;
+    if (m_lock->failed()) {
+        // No folder for locks must not stop the recorder work; the port's own lock
+        // still keeps a second program from opening it.
+        out.message(QStringLiteral("无法建立串口 %1 的锁文件 %2，继续运行而不加锁")
+                        .arg(shown, QDir::toNativeSeparators(m_lock->path())));
+        m_lock.reset();
+        return ExitDone;
+    }
+    const qint64 holder = m_lock->holder();
+    const QString who = holder > 0 ? QStringLiteral("（进程 %1）").arg(holder) : QString();
+    const QString waited = waitMs > 0 ? QStringLiteral("，等待 %1 秒后仍未释放").arg(m_options.waitSeconds) : QString();
+    out.message(QStringLiteral("串口 %1 正由另一个 qd4715-cli%2使用%3；未发送。用 --wait SECONDS 等它结束（锁文件 %4）")
+                    .arg(shown, who, waited, QDir::toNativeSeparators(m_lock->path())));
+    m_lock.reset();
+    return ExitPortBusy;
+}
+
 int Session::open(const Output &out)
 {
     for (const QString &problem : m_settings.problems)
         out.message(problem);
-    if (m_options.station) {
-        m_station = *m_options.station;
-    } else if (m_settings.station >= 0 && m_settings.station <= 255) {
-        m_station = int(m_settings.station);
-    } else {
+    if (!m_options.station && (m_settings.station < 0 || m_settings.station > 255)) {
         out.message(QStringLiteral("ModSet.set 中的设备地址 %1 不在 0 到 255 之间，请用 --station 指定")
                         .arg(m_settings.station));
         return ExitUsage;
@@ -139,6 +178,13 @@ int Session::openSerial(const Output &out)
         }
     } else {
         resolve = [device](int) { return device; };
+    }
+    // Locked by the device it reaches, so COM7 and its device path are one port.
+    const QString target = device.isEmpty() ? resolve(number) : device;
+    if (!target.isEmpty()) {
+        if (const int locked = lockPort(target, m_options.port.value_or(QStringLiteral("COM%1").arg(number)), out);
+            locked != ExitDone)
+            return locked;
     }
     auto *port = new QtSerialPortAdapter(resolve, this);
     port->setPortNumber(qMax(1, number));

@@ -21,6 +21,7 @@ class Recorder;
 namespace qd::cli {
 
 class Output;
+class PortLock;
 
 class Session : public QObject {
     Q_OBJECT
@@ -41,19 +42,29 @@ public:
     const ChannelTitles &titles() const { return m_titles; }
     const QString &programDir() const { return m_programDir; }
     QString portName() const;
+    // The port as the operator named it (--port as given, the COM number of comm.set, or
+    // the simulated recorder): what the record archive knows a recorder by.
+    QString givenPort() const;
     sim::Recorder *recorder() const { return m_recorder; }
+    // The account logged in for this run (what the archive keeps with a download).
+    void setUser(const QString &user) { m_user = user; }
+    const QString &user() const { return m_user; }
 
 private:
     int openSimulated(const Output &out);
     int openSerial(const Output &out);
+    // The port's lock, waiting as long as --wait allows; ExitDone when held.
+    int lockPort(const QString &device, const QString &shown, const Output &out);
 
     GlobalOptions m_options;
     QString m_programDir;
+    QString m_user;
     StoredSettings m_settings;
     int m_station = 1;
     ChannelTitles m_titles;
     sim::Recorder *m_recorder = nullptr;
     bool m_portMayStayClosed = false;
+    std::unique_ptr<PortLock> m_lock; // released after the port is closed
     SerialPort *m_port = nullptr;
     Link m_link;
     LineScheduler m_line;

@@ -62,8 +62,29 @@ private:
 
 } // namespace
 
+namespace {
+bool g_unattended = false;
+} // namespace
+
+void SetUnattended(bool on)
+{
+    g_unattended = on;
+}
+
+bool Unattended()
+{
+    return g_unattended;
+}
+
+bool MayAsk()
+{
+    return !g_unattended && IsTerminal(STDIN_FILENO);
+}
+
 std::optional<QString> AskLine(const QString &prompt, bool hidden)
 {
+    if (g_unattended)
+        return std::nullopt;
     std::optional<EchoOff> echoOff;
     if (hidden)
         echoOff.emplace();

@@ -12,4 +12,11 @@ std::optional<QString> AskLine(const QString &prompt, bool hidden = false);
 // A yes/no question; true only for an answer starting with y or Y (or 是).
 bool AskYes(const QString &question);
 
+// --unattended: nothing is ever asked (AskLine gives nullopt without reading), so a run
+// from a timer never waits for input.
+void SetUnattended(bool on);
+bool Unattended();
+// Whether a question may be asked: standard input is a terminal and the run is attended.
+bool MayAsk();
+
 } // namespace qd::cli

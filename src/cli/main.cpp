@@ -2,11 +2,13 @@
 #include "ChartCommand.h"
 #include "CommandLine.h"
 #include "Commands.h"
+#include "DownloadLog.h"
 #include "ExitCode.h"
 #include "LoginCheck.h"
 #include "MonitorCommand.h"
 #include "Output.h"
 #include "Session.h"
+#include "Terminal.h"
 #include "app/core/LanguageSetting.h"
 #include "app/core/ProgramFolder.h"
 #include "appinfo/Language.h"
@@ -22,7 +24,7 @@ using namespace qd::cli;
 
 namespace {
 
-int runDeviceCommand(Session &session, const CommandLine &line, const Output &out)
+int runDeviceCommand(Session &session, const CommandLine &line, const Output &out, DownloadLogLine *log)
 {
     const QString &c = line.command;
     if (c == QLatin1String("info"))
@@ -42,7 +44,7 @@ int runDeviceCommand(Session &session, const CommandLine &line, const Output &ou
     if (c == QLatin1String("clear-pointer"))
         return RunClearPointer(session, line, out);
     if (c == QLatin1String("download"))
-        return RunDownload(session, line, out);
+        return RunDownload(session, line, out, log);
     if (c == QLatin1String("scan"))
         return RunScan(session, line, out);
     if (c == QLatin1String("stats"))
@@ -52,7 +54,7 @@ int runDeviceCommand(Session &session, const CommandLine &line, const Output &ou
 }
 
 // The command with the monitor and the statistics around it, when asked for.
-int runWatched(Session &session, const CommandLine &line, const Output &out)
+int runWatched(Session &session, const CommandLine &line, const Output &out, DownloadLogLine *log)
 {
     std::unique_ptr<MonitorWatch> monitor;
     if (line.monitor.on) {
@@ -63,7 +65,7 @@ int runWatched(Session &session, const CommandLine &line, const Output &out)
     qd::diag::LinkStats stats;
     if (line.global.stats)
         stats.attach(&session.link());
-    int status = runDeviceCommand(session, line, out);
+    int status = runDeviceCommand(session, line, out, log);
     if (monitor && !monitor->finish(out) && status == ExitDone)
         status = ExitUsage;
     if (line.global.stats)
@@ -86,6 +88,7 @@ int main(int argc, char *argv[])
         return ExitUsage;
     }
     const Output out(line->global.json);
+    SetUnattended(line->global.unattended);
     if (line->global.help) {
         out.data(UsageText());
         return ExitDone;
@@ -122,12 +125,27 @@ int main(int argc, char *argv[])
     if (line->command == QLatin1String("archive"))
         return RunArchive(*line, out, programDir);
 
-    if (const int gate = CheckLogin(programDir, out); gate != ExitDone)
-        return gate;
+    // From here on the recorder is reached; a download leaves its line in download.log
+    // however far it got.
     Session session(line->global, programDir);
-    // The search says itself which port did not open, and may go on to the others.
-    session.setPortMayStayClosed(line->command == QLatin1String("scan"));
-    if (const int opened = session.open(out); opened != ExitDone)
-        return opened;
-    return runWatched(session, *line, out);
+    DownloadLogLine log;
+    log.port = session.givenPort();
+    log.station = session.station();
+    log.newOnly = line->args.has(QStringLiteral("new"));
+    QString user;
+    int status = CheckLogin(programDir, out, &user);
+    if (status == ExitDone) {
+        session.setUser(user);
+        // The search says itself which port did not open, and may go on to the others.
+        session.setPortMayStayClosed(line->command == QLatin1String("scan"));
+        status = session.open(out);
+    }
+    if (status == ExitDone)
+        status = runWatched(session, *line, out, &log);
+    if (line->command == QLatin1String("download")) {
+        log.exitCode = status; // without an outcome of its own, the status tells why nothing was read
+        if (!AppendDownloadLog(programDir, log, &error))
+            out.message(error);
+    }
+    return status;
 }

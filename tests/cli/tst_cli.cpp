@@ -368,6 +368,11 @@ void TestCli::downloadInterruptedKeepsWhatWasRead()
     // What was read is still processed.
     QCOMPARE(ReadText(m_cli->file(QStringLiteral("listing.txt"))), qd::ListingOf(raw, 300));
     QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("end: stopped")));
+    // The complete records read are archived, and the archive says the download is short.
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(err.contains(QStringLiteral("已存入记录存档：新记录 %1 条").arg(blocks * 200 / 12)) &&
+                 err.contains(QStringLiteral("下载未完成")),
+             qPrintable(err));
 }
 
 void TestCli::downloadThroughDroppedReplies()

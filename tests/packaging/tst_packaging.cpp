@@ -27,6 +27,8 @@ QStringList ExpectedFiles()
                       QStringLiteral("share/doc/qd4715/README.md"),
                       QStringLiteral("share/doc/qd4715/changelog" QD4715_CHANGELOG_SUFFIX),
                       QStringLiteral("share/doc/qd4715/copyright"),
+                      QStringLiteral("share/doc/qd4715/examples/qd4715-download.service"),
+                      QStringLiteral("share/doc/qd4715/examples/qd4715-download.timer"),
                       QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(kId),
                       QStringLiteral("share/man/man1/qd4715-cli" QD4715_MAN_SUFFIX),
                       QStringLiteral("share/man/man1/qd4715-sim" QD4715_MAN_SUFFIX),

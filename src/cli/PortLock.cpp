@@ -1,0 +1,47 @@
+#include "PortLock.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+
+namespace qd::cli {
+
+QString PortLockPath(const QString &device)
+{
+    const QString canonical = QFileInfo(device).canonicalFilePath();
+    const QString real = canonical.isEmpty() ? device : canonical;
+    QString name;
+    for (const QChar c : real) {
+        const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+        name += plain ? c : u'_';
+    }
+    const QString hash =
+        QString::fromLatin1(QCryptographicHash::hash(real.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("qd4715-port-%1-%2.lock").arg(name.right(64), hash));
+}
+
+PortLock::PortLock(const QString &device) : m_path(PortLockPath(device)), m_file(m_path)
+{
+    // A download runs for minutes: only a dead holder makes a lock stale, never its age.
+    m_file.setStaleLockTime(0);
+}
+
+bool PortLock::acquire(int waitMs, const std::function<void(qint64 holder)> &waiting)
+{
+    if (m_file.tryLock(0))
+        return true;
+    if (waitMs <= 0 || m_file.error() != QLockFile::LockFailedError)
+        return false;
+    if (waiting)
+        waiting(holder());
+    return m_file.tryLock(waitMs);
+}
+
+qint64 PortLock::holder() const
+{
+    qint64 pid = 0;
+    QString host, app;
+    return m_file.getLockInfo(&pid, &host, &app) ? pid : 0;
+}
+
+} // namespace qd::cli
