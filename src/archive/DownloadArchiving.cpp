@@ -2,6 +2,7 @@
 
 #include "records/Counters.h"
 #include "records/RecordMemory.h"
+#include "records/RunWords.h"
 
 namespace qd::archive {
 
@@ -12,31 +13,6 @@ bool ArchivesRun(const RunResult &result)
     const bool loop =
         result.mode == RunMode::PageLoop || result.mode == RunMode::OneClick || result.mode == RunMode::RecordByRecord;
     return loop && result.loopStarted && !result.blocks.isEmpty();
-}
-
-QString EndWord(RunEnd end)
-{
-    switch (end) {
-    case RunEnd::Completed:
-        return QStringLiteral("completed");
-    case RunEnd::EndOfData:
-        return QStringLiteral("end-of-data");
-    case RunEnd::Stopped:
-        return QStringLiteral("stopped");
-    case RunEnd::Failed:
-        return QStringLiteral("failed");
-    case RunEnd::AddressLimit:
-        return QStringLiteral("address-limit");
-    case RunEnd::Skipped:
-        return QStringLiteral("skipped");
-    case RunEnd::CountReached:
-        return QStringLiteral("count-reached");
-    case RunEnd::Refused:
-        return QStringLiteral("refused");
-    case RunEnd::CountersFailed:
-        return QStringLiteral("counters-failed");
-    }
-    return QStringLiteral("unknown");
 }
 
 DownloadToArchive DownloadOf(const RunResult &result, const DownloadContext &context, int skipBlocks)
@@ -56,7 +32,7 @@ DownloadToArchive DownloadOf(const RunResult &result, const DownloadContext &con
     for (int i = skipBlocks; i < result.blocks.size(); ++i)
         d.blocks.append({result.blocks[i].block.start, result.blocks[i].text});
     d.blocksPlanned = std::max(0, result.planned - skipBlocks);
-    d.end = EndWord(result.end);
+    d.end = RunEndWord(result);
     d.complete = RunComplete(result);
     return d;
 }

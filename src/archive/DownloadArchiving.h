@@ -17,9 +17,6 @@ namespace qd::archive {
 // A single page or record read by hand is a look, not a download.
 bool ArchivesRun(const records::RunResult &result);
 
-// The one word the archive keeps for how a run ended ("completed", "stopped", ...).
-QString EndWord(records::RunEnd end);
-
 struct DownloadContext {
     RecorderKey recorder;
     QString user;

@@ -28,41 +28,6 @@ namespace qd::cli {
 
 namespace {
 
-QString endWord(records::RunEnd end)
-{
-    using records::RunEnd;
-    switch (end) {
-    case RunEnd::Completed:
-        return QStringLiteral("completed");
-    case RunEnd::EndOfData:
-        return QStringLiteral("end-of-data");
-    case RunEnd::Stopped:
-        return QStringLiteral("stopped");
-    case RunEnd::AddressLimit:
-        return QStringLiteral("address-limit");
-    case RunEnd::Skipped:
-        return QStringLiteral("skipped");
-    case RunEnd::Failed:
-    case RunEnd::CountReached:
-    case RunEnd::Refused:
-    case RunEnd::CountersFailed:
-        break;
-    }
-    return QStringLiteral("failed");
-}
-
-// The block engine's word where it has one (a closed port, a lost address).
-QString endWord(const records::RunResult &r)
-{
-    if (r.end == records::RunEnd::Failed && r.download) {
-        if (r.download->end == records::DownloadEnd::PortClosed)
-            return QStringLiteral("port-closed");
-        if (r.download->end == records::DownloadEnd::NoStation)
-            return QStringLiteral("no-station");
-    }
-    return endWord(r.end);
-}
-
 } // namespace
 
 int RunDownload(Session &session, const CommandLine &line, const Output &out, DownloadLogLine *log)
@@ -237,12 +202,12 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
                         {QStringLiteral("blocks"), result.blocksRead()},
                         {QStringLiteral("blocksPlanned"), result.planned},
                         {QStringLiteral("listed"), int(processed.records.size())},
-                        {QStringLiteral("end"), endWord(result)},
+                        {QStringLiteral("end"), records::RunEndWord(result)},
                         {QStringLiteral("new"), newOnly}};
     QStringList text{QStringLiteral("records: %1").arg(*info.count), QStringLiteral("pointer: %1").arg(*info.pointer),
                      QStringLiteral("blocks: %1/%2").arg(result.blocksRead()).arg(result.planned),
                      QStringLiteral("listed: %1").arg(processed.records.size()),
-                     QStringLiteral("end: %1").arg(endWord(result))};
+                     QStringLiteral("end: %1").arg(records::RunEndWord(result))};
     if (archived) {
         QJsonObject a{{QStringLiteral("stored"), archived->stored},
                       {QStringLiteral("duplicates"), archived->duplicates},
@@ -274,7 +239,7 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
     else
         WriteStderr(text.join(u'\n') + u'\n');
 
-    log->outcome = endWord(result);
+    log->outcome = records::RunEndWord(result);
     log->blocks = result.blocksRead();
     log->planned = result.planned;
     if (archived) {

@@ -60,4 +60,42 @@ RunWords DescribeRunEnd(const RunResult &r)
     return {DescribeDownloadEnd(*r.download, record, r.number)};
 }
 
+namespace {
+
+QString WordOf(RunEnd end)
+{
+    switch (end) {
+    case RunEnd::Completed:
+        return QStringLiteral("completed");
+    case RunEnd::EndOfData:
+        return QStringLiteral("end-of-data");
+    case RunEnd::Stopped:
+        return QStringLiteral("stopped");
+    case RunEnd::AddressLimit:
+        return QStringLiteral("address-limit");
+    case RunEnd::Skipped:
+        return QStringLiteral("skipped");
+    case RunEnd::Failed:
+    case RunEnd::CountReached:
+    case RunEnd::Refused:
+    case RunEnd::CountersFailed:
+        break;
+    }
+    return QStringLiteral("failed");
+}
+
+} // namespace
+
+// The block engine's word where it has one (a closed port, a lost address).
+QString RunEndWord(const RunResult &r)
+{
+    if (r.end == RunEnd::Failed && r.download) {
+        if (r.download->end == DownloadEnd::PortClosed)
+            return QStringLiteral("port-closed");
+        if (r.download->end == DownloadEnd::NoStation)
+            return QStringLiteral("no-station");
+    }
+    return WordOf(r.end);
+}
+
 } // namespace qd::records

@@ -15,4 +15,9 @@ struct RunWords {
 
 RunWords DescribeRunEnd(const RunResult &result);
 
+// How a run ended in one word, for the command line's output, download.log and the
+// archive: "completed", "end-of-data", "stopped", "address-limit", "skipped",
+// "port-closed", "no-station", else "failed".
+QString RunEndWord(const RunResult &result);
+
 } // namespace qd::records
