@@ -2,6 +2,7 @@
 // Runs the built qd4715-cli (from QD4715_BIN_DIR) in a program folder of its own, with
 // the demo login in its environment, and keeps what it printed.
 #include <QByteArray>
+#include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -41,3 +42,18 @@ private:
 
 // The request frames a run logged, each as "01 03 00 26 00 01 ..." (request echo form).
 QStringList SentFrames(const CliRun &run);
+
+// A file's text, or "<missing PATH>".
+QString ReadText(const QString &path);
+// The last line of a --json output as an object.
+QJsonObject LastJson(const QString &out);
+
+// The run finished with the exit code, else the test fails showing its standard error.
+#define CHECK_EXIT(run, code)                                                                                          \
+    do {                                                                                                               \
+        QVERIFY2((run).finished, "qd4715-cli did not finish");                                                         \
+        QVERIFY2(                                                                                                      \
+            (run).exitCode == (code),                                                                                  \
+            qPrintable(                                                                                                \
+                QStringLiteral("exit %1, expected %2; stderr: %3").arg((run).exitCode).arg(code).arg((run).err)));     \
+    } while (false)

@@ -42,29 +42,6 @@ QString RawTextOf(const QByteArray &memory)
     return text;
 }
 
-QString ReadText(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("<missing %1>").arg(path);
-    return QString::fromUtf8(f.readAll());
-}
-
-QJsonObject LastJson(const QString &out)
-{
-    const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
-    return lines.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(lines.last().toUtf8()).object();
-}
-
-#define CHECK_EXIT(run, code)                                                                                          \
-    do {                                                                                                               \
-        QVERIFY2((run).finished, "qd4715-cli did not finish");                                                         \
-        QVERIFY2(                                                                                                      \
-            (run).exitCode == (code),                                                                                  \
-            qPrintable(                                                                                                \
-                QStringLiteral("exit %1, expected %2; stderr: %3").arg((run).exitCode).arg(code).arg((run).err)));     \
-    } while (false)
-
 } // namespace
 
 class TestCli : public QObject {

@@ -38,20 +38,6 @@ QString HexText(const QByteArray &bytes)
     return text;
 }
 
-QString ReadText(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("<missing %1>").arg(path);
-    return QString::fromUtf8(f.readAll());
-}
-
-QJsonObject LastJson(const QString &out)
-{
-    const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
-    return lines.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(lines.last().toUtf8()).object();
-}
-
 int BlockRequests(const CliRun &run)
 {
     int n = 0;
@@ -69,15 +55,6 @@ QList<QDateTime> FrameTimes(const QString &err)
         times << QDateTime::fromString(it.next().captured(1), Qt::ISODateWithMs);
     return times;
 }
-
-#define CHECK_EXIT(run, code)                                                                                          \
-    do {                                                                                                               \
-        QVERIFY2((run).finished, "qd4715-cli did not finish");                                                         \
-        QVERIFY2(                                                                                                      \
-            (run).exitCode == (code),                                                                                  \
-            qPrintable(                                                                                                \
-                QStringLiteral("exit %1, expected %2; stderr: %3").arg((run).exitCode).arg(code).arg((run).err)));     \
-    } while (false)
 
 } // namespace
 

@@ -30,22 +30,7 @@ QByteArray TwoDays()
     return raw + " 5B 5D FF FF FF FF FF FF 00 00 00 00"; // erased memory after the last record
 }
 
-QJsonObject LastJson(const QString &out)
-{
-    const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
-    return lines.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(lines.last().toUtf8()).object();
-}
-
 } // namespace
-
-#define CHECK_EXIT(run, code)                                                                                          \
-    do {                                                                                                               \
-        QVERIFY2((run).finished, "qd4715-cli did not finish");                                                         \
-        QVERIFY2(                                                                                                      \
-            (run).exitCode == (code),                                                                                  \
-            qPrintable(                                                                                                \
-                QStringLiteral("exit %1, expected %2; stderr: %3").arg((run).exitCode).arg(code).arg((run).err)));     \
-    } while (false)
 
 class TestCliChart : public QObject {
     Q_OBJECT

@@ -39,13 +39,6 @@ QList<QJsonObject> JsonLines(const QString &out)
     return objects;
 }
 
-#define CHECK_EXIT(run, code)                                                                                          \
-    do {                                                                                                               \
-        QVERIFY2((run).finished, "qd4715-cli did not finish");                                                         \
-        QVERIFY2((run).exitCode == (code),                                                                             \
-                 qPrintable(QStringLiteral("exit %1, stderr: %2").arg((run).exitCode).arg((run).err)));                \
-    } while (false)
-
 } // namespace
 
 void TestCliDiag::init()
