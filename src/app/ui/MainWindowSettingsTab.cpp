@@ -80,6 +80,20 @@ QGroupBox *BuildSerialFrame(QWidget *parent)
     grid->addWidget(Label(frame, QStringLiteral("Label5(2)"), QStringLiteral("波特率"), baud), 1, 0);
     grid->addWidget(baud, 1, 1);
     grid->addWidget(Button(frame, QStringLiteral("cmdCom"), QStringLiteral("保存")), 1, 2);
+    // For RS-485 converters that need other than the recorder's usual 8N1 (kept in link.set).
+    auto *parity =
+        List(frame, QStringLiteral("cboParity"),
+             {QStringLiteral("无"), QStringLiteral("偶校验"), QStringLiteral("奇校验")}, QStringLiteral("无"));
+    auto *stopBits =
+        List(frame, QStringLiteral("cboStopBits"), {QStringLiteral("1"), QStringLiteral("2")}, QStringLiteral("1"));
+    auto *format = new QHBoxLayout;
+    format->addWidget(Label(frame, QStringLiteral("lblParity"), QStringLiteral("校验位"), parity));
+    format->addWidget(parity);
+    format->addSpacing(12);
+    format->addWidget(Label(frame, QStringLiteral("lblStopBits"), QStringLiteral("停止位"), stopBits));
+    format->addWidget(stopBits);
+    format->addStretch(1);
+    grid->addLayout(format, 2, 0, 1, 3);
     // Link diagnostics: the recorder search and the traffic monitor.
     auto *find = Button(frame, QStringLiteral("cmdFindDevice"), QStringLiteral("查找设备"));
     find->setToolTip(QStringLiteral("在串口上查找记录仪：试各个波特率和站号"));

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <algorithm>
 #include <limits>
 
 Q_LOGGING_CATEGORY(lcSettings, "qd.ui.settings")
@@ -31,6 +32,8 @@ QString NumberText(double v)
 SettingsPanel::SettingsPanel(WindowContext &ctx, QObject *parent)
     : QObject(parent), m_ctx(ctx), m_port(ctx.control<QComboBox>(QStringLiteral("Combo1"))),
       m_baud(ctx.control<QComboBox>(QStringLiteral("Combo2"))),
+      m_parity(ctx.control<QComboBox>(QStringLiteral("cboParity"))),
+      m_stopBits(ctx.control<QComboBox>(QStringLiteral("cboStopBits"))),
       m_device(ctx.control<QLabel>(QStringLiteral("lblPortDevice"))),
       m_sensor1(ctx.control<QLineEdit>(QStringLiteral("txtSensor1type"))),
       m_sensor2(ctx.control<QLineEdit>(QStringLiteral("txtSensor2type"))),
@@ -74,6 +77,7 @@ bool SettingsPanel::load(QString *error)
             port->setBaudRate(comm.values.baudRate);
         port->setLineFormat(ReadLineFormat(m_ctx.programDir));
     }
+    showLineFormat(ReadLineFormat(m_ctx.programDir));
     const int baudIndex = m_baud->findText(QString::number(comm.values.baudRate), Qt::MatchExactly);
     if (baudIndex >= 0)
         m_baud->setCurrentIndex(baudIndex);
@@ -142,14 +146,19 @@ void SettingsPanel::saveSerial()
         const int baudIndex = m_baud->currentIndex();
         s.baudRate = baudIndex >= 0 ? m_baud->itemText(baudIndex).toInt() : 9600;
         port->setBaudRate(s.baudRate);
+        // The line format of the boxes; one other than link.set's is kept there, so the
+        // next start uses it too.
+        const LineFormat format = lineFormatShown();
+        port->setLineFormat(format);
         const bool opened = reopenPort(s.portNumber, true);
 
         QString error;
-        // A line format other than the one of link.set (taken from the search) is kept
-        // there, so the next start uses it too.
-        const LineFormat format = port->lineFormat();
-        if (!(format == ReadLineFormat(m_ctx.programDir)) && !SaveLineFormat(m_ctx.programDir, format, &error))
+        if (!(format == ReadLineFormat(m_ctx.programDir)) && !SaveLineFormat(m_ctx.programDir, format, &error)) {
             qCWarning(lcSettings) << "link.set:" << error;
+            ShowMessage(m_ctx.window, QStringLiteral("System Information"),
+                        QStringLiteral("校验位和停止位未能保存到 link.set：%1").arg(error), QMessageBox::Warning);
+            return;
+        }
         if (!SaveCommSettings(m_ctx.programDir, s, &error)) {
             ShowMessage(m_ctx.window, QStringLiteral("System Information"),
                         QStringLiteral("串口设置未能保存到 %1：%2").arg(QString::fromLatin1(kCommFile), error),
@@ -227,8 +236,23 @@ void SettingsPanel::saveSoftware()
     ShowMessage(m_ctx.window, QStringLiteral("系统提示"), QStringLiteral("设备初始设置保存成功"));
 }
 
+void SettingsPanel::showLineFormat(const LineFormat &format)
+{
+    m_parity->setCurrentIndex(int(format.parity));
+    m_stopBits->setCurrentIndex(format.stopBits == 2 ? 1 : 0);
+}
+
+LineFormat SettingsPanel::lineFormatShown() const
+{
+    LineFormat format;
+    format.parity = Parity(std::clamp(m_parity->currentIndex(), 0, 2));
+    format.stopBits = m_stopBits->currentIndex() == 1 ? 2 : 1;
+    return format;
+}
+
 void SettingsPanel::useFound(int comNumber, qint32 baud, const LineFormat &format, int station)
 {
+    showLineFormat(format);
     const QString baudText = QString::number(baud);
     int baudIndex = m_baud->findText(baudText, Qt::MatchExactly);
     if (baudIndex < 0) {

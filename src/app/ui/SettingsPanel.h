@@ -35,6 +35,8 @@ public:
     void useFound(int comNumber, qint32 baud, const LineFormat &format, int station);
 
 private:
+    void showLineFormat(const LineFormat &format);
+    LineFormat lineFormatShown() const;
     // Closes the port and opens it as COM number; false (with the reason shown or put
     // in the status line unless quiet) when it did not open.
     bool reopenPort(int number, bool quiet);
@@ -45,6 +47,8 @@ private:
     WindowContext &m_ctx;
     QComboBox *m_port;
     QComboBox *m_baud;
+    QComboBox *m_parity;   // 无, 偶校验, 奇校验: Parity None, Even, Odd
+    QComboBox *m_stopBits; // 1, 2
     QLabel *m_device;
     QLineEdit *m_sensor1;
     QLineEdit *m_sensor2;

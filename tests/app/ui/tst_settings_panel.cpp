@@ -1,6 +1,7 @@
 // The load step and the three settings handlers against real files in a temporary
 // program folder: comm.set and ModSet.set, the port list, the two save buttons.
 #include "TestPort.h"
+#include "app/core/LinkSettings.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
 
@@ -36,6 +37,7 @@ private slots:
     void saveSerial();
     void saveSerialWithPortThatDoesNotOpen();
     void saveSerialThatCannotWrite();
+    void lineFormatKeptInLinkSet();
     void saveSoftware_data();
     void saveSoftware();
     void saveSoftwareRefusesBoxWithoutNumber_data();
@@ -357,6 +359,26 @@ void TestSettingsPanel::saveSerialThatCannotWrite()
     QVERIFY2(!m_messages[0].text.contains(QStringLiteral("Save successfully")), qPrintable(m_messages[0].text));
     QVERIFY(m_messages[0].text.contains(QStringLiteral("comm.set")));
     QCOMPARE(m_messages[0].icon, QMessageBox::Warning);
+}
+
+// Parity and stop bits: the port takes them, link.set keeps them, the next start shows them.
+void TestSettingsPanel::lineFormatKeptInLinkSet()
+{
+    start();
+    QCOMPARE(c<QComboBox>(QStringLiteral("cboParity"))->currentText(), QStringLiteral("无"));
+    QCOMPARE(c<QComboBox>(QStringLiteral("cboStopBits"))->currentText(), QStringLiteral("1"));
+    c<QComboBox>(QStringLiteral("cboParity"))->setCurrentIndex(1);
+    c<QComboBox>(QStringLiteral("cboStopBits"))->setCurrentIndex(1);
+    c<QPushButton>(QStringLiteral("cmdCom"))->click();
+    QCOMPARE(texts(), QStringList{QStringLiteral("Save successfully")});
+    QVERIFY((m_port->lineFormat() == qd::LineFormat{qd::Parity::Even, 2}));
+    QVERIFY((qd::ReadLineFormat(m_dir->path()) == qd::LineFormat{qd::Parity::Even, 2}));
+
+    m_window.reset(); // the next start, in the same program folder
+    start();
+    QCOMPARE(c<QComboBox>(QStringLiteral("cboParity"))->currentText(), QStringLiteral("偶校验"));
+    QCOMPARE(c<QComboBox>(QStringLiteral("cboStopBits"))->currentText(), QStringLiteral("2"));
+    QVERIFY((m_port->lineFormat() == qd::LineFormat{qd::Parity::Even, 2}));
 }
 
 void TestSettingsPanel::saveSoftware_data()
