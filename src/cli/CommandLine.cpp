@@ -332,9 +332,10 @@ QString UsageText()
                           "\n"
                           "Exit status: 0 done; 1 the recorder did not answer, answered with an exception, did not\n"
                           "echo a write, or a download stopped short; 2 a usage or input error; 3 the login was\n"
-                          "refused (or, with --unattended, none was given); 4 another run of qd4715-cli held the\n"
-                          "port beyond --wait, nothing was sent; 5 the download could not be written to the\n"
-                          "record archive (its raw text, listing, workbook and page.txt were kept).\n");
+                          "refused (or, with --unattended, none was given); 4 the port was busy (another program\n"
+                          "holds it, or another run of qd4715-cli beyond --wait), nothing was sent; 5 the\n"
+                          "download could not be written to the record archive (its raw text, listing, workbook\n"
+                          "and page.txt were kept).\n");
 }
 
 } // namespace qd::cli

@@ -199,6 +199,10 @@ int Session::openSerial(const Output &out)
         if (!device.isEmpty())
             facts.comNumber = 0;
         out.message(DescribePortOpen(facts).text());
+        // A port another program holds (the window, a terminal program) is busy, as is one
+        // another run of qd4715-cli holds.
+        if (port->lastOpenError() == PortOpenError::Busy)
+            return ExitPortBusy;
         return port->lastOpenError() == PortOpenError::NotFound ? ExitUsage : ExitDevice;
     }
     return ExitDone;

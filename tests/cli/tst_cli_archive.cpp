@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSerialPort>
 #include <QTest>
 #include <memory>
 
@@ -229,9 +230,16 @@ void TestCliArchive::twoRunsOnOnePortTakeTurns()
     killed.kill();
     QVERIFY(killed.waitForFinished(5000));
     const CliRun after = m_cli->run({"--port", device, "--fast", "info"});
+    // A port another program holds open (here this test, as the window would) is busy too.
+    QSerialPort holder(device);
+    QVERIFY(holder.open(QIODevice::ReadWrite));
+    const CliRun held = m_cli->run({"--port", device, "--fast", "info"});
+    holder.close();
     sim.terminate();
     sim.waitForFinished(5000);
     CHECK_EXIT(after, 0);
+    CHECK_EXIT(held, 4);
+    QVERIFY(SentFrames(held).isEmpty());
     QCOMPARE(first.exitCode(), 0);
     CHECK_EXIT(waited, 0);
     QVERIFY2(waited.err.contains(QStringLiteral("最多等待 60 秒")), qPrintable(waited.err));
