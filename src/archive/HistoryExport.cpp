@@ -3,9 +3,17 @@
 #include "HistoryModel.h"
 #include "export/WorkbookExport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+
+namespace {
+// The texts of this file for the translations (context "qd::archive::HistoryExport").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::archive::HistoryExport)
+};
+} // namespace
 
 namespace qd::archive {
 
@@ -33,7 +41,7 @@ ExportDone ExportCsv(const HistoryQuery &query, const std::array<ChannelLabel, 2
     const QString shown = QDir::toNativeSeparators(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        done.error = QStringLiteral("无法创建文件 %1：%2").arg(shown, file.errorString());
+        done.error = Tr::tr("无法创建文件 %1：%2").arg(shown, file.errorString());
         return done;
     }
     // The byte order mark lets spreadsheet programs read the Chinese headings as UTF-8.
@@ -62,11 +70,11 @@ ExportDone ExportCsv(const HistoryQuery &query, const std::array<ChannelLabel, 2
     written = written && file.write(chunk) == chunk.size();
     if (!read) {
         file.cancelWriting();
-        done.error = QStringLiteral("无法读取记录存档：%1").arg(error);
+        done.error = Tr::tr("无法读取记录存档：%1").arg(error);
         return done;
     }
     if (!written || !file.commit()) {
-        done.error = QStringLiteral("无法写入文件 %1：%2").arg(shown, file.errorString());
+        done.error = Tr::tr("无法写入文件 %1：%2").arg(shown, file.errorString());
         return done;
     }
     done.ok = true;
@@ -82,7 +90,7 @@ ExportDone ExportWorkbook(const HistoryQuery &query, const QString &programDir, 
     case WorkbookExport::Status::Ok:
         break;
     case WorkbookExport::Status::Locked:
-        done.error = QStringLiteral("EXCEL已打开");
+        done.error = Tr::tr("EXCEL已打开");
         return done;
     default:
         done.error = book.lastError();
@@ -96,7 +104,7 @@ ExportDone ExportWorkbook(const HistoryQuery &query, const QString &programDir, 
         },
         &error);
     if (!read) {
-        done.error = QStringLiteral("无法读取记录存档：%1").arg(error);
+        done.error = Tr::tr("无法读取记录存档：%1").arg(error);
         return done;
     }
     if (book.save(&error) != WorkbookExport::Status::Ok) {
