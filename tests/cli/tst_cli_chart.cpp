@@ -128,7 +128,8 @@ void TestCliChart::refused_data()
     QTest::newRow("no records in the range")
         << QStringList{"chart", "raw.txt", "--out", "c.png", "--from", "2027-01-01"} << "no records between";
     QTest::newRow("missing raw file") << QStringList{"chart", "none.txt", "--out", "c.png"} << "none.txt";
-    QTest::newRow("empty raw file") << QStringList{"chart", "empty.txt", "--out", "c.png"} << "数据源为空";
+    QTest::newRow("empty raw file") << QStringList{"chart", "empty.txt", "--out", "c.png"}
+                                    << "The data source is empty";
     QTest::newRow("unwritable place") << QStringList{"chart", "raw.txt", "--out", "raw.txt/c.png"} << "c.png";
 }
 
