@@ -46,8 +46,7 @@ ExportDone ExportCsv(const HistoryQuery &query, const std::array<ChannelLabel, 2
     }
     // The byte order mark lets spreadsheet programs read the Chinese headings as UTF-8.
     QByteArray chunk("\xEF\xBB\xBF");
-    chunk += QStringList{QStringLiteral("时间"), CsvField(labels[0].heading()), CsvField(labels[1].heading()),
-                         QStringLiteral("下载")}
+    chunk += QStringList{Tr::tr("时间"), CsvField(labels[0].heading()), CsvField(labels[1].heading()), Tr::tr("下载")}
                  .join(u',')
                  .toUtf8() +
              "\r\n";
