@@ -381,13 +381,6 @@ drift: %1</source>
     </message>
 </context>
 <context>
-    <name>qd::cli::Output</name>
-    <message>
-        <source>qd4715-cli: </source>
-        <translation>qd4715-cli：</translation>
-    </message>
-</context>
-<context>
     <name>qd::cli::Processing</name>
     <message>
         <source>%1 is a folder</source>

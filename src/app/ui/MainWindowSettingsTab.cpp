@@ -188,7 +188,8 @@ void AddParamColumns(QGroupBox *frame, QGridLayout *grid, int channel, const std
             cell->setSpacing(2);
             cell->addWidget(box, 1);
             auto *read = Button(frame, Indexed(QString::fromLatin1(col.readButton), channel), Tr::tr("读"));
-            read->setFixedWidth(28);
+            // 28 pixels hold "读"; a longer translated caption gets the room it needs.
+            read->setFixedWidth(qMax(28, read->fontMetrics().horizontalAdvance(read->text()) + 12));
             cell->addWidget(read);
             grid->addLayout(cell, 1, c);
         } else {
