@@ -96,6 +96,7 @@ void TestArchiveCli::listRange()
 
 void TestArchiveCli::exports()
 {
+    cli->chooseLanguage("zh_CN"); // the recorder's own headings
     const QString csv = cli->file(QStringLiteral("out.csv"));
     CliRun r = cli->run({QStringLiteral("archive"), QStringLiteral("export"), QStringLiteral("--format"),
                          QStringLiteral("csv"), QStringLiteral("--recorder"), QStringLiteral("1"),

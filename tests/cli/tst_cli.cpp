@@ -237,6 +237,7 @@ void TestCli::paramsReadAndWrite()
 
 void TestCli::liveTitlesFromSensorTypes()
 {
+    m_cli->chooseLanguage("zh_CN"); // the recorder's own titles
     m_cli->writeFile(QStringLiteral("ModSet.set"), "1,2,1\r\n");
     const CliRun r = m_cli->run(m_sim + QStringList{"--json", "live", "--count", "3", "--period", "10"});
     CHECK_EXIT(r, 0);

@@ -115,7 +115,8 @@ void AddChannel(QWidget *parent, QGridLayout *grid, int channel)
     value->setFrame(false);
     value->setReadOnly(true);
     value->setStyleSheet(QStringLiteral("background: transparent;"));
-    value->setMinimumWidth(300);
+    // The value column takes the room the title leaves; 260 still holds "-123.45".
+    value->setMinimumWidth(260);
 
     auto *unit = Label(parent, Indexed(QStringLiteral("lblUnit"), channel), Tr::tr("℃"));
     unit->setFont(Sized(unit, 22, false));
