@@ -1937,7 +1937,7 @@ Open the folder of the file?</translation>
     </message>
     <message>
         <source>%1中没有数字，设置未保存</source>
-        <translation>%1 hold no number; settings not saved</translation>
+        <translation>No number in %1; settings not saved</translation>
     </message>
     <message>
         <source>、</source>
@@ -1945,7 +1945,7 @@ Open the folder of the file?</translation>
     </message>
     <message>
         <source>%1中的数字超出 -32768 到 32767，设置未保存</source>
-        <translation>The number in %1 is outside -32768 to 32767; settings not saved</translation>
+        <translation>Number outside -32768 to 32767 in %1; settings not saved</translation>
     </message>
     <message>
         <source>测点类型数最大为11， 请检查后再保存</source>
