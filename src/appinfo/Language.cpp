@@ -43,7 +43,7 @@ QString UnknownLanguageMessage(const QString &language)
     return QStringLiteral("unknown language \"%1\" (--lang en, zh_CN or system)").arg(language);
 }
 
-QString ResolveLanguage(const QString &language)
+QString ResolveLanguage(const QString &language, const QString &fallback)
 {
     if (language != QLatin1String("system"))
         return language;
@@ -55,7 +55,7 @@ QString ResolveLanguage(const QString &language)
             if (ui == t || ui.startsWith(t + QLatin1Char('_')))
                 return t;
     }
-    return kOriginal;
+    return fallback;
 }
 
 bool InstallLanguage(const QString &language)

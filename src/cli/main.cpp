@@ -87,8 +87,8 @@ void InstallRunLanguage(const QStringList &args)
         const QString programDir = qd::ProgramFolder(args, &error);
         lang = qd::ChosenLanguage({}, programDir, nullptr);
     }
-    if (lang.isEmpty())
-        lang = QStringLiteral("en");
+    // English also when "system" names a language the program has no translation for.
+    lang = lang.isEmpty() ? QStringLiteral("en") : qd::ResolveLanguage(lang, QStringLiteral("en"));
     if (!qd::InstallLanguage(lang))
         Output(false).message(Tr::tr("the %1 translation cannot be loaded").arg(lang));
 }

@@ -29,6 +29,7 @@ void TestCliLanguage::oneLanguagePerRun_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("says");
     QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("locale"); // empty: the test's own
     // Three stored records keep the download short.
     const QStringList download{"--simulate", "--fast", "--sim-memory", "mem.bin",
                                "download",   "--xls",  "--listing",    "l.txt"};
@@ -37,26 +38,32 @@ void TestCliLanguage::oneLanguagePerRun_data()
     const QStringList zh{"--lang", "zh_CN"};
 
     QTest::newRow("default: usage error")
-        << QByteArray() << QStringList{"archive"} << 2 << "archive needs one of: recorders" << true;
-    QTest::newRow("default: download") << QByteArray() << download << 0 << "Excel workbook written: " << true;
+        << QByteArray() << QStringList{"archive"} << 2 << "archive needs one of: recorders" << true << QString();
+    QTest::newRow("default: download") << QByteArray() << download << 0 << "Excel workbook written: " << true
+                                       << QString();
     QTest::newRow("en: option error") << QByteArray() << en + QStringList{"--bogus"} << 2
-                                      << " (qd4715-cli --help shows the usage)" << true;
+                                      << " (qd4715-cli --help shows the usage)" << true << QString();
     QTest::newRow("en: no such port") << QByteArray() << en + noPort << 2
-                                      << "Port /nonexistent/ttyQD not open: device not found" << true;
-    QTest::newRow("en: help") << QByteArray() << en + QStringList{"--help"} << 0 << "COMMAND" << true;
+                                      << "Port /nonexistent/ttyQD not open: device not found" << true << QString();
+    QTest::newRow("en: help") << QByteArray() << en + QStringList{"--help"} << 0 << "COMMAND" << true << QString();
     QTest::newRow("language.set zh_CN, --lang en wins")
-        << QByteArray("zh_CN") << en + download << 0 << "Excel workbook written: " << true;
+        << QByteArray("zh_CN") << en + download << 0 << "Excel workbook written: " << true << QString();
 
     QTest::newRow("zh_CN: usage error") << QByteArray() << zh + QStringList{"archive"} << 2
-                                        << "archive 须跟以下之一：recorders" << false;
+                                        << "archive 须跟以下之一：recorders" << false << QString();
     QTest::newRow("zh_CN: download") << QByteArray() << zh + download << 0 << "EXCEL数据表已成功生成，文件所在位置为"
-                                     << false;
+                                     << false << QString();
     QTest::newRow("zh_CN: option error") << QByteArray() << zh + QStringList{"--bogus"} << 2
-                                         << "（qd4715-cli --help 显示用法）" << false;
+                                         << "（qd4715-cli --help 显示用法）" << false << QString();
     QTest::newRow("zh_CN: no such port") << QByteArray() << zh + noPort << 2
-                                         << "串口 /nonexistent/ttyQD 未打开：设备不存在" << false;
+                                         << "串口 /nonexistent/ttyQD 未打开：设备不存在" << false << QString();
+    QTest::newRow("system: a Chinese locale") << QByteArray() << QStringList{"--lang", "system", "archive"} << 2
+                                              << "archive 须跟以下之一" << false << "zh_CN.UTF-8";
+    QTest::newRow("system: a locale without a translation")
+        << QByteArray() << QStringList{"--lang", "system", "archive"} << 2 << "archive needs one of" << true
+        << "de_DE.UTF-8";
     QTest::newRow("language.set zh_CN: download")
-        << QByteArray("zh_CN") << download << 0 << "EXCEL数据表已成功生成，文件所在位置为" << false;
+        << QByteArray("zh_CN") << download << 0 << "EXCEL数据表已成功生成，文件所在位置为" << false << QString();
 }
 
 void TestCliLanguage::oneLanguagePerRun()
@@ -66,8 +73,14 @@ void TestCliLanguage::oneLanguagePerRun()
     QFETCH(int, exitCode);
     QFETCH(QString, says);
     QFETCH(bool, english);
+    QFETCH(QString, locale);
     CliRunner cli;
     QVERIFY(cli.valid());
+    if (!locale.isEmpty()) {
+        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+            cli.environment().insert(QLatin1String(name), locale);
+        cli.environment().remove(QStringLiteral("LANGUAGE"));
+    }
     if (!languageSet.isEmpty())
         cli.chooseLanguage(languageSet);
     cli.writeFile(QStringLiteral("mem.bin"),
