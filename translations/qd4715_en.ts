@@ -2,6 +2,1027 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>qd::MeasurementTypes</name>
+    <message>
+        <source>土壤温度</source>
+        <translation>Soil temperature</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Air temperature</translation>
+    </message>
+    <message>
+        <source>环境湿度</source>
+        <translation>Air humidity</translation>
+    </message>
+    <message>
+        <source>土壤水分</source>
+        <translation>Soil moisture</translation>
+    </message>
+    <message>
+        <source>光 照 度</source>
+        <translation>Illuminance</translation>
+    </message>
+    <message>
+        <source>电 压 值</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>电 流 值</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>酸 碱 度 </source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>NH3 含量</source>
+        <translation>NH3</translation>
+    </message>
+    <message>
+        <source>H2S 含量</source>
+        <translation>H2S</translation>
+    </message>
+    <message>
+        <source>氧气含量</source>
+        <translation>Oxygen</translation>
+    </message>
+    <message>
+        <source>PM2.5 值</source>
+        <translation>PM2.5</translation>
+    </message>
+</context>
+<context>
+    <name>qd::PortOpenMessage</name>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>串口 %1 未打开：%2</source>
+        <translation>Port %1 not open: %2</translation>
+    </message>
+    <message>
+        <source>没有对应的串口设备</source>
+        <translation>no serial device for this number</translation>
+    </message>
+    <message>
+        <source>设备不存在</source>
+        <translation>device not found</translation>
+    </message>
+    <message>
+        <source>请检查 USB 转换器是否插好，并在设备管理器中查看它的 COM 号。</source>
+        <translation>Check that the USB adapter is plugged in, and look up its COM number in the Device Manager.</translation>
+    </message>
+    <message>
+        <source>没有找到任何串口设备；请检查 USB 转换器是否插好。</source>
+        <translation>No serial device found; check that the USB adapter is plugged in.</translation>
+    </message>
+    <message>
+        <source>现有的串口设备：%1
+请选择其中之一（COM1 是第一个），或在 ports.set 中登记设备。</source>
+        <translation>Serial devices present: %1
+Choose one of them (COM1 is the first), or enter the device in ports.set.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>当前用户无权访问（须属于用户组 %1）</source>
+        <translation>access denied for this user (must be in group %1)</translation>
+    </message>
+    <message>
+        <source>当前用户必须属于拥有该设备的用户组（%1，通常是 dialout）：
+sudo usermod -aG %1 $USER
+然后注销并重新登录。</source>
+        <translation>The user must be in the group that owns the device (%1, usually dialout):
+sudo usermod -aG %1 $USER
+then log out and log in again.</translation>
+    </message>
+    <message>
+        <source>请让管理员给当前用户打开该设备的权限。</source>
+        <translation>Ask the administrator to give this user access to the device.</translation>
+    </message>
+    <message>
+        <source>已被其他程序占用</source>
+        <translation>in use by another program</translation>
+    </message>
+    <message>
+        <source>请关闭占用该串口的程序（另一个 qd4715、串口调试工具等）后重试。</source>
+        <translation>Close the program that uses the port (another qd4715, a serial terminal, ...) and try again.</translation>
+    </message>
+    <message>
+        <source>无法打开</source>
+        <translation>cannot be opened</translation>
+    </message>
+    <message>
+        <source>请检查串口设备和连接，然后重试。</source>
+        <translation>Check the serial device and the cable, then try again.</translation>
+    </message>
+</context>
+<context>
+    <name>qd::StartupSettings</name>
+    <message>
+        <source>无法创建设置文件 %1：%2
+程序按默认设置 %3 启动。</source>
+        <translation>Cannot create the settings file %1: %2
+The program starts with the defaults %3.</translation>
+    </message>
+    <message>
+        <source>无法读取（%1）</source>
+        <translation>unreadable (%1)</translation>
+    </message>
+    <message>
+        <source>只有 %1 个值，需要 %2 个</source>
+        <translation>only %1 values, %2 needed</translation>
+    </message>
+    <message>
+        <source>设置文件 %1 已损坏：%2。
+程序按默认设置 %3 启动；该文件保持原样，保存设置时才会重写。</source>
+        <translation>The settings file %1 is damaged: %2.
+The program starts with the defaults %3; the file stays as it is until the settings are saved.</translation>
+    </message>
+    <message>
+        <source>第 %1 个值“%2”不是可用的数字</source>
+        <translation>value %1 &quot;%2&quot; is not a usable number</translation>
+    </message>
+</context>
+<context>
+    <name>qd::WorkbookExport</name>
+    <message>
+        <source>无法创建数据文件夹 %1</source>
+        <translation>Cannot create the data folder %1</translation>
+    </message>
+    <message>
+        <source>工作簿尚未准备好</source>
+        <translation>The workbook is not ready</translation>
+    </message>
+    <message>
+        <source>无法创建文件 %1：%2</source>
+        <translation>Cannot create the file %1: %2</translation>
+    </message>
+    <message>
+        <source>无法写入文件 %1：%2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>无法保存文件 %1</source>
+        <translation>Cannot save the file %1</translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::Archive</name>
+    <message>
+        <source>下载的记录未能存入记录存档：%1。
+下载的原始数据、page.txt 和工作簿照常保留。</source>
+        <translation>The downloaded records could not be stored in the record archive: %1.
+The raw data, page.txt and the workbook are kept as usual.</translation>
+    </message>
+    <message>
+        <source>已存入记录存档：新记录 %1 条，存档中已有 %2 条。</source>
+        <translation>Stored in the record archive: %1 new records, %2 already there.</translation>
+    </message>
+    <message>
+        <source>
+记录仪的记忆与存档不同（已清除，或是另一台记录仪），记录作为新的一段存档。</source>
+        <translation>
+The recorder&apos;s memory differs from the archive (cleared, or another recorder): the records are archived as a new run.</translation>
+    </message>
+    <message>
+        <source>
+下载未完成：只存档了已读到的完整记录。</source>
+        <translation>
+Download incomplete: only the complete records read were archived.</translation>
+    </message>
+    <message>
+        <source>缺少数据库驱动 %1</source>
+        <translation>Database driver %1 missing</translation>
+    </message>
+    <message>
+        <source>记录存档 %1 已损坏（%2），且无法改名保存；存档未打开。</source>
+        <translation>The record archive %1 is damaged (%2) and cannot be renamed aside; the archive is not open.</translation>
+    </message>
+    <message>
+        <source>记录存档 %1 已损坏（%2），已改名为 %3 保存，并建立了新的存档。</source>
+        <translation>The record archive %1 is damaged (%2); it was renamed to %3 and a new archive was started.</translation>
+    </message>
+    <message>
+        <source>完整性检查：%1</source>
+        <translation>integrity check: %1</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>无法打开记录存档 %1：%2</source>
+        <translation>Cannot open the record archive %1: %2</translation>
+    </message>
+    <message>
+        <source>记录存档未打开</source>
+        <translation>The record archive is not open</translation>
+    </message>
+    <message>
+        <source>未指明记录仪（端口和设备地址）</source>
+        <translation>No recorder given (port and device address)</translation>
+    </message>
+    <message>
+        <source>起始地址为 %1 的数据块不是十六进制数据</source>
+        <translation>The block at start address %1 is not hex data</translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::ArchiveLocation</name>
+    <message>
+        <source>无法读取 %1：%2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 应为一行：&quot;服务器&quot;,端口,&quot;数据库&quot;,&quot;用户&quot;</source>
+        <translation>%1 must be one line: &quot;server&quot;,port,&quot;database&quot;,&quot;user&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::ArchiveQueries</name>
+    <message>
+        <source>记录存档未打开</source>
+        <translation>The record archive is not open</translation>
+    </message>
+    <message>
+        <source>记录仪的名称不能为空</source>
+        <translation>The recorder name must not be empty</translation>
+    </message>
+    <message>
+        <source>存档中没有编号为 %1 的记录仪</source>
+        <translation>The archive has no recorder number %1</translation>
+    </message>
+    <message>
+        <source>表 %1 的第 %2 行指向不存在的 %3</source>
+        <translation>Row %2 of table %1 points to a missing %3</translation>
+    </message>
+    <message>
+        <source>%1 条记录与其下载的记录仪不符</source>
+        <translation>%1 records do not match the recorder of their download</translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::DownloadArchiving</name>
+    <message>
+        <source>记录存档无法查询%1，读取全部记录。</source>
+        <translation>The record archive cannot be queried%1; reading all records.</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::History</name>
+    <message>
+        <source>通道%1</source>
+        <translation>Channel %1</translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::HistoryExport</name>
+    <message>
+        <source>无法创建文件 %1：%2</source>
+        <translation>Cannot create the file %1: %2</translation>
+    </message>
+    <message>
+        <source>无法读取记录存档：%1</source>
+        <translation>Cannot read the record archive: %1</translation>
+    </message>
+    <message>
+        <source>无法写入文件 %1：%2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>EXCEL已打开</source>
+        <translation>EXCEL is already open</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::HistoryModel</name>
+    <message>
+        <source>记录的时间不是有效的日期</source>
+        <translation>The record time is not a valid date</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>来自下载</source>
+        <translation>From download</translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::NewRecords</name>
+    <message>
+        <source>未读到记录指针，读取全部记录。</source>
+        <translation>Record pointer not read; reading all records.</translation>
+    </message>
+    <message>
+        <source>存档中还没有这台记录仪的记录，读取全部记录。</source>
+        <translation>The archive has no records of this recorder yet; reading all records.</translation>
+    </message>
+    <message>
+        <source>记录指针（%1）小于存档中已有记录的末尾（%2）：记录仪的记忆已清除，或是另一台记录仪，读取全部记录。</source>
+        <translation>The record pointer (%1) is below the end of the archived records (%2): the recorder&apos;s memory was cleared, or it is another recorder; reading all records.</translation>
+    </message>
+    <message>
+        <source>记录指针超出地址范围，读取全部记录。</source>
+        <translation>Record pointer out of the address range; reading all records.</translation>
+    </message>
+    <message>
+        <source>未能再次读取用于核对的数据块，读取全部记录。</source>
+        <translation>The check block could not be read again; reading all records.</translation>
+    </message>
+    <message>
+        <source>起始地址为 %1 的数据块未能完整读回，无法与存档核对，读取全部记录。</source>
+        <translation>The block at start address %1 was not read back in full and cannot be checked against the archive; reading all records.</translation>
+    </message>
+    <message>
+        <source>起始地址为 %1 的数据块与存档不同：记录仪的记忆已清除，或是另一台记录仪，读取全部记录。</source>
+        <translation>The block at start address %1 differs from the archive: the recorder&apos;s memory was cleared, or it is another recorder; reading all records.</translation>
+    </message>
+    <message>
+        <source>存档中没有起始地址为 %1 的数据块里的记录，无法核对，读取全部记录。</source>
+        <translation>The archive has no records of the block at start address %1, so it cannot be checked; reading all records.</translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::Schema</name>
+    <message>
+        <source>无法读取记录存档：%1</source>
+        <translation>Cannot read the record archive: %1</translation>
+    </message>
+    <message>
+        <source>记录存档的格式（版本 %1）比本程序所知的（版本 %2）新，请使用新版程序。存档未作任何改动。</source>
+        <translation>The record archive format (version %1) is newer than this program knows (version %2); use a newer program. The archive was not changed.</translation>
+    </message>
+    <message>
+        <source>无法建立记录存档的表：%1</source>
+        <translation>Cannot create the tables of the record archive: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::SqlDialect</name>
+    <message>
+        <source>磁盘已满</source>
+        <translation>disk full</translation>
+    </message>
+    <message>
+        <source>存档被另一个程序锁定</source>
+        <translation>archive locked by another program</translation>
+    </message>
+    <message>
+        <source>存档文件已损坏</source>
+        <translation>archive file damaged</translation>
+    </message>
+    <message>
+        <source>存档文件只读</source>
+        <translation>archive file read-only</translation>
+    </message>
+    <message>
+        <source>无法打开或创建存档文件</source>
+        <translation>cannot open or create the archive file</translation>
+    </message>
+    <message>
+        <source>读写存档文件出错</source>
+        <translation>error reading or writing the archive file</translation>
+    </message>
+    <message>
+        <source>无法连接 PostgreSQL 服务器</source>
+        <translation>cannot connect to the PostgreSQL server</translation>
+    </message>
+    <message>
+        <source>PostgreSQL 服务器拒绝了用户或密码</source>
+        <translation>the PostgreSQL server refused the user or password</translation>
+    </message>
+    <message>
+        <source>服务器磁盘已满</source>
+        <translation>server disk full</translation>
+    </message>
+    <message>
+        <source>数据库错误</source>
+        <translation>database error</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>qd::charts::AlarmWatch</name>
+    <message>
+        <source>低于下限</source>
+        <translation>below the lower limit</translation>
+    </message>
+    <message>
+        <source>高于上限</source>
+        <translation>above the upper limit</translation>
+    </message>
+</context>
+<context>
+    <name>qd::charts::Limits</name>
+    <message>
+        <source>%1 无法读取：%2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 第%2行无法使用，已忽略</source>
+        <translation>%1 line %2 unusable, ignored</translation>
+    </message>
+    <message>
+        <source>%1 末行不完整，已忽略</source>
+        <translation>%1 last line incomplete, ignored</translation>
+    </message>
+    <message>
+        <source>通道%1的下限高于上限</source>
+        <translation>Channel %1: lower limit above upper limit</translation>
+    </message>
+</context>
+<context>
+    <name>qd::config::Calibration</name>
+    <message>
+        <source>除数不能为零</source>
+        <translation>The divisor must not be zero</translation>
+    </message>
+    <message>
+        <source>电压最小值</source>
+        <translation>Voltage minimum</translation>
+    </message>
+    <message>
+        <source>电压最大值</source>
+        <translation>Voltage maximum</translation>
+    </message>
+    <message>
+        <source>低温电阻值</source>
+        <translation>Low-temperature resistance</translation>
+    </message>
+    <message>
+        <source>高温电阻值</source>
+        <translation>High-temperature resistance</translation>
+    </message>
+    <message>
+        <source>“%1”不能为空，无法计算参数。</source>
+        <translation>&quot;%1&quot; must not be empty; parameters not computed.</translation>
+    </message>
+    <message>
+        <source>“%1”必须是数字，无法计算参数。</source>
+        <translation>&quot;%1&quot; must be a number; parameters not computed.</translation>
+    </message>
+</context>
+<context>
+    <name>qd::config::ChannelParams</name>
+    <message>
+        <source>低温电阻值</source>
+        <translation>Low-temperature resistance</translation>
+    </message>
+    <message>
+        <source>高温电阻值</source>
+        <translation>High-temperature resistance</translation>
+    </message>
+    <message>
+        <source>校正系数</source>
+        <translation>Correction factor</translation>
+    </message>
+    <message>
+        <source>偏移量</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>电压最小值</source>
+        <translation>Voltage minimum</translation>
+    </message>
+    <message>
+        <source>电压最大值</source>
+        <translation>Voltage maximum</translation>
+    </message>
+    <message>
+        <source>显示最小值</source>
+        <translation>Display minimum</translation>
+    </message>
+    <message>
+        <source>显示最大值</source>
+        <translation>Display maximum</translation>
+    </message>
+    <message>
+        <source>测点类型</source>
+        <translation>Measurement type</translation>
+    </message>
+    <message>
+        <source>通道%1的“%2”%3，参数未写入。</source>
+        <translation>Channel %1 &quot;%2&quot; %3; parameters not written.</translation>
+    </message>
+    <message>
+        <source>不能为空</source>
+        <translation>must not be empty</translation>
+    </message>
+    <message>
+        <source>必须是数字</source>
+        <translation>must be a number</translation>
+    </message>
+    <message>
+        <source>超出可写入的范围（-65535 到 65535）</source>
+        <translation>is outside the writable range (-65535 to 65535)</translation>
+    </message>
+    <message>
+        <source>电压系数范围为1-65530，对应系数为0.001-6.553，您设置的系数不在范围内</source>
+        <translation>The voltage factor range is 1-65530 (factor 0.001-6.553); your factor is out of range</translation>
+    </message>
+    <message>
+        <source>电压系数范围为-20000-20000，  您设置的参数不在范围内</source>
+        <translation>The voltage factor range is -20000 to 20000; your value is out of range</translation>
+    </message>
+    <message>
+        <source>电压系数范围为0-50000，  您设置的参数不在范围内</source>
+        <translation>The voltage factor range is 0-50000; your value is out of range</translation>
+    </message>
+    <message>
+        <source>电压系数范围为0-60000，  您设置的参数不在范围内</source>
+        <translation>The voltage factor range is 0-60000; your value is out of range</translation>
+    </message>
+</context>
+<context>
+    <name>qd::config::ClockDevice</name>
+    <message>
+        <source>写时钟</source>
+        <translation>Write clock</translation>
+    </message>
+    <message>
+        <source>设置开始记录时间</source>
+        <translation>Set record start time</translation>
+    </message>
+    <message>
+        <source>%1未确认：生效命令（线圈 %2）没有得到记录仪确认（%3）。请读回检查，必要时重新写入。</source>
+        <translation>%1 not confirmed: the apply command (coil %2) was not confirmed by the recorder (%3). Read back to check, and write again if needed.</translation>
+    </message>
+    <message>
+        <source>%1已停止：寄存器 %2 的写入没有得到记录仪确认（%3）。生效命令（线圈 %4）未发送，请检查后重新写入。</source>
+        <translation>%1 stopped: the write of register %2 was not confirmed by the recorder (%3). The apply command (coil %4) was not sent; check and write again.</translation>
+    </message>
+</context>
+<context>
+    <name>qd::config::ClockDrift</name>
+    <message>
+        <source>与电脑时间一致</source>
+        <translation>same as the PC clock</translation>
+    </message>
+    <message>
+        <source>%1 天</source>
+        <translation>%1 d</translation>
+    </message>
+    <message>
+        <source>%1 小时</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 分</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>比电脑慢 </source>
+        <translation>behind the PC by </translation>
+    </message>
+    <message>
+        <source>比电脑快 </source>
+        <translation>ahead of the PC by </translation>
+    </message>
+</context>
+<context>
+    <name>qd::config::ClockText</name>
+    <message>
+        <source>秒</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>时</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>星期</source>
+        <translation>Weekday</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>“%1”不能为空，未写入。</source>
+        <translation>&quot;%1&quot; must not be empty; not written.</translation>
+    </message>
+    <message>
+        <source>“%1”必须是 0 到 FF 之间的十六进制数，未写入。</source>
+        <translation>&quot;%1&quot; must be a hex number from 0 to FF; not written.</translation>
+    </message>
+    <message>
+        <source>20%1-%2-%3 不是存在的日期，无法推算星期，未写入。</source>
+        <translation>20%1-%2-%3 is not a real date, so the weekday is unknown; not written.</translation>
+    </message>
+</context>
+<context>
+    <name>qd::config::RecordInterval</name>
+    <message>
+        <source>“时间间隔”不能为空，未写入。</source>
+        <translation>&quot;Interval&quot; must not be empty; not written.</translation>
+    </message>
+    <message>
+        <source>“时间间隔”必须是数字，未写入。</source>
+        <translation>&quot;Interval&quot; must be a number; not written.</translation>
+    </message>
+    <message>
+        <source>“时间间隔”必须在 0 到 65535 秒之间，未写入。</source>
+        <translation>&quot;Interval&quot; must be from 0 to 65535 seconds; not written.</translation>
+    </message>
+</context>
+<context>
+    <name>qd::diag::FrameMeaning</name>
+    <message>
+        <source>无数据</source>
+        <translation>no data</translation>
+    </message>
+    <message>
+        <source>%1 字节 %2%3</source>
+        <translation>%1 bytes %2%3</translation>
+    </message>
+    <message>
+        <source>值 %1</source>
+        <translation>values %1</translation>
+    </message>
+    <message>
+        <source>非法功能 (ILLEGAL FUNCTION)</source>
+        <translation>ILLEGAL FUNCTION</translation>
+    </message>
+    <message>
+        <source>非法数据地址 (ILLEGAL DATA ADDRESS)</source>
+        <translation>ILLEGAL DATA ADDRESS</translation>
+    </message>
+    <message>
+        <source>非法数据值 (ILLEGAL DATA VALUE)</source>
+        <translation>ILLEGAL DATA VALUE</translation>
+    </message>
+    <message>
+        <source>从站设备故障 (SERVER DEVICE FAILURE)</source>
+        <translation>SERVER DEVICE FAILURE</translation>
+    </message>
+    <message>
+        <source>确认 (ACKNOWLEDGE)</source>
+        <translation>ACKNOWLEDGE</translation>
+    </message>
+    <message>
+        <source>从站设备忙 (SERVER DEVICE BUSY)</source>
+        <translation>SERVER DEVICE BUSY</translation>
+    </message>
+    <message>
+        <source>存储奇偶性差错 (MEMORY PARITY ERROR)</source>
+        <translation>MEMORY PARITY ERROR</translation>
+    </message>
+    <message>
+        <source>网关路径不可用 (GATEWAY PATH UNAVAILABLE)</source>
+        <translation>GATEWAY PATH UNAVAILABLE</translation>
+    </message>
+    <message>
+        <source>网关目标设备无响应 (GATEWAY TARGET FAILED TO RESPOND)</source>
+        <translation>GATEWAY TARGET FAILED TO RESPOND</translation>
+    </message>
+    <message>
+        <source>未知异常</source>
+        <translation>unknown exception</translation>
+    </message>
+    <message>
+        <source>读保持寄存器</source>
+        <translation>read holding registers</translation>
+    </message>
+    <message>
+        <source>读记录存储器</source>
+        <translation>read record memory</translation>
+    </message>
+    <message>
+        <source>写线圈</source>
+        <translation>write coil</translation>
+    </message>
+    <message>
+        <source>写寄存器</source>
+        <translation>write register</translation>
+    </message>
+    <message>
+        <source>写多个寄存器</source>
+        <translation>write registers</translation>
+    </message>
+    <message>
+        <source>功能 %1</source>
+        <translation>function %1</translation>
+    </message>
+    <message>
+        <source>无应答</source>
+        <translation>no reply</translation>
+    </message>
+    <message>
+        <source>CRC 错误</source>
+        <translation>CRC error</translation>
+    </message>
+    <message>
+        <source>应答不完整</source>
+        <translation>reply incomplete</translation>
+    </message>
+    <message>
+        <source>应答过长</source>
+        <translation>reply too long</translation>
+    </message>
+    <message>
+        <source>站号不符</source>
+        <translation>wrong station</translation>
+    </message>
+    <message>
+        <source>功能码不符</source>
+        <translation>wrong function</translation>
+    </message>
+    <message>
+        <source>异常应答</source>
+        <translation>exception reply</translation>
+    </message>
+    <message>
+        <source>回显不符</source>
+        <translation>echo differs</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>不完整的帧</source>
+        <translation>incomplete frame</translation>
+    </message>
+    <message>
+        <source> 地址 %1 数量 %2</source>
+        <translation> address %1 count %2</translation>
+    </message>
+    <message>
+        <source> 线圈 %1 %2</source>
+        <translation> coil %1 %2</translation>
+    </message>
+    <message>
+        <source> 地址 %1 值 %2</source>
+        <translation> address %1 value %2</translation>
+    </message>
+    <message>
+        <source>站 %1 %2</source>
+        <translation>station %1 %2</translation>
+    </message>
+    <message>
+        <source> ［%1］</source>
+        <translation> [%1]</translation>
+    </message>
+    <message>
+        <source>站 %1 ［%2］</source>
+        <translation>station %1 [%2]</translation>
+    </message>
+    <message>
+        <source>%1 异常 %2 %3</source>
+        <translation>%1 exception %2 %3</translation>
+    </message>
+    <message>
+        <source>%1应答 %2</source>
+        <translation>%1 reply %2</translation>
+    </message>
+    <message>
+        <source>%1回显 地址 %2 值 %3</source>
+        <translation>%1 echo address %2 value %3</translation>
+    </message>
+</context>
+<context>
+    <name>qd::diag::LinkStats</name>
+    <message>
+        <source>应答时间远短于固定等待（最长只用了等待时间的 %1%）：可以试一次快速模式（--fast，或 link.set 的第一个值 1）。完整下载（%2 块）约可节省 %3 秒。</source>
+        <translation>Replies come much sooner than the fixed waits (at most %1% of the wait): try the fast mode (--fast, or 1 as the first value of link.set). A full download (%2 blocks) would save about %3 s.</translation>
+    </message>
+    <message>
+        <source>请求 %1</source>
+        <translation>requests %1</translation>
+    </message>
+    <message>
+        <source>正确应答 %1</source>
+        <translation>good replies %1</translation>
+    </message>
+    <message>
+        <source>超时（无应答） %1</source>
+        <translation>timeouts (no reply) %1</translation>
+    </message>
+    <message>
+        <source>CRC 错误 %1</source>
+        <translation>CRC errors %1</translation>
+    </message>
+    <message>
+        <source>应答不完整 %1</source>
+        <translation>incomplete replies %1</translation>
+    </message>
+    <message>
+        <source>应答与请求不符 %1</source>
+        <translation>replies not matching the request %1</translation>
+    </message>
+    <message>
+        <source>异常应答 %1%2</source>
+        <translation>exception replies %1%2</translation>
+    </message>
+    <message>
+        <source>（代码 %1）</source>
+        <translation> (codes %1)</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>应答时间 最短 %1 ms，中位 %2 ms，95% %3 ms，最长 %4 ms</source>
+        <translation>reply time min %1 ms, median %2 ms, 95% %3 ms, max %4 ms</translation>
+    </message>
+    <message>
+        <source>请求 %1 · 正确 %2 · 超时 %3 · CRC 错误 %4 · 不完整 %5 · 异常 %6</source>
+        <translation>requests %1 · good %2 · timeouts %3 · CRC errors %4 · incomplete %5 · exceptions %6</translation>
+    </message>
+    <message>
+        <source> · 应答 %1/%2/%3/%4 ms（最短/中位/95%/最长）</source>
+        <translation> · replies %1/%2/%3/%4 ms (min/median/95%/max)</translation>
+    </message>
+</context>
+<context>
+    <name>qd::diag::TrafficLog</name>
+    <message>
+        <source>（无）</source>
+        <translation>(none)</translation>
+    </message>
+</context>
+<context>
+    <name>qd::live::LiveCycle</name>
+    <message>
+        <source>“定时(ms)”必须是 0 到 %1 之间的整数，未开始循环</source>
+        <translation>&quot;Period (ms)&quot; must be a whole number from 0 to %1; cycle not started</translation>
+    </message>
+</context>
+<context>
+    <name>qd::live::LiveRequest</name>
+    <message>
+        <source>设备地址</source>
+        <translation>Device address</translation>
+    </message>
+    <message>
+        <source>功能号</source>
+        <translation>Function number</translation>
+    </message>
+    <message>
+        <source>起始地址</source>
+        <translation>Start address</translation>
+    </message>
+    <message>
+        <source>数据长度</source>
+        <translation>Data length</translation>
+    </message>
+    <message>
+        <source>“%1”必须是 %2 到 %3 之间的数字，未发送</source>
+        <translation>&quot;%1&quot; must be a number from %2 to %3; not sent</translation>
+    </message>
+</context>
+<context>
+    <name>qd::modbus::LinkError</name>
+    <message>
+        <source>完成</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>串口未打开，请在“仪器设置”中选择串口</source>
+        <translation>The serial port is not open; choose a port under &quot;Instrument settings&quot;</translation>
+    </message>
+    <message>
+        <source>记录仪没有应答，请检查接线、串口号、波特率和设备地址</source>
+        <translation>The recorder does not answer; check the wiring, port number, baud rate and device address</translation>
+    </message>
+    <message>
+        <source>记录仪的应答不完整</source>
+        <translation>The recorder&apos;s reply is incomplete</translation>
+    </message>
+    <message>
+        <source>记录仪的应答校验错误 (CRC)</source>
+        <translation>The recorder&apos;s reply has a checksum error (CRC)</translation>
+    </message>
+    <message>
+        <source>记录仪拒绝了该请求 (Modbus 异常应答)</source>
+        <translation>The recorder refused the request (Modbus exception reply)</translation>
+    </message>
+    <message>
+        <source>记录仪的应答与请求不符</source>
+        <translation>The recorder&apos;s reply does not match the request</translation>
+    </message>
+    <message>
+        <source>数值超出范围，未发送</source>
+        <translation>Value out of range; not sent</translation>
+    </message>
+</context>
+<context>
+    <name>qd::records::BlockDownload</name>
+    <message>
+        <source>第 %1 条记录（起始地址 %2）</source>
+        <translation>Record %1 (start address %2)</translation>
+    </message>
+    <message>
+        <source>起始地址为 %1 的数据块</source>
+        <translation>The block at start address %1</translation>
+    </message>
+    <message>
+        <source>已读取的数据已保留，读取已停止。</source>
+        <translation>The data read so far is kept; reading has stopped.</translation>
+    </message>
+    <message>
+        <source>%1读取失败（已重试两次）：%2。
+%3</source>
+        <translation>%1 could not be read (tried twice more): %2.
+%3</translation>
+    </message>
+    <message>
+        <source>“设备地址”必须是 0 到 255 之间的数字。
+%1</source>
+        <translation>&quot;Device address&quot; must be a number from 0 to 255.
+%1</translation>
+    </message>
+    <message>
+        <source>起始地址 %1 超出记录仪的地址范围（最大 65535），其后的数据块无法读取。
+%2</source>
+        <translation>Start address %1 is beyond the recorder&apos;s address range (max. 65535); the blocks after it cannot be read.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>qd::records::DumpFile</name>
+    <message>
+        <source>无法写入文件 %1</source>
+        <translation>Cannot write the file %1</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>。下载继续，数据保留在显示区中。</source>
+        <translation>. The download goes on; the data stays in the display area.</translation>
+    </message>
+</context>
+<context>
+    <name>qd::records::RunWords</name>
+    <message>
+        <source>
+未读取记录。</source>
+        <translation>
+No records read.</translation>
+    </message>
+    <message>
+        <source>未能读取记录信息（记录指针）：</source>
+        <translation>Record information (record pointer) not read: </translation>
+    </message>
+    <message>
+        <source>第 %1 页（起始地址 %2）已在记录末尾之后，记录仪没有返回数据。</source>
+        <translation>Page %1 (start address %2) lies after the last record; the recorder returned no data.</translation>
+    </message>
+    <message>
+        <source>第 %1 条记录（起始地址 %2）已在记录末尾之后，记录仪没有返回数据。</source>
+        <translation>Record %1 (start address %2) lies after the last record; the recorder returned no data.</translation>
+    </message>
+    <message>
+        <source>第 %1 页的起始地址不在 0 到 65535 之间，未发送。</source>
+        <translation>The start address of page %1 is not from 0 to 65535; not sent.</translation>
+    </message>
+    <message>
+        <source>第 %1 条记录的起始地址不在 0 到 65535 之间，未发送。</source>
+        <translation>The start address of record %1 is not from 0 to 65535; not sent.</translation>
+    </message>
+</context>
+<context>
     <name>qd::ui::AboutBox</name>
     <message>
         <source>关于 QD4715</source>
@@ -22,6 +1043,1028 @@
     <message>
         <source>关于 QD4715...</source>
         <translation>About QD4715...</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::CalibrationPanel</name>
+    <message>
+        <source>系统提示</source>
+        <translation>System prompt</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::ChartAreas</name>
+    <message>
+        <source>报警记录</source>
+        <translation>Alarms</translation>
+    </message>
+    <message>
+        <source>报警限值…</source>
+        <translation>Alarm limits…</translation>
+    </message>
+    <message>
+        <source>清空报警</source>
+        <translation>Clear alarms</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::ChartCanvas</name>
+    <message>
+        <source>通道%1</source>
+        <translation>Channel %1</translation>
+    </message>
+    <message>
+        <source>%1 下限</source>
+        <translation>%1 lower limit</translation>
+    </message>
+    <message>
+        <source>%1 上限</source>
+        <translation>%1 upper limit</translation>
+    </message>
+    <message>
+        <source>时间 %1</source>
+        <translation>Time %1</translation>
+    </message>
+    <message>
+        <source>时间 %1 至 %2</source>
+        <translation>Time %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 条记录日期无效，未画出</source>
+        <translation>%1 records with an invalid date not drawn</translation>
+    </message>
+    <message>
+        <source>没有可画的记录</source>
+        <translation>No records to draw</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::ChartLimitsDialog</name>
+    <message>
+        <source>报警限值</source>
+        <translation>Alarm limits</translation>
+    </message>
+    <message>
+        <source>超出限值的实时数值显示为红色并记入报警记录；空白表示不设该限值。</source>
+        <translation>Live values beyond a limit show red and go to the alarm list; leave a box empty for no limit.</translation>
+    </message>
+    <message>
+        <source>通道%1 %2</source>
+        <translation>Channel %1 %2</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>Upper</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>系统提示</source>
+        <translation>System prompt</translation>
+    </message>
+    <message>
+        <source>通道%1的%2不是数字</source>
+        <translation>Channel %1: %2 is not a number</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::ChartLimitsStore</name>
+    <message>
+        <source>系统提示</source>
+        <translation>System prompt</translation>
+    </message>
+    <message>
+        <source>报警限值未能保存：%1</source>
+        <translation>Alarm limits not saved: %1</translation>
+    </message>
+    <message>
+        <source>未知原因</source>
+        <translation>unknown reason</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::ChartPanels</name>
+    <message>
+        <source>“循环”采集时显示最近一小时的数值</source>
+        <translation>During &quot;Cyclic&quot; reading the last hour of values shows here</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::ChartPicture</name>
+    <message>
+        <source>图片须以 .png、.svg 或 .pdf 结尾：%1</source>
+        <translation>The picture must end in .png, .svg or .pdf: %1</translation>
+    </message>
+    <message>
+        <source>图片的宽和高须在 %1 到 %2 之间</source>
+        <translation>Picture width and height must be from %1 to %2</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>Cannot write %1</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::ChartPlotView</name>
+    <message>
+        <source>滚轮缩放，左键拖动框选放大，右键拖动平移</source>
+        <translation>Wheel: zoom; left drag: zoom to area; right drag: pan</translation>
+    </message>
+    <message>
+        <source>%1：%2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::ChartRecordView</name>
+    <message>
+        <source>全部显示</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
+        <source>保存图片…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>复制图片</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>报警限值…</source>
+        <translation>Alarm limits…</translation>
+    </message>
+    <message>
+        <source>%1：无数据</source>
+        <translation>%1: no data</translation>
+    </message>
+    <message>
+        <source>%1：最小 %2 最大 %3 平均 %4%5（%6条）</source>
+        <translation>%1: min %2 max %3 mean %4%5 (%6 records)</translation>
+    </message>
+    <message>
+        <source>曲线.png</source>
+        <translation>chart.png</translation>
+    </message>
+    <message>
+        <source>系统提示</source>
+        <translation>System prompt</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::ChartSaveDialog</name>
+    <message>
+        <source>保存图片</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source> 像素</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>浏览…</source>
+        <translation>Browse…</translation>
+    </message>
+    <message>
+        <source>宽度(&amp;W)</source>
+        <translation>&amp;Width</translation>
+    </message>
+    <message>
+        <source>高度(&amp;H)</source>
+        <translation>&amp;Height</translation>
+    </message>
+    <message>
+        <source>格式由扩展名决定：.png、.svg 或 .pdf</source>
+        <translation>The extension sets the format: .png, .svg or .pdf</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>PNG 图片 (*.png);;SVG 图形 (*.svg);;PDF 文档 (*.pdf)</source>
+        <translation>PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>系统提示</source>
+        <translation>System prompt</translation>
+    </message>
+    <message>
+        <source>请填写以 .png、.svg 或 .pdf 结尾的文件名</source>
+        <translation>Enter a file name ending in .png, .svg or .pdf</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::ClockPanel</name>
+    <message>
+        <source>读时钟时记录仪时钟与电脑时钟之差</source>
+        <translation>Difference between the recorder clock and the PC clock at the last read</translation>
+    </message>
+    <message>
+        <source>系统提示</source>
+        <translation>System prompt</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::DownloadProgress</name>
+    <message>
+        <source>剩余时间约 %1 分 %2 秒</source>
+        <translation>About %1 min %2 s left</translation>
+    </message>
+    <message>
+        <source>剩余时间约 %1 秒</source>
+        <translation>About %1 s left</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::FindDeviceDialog</name>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>查找设备</source>
+        <translation>Find device</translation>
+    </message>
+    <message>
+        <source>当前串口</source>
+        <translation>This port</translation>
+    </message>
+    <message>
+        <source>所有已知串口</source>
+        <translation>All known ports</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>站号从</source>
+        <translation>Stations from</translation>
+    </message>
+    <message>
+        <source>到</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>也试其他校验位和停止位（8E1、8O1、8N2）</source>
+        <translation>Also try other parity and stop bits (8E1, 8O1, 8N2)</translation>
+    </message>
+    <message>
+        <source>开始查找</source>
+        <translation>Start search</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>波特率</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>站号</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>记录条数</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>应答 (ms)</source>
+        <translation>Reply (ms)</translation>
+    </message>
+    <message>
+        <source>用于设置</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>把选中记录仪的串口、波特率和站号填入设置（按“保存”写入 comm.set）</source>
+        <translation>Put the chosen recorder&apos;s port, baud rate and station into the settings (&quot;Save&quot; writes comm.set)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>波特率依次为：%1</source>
+        <translation>Baud rates in turn: %1</translation>
+    </message>
+    <message>
+        <source>站号范围须在 1 到 247 之间，且起始不大于结束</source>
+        <translation>Stations must be from 1 to 247, the first not above the last</translation>
+    </message>
+    <message>
+        <source>没有串口</source>
+        <translation>No serial port</translation>
+    </message>
+    <message>
+        <source>查找未能开始</source>
+        <translation>The search could not start</translation>
+    </message>
+    <message>
+        <source>已试 %1 / %2，约剩 %3 秒，找到 %4 台</source>
+        <translation>Tried %1 / %2, about %3 s left, %4 found</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>找到 %1 台记录仪%2。选中一行，按“用于设置”。</source>
+        <translation>%1 recorder(s) found%2. Select a row and press &quot;Use&quot;.</translation>
+    </message>
+    <message>
+        <source>（查找被停止）</source>
+        <translation> (search stopped)</translation>
+    </message>
+    <message>
+        <source>查找被停止，尚未找到记录仪。</source>
+        <translation>Search stopped; no recorder found yet.</translation>
+    </message>
+    <message>
+        <source>没有找到记录仪：请检查接线（RS-485 的 A/B 是否接反）、供电和转换器；也可以勾选“也试其他校验位和停止位”。</source>
+        <translation>No recorder found: check the wiring (RS-485 A and B swapped?), the power and the converter; you can also tick &quot;Also try other parity and stop bits&quot;.</translation>
+    </message>
+    <message>
+        <source>已采用 COM%1、%2 波特、站号 %3；按“保存”写入 comm.set。</source>
+        <translation>Taken: COM%1, %2 baud, station %3; &quot;Save&quot; writes comm.set.</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::IntervalPanel</name>
+    <message>
+        <source>系统提示</source>
+        <translation>System prompt</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::LivePanel</name>
+    <message>
+        <source>系统提示</source>
+        <translation>System prompt</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::LoginWindow</name>
+    <message>
+        <source>系统出错提示</source>
+        <translation>System error</translation>
+    </message>
+    <message>
+        <source>用户名不能为空!</source>
+        <translation>The user name must not be empty!</translation>
+    </message>
+    <message>
+        <source>用户名或密码错误!</source>
+        <translation>Wrong user name or password!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source> 登录失败，请检查您是否有此权限或与系统管理员联系！</source>
+        <translation>Login failed: check that you have this right, or ask the system administrator!</translation>
+    </message>
+    <message>
+        <source>密码未能记住：系统的凭据存储不可用。下次登录时请重新输入密码。</source>
+        <translation>The password was not remembered: the system credential storage is not available. Enter the password again next time.</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::MainWindow</name>
+    <message>
+        <source>窗口缺少设置面板</source>
+        <translation>The window lacks its settings panel</translation>
+    </message>
+    <message>
+        <source>
+系统的凭据存储中没有该服务器的密码：请用 qd4715-cli archive password 保存。</source>
+        <translation>
+The system credential storage has no password for this server: keep one with qd4715-cli archive password.</translation>
+    </message>
+    <message>
+        <source>系统提示</source>
+        <translation>System prompt</translation>
+    </message>
+    <message>
+        <source>记录存档无法打开，下载照常进行，但不会存入存档：
+%1</source>
+        <translation>The record archive cannot be opened; downloads work as usual but are not archived:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::MainWindowLiveTab</name>
+    <message>
+        <source>数据采集通讯状态指示</source>
+        <translation>Acquisition link status</translation>
+    </message>
+    <message>
+        <source>设备地址</source>
+        <translation>Device address</translation>
+    </message>
+    <message>
+        <source>起始地址</source>
+        <translation>Start address</translation>
+    </message>
+    <message>
+        <source>功能号</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>数据长度</source>
+        <translation>Data length</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Air temperature</translation>
+    </message>
+    <message>
+        <source>℃</source>
+        <translation>℃</translation>
+    </message>
+    <message>
+        <source>时间间隔：</source>
+        <translation>Interval:</translation>
+    </message>
+    <message>
+        <source>秒   倒计时：</source>
+        <translation>s   countdown:</translation>
+    </message>
+    <message>
+        <source>秒后开始记录</source>
+        <translation>s until recording starts</translation>
+    </message>
+    <message>
+        <source>数据实时采集操作</source>
+        <translation>Real-time acquisition</translation>
+    </message>
+    <message>
+        <source>定时(ms)</source>
+        <translation>Period (ms)</translation>
+    </message>
+    <message>
+        <source>开始监测</source>
+        <translation>Start monitor</translation>
+    </message>
+    <message>
+        <source>单次</source>
+        <translation>Once</translation>
+    </message>
+    <message>
+        <source>循环</source>
+        <translation>Cyclic</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::MainWindowSettingsTab</name>
+    <message>
+        <source>串口设置</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>串口号</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>波特率</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>查找设备</source>
+        <translation>Find device</translation>
+    </message>
+    <message>
+        <source>在串口上查找记录仪：试各个波特率和站号</source>
+        <translation>Search the port for recorders: tries each baud rate and station</translation>
+    </message>
+    <message>
+        <source>通信监视</source>
+        <translation>Traffic monitor</translation>
+    </message>
+    <message>
+        <source>显示或隐藏通信监视：每一帧的时间、十六进制和含义</source>
+        <translation>Show or hide the traffic monitor: time, hex and meaning of every frame</translation>
+    </message>
+    <message>
+        <source>记录时间间隔</source>
+        <translation>Recording interval</translation>
+    </message>
+    <message>
+        <source>时间间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>    值范围：1-9999</source>
+        <translation>    Range: 1-9999</translation>
+    </message>
+    <message>
+        <source>读参数</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>写参数</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>设备时钟</source>
+        <translation>Device clock</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>时</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>读时钟</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>当前时间</source>
+        <translation>PC time</translation>
+    </message>
+    <message>
+        <source>写时钟</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>设置开始记录时间</source>
+        <translation>Set record start time</translation>
+    </message>
+    <message>
+        <source>读开始记录时间</source>
+        <translation>Read record start time</translation>
+    </message>
+    <message>
+        <source>值范围：1-60000</source>
+        <translation>Range: 1-60000</translation>
+    </message>
+    <message>
+        <source>读</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>温度校准</source>
+        <translation>Temperature calibration</translation>
+    </message>
+    <message>
+        <source>校正系数</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>偏移量</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>电压最小值</source>
+        <translation>Volt. min</translation>
+    </message>
+    <message>
+        <source>电压最大值</source>
+        <translation>Volt. max</translation>
+    </message>
+    <message>
+        <source>低温电阻值</source>
+        <translation>Low-temp. ohms</translation>
+    </message>
+    <message>
+        <source>高温电阻值</source>
+        <translation>High-temp. ohms</translation>
+    </message>
+    <message>
+        <source>测点类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>两个参数由计算得出，不要手工输入</source>
+        <translation>These two are computed; do not type them</translation>
+    </message>
+    <message>
+        <source>放置0度时，读电压</source>
+        <translation>Read at 0 °C</translation>
+    </message>
+    <message>
+        <source>放置60度时，读电压</source>
+        <translation>Read at 60 °C</translation>
+    </message>
+    <message>
+        <source>比如0度时，此值为100</source>
+        <translation>e.g. 100 at 0 °C</translation>
+    </message>
+    <message>
+        <source>比如60度时，此值为123.24</source>
+        <translation>e.g. 123.24 at 60 °C</translation>
+    </message>
+    <message>
+        <source>温度时，类型代码为13</source>
+        <translation>Type 13 for temperature</translation>
+    </message>
+    <message>
+        <source>计数参数</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>参数复位</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>参数读取与写入</source>
+        <translation>Parameter read and write</translation>
+    </message>
+    <message>
+        <source>显示最小值</source>
+        <translation>Display min</translation>
+    </message>
+    <message>
+        <source>显示最大值</source>
+        <translation>Display max</translation>
+    </message>
+    <message>
+        <source>值范围1000到60000</source>
+        <translation>Range 1000-60000</translation>
+    </message>
+    <message>
+        <source>设备地址</source>
+        <translation>Device address</translation>
+    </message>
+    <message>
+        <source>通道</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>读所有参数</source>
+        <translation>Read all parameters</translation>
+    </message>
+    <message>
+        <source>所有通道设置成与通道1相同</source>
+        <translation>Set all channels like channel 1</translation>
+    </message>
+    <message>
+        <source>写入所有参数</source>
+        <translation>Write all parameters</translation>
+    </message>
+    <message>
+        <source>软件设置</source>
+        <translation>Software settings</translation>
+    </message>
+    <message>
+        <source>默认操作设备地址</source>
+        <translation>Default device address</translation>
+    </message>
+    <message>
+        <source>通道1类型</source>
+        <translation>Channel 1 type</translation>
+    </message>
+    <message>
+        <source>通道2类型</source>
+        <translation>Channel 2 type</translation>
+    </message>
+    <message>
+        <source>通道数</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>每个模块包含通道数，温度模块从1-64个通道，温湿度为2个通道</source>
+        <translation>Channels per module: temperature modules 1-64, temperature-humidity modules 2</translation>
+    </message>
+    <message>
+        <source>保存设置</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>测点类型： 0-土壤温度 1-环境温度 2-环境湿度 3-土壤水分 4-光照度 5-二氧化碳 6-电压 7-电流 8-酸碱度 9-氨气 10-硫化氢 11-氧气 12-pm2.5 13-土壤温度PT100</source>
+        <translation>Types: 0 soil temp. 1 air temp. 2 air humidity 3 soil moisture 4 illuminance 5 CO2 6 voltage 7 current 8 pH 9 ammonia 10 H2S 11 oxygen 12 PM2.5 13 soil temp. PT100</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::MainWindowTabs</name>
+    <message>
+        <source>实时采集</source>
+        <translation>Real-time</translation>
+    </message>
+    <message>
+        <source>仪器设置</source>
+        <translation>Instrument settings</translation>
+    </message>
+    <message>
+        <source>记录操作</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>一键读取所有记录</source>
+        <translation>Read all records</translation>
+    </message>
+    <message>
+        <source>命令状态</source>
+        <translation>Command status</translation>
+    </message>
+    <message>
+        <source>发送命令</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>接收命令</source>
+        <translation>Received</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::Messages</name>
+    <message>
+        <source>QD4715多功能记录仪-Arvencor</source>
+        <translation>QD4715 multi-function recorder - Arvencor</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::ParamsPanel</name>
+    <message>
+        <source>系统提示</source>
+        <translation>System prompt</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::ProcessingPanel</name>
+    <message>
+        <source>系统提示</source>
+        <translation>System prompt</translation>
+    </message>
+    <message>
+        <source>“条数”中不是数字，处理已停止。请在“条数”中填入记录条数（0 表示全部处理）。</source>
+        <translation>&quot;Records&quot; holds no number; processing stopped. Enter the record count in &quot;Records&quot; (0 processes all).</translation>
+    </message>
+    <message>
+        <source>正在处理</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>共%1条</source>
+        <translation>of %1</translation>
+    </message>
+    <message>
+        <source>数据源为空，请先读取记录仪数据!</source>
+        <translation>The data source is empty: read the recorder&apos;s data first!</translation>
+    </message>
+    <message>
+        <source>EXCEL已打开</source>
+        <translation>EXCEL is already open</translation>
+    </message>
+    <message>
+        <source>无法创建EXCEL数据表%1</source>
+        <translation>Cannot create the Excel workbook%1</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>EXCEL数据表未能保存%1</source>
+        <translation>The Excel workbook was not saved%1</translation>
+    </message>
+    <message>
+        <source>EXCEL数据表已成功生成，文件所在位置为</source>
+        <translation>Excel workbook written: </translation>
+    </message>
+    <message>
+        <source>
+
+是否打开文件所在的文件夹？</source>
+        <translation>
+
+Open the folder of the file?</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::RecordBoxes</name>
+    <message>
+        <source>“%1”中不是数字，未发送。</source>
+        <translation>&quot;%1&quot; holds no number; not sent.</translation>
+    </message>
+    <message>
+        <source>（共 %1 条）</source>
+        <translation> (%1 records)</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::SettingsPanel</name>
+    <message>
+        <source>系统出错提示</source>
+        <translation>System error</translation>
+    </message>
+    <message>
+        <source>%1 中的串口号 %2 不在 COM1 到 COM25 之中，串口未打开；请选择串口。</source>
+        <translation>Port number %2 in %1 is not COM1 to COM25; the port is not open. Choose a port.</translation>
+    </message>
+    <message>
+        <source>串口设置未能保存到 %1：%2</source>
+        <translation>Serial settings not saved to %1: %2</translation>
+    </message>
+    <message>
+        <source>默认操作设备地址</source>
+        <translation>Default device address</translation>
+    </message>
+    <message>
+        <source>通道1类型</source>
+        <translation>Channel 1 type</translation>
+    </message>
+    <message>
+        <source>通道2类型</source>
+        <translation>Channel 2 type</translation>
+    </message>
+    <message>
+        <source>系统提示</source>
+        <translation>System prompt</translation>
+    </message>
+    <message>
+        <source>%1中没有数字，设置未保存</source>
+        <translation>No number in %1; settings not saved</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1中的数字超出 -32768 到 32767，设置未保存</source>
+        <translation>Number outside -32768 to 32767 in %1; settings not saved</translation>
+    </message>
+    <message>
+        <source>测点类型数最大为11， 请检查后再保存</source>
+        <translation>The largest type is 11; check before saving</translation>
+    </message>
+    <message>
+        <source>设备地址最小值为1，最大为250，请检查后再保存</source>
+        <translation>Device address: minimum 1, maximum 250; check before saving</translation>
+    </message>
+    <message>
+        <source>软件设置未能保存到 %1：%2</source>
+        <translation>Software settings not saved to %1: %2</translation>
+    </message>
+    <message>
+        <source>设备初始设置保存成功</source>
+        <translation>Device settings saved</translation>
+    </message>
+    <message>
+        <source>（无设备）</source>
+        <translation>(no device)</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::StationBox</name>
+    <message>
+        <source>“设备地址”必须是 0 到 255 之间的数字，未发送</source>
+        <translation>&quot;Device address&quot; must be a number from 0 to 255; not sent</translation>
+    </message>
+    <message>
+        <source>系统提示</source>
+        <translation>System prompt</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::TrafficMonitorDock</name>
+    <message>
+        <source>通信监视</source>
+        <translation>Traffic monitor</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>只看错误</source>
+        <translation>Errors only</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>保存为文本（.txt）或 CSV（.csv）</source>
+        <translation>Save as text (.txt) or CSV (.csv)</translation>
+    </message>
+    <message>
+        <source>收 ←</source>
+        <translation>In ←</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>保存通信记录</source>
+        <translation>Save traffic log</translation>
+    </message>
+    <message>
+        <source>文本 (*.txt);;CSV (*.csv)</source>
+        <translation>Text (*.txt);;CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>系统出错提示</source>
+        <translation>System error</translation>
+    </message>
+    <message>
+        <source>通信记录未能保存到 %1：%2</source>
+        <translation>Traffic log not saved to %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::TrafficMonitorModel</name>
+    <message>
+        <source>%1
+应答时间 %2 ms</source>
+        <translation>%1
+reply time %2 ms</translation>
+    </message>
+    <message>
+        <source>发 →</source>
+        <translation>Out →</translation>
+    </message>
+    <message>
+        <source>收 ←</source>
+        <translation>In ←</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation>Dir.</translation>
+    </message>
+    <message>
+        <source>帧（十六进制）</source>
+        <translation>Frame (hex)</translation>
+    </message>
+    <message>
+        <source>含义</source>
+        <translation>Meaning</translation>
     </message>
 </context>
 </TS>

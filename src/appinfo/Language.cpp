@@ -1,6 +1,7 @@
 #include "Language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -42,7 +43,7 @@ QString UnknownLanguageMessage(const QString &language)
     return QStringLiteral("unknown language \"%1\" (--lang en, zh_CN or system)").arg(language);
 }
 
-QString ResolveLanguage(const QString &language)
+QString ResolveLanguage(const QString &language, const QString &fallback)
 {
     if (language != QLatin1String("system"))
         return language;
@@ -54,7 +55,7 @@ QString ResolveLanguage(const QString &language)
             if (ui == t || ui.startsWith(t + QLatin1Char('_')))
                 return t;
     }
-    return kOriginal;
+    return fallback;
 }
 
 bool InstallLanguage(const QString &language)
@@ -69,14 +70,20 @@ bool InstallLanguage(const QString &language)
         QCoreApplication::installTranslator(qt);
     else
         delete qt;
-    if (lang == kOriginal)
-        return true;
-    auto *own = new QTranslator(app);
-    if (!own->load(QStringLiteral(":/i18n/qd4715_") + lang)) {
-        delete own;
-        return false;
+    // Every catalogue built into the program for the language: the window's and the
+    // core's for "en", the command line's own for "zh_CN" (its texts are English).
+    const QDir catalogues(QStringLiteral(":/i18n"));
+    const QStringList files = catalogues.entryList({QStringLiteral("*_%1.qm").arg(lang)}, QDir::Files, QDir::Name);
+    if (files.isEmpty())
+        return lang == kOriginal;
+    for (const QString &file : files) {
+        auto *own = new QTranslator(app);
+        if (!own->load(catalogues.filePath(file))) {
+            delete own;
+            return false;
+        }
+        QCoreApplication::installTranslator(own);
     }
-    QCoreApplication::installTranslator(own);
     return true;
 }
 

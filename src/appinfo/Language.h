@@ -21,11 +21,14 @@ bool IsKnownLanguage(const QString &language);
 QString UnknownLanguageMessage(const QString &language);
 
 // The translation a choice stands for: "en" or "zh_CN" ("system" follows the locale's UI
-// languages, the first one the program has a translation for; zh_CN when none).
-QString ResolveLanguage(const QString &language);
+// languages, the first one the program has a translation for; otherwise, when none is,
+// fallback: zh_CN for the window, en for the command line).
+QString ResolveLanguage(const QString &language, const QString &fallback = QStringLiteral("zh_CN"));
 
-// Loads the translation of the language into the running application (QCoreApplication
-// must exist). "zh_CN" needs none. False when the language's translation cannot be loaded.
+// Loads the translations of the language built into the program (":/i18n/*_LANG.qm") into
+// the running application (QCoreApplication must exist). "zh_CN" needs none in the window;
+// the command line, whose own texts are English, has one. False when a translation the
+// language needs cannot be loaded.
 bool InstallLanguage(const QString &language);
 
 } // namespace qd

@@ -5,6 +5,7 @@
 #include "SqlRun.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +13,13 @@
 #include <QHash>
 #include <QThread>
 #include <algorithm>
+
+namespace {
+// The texts of this file for the translations (context "qd::archive::Archive").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::archive::Archive)
+};
+} // namespace
 
 namespace qd::archive {
 namespace {
@@ -66,13 +74,12 @@ QString DefaultRecorderName(const RecorderKey &key)
 QString ArchiveResult::message() const
 {
     if (!ok)
-        return QStringLiteral("下载的记录未能存入记录存档：%1。\n下载的原始数据、page.txt 和工作簿照常保留。")
-            .arg(error);
-    QString text = QStringLiteral("已存入记录存档：新记录 %1 条，存档中已有 %2 条。").arg(stored).arg(duplicates);
+        return Tr::tr("下载的记录未能存入记录存档：%1。\n下载的原始数据、page.txt 和工作簿照常保留。").arg(error);
+    QString text = Tr::tr("已存入记录存档：新记录 %1 条，存档中已有 %2 条。").arg(stored).arg(duplicates);
     if (newRun)
-        text += QStringLiteral("\n记录仪的记忆与存档不同（已清除，或是另一台记录仪），记录作为新的一段存档。");
+        text += Tr::tr("\n记录仪的记忆与存档不同（已清除，或是另一台记录仪），记录作为新的一段存档。");
     if (!complete)
-        text += QStringLiteral("\n下载未完成：只存档了已读到的完整记录。");
+        text += Tr::tr("\n下载未完成：只存档了已读到的完整记录。");
     return text;
 }
 
@@ -105,7 +112,7 @@ bool Archive::openConnection(QString *error, QSqlError *sqlError)
     close();
     QSqlDatabase db = QSqlDatabase::addDatabase(m_dialect.driver(), m_connection);
     if (!db.isValid()) {
-        *error = QStringLiteral("缺少数据库驱动 %1").arg(m_dialect.driver());
+        *error = Tr::tr("缺少数据库驱动 %1").arg(m_dialect.driver());
         return false;
     }
     if (m_location.engine == Engine::SQLite) {
@@ -146,7 +153,7 @@ bool Archive::setAsideDamaged(const QString &why)
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = file.dir().filePath(QStringLiteral("%1.damaged-%2-%3.db").arg(file.completeBaseName(), stamp).arg(n));
     if (!QFile::rename(m_location.path, target)) {
-        m_error = QStringLiteral("记录存档 %1 已损坏（%2），且无法改名保存；存档未打开。")
+        m_error = Tr::tr("记录存档 %1 已损坏（%2），且无法改名保存；存档未打开。")
                       .arg(QDir::toNativeSeparators(m_location.path), why);
         return false;
     }
@@ -157,7 +164,7 @@ bool Archive::setAsideDamaged(const QString &why)
             QFile::rename(side, target + QLatin1String(suffix));
     }
     m_setAside = target;
-    m_notice = QStringLiteral("记录存档 %1 已损坏（%2），已改名为 %3 保存，并建立了新的存档。")
+    m_notice = Tr::tr("记录存档 %1 已损坏（%2），已改名为 %3 保存，并建立了新的存档。")
                    .arg(QDir::toNativeSeparators(m_location.path), why, QDir::toNativeSeparators(target));
     qCWarning(lcArchive) << "damaged archive set aside as" << target << why;
     return true;
@@ -218,7 +225,7 @@ bool Archive::openOnce(bool *busy)
             if (q.next() && q.value(0).toString() != QLatin1String("ok")) {
                 // The first findings say enough; the whole list can run to pages.
                 const QStringList lines = q.value(0).toString().split(u'\n', Qt::SkipEmptyParts);
-                problem = QStringLiteral("完整性检查：%1").arg(lines.mid(0, 2).join(QStringLiteral("；")));
+                problem = Tr::tr("完整性检查：%1").arg(lines.mid(0, 2).join(Tr::tr("；")));
             }
             q.finish();
         } catch (const SqlFailure &f) {
@@ -233,7 +240,7 @@ bool Archive::openOnce(bool *busy)
     }
     if (!opened) {
         *busy = m_dialect.busy(sqlError);
-        m_error = QStringLiteral("无法打开记录存档 %1：%2").arg(location.describe(), why);
+        m_error = Tr::tr("无法打开记录存档 %1：%2").arg(location.describe(), why);
         close();
         return false;
     }
@@ -251,11 +258,11 @@ ArchiveResult Archive::storeDownload(const DownloadToArchive &download)
     ArchiveResult result;
     result.complete = download.complete;
     if (!m_open) {
-        result.error = m_error.isEmpty() ? QStringLiteral("记录存档未打开") : m_error;
+        result.error = m_error.isEmpty() ? Tr::tr("记录存档未打开") : m_error;
         return result;
     }
     if (download.recorder.port.isEmpty() || download.recorder.station < 0 || download.recorder.station > 255) {
-        result.error = QStringLiteral("未指明记录仪（端口和设备地址）");
+        result.error = Tr::tr("未指明记录仪（端口和设备地址）");
         return result;
     }
 
@@ -265,7 +272,7 @@ ArchiveResult Archive::storeDownload(const DownloadToArchive &download)
     for (const ArchiveBlock &b : download.blocks) {
         const auto bytes = BlockBytes(b.text);
         if (!bytes) {
-            result.error = QStringLiteral("起始地址为 %1 的数据块不是十六进制数据").arg(b.start);
+            result.error = Tr::tr("起始地址为 %1 的数据块不是十六进制数据").arg(b.start);
             return result;
         }
         blocks.append({b.start, *bytes});

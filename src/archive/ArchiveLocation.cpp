@@ -4,8 +4,16 @@
 #include "text/SettingsLine.h"
 #include "text/TextNumber.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+namespace {
+// The texts of this file for the translations (context "qd::archive::ArchiveLocation").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::archive::ArchiveLocation)
+};
+} // namespace
 
 namespace qd::archive {
 
@@ -38,13 +46,13 @@ std::optional<ArchiveLocation> ArchiveLocationFor(const QString &programDir, Cre
     const auto values = ReadSettingsFile(setPath, &why);
     const QString shown = QDir::toNativeSeparators(setPath);
     if (!values) {
-        *error = QStringLiteral("无法读取 %1：%2").arg(shown, why);
+        *error = Tr::tr("无法读取 %1：%2").arg(shown, why);
         return std::nullopt;
     }
     const auto port = values->size() == 4 ? ReadNumber(values->at(1)) : std::nullopt;
     if (values->size() != 4 || values->at(0).trimmed().isEmpty() || !port || *port < 1 || *port > 65535 ||
         *port != double(int(*port)) || values->at(2).trimmed().isEmpty() || values->at(3).trimmed().isEmpty()) {
-        *error = QStringLiteral("%1 应为一行：\"服务器\",端口,\"数据库\",\"用户\"").arg(shown);
+        *error = Tr::tr("%1 应为一行：\"服务器\",端口,\"数据库\",\"用户\"").arg(shown);
         return std::nullopt;
     }
     ArchiveLocation l;

@@ -6,6 +6,15 @@
 
 #include "records/RecordMemory.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file for the translations (context "qd::archive::ArchiveQueries").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::archive::ArchiveQueries)
+};
+} // namespace
+
 namespace qd::archive {
 namespace {
 
@@ -41,7 +50,7 @@ QVector<RecorderInfo> Archive::recorders(QString *error) const
     QVector<RecorderInfo> out;
     if (!m_open) {
         if (error)
-            *error = m_error.isEmpty() ? QStringLiteral("记录存档未打开") : m_error;
+            *error = m_error.isEmpty() ? Tr::tr("记录存档未打开") : m_error;
         return out;
     }
     try {
@@ -88,7 +97,7 @@ bool Archive::renameRecorder(qint64 id, const QString &name, QString *error)
     const QString clean = name.trimmed();
     if (clean.isEmpty()) {
         if (error)
-            *error = QStringLiteral("记录仪的名称不能为空");
+            *error = Tr::tr("记录仪的名称不能为空");
         return false;
     }
     try {
@@ -96,7 +105,7 @@ bool Archive::renameRecorder(qint64 id, const QString &name, QString *error)
             Run(database(), QStringLiteral("UPDATE recorder SET name = ? WHERE id = ?"), {clean, qlonglong(id)});
         if (q.numRowsAffected() != 1) {
             if (error)
-                *error = QStringLiteral("存档中没有编号为 %1 的记录仪").arg(id);
+                *error = Tr::tr("存档中没有编号为 %1 的记录仪").arg(id);
             return false;
         }
         return true;
@@ -112,7 +121,7 @@ RecorderKnowledge Archive::knowledge(const RecorderKey &key, QString *error) con
     RecorderKnowledge k;
     if (!m_open) {
         if (error)
-            *error = m_error.isEmpty() ? QStringLiteral("记录存档未打开") : m_error;
+            *error = m_error.isEmpty() ? Tr::tr("记录存档未打开") : m_error;
         return k;
     }
     try {
@@ -178,7 +187,7 @@ CheckResult Archive::check() const
 {
     CheckResult c;
     if (!m_open) {
-        c.problems << (m_error.isEmpty() ? QStringLiteral("记录存档未打开") : m_error);
+        c.problems << (m_error.isEmpty() ? Tr::tr("记录存档未打开") : m_error);
         return c;
     }
     try {
@@ -191,7 +200,7 @@ CheckResult Archive::check() const
             q.finish();
             QSqlQuery fk = Run(db, QStringLiteral("PRAGMA foreign_key_check"));
             while (fk.next())
-                c.problems << QStringLiteral("表 %1 的第 %2 行指向不存在的 %3")
+                c.problems << Tr::tr("表 %1 的第 %2 行指向不存在的 %3")
                                   .arg(fk.value(0).toString(), fk.value(1).toString(), fk.value(2).toString());
         }
         const auto count = [&](const char *table) {
@@ -210,7 +219,7 @@ CheckResult Archive::check() const
                                         " WHERE d.recorder_id <> r.recorder_id"))
                 .toLongLong();
         if (strays > 0)
-            c.problems << QStringLiteral("%1 条记录与其下载的记录仪不符").arg(strays);
+            c.problems << Tr::tr("%1 条记录与其下载的记录仪不符").arg(strays);
     } catch (const SqlFailure &f) {
         c.problems << m_dialect.cause(f.error);
     }

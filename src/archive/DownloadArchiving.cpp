@@ -4,6 +4,15 @@
 #include "records/RecordMemory.h"
 #include "records/RunWords.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file for the translations (context "qd::archive::DownloadArchiving").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::archive::DownloadArchiving)
+};
+} // namespace
+
 namespace qd::archive {
 
 using namespace qd::records;
@@ -50,8 +59,8 @@ std::optional<RunPlan> NewRecordsSteps::plan(const RecordInfo &counters)
     QString error;
     m_known = m_archive && m_archive->isOpen() ? m_archive->knowledge(m_recorder, &error) : RecorderKnowledge{};
     if (!m_archive || !m_archive->isOpen() || !error.isEmpty()) {
-        m_reason = QStringLiteral("记录存档无法查询%1，读取全部记录。")
-                       .arg(error.isEmpty() ? QString() : QStringLiteral("（%1）").arg(error));
+        m_reason =
+            Tr::tr("记录存档无法查询%1，读取全部记录。").arg(error.isEmpty() ? QString() : Tr::tr("（%1）").arg(error));
         return all;
     }
     m_plan = PlanNewRecords(m_known, m_pointer);

@@ -3,9 +3,17 @@
 #include "SqlRun.h"
 #include "export/MeasurementTypes.h"
 
+#include <QCoreApplication>
 #include <QTimeZone>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+// The texts of this file for the translations (context "qd::archive::History").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::archive::History)
+};
+} // namespace
 
 namespace qd::archive {
 namespace {
@@ -250,7 +258,7 @@ ChannelLabel ChannelLabelFor(double sensorType, int channel)
 {
     if (const auto type = FindMeasurementType(sensorType))
         return {type->title.trimmed(), type->unit.trimmed()};
-    return {QStringLiteral("通道%1").arg(channel + 1), QString()};
+    return {Tr::tr("通道%1").arg(channel + 1), QString()};
 }
 
 } // namespace qd::archive

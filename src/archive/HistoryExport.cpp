@@ -3,9 +3,17 @@
 #include "HistoryModel.h"
 #include "export/WorkbookExport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+
+namespace {
+// The texts of this file for the translations (context "qd::archive::HistoryExport").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::archive::HistoryExport)
+};
+} // namespace
 
 namespace qd::archive {
 
@@ -33,13 +41,12 @@ ExportDone ExportCsv(const HistoryQuery &query, const std::array<ChannelLabel, 2
     const QString shown = QDir::toNativeSeparators(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        done.error = QStringLiteral("无法创建文件 %1：%2").arg(shown, file.errorString());
+        done.error = Tr::tr("无法创建文件 %1：%2").arg(shown, file.errorString());
         return done;
     }
     // The byte order mark lets spreadsheet programs read the Chinese headings as UTF-8.
     QByteArray chunk("\xEF\xBB\xBF");
-    chunk += QStringList{QStringLiteral("时间"), CsvField(labels[0].heading()), CsvField(labels[1].heading()),
-                         QStringLiteral("下载")}
+    chunk += QStringList{Tr::tr("时间"), CsvField(labels[0].heading()), CsvField(labels[1].heading()), Tr::tr("下载")}
                  .join(u',')
                  .toUtf8() +
              "\r\n";
@@ -62,11 +69,11 @@ ExportDone ExportCsv(const HistoryQuery &query, const std::array<ChannelLabel, 2
     written = written && file.write(chunk) == chunk.size();
     if (!read) {
         file.cancelWriting();
-        done.error = QStringLiteral("无法读取记录存档：%1").arg(error);
+        done.error = Tr::tr("无法读取记录存档：%1").arg(error);
         return done;
     }
     if (!written || !file.commit()) {
-        done.error = QStringLiteral("无法写入文件 %1：%2").arg(shown, file.errorString());
+        done.error = Tr::tr("无法写入文件 %1：%2").arg(shown, file.errorString());
         return done;
     }
     done.ok = true;
@@ -82,7 +89,7 @@ ExportDone ExportWorkbook(const HistoryQuery &query, const QString &programDir, 
     case WorkbookExport::Status::Ok:
         break;
     case WorkbookExport::Status::Locked:
-        done.error = QStringLiteral("EXCEL已打开");
+        done.error = Tr::tr("EXCEL已打开");
         return done;
     default:
         done.error = book.lastError();
@@ -96,7 +103,7 @@ ExportDone ExportWorkbook(const HistoryQuery &query, const QString &programDir, 
         },
         &error);
     if (!read) {
-        done.error = QStringLiteral("无法读取记录存档：%1").arg(error);
+        done.error = Tr::tr("无法读取记录存档：%1").arg(error);
         return done;
     }
     if (book.save(&error) != WorkbookExport::Status::Ok) {

@@ -1,5 +1,14 @@
 #include "HistoryModel.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file for the translations (context "qd::archive::HistoryModel").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::archive::HistoryModel)
+};
+} // namespace
+
 namespace qd::archive {
 
 QString ValueText(quint16 raw)
@@ -55,7 +64,7 @@ QVariant HistoryModel::data(const QModelIndex &index, int role) const
                    ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter))
                    : QVariant();
     if (role == Qt::ToolTipRole && index.column() == TimeColumn && !row.recordedAt)
-        return QStringLiteral("记录的时间不是有效的日期");
+        return Tr::tr("记录的时间不是有效的日期");
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
@@ -80,13 +89,13 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
         return section + 1;
     switch (section) {
     case TimeColumn:
-        return QStringLiteral("时间");
+        return Tr::tr("时间");
     case Channel1Column:
         return m_labels[0].heading();
     case Channel2Column:
         return m_labels[1].heading();
     case DownloadColumn:
-        return QStringLiteral("来自下载");
+        return Tr::tr("来自下载");
     default:
         return {};
     }

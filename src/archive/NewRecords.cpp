@@ -2,6 +2,15 @@
 
 #include "records/RecordMemory.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file for the translations (context "qd::archive::NewRecords").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::archive::NewRecords)
+};
+} // namespace
+
 namespace qd::archive {
 namespace {
 
@@ -19,22 +28,22 @@ NewRecordsPlan PlanNewRecords(const RecorderKnowledge &known, std::optional<long
 {
     NewRecordsPlan plan;
     if (!pointer) {
-        plan.reason = QStringLiteral("未读到记录指针，读取全部记录。");
+        plan.reason = Tr::tr("未读到记录指针，读取全部记录。");
         return plan;
     }
     if (known.runId == 0 || known.end <= 0) {
-        plan.reason = QStringLiteral("存档中还没有这台记录仪的记录，读取全部记录。");
+        plan.reason = Tr::tr("存档中还没有这台记录仪的记录，读取全部记录。");
         return plan;
     }
     if (*pointer < known.end) {
-        plan.reason = QStringLiteral("记录指针（%1）小于存档中已有记录的末尾（%2）：记录仪的记忆已清除，"
-                                     "或是另一台记录仪，读取全部记录。")
+        plan.reason = Tr::tr("记录指针（%1）小于存档中已有记录的末尾（%2）：记录仪的记忆已清除，"
+                             "或是另一台记录仪，读取全部记录。")
                           .arg(*pointer)
                           .arg(known.end);
         return plan;
     }
     if (*pointer > records::MaxBlockStart + 1) {
-        plan.reason = QStringLiteral("记录指针超出地址范围，读取全部记录。");
+        plan.reason = Tr::tr("记录指针超出地址范围，读取全部记录。");
         return plan;
     }
     plan.full = false;
@@ -58,14 +67,13 @@ Verification VerifyAgainstArchive(const RecorderKnowledge &known, const QVector<
 {
     Verification v;
     if (read.isEmpty()) {
-        v.reason = QStringLiteral("未能再次读取用于核对的数据块，读取全部记录。");
+        v.reason = Tr::tr("未能再次读取用于核对的数据块，读取全部记录。");
         return v;
     }
     for (const ArchiveBlock &b : read) {
         const auto bytes = BlockBytes(b.text);
         if (!bytes || bytes->size() < Block) {
-            v.reason =
-                QStringLiteral("起始地址为 %1 的数据块未能完整读回，无法与存档核对，读取全部记录。").arg(b.start);
+            v.reason = Tr::tr("起始地址为 %1 的数据块未能完整读回，无法与存档核对，读取全部记录。").arg(b.start);
             return v;
         }
         int compared = 0;
@@ -76,15 +84,14 @@ Verification VerifyAgainstArchive(const RecorderKnowledge &known, const QVector<
                 continue;
             ++compared;
             if (bytes->mid(from - b.start, to - from) != it.value().mid(from - it.key(), to - from)) {
-                v.reason = QStringLiteral("起始地址为 %1 的数据块与存档不同：记录仪的记忆已清除，或是另一台记录仪，"
-                                          "读取全部记录。")
+                v.reason = Tr::tr("起始地址为 %1 的数据块与存档不同：记录仪的记忆已清除，或是另一台记录仪，"
+                                  "读取全部记录。")
                                .arg(b.start);
                 return v;
             }
         }
         if (compared == 0) {
-            v.reason =
-                QStringLiteral("存档中没有起始地址为 %1 的数据块里的记录，无法核对，读取全部记录。").arg(b.start);
+            v.reason = Tr::tr("存档中没有起始地址为 %1 的数据块里的记录，无法核对，读取全部记录。").arg(b.start);
             return v;
         }
     }

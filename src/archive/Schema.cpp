@@ -3,7 +3,15 @@
 #include "ArchiveLog.h"
 #include "SqlRun.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+
+namespace {
+// The texts of this file for the translations (context "qd::archive::Schema").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::archive::Schema)
+};
+} // namespace
 
 namespace qd::archive {
 namespace {
@@ -111,12 +119,12 @@ bool PrepareSchema(const QSqlDatabase &db, const SqlDialect &dialect, QString *e
     if (version < 0) {
         if (busy)
             *busy = dialect.busy(readError);
-        *error = QStringLiteral("无法读取记录存档：%1").arg(dialect.cause(readError));
+        *error = Tr::tr("无法读取记录存档：%1").arg(dialect.cause(readError));
         return false;
     }
     if (version > SchemaVersion) {
-        *error = QStringLiteral("记录存档的格式（版本 %1）比本程序所知的（版本 %2）新，"
-                                "请使用新版程序。存档未作任何改动。")
+        *error = Tr::tr("记录存档的格式（版本 %1）比本程序所知的（版本 %2）新，"
+                        "请使用新版程序。存档未作任何改动。")
                      .arg(version)
                      .arg(SchemaVersion);
         return false;
@@ -146,7 +154,7 @@ bool PrepareSchema(const QSqlDatabase &db, const SqlDialect &dialect, QString *e
         qCWarning(lcArchive) << "schema" << f.error.text();
         if (busy)
             *busy = dialect.busy(f.error);
-        *error = QStringLiteral("无法建立记录存档的表：%1").arg(dialect.cause(f.error));
+        *error = Tr::tr("无法建立记录存档的表：%1").arg(dialect.cause(f.error));
         return false;
     }
 }

@@ -1,5 +1,14 @@
 #include "SqlDialect.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file for the translations (context "qd::archive::SqlDialect").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::archive::SqlDialect)
+};
+} // namespace
+
 namespace qd::archive {
 namespace {
 
@@ -100,24 +109,24 @@ QString SqlDialect::cause(const QSqlError &error) const
     if (engine == Engine::SQLite) {
         switch (SqliteCodeOf(error)) {
         case SqliteFull:
-            what = QStringLiteral("磁盘已满");
+            what = Tr::tr("磁盘已满");
             break;
         case SqliteBusy:
         case SqliteLocked:
-            what = QStringLiteral("存档被另一个程序锁定");
+            what = Tr::tr("存档被另一个程序锁定");
             break;
         case SqliteCorrupt:
         case SqliteNotADb:
-            what = QStringLiteral("存档文件已损坏");
+            what = Tr::tr("存档文件已损坏");
             break;
         case SqliteReadOnly:
-            what = QStringLiteral("存档文件只读");
+            what = Tr::tr("存档文件只读");
             break;
         case SqliteCantOpen:
-            what = QStringLiteral("无法打开或创建存档文件");
+            what = Tr::tr("无法打开或创建存档文件");
             break;
         case SqliteIoErr:
-            what = QStringLiteral("读写存档文件出错");
+            what = Tr::tr("读写存档文件出错");
             break;
         default:
             break;
@@ -126,17 +135,17 @@ QString SqlDialect::cause(const QSqlError &error) const
         // 08xxx: connection exceptions; 57P0x: the server shut down or went away.
         if (error.type() == QSqlError::ConnectionError || error.nativeErrorCode().startsWith(QLatin1String("08")) ||
             error.nativeErrorCode().startsWith(QLatin1String("57P0")))
-            what = QStringLiteral("无法连接 PostgreSQL 服务器");
+            what = Tr::tr("无法连接 PostgreSQL 服务器");
         else if (error.nativeErrorCode() == QLatin1String("28P01") || error.nativeErrorCode() == QLatin1String("28000"))
-            what = QStringLiteral("PostgreSQL 服务器拒绝了用户或密码");
+            what = Tr::tr("PostgreSQL 服务器拒绝了用户或密码");
         else if (error.nativeErrorCode() == QLatin1String("53100"))
-            what = QStringLiteral("服务器磁盘已满");
+            what = Tr::tr("服务器磁盘已满");
         else if (busy(error))
-            what = QStringLiteral("存档被另一个程序锁定");
+            what = Tr::tr("存档被另一个程序锁定");
     }
     if (what.isEmpty())
-        return detail.isEmpty() ? QStringLiteral("数据库错误") : detail;
-    return detail.isEmpty() ? what : QStringLiteral("%1（%2）").arg(what, detail);
+        return detail.isEmpty() ? Tr::tr("数据库错误") : detail;
+    return detail.isEmpty() ? what : Tr::tr("%1（%2）").arg(what, detail);
 }
 
 } // namespace qd::archive

@@ -1,6 +1,14 @@
 #include "AlarmWatch.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+
+namespace {
+// The texts of this file for the translations (context "qd::charts::AlarmWatch").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::charts::AlarmWatch)
+};
+} // namespace
 
 namespace qd::charts {
 
@@ -33,7 +41,7 @@ QString AlarmText(const AlarmEvent &event, const QString &title, const QString &
 {
     const QString when = QDateTime::fromMSecsSinceEpoch(event.time).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString u = unit.trimmed().isEmpty() ? QString() : QStringLiteral(" ") + unit.trimmed();
-    const QString what = event.side == LimitSide::Below ? QStringLiteral("低于下限") : QStringLiteral("高于上限");
+    const QString what = event.side == LimitSide::Below ? Tr::tr("低于下限") : Tr::tr("高于上限");
     return QStringLiteral("%1 %2 %3%4 %5 %6")
         .arg(when, title.trimmed(), QString::number(event.value, 'f', 2), u, what,
              QString::number(event.limit, 'f', 2));

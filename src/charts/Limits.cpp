@@ -3,9 +3,17 @@
 #include "text/SettingsLine.h"
 #include "text/TextNumber.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
+
+namespace {
+// The texts of this file for the translations (context "qd::charts::Limits").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::charts::Limits)
+};
+} // namespace
 
 namespace qd::charts {
 
@@ -50,7 +58,7 @@ LimitsRead ReadLimitsFile(const QString &programDir)
     QString error;
     const auto values = ReadSettingsFile(path, &error);
     if (!values) {
-        read.problems << QStringLiteral("%1 无法读取：%2").arg(LimitsFileName(), error);
+        read.problems << Tr::tr("%1 无法读取：%2").arg(LimitsFileName(), error);
         return read;
     }
     for (qsizetype i = 0; i + 2 < values->size(); i += 3) {
@@ -58,13 +66,13 @@ LimitsRead ReadLimitsFile(const QString &programDir)
         ChannelLimits limits;
         if (!channel || *channel < 1 || *channel > kChartChannels || *channel != std::floor(*channel) ||
             !ReadLimit(values->at(i + 1), limits.lower) || !ReadLimit(values->at(i + 2), limits.upper)) {
-            read.problems << QStringLiteral("%1 第%2行无法使用，已忽略").arg(LimitsFileName()).arg(i / 3 + 1);
+            read.problems << Tr::tr("%1 第%2行无法使用，已忽略").arg(LimitsFileName()).arg(i / 3 + 1);
             continue;
         }
         read.limits[std::size_t(*channel) - 1] = limits;
     }
     if (values->size() % 3 != 0)
-        read.problems << QStringLiteral("%1 末行不完整，已忽略").arg(LimitsFileName());
+        read.problems << Tr::tr("%1 末行不完整，已忽略").arg(LimitsFileName());
     const QString problem = LimitsProblem(read.limits);
     if (!problem.isEmpty()) {
         read.problems << problem;
@@ -88,7 +96,7 @@ QString LimitsProblem(const Limits &limits)
     for (int c = 0; c < kChartChannels; ++c) {
         const ChannelLimits &l = limits[std::size_t(c)];
         if (l.lower && l.upper && *l.lower > *l.upper)
-            return QStringLiteral("通道%1的下限高于上限").arg(c + 1);
+            return Tr::tr("通道%1的下限高于上限").arg(c + 1);
     }
     return {};
 }

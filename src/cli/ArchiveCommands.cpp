@@ -12,12 +12,20 @@
 #include "archive/HistoryModel.h"
 #include "text/TextNumber.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <memory>
+
+namespace {
+// The texts of this file for the translations (context "qd::cli::ArchiveCommands").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::cli::ArchiveCommands)
+};
+} // namespace
 
 namespace qd::cli {
 
@@ -58,14 +66,14 @@ public:
         const QStringList &words = m_line.args.positionals;
         const QString what = words.value(0);
         if (words.size() != 1) {
-            m_out.message(QStringLiteral("archive needs one of: recorders, list, export, check, rename, password"));
+            m_out.message(Tr::tr("archive needs one of: recorders, list, export, check, rename, password"));
             return ExitUsage;
         }
         if (what == QLatin1String("password"))
             return password();
         if (what != QLatin1String("recorders") && what != QLatin1String("list") && what != QLatin1String("export") &&
             what != QLatin1String("check") && what != QLatin1String("rename")) {
-            m_out.message(QStringLiteral("unknown archive command \"%1\"").arg(what));
+            m_out.message(Tr::tr("unknown archive command \"%1\"").arg(what));
             return ExitUsage;
         }
         if (const int opened = open(); opened != ExitDone)
@@ -101,14 +109,14 @@ private:
                 continue;
             const auto t = ReadTime(m_line.args.value(option), option == QLatin1String("to"));
             if (!t) {
-                m_out.message(QStringLiteral("--%1 needs a date such as 2025-03-01 or \"2025-03-01 08:30\", not \"%2\"")
+                m_out.message(Tr::tr("--%1 needs a date such as 2025-03-01 or \"2025-03-01 08:30\", not \"%2\"")
                                   .arg(option, m_line.args.value(option)));
                 return std::nullopt;
             }
             (option == QLatin1String("from") ? range.from : range.to) = *t;
         }
         if (range.from && range.to && *range.from >= *range.to) {
-            m_out.message(QStringLiteral("--from must come before --to"));
+            m_out.message(Tr::tr("--from must come before --to"));
             return std::nullopt;
         }
         return range;
@@ -137,7 +145,7 @@ private:
                                 {QStringLiteral("downloads"), r.downloads},
                                 {QStringLiteral("first"), TimeJson(r.firstAt)},
                                 {QStringLiteral("last"), TimeJson(r.lastAt)}};
-            m_out.result(o, QStringLiteral("%1\t%2\t%3\t%4 records\t%5 downloads\t%6 .. %7")
+            m_out.result(o, Tr::tr("%1\t%2\t%3\t%4 records\t%5 downloads\t%6 .. %7")
                                 .arg(r.id)
                                 .arg(r.name, QStringLiteral("%1/%2").arg(r.key.port).arg(r.key.station))
                                 .arg(r.records)
@@ -146,7 +154,7 @@ private:
                                      r.lastAt ? IsoTime(*r.lastAt) : QStringLiteral("-")));
         }
         if (all.isEmpty() && !m_out.json())
-            m_out.message(QStringLiteral("the archive holds no recorder yet"));
+            m_out.message(Tr::tr("the archive holds no recorder yet"));
         return ExitDone;
     }
 
@@ -159,7 +167,7 @@ private:
     }
     QString summaryText(const HistorySummary &s) const
     {
-        return QStringLiteral("records: %1, first: %2, last: %3, without a valid time: %4")
+        return Tr::tr("records: %1, first: %2, last: %3, without a valid time: %4")
             .arg(s.count)
             .arg(s.first ? IsoTime(*s.first) : QStringLiteral("-"), s.last ? IsoTime(*s.last) : QStringLiteral("-"))
             .arg(s.undated);
@@ -203,7 +211,7 @@ private:
     {
         const QString format = m_line.args.value(QStringLiteral("format"));
         if (format != QLatin1String("xls") && format != QLatin1String("csv")) {
-            m_out.message(QStringLiteral("archive export needs --format xls or --format csv"));
+            m_out.message(Tr::tr("archive export needs --format xls or --format csv"));
             return ExitUsage;
         }
         const QString outPath = m_line.args.value(QStringLiteral("out"));
@@ -223,7 +231,7 @@ private:
                     QFile::remove(target);
                 if (!QFile::rename(done.path, target) &&
                     !(QFile::copy(done.path, target) && QFile::remove(done.path))) {
-                    m_out.message(QStringLiteral("无法保存文件 %1；工作簿留在 %2")
+                    m_out.message(Tr::tr("cannot save the file %1; the workbook stays at %2")
                                       .arg(QDir::toNativeSeparators(outPath), QDir::toNativeSeparators(done.path)));
                     return ExitUsage;
                 }
@@ -255,8 +263,8 @@ private:
                                  {QStringLiteral("archive"), m_archive.location().describe()},
                                  {QStringLiteral("problems"), QJsonArray::fromStringList(c.problems)},
                                  {QStringLiteral("counts"), counts}},
-                     QStringLiteral("archive: %1\nintegrity: %2\nrecorders: %3\nmemory runs: %4\ndownloads: %5\n"
-                                    "blocks: %6\nrecords: %7\nrecords without a valid time: %8")
+                     Tr::tr("archive: %1\nintegrity: %2\nrecorders: %3\nmemory runs: %4\ndownloads: %5\n"
+                            "blocks: %6\nrecords: %7\nrecords without a valid time: %8")
                          .arg(m_archive.location().describe(), c.ok ? QStringLiteral("ok") : QStringLiteral("FAILED"))
                          .arg(c.recorders)
                          .arg(c.runs)
@@ -272,7 +280,7 @@ private:
     int rename(const RecorderInfo &recorder)
     {
         if (!m_line.args.has(QStringLiteral("name"))) {
-            m_out.message(QStringLiteral("archive rename needs --name NAME"));
+            m_out.message(Tr::tr("archive rename needs --name NAME"));
             return ExitUsage;
         }
         QString error;
@@ -296,23 +304,23 @@ private:
             return ExitUsage;
         }
         if (location->engine != Engine::PostgreSQL) {
-            m_out.message(QStringLiteral("there is no archive.set: the archive is archive.db and needs no password"));
+            m_out.message(Tr::tr("there is no archive.set: the archive is archive.db and needs no password"));
             return ExitUsage;
         }
         std::optional<QString> pw = ArchivePasswordFromEnvironment();
         if (!pw)
-            pw = AskLine(QStringLiteral("Password of %1: ").arg(PasswordKey(*location)), true);
+            pw = AskLine(Tr::tr("Password of %1: ").arg(PasswordKey(*location)), true);
         if (!pw || pw->isEmpty()) {
-            m_out.message(QStringLiteral("no password given"));
+            m_out.message(Tr::tr("no password given"));
             return ExitUsage;
         }
         KeychainCredentialStore store{QString::fromUtf16(ArchiveCredentialService)};
         if (!store.available() || !store.writePassword(PasswordKey(*location), *pw)) {
-            m_out.message(QStringLiteral("the system's credential storage cannot keep the password"));
+            m_out.message(Tr::tr("the system's credential storage cannot keep the password"));
             return ExitUsage;
         }
         m_out.result(QJsonObject{{QStringLiteral("kept"), PasswordKey(*location)}},
-                     QStringLiteral("password kept for %1").arg(PasswordKey(*location)));
+                     Tr::tr("password kept for %1").arg(PasswordKey(*location)));
         return ExitDone;
     }
 

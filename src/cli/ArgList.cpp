@@ -1,5 +1,14 @@
 #include "ArgList.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file for the translations (context "qd::cli::ArgList").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::cli::ArgList)
+};
+} // namespace
+
 namespace qd::cli {
 
 namespace {
@@ -35,11 +44,11 @@ std::optional<ParsedArgs> ParseArgs(const QStringList &words, const QList<Option
         }
         const OptionSpec *option = findSpec(known, name);
         if (!option) {
-            *error = QStringLiteral("unknown option --%1").arg(name);
+            *error = Tr::tr("unknown option --%1").arg(name);
             return std::nullopt;
         }
         if (parsed.values.contains(name)) {
-            *error = QStringLiteral("option --%1 given twice").arg(name);
+            *error = Tr::tr("option --%1 given twice").arg(name);
             return std::nullopt;
         }
         QString value;
@@ -49,11 +58,11 @@ std::optional<ParsedArgs> ParseArgs(const QStringList &words, const QList<Option
             } else if (i + 1 < words.size()) {
                 value = words.at(++i);
             } else {
-                *error = QStringLiteral("option --%1 needs a value").arg(name);
+                *error = Tr::tr("option --%1 needs a value").arg(name);
                 return std::nullopt;
             }
         } else if (inlineValue) {
-            *error = QStringLiteral("option --%1 takes no value").arg(name);
+            *error = Tr::tr("option --%1 takes no value").arg(name);
             return std::nullopt;
         }
         parsed.values.insert(name, value);

@@ -16,10 +16,18 @@
 #include "export/MeasurementTypes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <variant>
+
+namespace {
+// The texts of this file for the translations (context "qd::cli::ChartCommand").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::cli::ChartCommand)
+};
+} // namespace
 
 namespace qd::cli {
 
@@ -45,14 +53,14 @@ std::variant<ChartSource, int> FromRawDump(const CommandLine &line, const Output
 {
     const QStringList &words = line.args.positionals;
     if (words.size() != 1) {
-        out.message(QStringLiteral("chart needs one RAWFILE (see --help)"));
+        out.message(Tr::tr("chart needs one RAWFILE (see --help)"));
         return ExitUsage;
     }
     long long limit = 0;
     if (line.args.has(QStringLiteral("records"))) {
         const auto parsed = ReadRecordLimit(line.args.value(QStringLiteral("records")));
         if (!parsed) {
-            out.message(QStringLiteral("--records needs a whole number of records (0: all), not \"%1\"")
+            out.message(Tr::tr("--records needs a whole number of records (0: all), not \"%1\"")
                             .arg(line.args.value(QStringLiteral("records"))));
             return ExitUsage;
         }
@@ -134,7 +142,7 @@ std::optional<int> ReadSide(const CommandLine &line, const char *name, int fallb
     bool ok = false;
     const int v = line.args.value(option).trimmed().toInt(&ok);
     if (!ok || v < ui::kPictureMinSide || v > ui::kPictureMaxSide) {
-        out.message(QStringLiteral("--%1 needs a number of pixels from %2 to %3, not \"%4\"")
+        out.message(Tr::tr("--%1 needs a number of pixels from %2 to %3, not \"%4\"")
                         .arg(option)
                         .arg(ui::kPictureMinSide)
                         .arg(ui::kPictureMaxSide)
@@ -180,12 +188,12 @@ std::unique_ptr<QCoreApplication> MakeApplication(int &argc, char **argv)
 int RunChart(const CommandLine &line, const Output &out, const QString &programDir)
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        out.message(QStringLiteral("chart: no drawing application"));
+        out.message(Tr::tr("chart: no drawing application"));
         return ExitUsage;
     }
     const QString path = line.args.value(QStringLiteral("out"));
     if (path.isEmpty() || !ui::PictureFormatOf(path)) {
-        out.message(QStringLiteral("chart needs --out FILE ending in .png, .svg or .pdf"));
+        out.message(Tr::tr("chart needs --out FILE ending in .png, .svg or .pdf"));
         return ExitUsage;
     }
     const auto width = ReadSide(line, "width", kDefaultWidth, out);
@@ -199,14 +207,14 @@ int RunChart(const CommandLine &line, const Output &out, const QString &programD
             continue;
         *target = ReadTime(line.args.value(option), endOfDay);
         if (!*target) {
-            out.message(QStringLiteral("--%1 needs a time such as \"2026-12-31 08:00:00\" or a day such as "
-                                       "2026-12-31, not \"%2\"")
+            out.message(Tr::tr("--%1 needs a time such as \"2026-12-31 08:00:00\" or a day such as "
+                               "2026-12-31, not \"%2\"")
                             .arg(option, line.args.value(option)));
             return ExitUsage;
         }
     }
     if (from && to && *from > *to) {
-        out.message(QStringLiteral("--from lies after --to"));
+        out.message(Tr::tr("--from lies after --to"));
         return ExitUsage;
     }
 
@@ -221,16 +229,16 @@ int RunChart(const CommandLine &line, const Output &out, const QString &programD
     auto records = std::make_shared<RecordSeries>(std::move(std::get<ChartSource>(source).records));
     const QJsonObject about = std::get<ChartSource>(source).about;
     if (records->undated > 0)
-        out.message(QStringLiteral("%1 records without a valid date are left out").arg(records->undated));
+        out.message(Tr::tr("%1 records without a valid date are left out").arg(records->undated));
     if (records->isEmpty()) {
-        out.message(QStringLiteral("no record with a valid date to draw"));
+        out.message(Tr::tr("no record with a valid date to draw"));
         return ExitUsage;
     }
     const qint64 first = from.value_or(records->time.first());
     const qint64 last = to.value_or(records->time.last());
     const auto [begin, end] = IndexRange(records->time, first, last);
     if (begin == end) {
-        out.message(QStringLiteral("no records between %1 and %2").arg(Shown(first), Shown(last)));
+        out.message(Tr::tr("no records between %1 and %2").arg(Shown(first), Shown(last)));
         return ExitUsage;
     }
 
@@ -249,7 +257,7 @@ int RunChart(const CommandLine &line, const Output &out, const QString &programD
         return ExitUsage;
     }
     const QString written = QFileInfo(path).absoluteFilePath();
-    out.message(QStringLiteral("chart of %1 records written to %2").arg(end - begin).arg(written));
+    out.message(Tr::tr("chart of %1 records written to %2").arg(end - begin).arg(written));
     QJsonObject result{{QStringLiteral("picture"), written},
                        {QStringLiteral("records"), qint64(end - begin)},
                        {QStringLiteral("undated"), records->undated},

@@ -7,7 +7,15 @@
 #include "records/Counters.h"
 #include "records/RecordMemory.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
+
+namespace {
+// The texts of this file for the translations (context "qd::cli::CounterCommands").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::cli::CounterCommands)
+};
+} // namespace
 
 namespace qd::cli {
 
@@ -17,7 +25,7 @@ bool noPositionals(const CommandLine &line, const Output &out)
 {
     if (line.args.positionals.isEmpty())
         return true;
-    out.message(QStringLiteral("%1 takes no argument \"%2\"").arg(line.command, line.args.positionals.first()));
+    out.message(Tr::tr("%1 takes no argument \"%2\"").arg(line.command, line.args.positionals.first()));
     return false;
 }
 
@@ -37,12 +45,11 @@ std::optional<int> confirmClear(const CommandLine &line, const Output &out, cons
     if (line.args.has(QStringLiteral("yes")))
         return std::nullopt;
     if (!MayAsk()) {
-        out.message(
-            QStringLiteral("%1 needs --yes when it is not run on a terminal (or runs --unattended)").arg(line.command));
+        out.message(Tr::tr("%1 needs --yes when it is not run on a terminal (or runs --unattended)").arg(line.command));
         return ExitUsage;
     }
     if (!AskYes(what)) {
-        out.message(QStringLiteral("未清除，未发送"));
+        out.message(Tr::tr("not cleared, nothing sent"));
         return ExitUsage;
     }
     return std::nullopt;
@@ -66,7 +73,7 @@ int RunInfo(Session &session, const CommandLine &line, const Output &out)
     out.result(QJsonObject{{QStringLiteral("records"), int(*info.count)},
                            {QStringLiteral("pointer"), int(*info.pointer)},
                            {QStringLiteral("pages"), pages}},
-               QStringLiteral("records: %1\npointer: %2\npages: %3").arg(*info.count).arg(*info.pointer).arg(pages));
+               Tr::tr("records: %1\npointer: %2\npages: %3").arg(*info.count).arg(*info.pointer).arg(pages));
     return ExitDone;
 }
 
@@ -78,7 +85,7 @@ int RunManualRecord(Session &session, const CommandLine &line, const Output &out
     session.line().submit([&] { write = records::ManualRecord(session.link(), session.station()); });
     const int status = writeOutcome(write, out);
     if (status == ExitDone)
-        out.result(QJsonObject{{QStringLiteral("manualRecord"), true}}, QStringLiteral("manual record: done"));
+        out.result(QJsonObject{{QStringLiteral("manualRecord"), true}}, Tr::tr("manual record: done"));
     return status;
 }
 
@@ -86,8 +93,9 @@ int RunClearCount(Session &session, const CommandLine &line, const Output &out)
 {
     if (!noPositionals(line, out))
         return ExitUsage;
-    if (auto refused = confirmClear(
-            line, out, QStringLiteral("清条数：记录仪的有效记录条数将清零，已存的记录将无法再按条数读取。确定吗？")))
+    if (auto refused = confirmClear(line, out,
+                                    Tr::tr("clear-count: the recorder's number of valid records becomes 0, the stored "
+                                           "records can no longer be read by their count. Go ahead?")))
         return *refused;
     WriteResult countWrite;
     WriteResult coilWrite;
@@ -96,7 +104,7 @@ int RunClearCount(Session &session, const CommandLine &line, const Output &out)
     if (status == ExitDone)
         status = writeOutcome(coilWrite, out);
     if (status == ExitDone)
-        out.result(QJsonObject{{QStringLiteral("clearCount"), true}}, QStringLiteral("clear count: done"));
+        out.result(QJsonObject{{QStringLiteral("clearCount"), true}}, Tr::tr("clear count: done"));
     return status;
 }
 
@@ -104,14 +112,15 @@ int RunClearPointer(Session &session, const CommandLine &line, const Output &out
 {
     if (!noPositionals(line, out))
         return ExitUsage;
-    if (auto refused = confirmClear(
-            line, out, QStringLiteral("清指针：记录仪的记录指针将清零，新的记录会覆盖已存的记录。确定吗？")))
+    if (auto refused = confirmClear(line, out,
+                                    Tr::tr("clear-pointer: the recorder's record pointer becomes 0, new records will "
+                                           "overwrite the stored ones. Go ahead?")))
         return *refused;
     WriteResult write;
     session.line().submit([&] { write = records::ClearPointer(session.link(), session.station()); });
     const int status = writeOutcome(write, out);
     if (status == ExitDone)
-        out.result(QJsonObject{{QStringLiteral("clearPointer"), true}}, QStringLiteral("clear pointer: done"));
+        out.result(QJsonObject{{QStringLiteral("clearPointer"), true}}, Tr::tr("clear pointer: done"));
     return status;
 }
 

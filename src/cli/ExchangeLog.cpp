@@ -3,6 +3,15 @@
 #include "modbus/HexText.h"
 #include "modbus/Link.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file for the translations (context "qd::cli::ExchangeLog").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::cli::ExchangeLog)
+};
+} // namespace
+
 namespace qd::cli {
 
 ExchangeLog::ExchangeLog(Link &link, QObject *parent) : QObject(parent)
@@ -45,14 +54,15 @@ QString DescribeExchange(LinkError error, const QByteArray &frame, const QByteAr
 {
     QString text = DescribeLinkError(error);
     if (!frame.isEmpty())
-        text += QStringLiteral("（请求 %1").arg(RequestEcho(frame).trimmed());
+        text += Tr::tr(" (request %1").arg(RequestEcho(frame).trimmed());
     if (!reply.isEmpty())
-        text += QStringLiteral("，应答 %1").arg(RequestEcho(reply).trimmed());
+        text += Tr::tr(", reply %1").arg(RequestEcho(reply).trimmed());
     if (!frame.isEmpty())
-        text += QStringLiteral("）");
+        text += Tr::tr(")");
     // Address 0 reaches every recorder on the line and none of them answers it.
     if (error == LinkError::NoReply && !frame.isEmpty() && frame.at(0) == 0)
-        text += QStringLiteral("。设备地址 0 是广播地址，记录仪不会应答；请用 --station 指定记录仪的地址");
+        text += Tr::tr(". Device address 0 is the broadcast address, no recorder answers it: give the recorder's "
+                       "address with --station");
     return text;
 }
 

@@ -4,17 +4,24 @@
 #include "Processing.h"
 #include "RawText.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <variant>
+
+namespace {
+// The texts of this file for the translations (context "qd::cli::FileCommands").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::cli::FileCommands)
+};
+} // namespace
 
 namespace qd::cli {
 
 bool IsFileCommand(const QString &command)
 {
     return command == QLatin1String("decode") || command == QLatin1String("export") ||
-           command == QLatin1String("chart") ||
-           command == QLatin1String("archive");
+           command == QLatin1String("chart") || command == QLatin1String("archive");
 }
 
 QJsonObject RecordJson(const ListedRecord &r)
@@ -39,14 +46,14 @@ std::variant<RawInput, int> readInput(const CommandLine &line, const Output &out
 {
     const QStringList &words = line.args.positionals;
     if (words.size() != 1) {
-        out.message(QStringLiteral("%1 needs one RAWFILE (see --help)").arg(line.command));
+        out.message(Tr::tr("%1 needs one RAWFILE (see --help)").arg(line.command));
         return ExitUsage;
     }
     RawInput in;
     if (line.args.has(QStringLiteral("records"))) {
         const auto limit = ReadRecordLimit(line.args.value(QStringLiteral("records")));
         if (!limit) {
-            out.message(QStringLiteral("--records needs a whole number of records (0: all), not \"%1\"")
+            out.message(Tr::tr("--records needs a whole number of records (0: all), not \"%1\"")
                             .arg(line.args.value(QStringLiteral("records"))));
             return ExitUsage;
         }

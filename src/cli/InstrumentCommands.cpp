@@ -11,8 +11,16 @@
 #include "modbus/Frames.h"
 #include "text/TextNumber.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+
+namespace {
+// The texts of this file for the translations (context "qd::cli::InstrumentCommands").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::cli::InstrumentCommands)
+};
+} // namespace
 
 namespace qd::cli {
 
@@ -71,12 +79,12 @@ int readClock(Session &session, const Output &out)
                               .arg(twoDigits(fill[Year]), twoDigits(fill[Month]), twoDigits(fill[Day]),
                                    twoDigits(fill[Hour]), twoDigits(fill[Minute]), twoDigits(fill[Second]));
     QJsonObject result{{QStringLiteral("clock"), shown}, {QStringLiteral("weekday"), *fill[Weekday]}};
-    QString text = QStringLiteral("clock: %1\nweekday: %2").arg(shown, *fill[Weekday]);
+    QString text = Tr::tr("clock: %1\nweekday: %2").arg(shown, *fill[Weekday]);
     if (const auto time = TimeFromBlockReply(read.reply)) {
         const qint64 drift = now.secsTo(*time);
         result.insert(QStringLiteral("driftSeconds"), drift);
         result.insert(QStringLiteral("drift"), DriftText(drift));
-        text += QStringLiteral("\ndrift: %1").arg(DriftText(drift));
+        text += Tr::tr("\ndrift: %1").arg(DriftText(drift));
     }
     out.result(result, text);
     return ExitDone;
@@ -89,7 +97,7 @@ int RunClock(Session &session, const CommandLine &line, const Output &out)
     const bool setNow = line.args.has(QStringLiteral("set-now"));
     const bool setGiven = line.args.has(QStringLiteral("set"));
     if (!line.args.positionals.isEmpty() || (setNow && setGiven)) {
-        out.message(QStringLiteral("clock takes --set-now or --set \"YYYY-MM-DD hh:mm:ss\", not both"));
+        out.message(Tr::tr("clock takes --set-now or --set \"YYYY-MM-DD hh:mm:ss\", not both"));
         return ExitUsage;
     }
     if (!setNow && !setGiven)
@@ -101,14 +109,12 @@ int RunClock(Session &session, const CommandLine &line, const Output &out)
         time = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (!time.isValid()) {
             out.message(
-                QStringLiteral("--set needs a time \"YYYY-MM-DD hh:mm:ss\" that exists, not \"%1\"; nothing sent")
-                    .arg(text));
+                Tr::tr("--set needs a time \"YYYY-MM-DD hh:mm:ss\" that exists, not \"%1\"; nothing sent").arg(text));
             return ExitUsage;
         }
     }
     if (time.date().year() < 2000 || time.date().year() > 2099) {
-        out.message(
-            QStringLiteral("the recorder keeps the years 2000 to 2099, not %1; nothing sent").arg(time.date().year()));
+        out.message(Tr::tr("the recorder keeps the years 2000 to 2099, not %1; nothing sent").arg(time.date().year()));
         return ExitUsage;
     }
     // "当前时间" fills the boxes from a time; "写时钟" sends them.
@@ -126,7 +132,7 @@ int RunClock(Session &session, const CommandLine &line, const Output &out)
     const int status = writesOutcome(log, write, out);
     if (status == ExitDone) {
         const QString shown = time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        out.result(QJsonObject{{QStringLiteral("clockSet"), shown}}, QStringLiteral("clock set: %1").arg(shown));
+        out.result(QJsonObject{{QStringLiteral("clockSet"), shown}}, Tr::tr("clock set: %1").arg(shown));
     }
     return status;
 }
@@ -135,7 +141,7 @@ int RunInterval(Session &session, const CommandLine &line, const Output &out)
 {
     const QStringList &words = line.args.positionals;
     if (words.size() > 1) {
-        out.message(QStringLiteral("interval takes at most one SECONDS"));
+        out.message(Tr::tr("interval takes at most one SECONDS"));
         return ExitUsage;
     }
     ExchangeLog log(session.link());
@@ -145,7 +151,7 @@ int RunInterval(Session &session, const CommandLine &line, const Output &out)
         const int status = readOutcome(log, read.sent, read.seconds.has_value(), out);
         if (status == ExitDone)
             out.result(QJsonObject{{QStringLiteral("interval"), int(*read.seconds)}},
-                       QStringLiteral("interval: %1").arg(*read.seconds));
+                       Tr::tr("interval: %1").arg(*read.seconds));
         return status;
     }
     QString error;
@@ -159,7 +165,7 @@ int RunInterval(Session &session, const CommandLine &line, const Output &out)
     const int status = writesOutcome(log, write, out);
     if (status == ExitDone)
         out.result(QJsonObject{{QStringLiteral("intervalSet"), int(*seconds)}},
-                   QStringLiteral("interval set: %1").arg(*seconds));
+                   Tr::tr("interval set: %1").arg(*seconds));
     return status;
 }
 
@@ -172,7 +178,7 @@ int RunParams(Session &session, const CommandLine &line, const Output &out)
     const QStringList &words = line.args.positionals;
     const auto channelNumber = words.size() == 1 ? ReadNumber(words.first()) : std::nullopt;
     if (!channelNumber || (*channelNumber != 1 && *channelNumber != 2)) {
-        out.message(QStringLiteral("params needs CHANNEL 1 or 2"));
+        out.message(Tr::tr("params needs CHANNEL 1 or 2"));
         return ExitUsage;
     }
     const int channel = int(*channelNumber) - 1;
@@ -187,7 +193,7 @@ int RunParams(Session &session, const CommandLine &line, const Output &out)
         if (status != ExitDone)
             return status;
         QJsonObject result{{QStringLiteral("channel"), channel + 1}};
-        QStringList text{QStringLiteral("channel: %1").arg(channel + 1)};
+        QStringList text{Tr::tr("channel: %1").arg(channel + 1)};
         for (int k = 0; k < config::kParamFields; ++k) {
             const QString &shown = *read.fill[k];
             result.insert(QLatin1String(kParamKeys[k]), shown.toLongLong());
@@ -200,7 +206,7 @@ int RunParams(Session &session, const CommandLine &line, const Output &out)
 
     const QStringList parts = line.args.value(QStringLiteral("set")).split(u',');
     if (parts.size() != config::kParamFields) {
-        out.message(QStringLiteral("--set needs seven values A,B,VMIN,VMAX,DMIN,DMAX,TYPE; nothing sent"));
+        out.message(Tr::tr("--set needs seven values A,B,VMIN,VMAX,DMIN,DMAX,TYPE; nothing sent"));
         return ExitUsage;
     }
     config::ParamTexts boxes;
@@ -223,7 +229,7 @@ int RunParams(Session &session, const CommandLine &line, const Output &out)
         for (int k = 0; k < config::kParamFields; ++k)
             written.append(int(quint8(plan->data[2 * k]) << 8 | quint8(plan->data[2 * k + 1])));
         out.result(QJsonObject{{QStringLiteral("channel"), channel + 1}, {QStringLiteral("paramsSet"), written}},
-                   QStringLiteral("params set: channel %1").arg(channel + 1));
+                   Tr::tr("params set: channel %1").arg(channel + 1));
     }
     return status;
 }

@@ -8,10 +8,18 @@
 #include "modbus/LinkError.h"
 #include "text/TextNumber.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTimer>
+
+namespace {
+// The texts of this file for the translations (context "qd::cli::LiveCommand").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::cli::LiveCommand)
+};
+} // namespace
 
 namespace qd::cli {
 
@@ -32,7 +40,7 @@ void pause(int ms, InterruptWatch &watch)
 int RunLive(Session &session, const CommandLine &line, const Output &out)
 {
     if (!line.args.positionals.isEmpty()) {
-        out.message(QStringLiteral("live takes no argument \"%1\"").arg(line.args.positionals.first()));
+        out.message(Tr::tr("live takes no argument \"%1\"").arg(line.args.positionals.first()));
         return ExitUsage;
     }
     long long count = 1;
@@ -40,7 +48,7 @@ int RunLive(Session &session, const CommandLine &line, const Output &out)
     if (line.args.has(QStringLiteral("count"))) {
         const auto n = ReadNumber(line.args.value(QStringLiteral("count")));
         if (!n || *n < 0 || *n != double((long long)*n)) {
-            out.message(QStringLiteral("--count needs a whole number of reads (0: until Ctrl-C)"));
+            out.message(Tr::tr("--count needs a whole number of reads (0: until Ctrl-C)"));
             return ExitUsage;
         }
         count = (long long)*n;
@@ -48,7 +56,7 @@ int RunLive(Session &session, const CommandLine &line, const Output &out)
     if (line.args.has(QStringLiteral("period"))) {
         const auto n = ReadNumber(line.args.value(QStringLiteral("period")));
         if (!n || *n < 0 || *n > 65535 || *n != double((long long)*n)) {
-            out.message(QStringLiteral("--period needs a whole number of milliseconds from 0 to 65535"));
+            out.message(Tr::tr("--period needs a whole number of milliseconds from 0 to 65535"));
             return ExitUsage;
         }
         period = (long long)*n;

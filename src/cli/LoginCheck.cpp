@@ -9,6 +9,13 @@
 #include <QCoreApplication>
 #include <memory>
 
+namespace {
+// The texts of this file for the translations (context "qd::cli::LoginCheck").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::cli::LoginCheck)
+};
+} // namespace
+
 namespace qd::cli {
 
 namespace {
@@ -26,8 +33,8 @@ int CheckLogin(const QString &programDir, const Output &out, QString *user)
     LoginGate gate(programDir, store.get(), QCoreApplication::applicationDirPath());
     const LoginGate::Loaded loaded = gate.load();
     if (loaded.noAccounts) {
-        out.message(QStringLiteral("没有可用的账户：程序文件夹中既没有 login.set 也没有 default-account.set。"
-                                   "用 qd4715 --add-account USER 建立账户。"));
+        out.message(Tr::tr("no account: the program folder has neither login.set nor default-account.set. "
+                           "Make one with qd4715 --add-account USER."));
         return ExitUsage;
     }
 
@@ -39,15 +46,15 @@ int CheckLogin(const QString &programDir, const Output &out, QString *user)
                 *user = name;
             return ExitDone;
         case LoginGate::Outcome::EmptyUser:
-            out.message(QStringLiteral("用户名不能为空!"));
+            out.message(Tr::tr("The user name must not be empty!"));
             return ExitLoginRefused;
         case LoginGate::Outcome::Refused:
-            out.message(QStringLiteral("用户名或密码错误!"));
+            out.message(Tr::tr("Wrong user name or password!"));
             return ExitLoginRefused;
         case LoginGate::Outcome::Failed:
             break;
         }
-        out.message(QStringLiteral(" 登录失败，请检查您是否有此权限或与系统管理员联系！"));
+        out.message(Tr::tr("Login failed: check that you have this right, or ask the system administrator!"));
         return ExitLoginRefused;
     };
 
@@ -63,22 +70,24 @@ int CheckLogin(const QString &programDir, const Output &out, QString *user)
     }
     if (!MayAsk()) {
         // A script learns which login was refused and how to give one.
-        const QString stale = loaded.user.isEmpty()
-                                  ? QString()
-                                  : QStringLiteral("记住的登录（用户 %1）与 login.set 不符。").arg(loaded.user);
-        out.message(stale +
-                    (Unattended()
-                         ? QStringLiteral("无人值守运行（--unattended）不询问登录：请设置 QD4715_USER 和 "
-                                          "QD4715_PASSWORD，或在窗口的登录框中勾选 \"Remember username and password\"")
-                         : QStringLiteral("需要登录：请设置 QD4715_USER 和 QD4715_PASSWORD，或在终端上运行")));
+        const QString stale =
+            loaded.user.isEmpty()
+                ? QString()
+                : Tr::tr("The remembered login (user %1) does not match login.set. ").arg(loaded.user);
+        out.message(stale + (Unattended()
+                                 ? Tr::tr("An unattended run (--unattended) asks for no login: set QD4715_USER "
+                                          "and QD4715_PASSWORD, or tick \"Remember username and password\" "
+                                          "in the window's login")
+                                 : Tr::tr("A login is needed: set QD4715_USER and QD4715_PASSWORD, or run on "
+                                          "a terminal")));
         return ExitLoginRefused;
     }
-    const auto typed = AskLine(loaded.user.isEmpty() ? QStringLiteral("User Name: ")
-                                                     : QStringLiteral("User Name [%1]: ").arg(loaded.user));
+    const auto typed =
+        AskLine(loaded.user.isEmpty() ? Tr::tr("User Name: ") : Tr::tr("User Name [%1]: ").arg(loaded.user));
     if (!typed)
         return tryLogin(QString(), QString());
     const QString name = typed->isEmpty() ? loaded.user : *typed;
-    const auto password = AskLine(QStringLiteral("PassWord: "), true);
+    const auto password = AskLine(Tr::tr("PassWord: "), true);
     return tryLogin(name, password.value_or(QString()));
 }
 

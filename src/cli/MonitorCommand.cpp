@@ -2,6 +2,15 @@
 
 #include "Output.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file for the translations (context "qd::cli::MonitorCommand").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::cli::MonitorCommand)
+};
+} // namespace
+
 namespace qd::cli {
 
 std::optional<CommandLine> ParseMonitorLine(const QStringList &args, int monitorAt, QString *error)
@@ -21,7 +30,7 @@ std::optional<CommandLine> ParseMonitorLine(const QStringList &args, int monitor
             monitor.errorsOnly = true;
         } else if (word == QLatin1String("--log")) {
             if (i + 1 >= args.size() || args.at(i + 1).isEmpty()) {
-                *error = QStringLiteral("--log needs a file");
+                *error = Tr::tr("--log needs a file");
                 return std::nullopt;
             }
             monitor.logFile = args.at(++i);
@@ -38,15 +47,15 @@ std::optional<CommandLine> ParseMonitorLine(const QStringList &args, int monitor
         return line;
     const QString &inner = line->command;
     if (line->monitor.on) {
-        *error = QStringLiteral("monitor cannot watch monitor");
+        *error = Tr::tr("monitor cannot watch monitor");
         return std::nullopt;
     }
     if (inner.isEmpty()) {
-        *error = QStringLiteral("monitor needs a command to watch, e.g. monitor info");
+        *error = Tr::tr("monitor needs a command to watch, e.g. monitor info");
         return std::nullopt;
     }
     if (inner == QLatin1String("decode") || inner == QLatin1String("export")) {
-        *error = QStringLiteral("monitor watches a command that talks to the recorder, not \"%1\"").arg(inner);
+        *error = Tr::tr("monitor watches a command that talks to the recorder, not \"%1\"").arg(inner);
         return std::nullopt;
     }
     line->monitor = monitor;
@@ -66,7 +75,7 @@ bool MonitorWatch::open(const Output &out)
         return true;
     m_file = std::make_unique<QFile>(m_options.logFile);
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        out.message(QStringLiteral("无法写入 %1：%2").arg(m_options.logFile, m_file->errorString()));
+        out.message(Tr::tr("cannot write %1: %2").arg(m_options.logFile, m_file->errorString()));
         return false;
     }
     return true;
@@ -98,7 +107,7 @@ bool MonitorWatch::finish(const Output &out)
         return true;
     QString error;
     if (!m_log.save(m_options.logFile, true, m_options.errorsOnly, &error)) {
-        out.message(QStringLiteral("无法写入 %1：%2").arg(m_options.logFile, error));
+        out.message(Tr::tr("cannot write %1: %2").arg(m_options.logFile, error));
         return false;
     }
     return true;

@@ -2,10 +2,18 @@
 
 #include "export/WorkbookExport.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+// The texts of this file for the translations (context "qd::cli::Processing").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::cli::Processing)
+};
+} // namespace
 
 namespace qd::cli {
 
@@ -25,11 +33,11 @@ bool moveTo(const QString &from, const QString &to, QString *error)
     if (QFileInfo(from).absoluteFilePath() == target)
         return true;
     if (QFileInfo(target).isDir()) {
-        *error = QStringLiteral("%1 是文件夹").arg(QDir::toNativeSeparators(to));
+        *error = Tr::tr("%1 is a folder").arg(QDir::toNativeSeparators(to));
         return false;
     }
     if (QFileInfo::exists(target) && !QFile::remove(target)) {
-        *error = QStringLiteral("无法替换文件 %1").arg(QDir::toNativeSeparators(to));
+        *error = Tr::tr("cannot replace the file %1").arg(QDir::toNativeSeparators(to));
         return false;
     }
     if (QFile::rename(from, target))
@@ -39,7 +47,7 @@ bool moveTo(const QString &from, const QString &to, QString *error)
         QFile::remove(from);
         return true;
     }
-    *error = QStringLiteral("无法保存文件 %1").arg(QDir::toNativeSeparators(to));
+    *error = Tr::tr("cannot save the file %1").arg(QDir::toNativeSeparators(to));
     return false;
 }
 } // namespace
@@ -52,7 +60,7 @@ WorkbookWritten WriteWorkbook(const QString &programDir, const QVector<ListedRec
     case WorkbookExport::Status::Ok:
         break;
     case WorkbookExport::Status::Locked:
-        w.message = QStringLiteral("EXCEL已打开");
+        w.message = Tr::tr("EXCEL is already open");
         return w;
     case WorkbookExport::Status::FolderFailed:
     case WorkbookExport::Status::FileFailed:
@@ -69,7 +77,7 @@ WorkbookWritten WriteWorkbook(const QString &programDir, const QVector<ListedRec
     w.path = book.path();
     if (!outPath.isEmpty()) {
         if (!moveTo(w.path, outPath, &error)) {
-            w.message = error + QStringLiteral("；工作簿留在 %1").arg(QDir::toNativeSeparators(w.path));
+            w.message = error + Tr::tr("; the workbook stays at %1").arg(QDir::toNativeSeparators(w.path));
             return w;
         }
         w.path = QFileInfo(outPath).absoluteFilePath();
@@ -80,7 +88,7 @@ WorkbookWritten WriteWorkbook(const QString &programDir, const QVector<ListedRec
 
 QString WorkbookDoneMessage(const QString &path)
 {
-    return QStringLiteral("EXCEL数据表已成功生成，文件所在位置为") + QDir::toNativeSeparators(path);
+    return Tr::tr("Excel workbook written: ") + QDir::toNativeSeparators(path);
 }
 
 } // namespace qd::cli

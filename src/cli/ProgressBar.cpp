@@ -4,6 +4,15 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file for the translations (context "qd::cli::ProgressBar").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::cli::ProgressBar)
+};
+} // namespace
+
 namespace qd::cli {
 
 ProgressBar::ProgressBar() : m_enabled(IsTerminal(STDERR_FILENO)) {}
@@ -22,7 +31,7 @@ void ProgressBar::update(int done, int total, qint64 msLeft)
     QString left;
     if (done > 0 && done < total && msLeft >= 0) {
         const qint64 secs = msLeft / 1000;
-        left = QStringLiteral("  剩余 %1:%2").arg(secs / 60).arg(secs % 60, 2, 10, QLatin1Char('0'));
+        left = Tr::tr("  %1:%2 left").arg(secs / 60).arg(secs % 60, 2, 10, QLatin1Char('0'));
     }
     WriteStderr(QStringLiteral("\r[%1%2] %3/%4%5\x1b[K")
                     .arg(QString(filled, u'#'), QString(width - filled, u'-'))

@@ -2,8 +2,16 @@
 
 #include "text/TextNumber.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
+
+namespace {
+// The texts of this file for the translations (context "qd::cli::RawText").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::cli::RawText)
+};
+} // namespace
 
 namespace qd::cli {
 
@@ -11,7 +19,7 @@ std::optional<QString> ReadRawFile(const QString &path, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("无法读取文件 %1：%2").arg(path, file.errorString());
+        *error = Tr::tr("cannot read the file %1: %2").arg(path, file.errorString());
         return std::nullopt;
     }
     QString text = QString::fromUtf8(file.readAll());
@@ -26,12 +34,12 @@ bool WriteTextFile(const QString &path, const QString &text, QString *error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("无法创建文件 %1：%2").arg(path, file.errorString());
+        *error = Tr::tr("cannot create the file %1: %2").arg(path, file.errorString());
         return false;
     }
     file.write(text.toUtf8());
     if (!file.commit()) {
-        *error = QStringLiteral("无法写入文件 %1：%2").arg(path, file.errorString());
+        *error = Tr::tr("cannot write the file %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;
@@ -47,7 +55,7 @@ std::optional<long long> ReadRecordLimit(const QString &text)
 
 QString EmptySourceMessage()
 {
-    return QStringLiteral("数据源为空，请先读取记录仪数据!");
+    return Tr::tr("The data source is empty: read the recorder's data first!");
 }
 
 } // namespace qd::cli

@@ -12,9 +12,17 @@
 #include "modbus/SerialPort.h"
 #include "text/TextNumber.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonObject>
 #include <unistd.h>
+
+namespace {
+// The texts of this file for the translations (context "qd::cli::ScanCommand").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::cli::ScanCommand)
+};
+} // namespace
 
 namespace qd::cli {
 
@@ -66,7 +74,7 @@ QString Seconds(qint64 ms)
 int RunScan(Session &session, const CommandLine &line, const Output &out)
 {
     if (!line.args.positionals.isEmpty()) {
-        out.message(QStringLiteral("scan takes no argument \"%1\"").arg(line.args.positionals.first()));
+        out.message(Tr::tr("scan takes no argument \"%1\"").arg(line.args.positionals.first()));
         return ExitUsage;
     }
     SerialPort *port = session.link().port();
@@ -77,20 +85,20 @@ int RunScan(Session &session, const CommandLine &line, const Output &out)
     if (line.args.has(QStringLiteral("bauds"))) {
         const auto bauds = ParseBauds(line.args.value(QStringLiteral("bauds")));
         if (!bauds) {
-            out.message(QStringLiteral("--bauds needs baud rates, comma separated, such as 9600,19200"));
+            out.message(Tr::tr("--bauds needs baud rates, comma separated, such as 9600,19200"));
             return ExitUsage;
         }
         plan.bauds = *bauds;
     }
     if (line.args.has(QStringLiteral("stations")) &&
         !ParseStationRange(line.args.value(QStringLiteral("stations")), &plan.firstStation, &plan.lastStation)) {
-        out.message(QStringLiteral("--stations needs an address or a range from 1 to 247, such as 1-20"));
+        out.message(Tr::tr("--stations needs an address or a range from 1 to 247, such as 1-20"));
         return ExitUsage;
     }
     plan.formats = diag::ScanFormats(line.args.has(QStringLiteral("formats")));
     if (line.args.has(QStringLiteral("all-ports"))) {
         if (session.recorder()) {
-            out.message(QStringLiteral("--all-ports: the simulated recorder has only its one line"));
+            out.message(Tr::tr("--all-ports: the simulated recorder has only its one line"));
         } else {
             plan.ports = KnownPortNumbers(session.programDir());
             if (plan.ports.isEmpty()) {
@@ -111,12 +119,12 @@ int RunScan(Session &session, const CommandLine &line, const Output &out)
     const bool drawProgress = IsTerminal(STDERR_FILENO);
     InterruptWatch interrupt;
     QObject::connect(&interrupt, &InterruptWatch::interrupt, &scan, [&] {
-        out.message(QStringLiteral("\n停止查找（当前这次尝试之后）"));
+        out.message(Tr::tr("\nstopping the search (after the present try)"));
         scan.stop();
     });
     QObject::connect(&scan, &diag::DeviceScan::progress, &scan, [&](int done, int total, qint64 msLeft) {
         if (drawProgress)
-            WriteStderr(QStringLiteral("\r查找 %1/%2，约剩 %3 秒   ").arg(done).arg(total).arg(Seconds(msLeft)));
+            WriteStderr(Tr::tr("\rsearching %1/%2, about %3 s left   ").arg(done).arg(total).arg(Seconds(msLeft)));
     });
     QObject::connect(&scan, &diag::DeviceScan::portFailed, &scan, [&](int) {
         if (drawProgress)
@@ -133,7 +141,7 @@ int RunScan(Session &session, const CommandLine &line, const Output &out)
                             {QStringLiteral("station"), f.station},
                             {QStringLiteral("records"), f.recordCount},
                             {QStringLiteral("replyMs"), qRound(f.replyMs * 10) / 10.0}};
-        out.result(o, QStringLiteral("%1  %2 %3  站 %4  记录 %5 条  应答 %6 ms")
+        out.result(o, Tr::tr("%1  %2 %3  station %4  %5 records  reply %6 ms")
                           .arg(PortText(f))
                           .arg(f.baud)
                           .arg(LineFormatText(f.format))
@@ -152,13 +160,12 @@ int RunScan(Session &session, const CommandLine &line, const Output &out)
         WriteStderr(QStringLiteral("\n"));
     const int n = int(scan.findings().size());
     if (n > 0) {
-        out.message(
-            QStringLiteral("找到 %1 台记录仪%2").arg(n).arg(stopped ? QStringLiteral("（查找被停止）") : QString()));
+        out.message(Tr::tr("found %1 recorder(s)%2").arg(n).arg(stopped ? Tr::tr(" (search stopped)") : QString()));
         return ExitDone;
     }
-    out.message(stopped ? QStringLiteral("查找被停止，尚未找到记录仪")
-                        : QStringLiteral("没有找到记录仪：请检查接线（RS-485 的 A/B 是否接反）、供电和转换器；"
-                                         "也可以用 --formats 试其他校验位和停止位"));
+    out.message(stopped ? Tr::tr("search stopped, no recorder found yet")
+                        : Tr::tr("no recorder found: check the wiring (RS-485 A and B swapped?), the power and the "
+                                 "converter; --formats also tries other parity and stop bits"));
     return ExitDevice;
 }
 

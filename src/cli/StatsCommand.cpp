@@ -8,8 +8,16 @@
 #include "modbus/Frames.h"
 #include "text/TextNumber.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+
+namespace {
+// The texts of this file for the translations (context "qd::cli::StatsCommand").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::cli::StatsCommand)
+};
+} // namespace
 
 namespace qd::cli {
 
@@ -41,7 +49,7 @@ QJsonObject StatsObject(const diag::LinkStats &s)
 
 void PrintStats(const diag::LinkStats &stats, const Output &out, bool asResult)
 {
-    const QString text = QStringLiteral("链路统计：\n  ") + stats.lines().join(QStringLiteral("\n  "));
+    const QString text = Tr::tr("link statistics:\n  ") + stats.lines().join(QStringLiteral("\n  "));
     if (asResult)
         out.result(QJsonObject{{QStringLiteral("stats"), StatsObject(stats)}}, text);
     else
@@ -54,13 +62,13 @@ int RunStats(Session &session, const CommandLine &line, const Output &out)
     if (line.args.has(QStringLiteral("count"))) {
         const auto n = ReadWholeNumber(line.args.value(QStringLiteral("count")));
         if (!n || *n < 1 || *n > 100000) {
-            out.message(QStringLiteral("--count needs a number of reads from 1 to 100000"));
+            out.message(Tr::tr("--count needs a number of reads from 1 to 100000"));
             return ExitUsage;
         }
         count = int(*n);
     }
     if (!line.args.positionals.isEmpty()) {
-        out.message(QStringLiteral("stats takes no argument \"%1\"").arg(line.args.positionals.first()));
+        out.message(Tr::tr("stats takes no argument \"%1\"").arg(line.args.positionals.first()));
         return ExitUsage;
     }
     diag::LinkStats stats;

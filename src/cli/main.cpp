@@ -24,6 +24,11 @@ using namespace qd::cli;
 
 namespace {
 
+// The texts of this file for the translations (context "qd::cli::Main").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::cli::Main)
+};
+
 int runDeviceCommand(Session &session, const CommandLine &line, const Output &out, DownloadLogLine *log)
 {
     const QString &c = line.command;
@@ -49,7 +54,7 @@ int runDeviceCommand(Session &session, const CommandLine &line, const Output &ou
         return RunScan(session, line, out);
     if (c == QLatin1String("stats"))
         return RunStats(session, line, out);
-    out.message(QStringLiteral("unknown command \"%1\"").arg(c));
+    out.message(Tr::tr("unknown command \"%1\"").arg(c));
     return ExitUsage;
 }
 
@@ -73,6 +78,23 @@ int runWatched(Session &session, const CommandLine &line, const Output &out, Dow
     return status;
 }
 
+// The one language of the run, chosen before anything is printed: --lang, else the
+// program folder's language.set, else English, the command line's own language. An
+// unknown --lang is left to the command-line check, which refuses it (in English).
+void InstallRunLanguage(const QStringList &args)
+{
+    QString lang = qd::LanguageArgument(args).value_or(QString());
+    if (!qd::IsKnownLanguage(lang)) {
+        QString error;
+        const QString programDir = qd::ProgramFolder(args, &error);
+        lang = qd::ChosenLanguage({}, programDir, nullptr);
+    }
+    // English also when "system" names a language the program has no translation for.
+    lang = lang.isEmpty() ? QStringLiteral("en") : qd::ResolveLanguage(lang, QStringLiteral("en"));
+    if (!qd::InstallLanguage(lang))
+        Output(false).message(Tr::tr("the %1 translation cannot be loaded").arg(lang));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -80,11 +102,12 @@ int main(int argc, char *argv[])
     const auto app = MakeApplication(argc, argv); // one that can draw for chart
     QCoreApplication::setApplicationName(QStringLiteral("qd4715"));
     const QStringList args = app->arguments().mid(1);
+    InstallRunLanguage(args);
 
     QString error;
     const auto line = ParseCommandLine(args, &error);
     if (!line) {
-        Output(false).message(error + QStringLiteral(" (qd4715-cli --help shows the usage)"));
+        Output(false).message(error + Tr::tr(" (qd4715-cli --help shows the usage)"));
         return ExitUsage;
     }
     const Output out(line->global.json);
@@ -109,13 +132,6 @@ int main(int argc, char *argv[])
         out.message(error);
         return ExitUsage;
     }
-    QStringList langArgs;
-    if (!line->global.lang.isEmpty())
-        langArgs << QStringLiteral("--lang") << line->global.lang;
-    if (const QString lang = qd::ChosenLanguage(langArgs, programDir, nullptr);
-        !lang.isEmpty() && !qd::InstallLanguage(lang))
-        out.message(QStringLiteral("the %1 translation cannot be loaded").arg(lang));
-
     if (line->command == QLatin1String("decode"))
         return RunDecode(*line, out);
     if (line->command == QLatin1String("export"))

@@ -9,6 +9,15 @@
 #include <array>
 #include <cmath>
 
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file for the translations (context "qd::config::Calibration").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::config::Calibration)
+};
+} // namespace
+
 namespace qd::config {
 
 namespace {
@@ -33,23 +42,23 @@ std::optional<CalibrationResult> Calibrate(double v1, double v2, double r1, doub
 
 QString DivisorZeroMessage()
 {
-    return QStringLiteral("除数不能为零");
+    return Tr::tr("除数不能为零");
 }
 
 CalibrationOutcome CalibrateBoxes(const QString &v1, const QString &v2, const QString &r1, const QString &r2)
 {
     CalibrationOutcome out;
     const std::array<std::pair<const QString *, QString>, 4> boxes = {
-        std::pair{&v1, QStringLiteral("电压最小值")}, std::pair{&v2, QStringLiteral("电压最大值")},
-        std::pair{&r1, QStringLiteral("低温电阻值")}, std::pair{&r2, QStringLiteral("高温电阻值")}};
+        std::pair{&v1, Tr::tr("电压最小值")}, std::pair{&v2, Tr::tr("电压最大值")},
+        std::pair{&r1, Tr::tr("低温电阻值")}, std::pair{&r2, Tr::tr("高温电阻值")}};
     std::array<double, 4> x{};
     for (int i = 0; i < 4; ++i) {
         const auto v = ReadNumber(*boxes[i].first);
         if (!v) {
             out.badInput = true;
             out.message = boxes[i].first->trimmed().isEmpty()
-                              ? QStringLiteral("“%1”不能为空，无法计算参数。").arg(boxes[i].second)
-                              : QStringLiteral("“%1”必须是数字，无法计算参数。").arg(boxes[i].second);
+                              ? Tr::tr("“%1”不能为空，无法计算参数。").arg(boxes[i].second)
+                              : Tr::tr("“%1”必须是数字，无法计算参数。").arg(boxes[i].second);
             return out;
         }
         x[i] = *v;

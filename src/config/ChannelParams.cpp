@@ -6,6 +6,15 @@
 #include <cfenv>
 #include <cmath>
 
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file for the translations (context "qd::config::ChannelParams").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::config::ChannelParams)
+};
+} // namespace
+
 namespace qd::config {
 
 namespace {
@@ -30,13 +39,12 @@ QString ParamBoxName(int field)
 QString ParamCaption(int channel, int field)
 {
     if (channel == 0 && field == DisplayMin)
-        return QStringLiteral("低温电阻值");
+        return Tr::tr("低温电阻值");
     if (channel == 0 && field == DisplayMax)
-        return QStringLiteral("高温电阻值");
+        return Tr::tr("高温电阻值");
     static const std::array<QString, kParamFields> captions = {
-        QStringLiteral("校正系数"),   QStringLiteral("偏移量"),     QStringLiteral("电压最小值"),
-        QStringLiteral("电压最大值"), QStringLiteral("显示最小值"), QStringLiteral("显示最大值"),
-        QStringLiteral("测点类型")};
+        Tr::tr("校正系数"),   Tr::tr("偏移量"),     Tr::tr("电压最小值"), Tr::tr("电压最大值"),
+        Tr::tr("显示最小值"), Tr::tr("显示最大值"), Tr::tr("测点类型")};
     return captions.at(field);
 }
 
@@ -93,33 +101,32 @@ std::optional<ParamWritePlan> PrepareParamWrite(int channel, const ParamTexts &b
 {
     auto refuse = [&](int field, const QString &why) -> std::optional<ParamWritePlan> {
         if (error)
-            *error =
-                QStringLiteral("通道%1的“%2”%3，参数未写入。").arg(channel + 1).arg(ParamCaption(channel, field), why);
+            *error = Tr::tr("通道%1的“%2”%3，参数未写入。").arg(channel + 1).arg(ParamCaption(channel, field), why);
         return std::nullopt;
     };
     std::array<double, kParamFields> x{};
     ParamWritePlan plan;
     for (int k = 0; k < kParamFields; ++k) {
         if (boxes[k].trimmed().isEmpty())
-            return refuse(k, QStringLiteral("不能为空"));
+            return refuse(k, Tr::tr("不能为空"));
         const auto v = ReadNumber(boxes[k]);
         if (!v)
-            return refuse(k, QStringLiteral("必须是数字"));
+            return refuse(k, Tr::tr("必须是数字"));
         const auto r = EncodeParam(*v);
         if (!r)
-            return refuse(k, QStringLiteral("超出可写入的范围（-65535 到 65535）"));
+            return refuse(k, Tr::tr("超出可写入的范围（-65535 到 65535）"));
         x[k] = *v;
         plan.data.append(char(*r >> 8));
         plan.data.append(char(*r & 0xFF));
     }
     if (x[Coefficient] < 1 || x[Coefficient] > 65530)
-        plan.warnings << QStringLiteral("电压系数范围为1-65530，对应系数为0.001-6.553，您设置的系数不在范围内");
+        plan.warnings << Tr::tr("电压系数范围为1-65530，对应系数为0.001-6.553，您设置的系数不在范围内");
     if (x[Offset] > 20000)
-        plan.warnings << QStringLiteral("电压系数范围为-20000-20000，  您设置的参数不在范围内");
+        plan.warnings << Tr::tr("电压系数范围为-20000-20000，  您设置的参数不在范围内");
     if (x[VoltageMin] > 50000)
-        plan.warnings << QStringLiteral("电压系数范围为0-50000，  您设置的参数不在范围内");
+        plan.warnings << Tr::tr("电压系数范围为0-50000，  您设置的参数不在范围内");
     if (x[VoltageMax] > 60000)
-        plan.warnings << QStringLiteral("电压系数范围为0-60000，  您设置的参数不在范围内");
+        plan.warnings << Tr::tr("电压系数范围为0-60000，  您设置的参数不在范围内");
     return plan;
 }
 

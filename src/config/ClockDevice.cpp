@@ -6,6 +6,15 @@
 #include "modbus/Link.h"
 #include "modbus/WaitMs.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file for the translations (context "qd::config::ClockDevice").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::config::ClockDevice)
+};
+} // namespace
+
 namespace qd::config {
 
 namespace {
@@ -17,7 +26,7 @@ bool isBroadcast(int station)
 
 QString blockAction(const TimeBlockAddresses &block)
 {
-    return block.coil == Address::ApplyClockCoil ? QStringLiteral("写时钟") : QStringLiteral("设置开始记录时间");
+    return block.coil == Address::ApplyClockCoil ? Tr::tr("写时钟") : Tr::tr("设置开始记录时间");
 }
 } // namespace
 
@@ -72,12 +81,11 @@ QString TimeWriteFailure(int station, const TimeBlockAddresses &block, const Wri
         return {};
     const int address = quint8(last.frame[2]) << 8 | quint8(last.frame[3]);
     if (quint8(last.frame[1]) == Function::WriteCoil)
-        return QStringLiteral("%1未确认：生效命令（线圈 %2）没有得到记录仪确认（%3）。请读回检查，必要时重新写入。")
+        return Tr::tr("%1未确认：生效命令（线圈 %2）没有得到记录仪确认（%3）。请读回检查，必要时重新写入。")
             .arg(blockAction(block))
             .arg(address)
             .arg(DescribeLinkError(error));
-    return QStringLiteral(
-               "%1已停止：寄存器 %2 的写入没有得到记录仪确认（%3）。生效命令（线圈 %4）未发送，请检查后重新写入。")
+    return Tr::tr("%1已停止：寄存器 %2 的写入没有得到记录仪确认（%3）。生效命令（线圈 %4）未发送，请检查后重新写入。")
         .arg(blockAction(block))
         .arg(address)
         .arg(DescribeLinkError(error))

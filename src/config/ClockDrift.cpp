@@ -1,6 +1,14 @@
 #include "ClockDrift.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+
+namespace {
+// The texts of this file for the translations (context "qd::config::ClockDrift").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::config::ClockDrift)
+};
+} // namespace
 
 namespace qd::config {
 
@@ -31,7 +39,7 @@ std::optional<QDateTime> TimeFromBlockReply(const QByteArray &reply)
 QString DriftText(qint64 secs)
 {
     if (secs == 0)
-        return QStringLiteral("与电脑时间一致");
+        return Tr::tr("与电脑时间一致");
     qint64 left = secs < 0 ? -secs : secs;
     const qint64 days = left / 86400;
     left %= 86400;
@@ -41,14 +49,14 @@ QString DriftText(qint64 secs)
     const qint64 seconds = left % 60;
     QStringList parts;
     if (days)
-        parts << QStringLiteral("%1 天").arg(days);
+        parts << Tr::tr("%1 天").arg(days);
     if (hours)
-        parts << QStringLiteral("%1 小时").arg(hours);
+        parts << Tr::tr("%1 小时").arg(hours);
     if (minutes)
-        parts << QStringLiteral("%1 分").arg(minutes);
+        parts << Tr::tr("%1 分").arg(minutes);
     if (seconds)
-        parts << QStringLiteral("%1 秒").arg(seconds);
-    return (secs < 0 ? QStringLiteral("比电脑慢 ") : QStringLiteral("比电脑快 ")) + parts.join(QLatin1Char(' '));
+        parts << Tr::tr("%1 秒").arg(seconds);
+    return (secs < 0 ? Tr::tr("比电脑慢 ") : Tr::tr("比电脑快 ")) + parts.join(QLatin1Char(' '));
 }
 
 QString ClockDriftLine(const QByteArray &reply, const QDateTime &computerNow)

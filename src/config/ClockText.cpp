@@ -1,6 +1,14 @@
 #include "ClockText.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
+
+namespace {
+// The texts of this file for the translations (context "qd::config::ClockText").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::config::ClockText)
+};
+} // namespace
 
 namespace qd::config {
 
@@ -25,19 +33,19 @@ QString FieldLabel(int field)
 {
     switch (field) {
     case Second:
-        return QStringLiteral("秒");
+        return Tr::tr("秒");
     case Minute:
-        return QStringLiteral("分");
+        return Tr::tr("分");
     case Hour:
-        return QStringLiteral("时");
+        return Tr::tr("时");
     case Weekday:
-        return QStringLiteral("星期");
+        return Tr::tr("星期");
     case Day:
-        return QStringLiteral("日");
+        return Tr::tr("日");
     case Month:
-        return QStringLiteral("月");
+        return Tr::tr("月");
     case Year:
-        return QStringLiteral("年");
+        return Tr::tr("年");
     }
     return {};
 }
@@ -105,10 +113,10 @@ std::optional<TimeBlockBytes> PrepareTimeWrite(const TimeTexts &boxes, QString *
     TimeBlockBytes bytes;
     for (int f : kVisibleOrder) {
         if (boxes[f].trimmed().isEmpty())
-            return refuse(QStringLiteral("“%1”不能为空，未写入。").arg(FieldLabel(f)));
+            return refuse(Tr::tr("“%1”不能为空，未写入。").arg(FieldLabel(f)));
         const auto b = ReadBcdBox(boxes[f]);
         if (!b)
-            return refuse(QStringLiteral("“%1”必须是 0 到 FF 之间的十六进制数，未写入。").arg(FieldLabel(f)));
+            return refuse(Tr::tr("“%1”必须是 0 到 FF 之间的十六进制数，未写入。").arg(FieldLabel(f)));
         bytes.field[f] = *b;
     }
     if (const auto weekday = ReadBcdBox(boxes[Weekday])) {
@@ -122,7 +130,7 @@ std::optional<TimeBlockBytes> PrepareTimeWrite(const TimeTexts &boxes, QString *
     const auto day = readDecimal(boxes[Day]);
     const QDate date = year && month && day ? QDate(2000 + *year, *month, *day) : QDate();
     if (!date.isValid() || *year > 99)
-        return refuse(QStringLiteral("20%1-%2-%3 不是存在的日期，无法推算星期，未写入。")
+        return refuse(Tr::tr("20%1-%2-%3 不是存在的日期，无法推算星期，未写入。")
                           .arg(boxes[Year].trimmed(), boxes[Month].trimmed(), boxes[Day].trimmed()));
     const int weekday = RecorderWeekday(date);
     bytes.field[Weekday] = quint8(weekday); // 1..7 reads the same as hex

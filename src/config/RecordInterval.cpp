@@ -5,6 +5,15 @@
 #include "modbus/Link.h"
 #include "text/TextNumber.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file for the translations (context "qd::config::RecordInterval").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::config::RecordInterval)
+};
+} // namespace
+
 namespace qd::config {
 
 std::optional<quint16> FirstRegister(const QByteArray &reply)
@@ -22,12 +31,12 @@ std::optional<quint16> IntervalFromText(const QString &text, QString *error)
         return std::nullopt;
     };
     if (text.trimmed().isEmpty())
-        return refuse(QStringLiteral("“时间间隔”不能为空，未写入。"));
+        return refuse(Tr::tr("“时间间隔”不能为空，未写入。"));
     const auto n = ReadRoundedNumber(text);
     if (!n)
-        return refuse(QStringLiteral("“时间间隔”必须是数字，未写入。"));
+        return refuse(Tr::tr("“时间间隔”必须是数字，未写入。"));
     if (*n < 0 || *n > 65535)
-        return refuse(QStringLiteral("“时间间隔”必须在 0 到 65535 秒之间，未写入。"));
+        return refuse(Tr::tr("“时间间隔”必须在 0 到 65535 秒之间，未写入。"));
     return quint16(*n);
 }
 

@@ -3,7 +3,15 @@
 #include "modbus/Crc16.h"
 #include "modbus/Frames.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+
+namespace {
+// The texts of this file for the translations (context "qd::diag::FrameMeaning").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::diag::FrameMeaning)
+};
+} // namespace
 
 namespace qd::diag {
 
@@ -19,10 +27,10 @@ QString Values(const QByteArray &reply, int function)
 {
     const int dataBytes = int(reply.size()) - 5;
     if (dataBytes <= 0)
-        return QStringLiteral("无数据");
+        return Tr::tr("无数据");
     if (function == Function::ReadInput) {
         const QByteArray data = reply.mid(3, qMin(dataBytes, 12));
-        return QStringLiteral("%1 字节 %2%3")
+        return Tr::tr("%1 字节 %2%3")
             .arg(dataBytes)
             .arg(QString::fromLatin1(data.toHex(' ').toUpper()))
             .arg(dataBytes > 12 ? QStringLiteral(" …") : QString());
@@ -32,7 +40,7 @@ QString Values(const QByteArray &reply, int function)
         values << QString::number(WordAt(reply, at));
     if (dataBytes / 2 > 16)
         values << QStringLiteral("…");
-    return QStringLiteral("值 %1").arg(values.join(QLatin1Char(' ')));
+    return Tr::tr("值 %1").arg(values.join(QLatin1Char(' ')));
 }
 
 } // namespace
@@ -41,25 +49,25 @@ QString ExceptionName(int code)
 {
     switch (code) {
     case 1:
-        return QStringLiteral("非法功能 (ILLEGAL FUNCTION)");
+        return Tr::tr("非法功能 (ILLEGAL FUNCTION)");
     case 2:
-        return QStringLiteral("非法数据地址 (ILLEGAL DATA ADDRESS)");
+        return Tr::tr("非法数据地址 (ILLEGAL DATA ADDRESS)");
     case 3:
-        return QStringLiteral("非法数据值 (ILLEGAL DATA VALUE)");
+        return Tr::tr("非法数据值 (ILLEGAL DATA VALUE)");
     case 4:
-        return QStringLiteral("从站设备故障 (SERVER DEVICE FAILURE)");
+        return Tr::tr("从站设备故障 (SERVER DEVICE FAILURE)");
     case 5:
-        return QStringLiteral("确认 (ACKNOWLEDGE)");
+        return Tr::tr("确认 (ACKNOWLEDGE)");
     case 6:
-        return QStringLiteral("从站设备忙 (SERVER DEVICE BUSY)");
+        return Tr::tr("从站设备忙 (SERVER DEVICE BUSY)");
     case 8:
-        return QStringLiteral("存储奇偶性差错 (MEMORY PARITY ERROR)");
+        return Tr::tr("存储奇偶性差错 (MEMORY PARITY ERROR)");
     case 10:
-        return QStringLiteral("网关路径不可用 (GATEWAY PATH UNAVAILABLE)");
+        return Tr::tr("网关路径不可用 (GATEWAY PATH UNAVAILABLE)");
     case 11:
-        return QStringLiteral("网关目标设备无响应 (GATEWAY TARGET FAILED TO RESPOND)");
+        return Tr::tr("网关目标设备无响应 (GATEWAY TARGET FAILED TO RESPOND)");
     default:
-        return QStringLiteral("未知异常");
+        return Tr::tr("未知异常");
     }
 }
 
@@ -67,17 +75,17 @@ QString FunctionName(int function)
 {
     switch (function) {
     case Function::ReadHolding:
-        return QStringLiteral("读保持寄存器");
+        return Tr::tr("读保持寄存器");
     case Function::ReadInput:
-        return QStringLiteral("读记录存储器");
+        return Tr::tr("读记录存储器");
     case Function::WriteCoil:
-        return QStringLiteral("写线圈");
+        return Tr::tr("写线圈");
     case Function::WriteRegister:
-        return QStringLiteral("写寄存器");
+        return Tr::tr("写寄存器");
     case Function::WriteRegisters:
-        return QStringLiteral("写多个寄存器");
+        return Tr::tr("写多个寄存器");
     default:
-        return QStringLiteral("功能 %1").arg(function);
+        return Tr::tr("功能 %1").arg(function);
     }
 }
 
@@ -86,14 +94,19 @@ QString MarkText(int marks)
     static const struct {
         int bit;
         const char *words;
-    } names[] = {{Mark::NoReply, "无应答"},     {Mark::BadCrc, "CRC 错误"},       {Mark::Short, "应答不完整"},
-                 {Mark::Long, "应答过长"},      {Mark::WrongStation, "站号不符"}, {Mark::WrongFunction, "功能码不符"},
-                 {Mark::Exception, "异常应答"}, {Mark::BadEcho, "回显不符"}};
+    } names[] = {{Mark::NoReply, QT_TRANSLATE_NOOP("qd::diag::FrameMeaning", "无应答")},
+                 {Mark::BadCrc, QT_TRANSLATE_NOOP("qd::diag::FrameMeaning", "CRC 错误")},
+                 {Mark::Short, QT_TRANSLATE_NOOP("qd::diag::FrameMeaning", "应答不完整")},
+                 {Mark::Long, QT_TRANSLATE_NOOP("qd::diag::FrameMeaning", "应答过长")},
+                 {Mark::WrongStation, QT_TRANSLATE_NOOP("qd::diag::FrameMeaning", "站号不符")},
+                 {Mark::WrongFunction, QT_TRANSLATE_NOOP("qd::diag::FrameMeaning", "功能码不符")},
+                 {Mark::Exception, QT_TRANSLATE_NOOP("qd::diag::FrameMeaning", "异常应答")},
+                 {Mark::BadEcho, QT_TRANSLATE_NOOP("qd::diag::FrameMeaning", "回显不符")}};
     QStringList words;
     for (const auto &n : names)
         if (marks & n.bit)
-            words << QString::fromUtf8(n.words);
-    return words.join(QStringLiteral("、"));
+            words << Tr::tr(n.words);
+    return words.join(Tr::tr("、"));
 }
 
 FrameMeaning DescribeRequest(const QByteArray &f)
@@ -101,7 +114,7 @@ FrameMeaning DescribeRequest(const QByteArray &f)
     FrameMeaning m;
     if (f.size() < 2) {
         m.marks = Mark::Short;
-        m.text = QStringLiteral("不完整的帧");
+        m.text = Tr::tr("不完整的帧");
         return m;
     }
     m.station = quint8(f[0]);
@@ -114,24 +127,24 @@ FrameMeaning DescribeRequest(const QByteArray &f)
         switch (m.function) {
         case Function::ReadHolding:
         case Function::ReadInput:
-            what += QStringLiteral(" 地址 %1 数量 %2").arg(address).arg(value);
+            what += Tr::tr(" 地址 %1 数量 %2").arg(address).arg(value);
             break;
         case Function::WriteCoil:
-            what += QStringLiteral(" 线圈 %1 %2").arg(address).arg(value == 0xFF00 ? "ON" : "OFF");
+            what += Tr::tr(" 线圈 %1 %2").arg(address).arg(value == 0xFF00 ? "ON" : "OFF");
             break;
         case Function::WriteRegister:
-            what += QStringLiteral(" 地址 %1 值 %2").arg(address).arg(value);
+            what += Tr::tr(" 地址 %1 值 %2").arg(address).arg(value);
             break;
         case Function::WriteRegisters:
-            what += QStringLiteral(" 地址 %1 数量 %2").arg(address).arg(value);
+            what += Tr::tr(" 地址 %1 数量 %2").arg(address).arg(value);
             break;
         default:
             break;
         }
     }
-    m.text = QStringLiteral("站 %1 %2").arg(m.station).arg(what);
+    m.text = Tr::tr("站 %1 %2").arg(m.station).arg(what);
     if (m.marks)
-        m.text += QStringLiteral(" ［%1］").arg(MarkText(m.marks));
+        m.text += Tr::tr(" ［%1］").arg(MarkText(m.marks));
     return m;
 }
 
@@ -150,7 +163,7 @@ FrameMeaning DescribeReply(const QByteArray &request, const QByteArray &reply)
         m.marks |= Mark::WrongStation;
     if (reply.size() < 2) {
         m.marks |= Mark::Short;
-        m.text = QStringLiteral("站 %1 ［%2］").arg(m.station).arg(MarkText(m.marks));
+        m.text = Tr::tr("站 %1 ［%2］").arg(m.station).arg(MarkText(m.marks));
         return m;
     }
     m.function = quint8(reply[1]);
@@ -170,26 +183,23 @@ FrameMeaning DescribeReply(const QByteArray &request, const QByteArray &reply)
     if (exception) {
         m.marks |= Mark::Exception;
         const int code = reply.size() > 2 ? quint8(reply[2]) : -1;
-        what = QStringLiteral("%1 异常 %2 %3")
+        what = Tr::tr("%1 异常 %2 %3")
                    .arg(FunctionName(function))
                    .arg(code, 2, 16, QLatin1Char('0'))
                    .arg(ExceptionName(code));
     } else if (function == Function::ReadHolding || function == Function::ReadInput) {
-        what = QStringLiteral("%1应答 %2").arg(FunctionName(function), Values(reply, function));
+        what = Tr::tr("%1应答 %2").arg(FunctionName(function), Values(reply, function));
     } else if (reply.size() >= 6) {
         const bool echoes = request.left(6) == reply.left(6);
         if (!echoes && !(m.marks & (Mark::Short | Mark::WrongStation | Mark::WrongFunction)))
             m.marks |= Mark::BadEcho;
-        what = QStringLiteral("%1回显 地址 %2 值 %3")
-                   .arg(FunctionName(function))
-                   .arg(WordAt(reply, 2))
-                   .arg(WordAt(reply, 4));
+        what = Tr::tr("%1回显 地址 %2 值 %3").arg(FunctionName(function)).arg(WordAt(reply, 2)).arg(WordAt(reply, 4));
     } else {
         what = FunctionName(function);
     }
-    m.text = QStringLiteral("站 %1 %2").arg(m.station).arg(what);
+    m.text = Tr::tr("站 %1 %2").arg(m.station).arg(what);
     if (m.marks & ~Mark::Exception)
-        m.text += QStringLiteral(" ［%1］").arg(MarkText(m.marks & ~Mark::Exception));
+        m.text += Tr::tr(" ［%1］").arg(MarkText(m.marks & ~Mark::Exception));
     return m;
 }
 

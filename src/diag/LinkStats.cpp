@@ -2,9 +2,17 @@
 
 #include "modbus/LinkError.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+// The texts of this file for the translations (context "qd::diag::LinkStats").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::diag::LinkStats)
+};
+} // namespace
 
 namespace qd::diag {
 
@@ -138,8 +146,8 @@ std::optional<FastModeHint> LinkStats::fastModeHint() const
     // time to answer (the slowest seen, to be safe).
     const double blockMs = LineMs(8 + 5 + 2 * kBlockRegisters, m_baud) + latency.back();
     h.savedMs = h.blocks * qMax(0.0, kBlockWaitMs - blockMs);
-    h.text = QStringLiteral("应答时间远短于固定等待（最长只用了等待时间的 %1%）：可以试一次快速模式（--fast，或 "
-                            "link.set 的第一个值 1）。完整下载（%2 块）约可节省 %3 秒。")
+    h.text = Tr::tr("应答时间远短于固定等待（最长只用了等待时间的 %1%）：可以试一次快速模式（--fast，或 "
+                    "link.set 的第一个值 1）。完整下载（%2 块）约可节省 %3 秒。")
                  .arg(qRound(100 * h.worstShare))
                  .arg(h.blocks)
                  .arg(QString::number(h.savedMs / 1000.0, 'f', 0));
@@ -149,20 +157,20 @@ std::optional<FastModeHint> LinkStats::fastModeHint() const
 QStringList LinkStats::lines() const
 {
     QStringList out;
-    out << QStringLiteral("请求 %1").arg(m_requests) << QStringLiteral("正确应答 %1").arg(m_good)
-        << QStringLiteral("超时（无应答） %1").arg(m_timeouts) << QStringLiteral("CRC 错误 %1").arg(m_crcErrors)
-        << QStringLiteral("应答不完整 %1").arg(m_short);
+    out << Tr::tr("请求 %1").arg(m_requests) << Tr::tr("正确应答 %1").arg(m_good)
+        << Tr::tr("超时（无应答） %1").arg(m_timeouts) << Tr::tr("CRC 错误 %1").arg(m_crcErrors)
+        << Tr::tr("应答不完整 %1").arg(m_short);
     if (m_wrong > 0)
-        out << QStringLiteral("应答与请求不符 %1").arg(m_wrong);
+        out << Tr::tr("应答与请求不符 %1").arg(m_wrong);
     QStringList codes;
     for (auto it = m_exceptions.cbegin(); it != m_exceptions.cend(); ++it)
         codes << QStringLiteral("%1 × %2").arg(it.key(), 2, 16, QLatin1Char('0')).arg(it.value());
-    out << QStringLiteral("异常应答 %1%2")
+    out << Tr::tr("异常应答 %1%2")
                .arg(exceptionCount())
-               .arg(codes.isEmpty() ? QString() : QStringLiteral("（代码 %1）").arg(codes.join(QStringLiteral("，"))));
+               .arg(codes.isEmpty() ? QString() : Tr::tr("（代码 %1）").arg(codes.join(Tr::tr("，"))));
     const ReplyTimes t = replyTimes();
     if (t.count > 0)
-        out << QStringLiteral("应答时间 最短 %1 ms，中位 %2 ms，95% %3 ms，最长 %4 ms")
+        out << Tr::tr("应答时间 最短 %1 ms，中位 %2 ms，95% %3 ms，最长 %4 ms")
                    .arg(Ms(t.minMs), Ms(t.medianMs), Ms(t.p95Ms), Ms(t.maxMs));
     if (const auto hint = fastModeHint())
         out << hint->text;
@@ -172,7 +180,7 @@ QStringList LinkStats::lines() const
 QString LinkStats::summary() const
 {
     const ReplyTimes t = replyTimes();
-    QString s = QStringLiteral("请求 %1 · 正确 %2 · 超时 %3 · CRC 错误 %4 · 不完整 %5 · 异常 %6")
+    QString s = Tr::tr("请求 %1 · 正确 %2 · 超时 %3 · CRC 错误 %4 · 不完整 %5 · 异常 %6")
                     .arg(m_requests)
                     .arg(m_good)
                     .arg(m_timeouts)
@@ -180,7 +188,7 @@ QString LinkStats::summary() const
                     .arg(m_short)
                     .arg(exceptionCount());
     if (t.count > 0)
-        s += QStringLiteral(" · 应答 %1/%2/%3/%4 ms（最短/中位/95%/最长）")
+        s += Tr::tr(" · 应答 %1/%2/%3/%4 ms（最短/中位/95%/最长）")
                  .arg(Ms(t.minMs), Ms(t.medianMs), Ms(t.p95Ms), Ms(t.maxMs));
     return s;
 }

@@ -1,7 +1,15 @@
 #include "TrafficLog.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSaveFile>
+
+namespace {
+// The texts of this file for the translations (context "qd::diag::TrafficLog").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::diag::TrafficLog)
+};
+} // namespace
 
 namespace qd::diag {
 
@@ -30,7 +38,7 @@ QString EntryLine(const TrafficEntry &e)
 {
     const QString arrow = e.direction == Direction::Sent ? QStringLiteral("->") : QStringLiteral("<-");
     return QStringLiteral("%1 %2 %3  %4")
-        .arg(TimeText(e.atMs), arrow, e.bytes.isEmpty() ? QStringLiteral("（无）") : Hex(e.bytes), e.meaning.text);
+        .arg(TimeText(e.atMs), arrow, e.bytes.isEmpty() ? Tr::tr("（无）") : Hex(e.bytes), e.meaning.text);
 }
 
 TrafficLog::TrafficLog(QObject *parent) : QObject(parent) {}

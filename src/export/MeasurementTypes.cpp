@@ -1,26 +1,35 @@
 #include "MeasurementTypes.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace qd {
 
 namespace {
-const std::array<MeasurementType, 12> &table()
+// The recorder's titles, kept exactly, inner and trailing spaces included; a translation
+// replaces them when the title is looked up.
+struct TypeRow {
+    int code;
+    const char *title;
+    QString unit;
+    int divisor;
+};
+
+const std::array<TypeRow, 12> &table()
 {
-    // Titles are kept exactly, inner and trailing spaces included.
-    static const std::array<MeasurementType, 12> t{{
-        {0, QStringLiteral("土壤温度"), QStringLiteral("℃"), 100},
-        {1, QStringLiteral("环境温度"), QStringLiteral("℃"), 100},
-        {2, QStringLiteral("环境湿度"), QStringLiteral("%RH"), 100},
-        {3, QStringLiteral("土壤水分"), QStringLiteral("%"), 100},
-        {4, QStringLiteral("光 照 度"), QStringLiteral("LUX"), 1},
-        {5, QStringLiteral("电 压 值"), QStringLiteral("V"), 1000},
-        {6, QStringLiteral("电 流 值"), QStringLiteral("A"), 1000},
-        {7, QStringLiteral("酸 碱 度 "), QStringLiteral(" "), 100},
-        {8, QStringLiteral("NH3 含量"), QStringLiteral("ppm"), 100},
-        {9, QStringLiteral("H2S 含量"), QStringLiteral("ppm"), 100},
-        {10, QStringLiteral("氧气含量"), QStringLiteral("%"), 100},
-        {11, QStringLiteral("PM2.5 值"), QStringLiteral("ug/m3"), 1},
+    static const std::array<TypeRow, 12> t{{
+        {0, QT_TRANSLATE_NOOP("qd::MeasurementTypes", "土壤温度"), QStringLiteral("℃"), 100},
+        {1, QT_TRANSLATE_NOOP("qd::MeasurementTypes", "环境温度"), QStringLiteral("℃"), 100},
+        {2, QT_TRANSLATE_NOOP("qd::MeasurementTypes", "环境湿度"), QStringLiteral("%RH"), 100},
+        {3, QT_TRANSLATE_NOOP("qd::MeasurementTypes", "土壤水分"), QStringLiteral("%"), 100},
+        {4, QT_TRANSLATE_NOOP("qd::MeasurementTypes", "光 照 度"), QStringLiteral("LUX"), 1},
+        {5, QT_TRANSLATE_NOOP("qd::MeasurementTypes", "电 压 值"), QStringLiteral("V"), 1000},
+        {6, QT_TRANSLATE_NOOP("qd::MeasurementTypes", "电 流 值"), QStringLiteral("A"), 1000},
+        {7, QT_TRANSLATE_NOOP("qd::MeasurementTypes", "酸 碱 度 "), QStringLiteral(" "), 100},
+        {8, QT_TRANSLATE_NOOP("qd::MeasurementTypes", "NH3 含量"), QStringLiteral("ppm"), 100},
+        {9, QT_TRANSLATE_NOOP("qd::MeasurementTypes", "H2S 含量"), QStringLiteral("ppm"), 100},
+        {10, QT_TRANSLATE_NOOP("qd::MeasurementTypes", "氧气含量"), QStringLiteral("%"), 100},
+        {11, QT_TRANSLATE_NOOP("qd::MeasurementTypes", "PM2.5 值"), QStringLiteral("ug/m3"), 1},
     }};
     return t;
 }
@@ -30,7 +39,9 @@ std::optional<MeasurementType> FindMeasurementType(double code)
 {
     if (!std::isfinite(code) || code != std::floor(code) || code < 0 || code > 11)
         return std::nullopt;
-    return table()[std::size_t(code)];
+    const TypeRow &row = table()[std::size_t(code)];
+    return MeasurementType{row.code, QCoreApplication::translate("qd::MeasurementTypes", row.title), row.unit,
+                           row.divisor};
 }
 
 QString GetUnit(int typeId)

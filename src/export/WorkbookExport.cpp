@@ -2,10 +2,18 @@
 
 #include "ExportLog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+
+namespace {
+// The texts of this file for the translations (context "qd::WorkbookExport").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::WorkbookExport)
+};
+} // namespace
 
 namespace qd {
 namespace {
@@ -71,7 +79,7 @@ WorkbookExport::Status WorkbookExport::prepare()
 {
     m_error.clear();
     if (!QFileInfo(m_dataDir).isDir() && !CreateNewDirectory(m_dataDir)) {
-        m_error = QStringLiteral("无法创建数据文件夹 %1").arg(QDir::toNativeSeparators(m_dataDir));
+        m_error = Tr::tr("无法创建数据文件夹 %1").arg(QDir::toNativeSeparators(m_dataDir));
         qCWarning(lcExport) << "cannot create" << m_dataDir;
         return Status::FolderFailed;
     }
@@ -116,19 +124,19 @@ WorkbookExport::Status WorkbookExport::save(QString *error)
         return Status::FileFailed;
     };
     if (m_path.isEmpty())
-        return fail(QStringLiteral("工作簿尚未准备好"));
+        return fail(Tr::tr("工作簿尚未准备好"));
     ensureSheet(0);
 
     const QString shown = QDir::toNativeSeparators(m_path);
     QTemporaryFile temp(QDir(m_dataDir).filePath(QStringLiteral(".%1.XXXXXX.part").arg(QFileInfo(m_path).fileName())));
     if (!temp.open())
-        return fail(QStringLiteral("无法创建文件 %1：%2").arg(shown, temp.errorString()));
+        return fail(Tr::tr("无法创建文件 %1：%2").arg(shown, temp.errorString()));
     QString reason;
     // A temporary file is private to its owner; the workbook is an ordinary file.
     temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                         QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     if (!m_book.write(temp, &reason) || !temp.flush())
-        return fail(QStringLiteral("无法写入文件 %1：%2").arg(shown, reason.isEmpty() ? temp.errorString() : reason));
+        return fail(Tr::tr("无法写入文件 %1：%2").arg(shown, reason.isEmpty() ? temp.errorString() : reason));
     temp.close();
 
     // A file that appeared under this name meanwhile is never replaced: take the next.
@@ -142,7 +150,7 @@ WorkbookExport::Status WorkbookExport::save(QString *error)
             break;
         m_path = freePath();
     }
-    return fail(QStringLiteral("无法保存文件 %1").arg(QDir::toNativeSeparators(m_path)));
+    return fail(Tr::tr("无法保存文件 %1").arg(QDir::toNativeSeparators(m_path)));
 }
 
 } // namespace qd

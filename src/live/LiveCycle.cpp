@@ -5,6 +5,15 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file for the translations (context "qd::live::LiveCycle").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::live::LiveCycle)
+};
+} // namespace
+
 namespace qd::live {
 
 namespace {
@@ -26,7 +35,7 @@ std::optional<int> ParseCycleInterval(const QString &text)
 
 QString CycleIntervalMessage()
 {
-    return QStringLiteral("“定时(ms)”必须是 0 到 %1 之间的整数，未开始循环").arg(kMaxCycleMs);
+    return Tr::tr("“定时(ms)”必须是 0 到 %1 之间的整数，未开始循环").arg(kMaxCycleMs);
 }
 
 QString CountedUp(const QString &shown)

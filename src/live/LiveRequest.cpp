@@ -3,6 +3,15 @@
 #include "modbus/Frames.h"
 #include "text/TextNumber.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file for the translations (context "qd::live::LiveRequest").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::live::LiveRequest)
+};
+} // namespace
+
 namespace qd::live {
 
 namespace {
@@ -29,13 +38,13 @@ QString BoxCaption(RequestBox box)
 {
     switch (box) {
     case RequestBox::Station:
-        return QStringLiteral("设备地址");
+        return Tr::tr("设备地址");
     case RequestBox::Function:
-        return QStringLiteral("功能号");
+        return Tr::tr("功能号");
     case RequestBox::Start:
-        return QStringLiteral("起始地址");
+        return Tr::tr("起始地址");
     case RequestBox::Count:
-        return QStringLiteral("数据长度");
+        return Tr::tr("数据长度");
     }
     return {};
 }
@@ -43,7 +52,7 @@ QString BoxCaption(RequestBox box)
 QString RequestBoxMessage(RequestBox box)
 {
     const Range r = RangeOf(box);
-    return QStringLiteral("“%1”必须是 %2 到 %3 之间的数字，未发送").arg(BoxCaption(box)).arg(r.low).arg(r.high);
+    return Tr::tr("“%1”必须是 %2 到 %3 之间的数字，未发送").arg(BoxCaption(box)).arg(r.low).arg(r.high);
 }
 
 RequestParse ParseLiveRequest(const RequestTexts &texts)

@@ -3,27 +3,36 @@
 #include "Crc16.h"
 #include "Frames.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file for the translations (context "qd::modbus::LinkError").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::modbus::LinkError)
+};
+} // namespace
+
 namespace qd {
 
 QString DescribeLinkError(LinkError error)
 {
     switch (error) {
     case LinkError::None:
-        return QStringLiteral("完成");
+        return Tr::tr("完成");
     case LinkError::PortClosed:
-        return QStringLiteral("串口未打开，请在“仪器设置”中选择串口");
+        return Tr::tr("串口未打开，请在“仪器设置”中选择串口");
     case LinkError::NoReply:
-        return QStringLiteral("记录仪没有应答，请检查接线、串口号、波特率和设备地址");
+        return Tr::tr("记录仪没有应答，请检查接线、串口号、波特率和设备地址");
     case LinkError::ShortReply:
-        return QStringLiteral("记录仪的应答不完整");
+        return Tr::tr("记录仪的应答不完整");
     case LinkError::BadCrc:
-        return QStringLiteral("记录仪的应答校验错误 (CRC)");
+        return Tr::tr("记录仪的应答校验错误 (CRC)");
     case LinkError::ExceptionReply:
-        return QStringLiteral("记录仪拒绝了该请求 (Modbus 异常应答)");
+        return Tr::tr("记录仪拒绝了该请求 (Modbus 异常应答)");
     case LinkError::WrongReply:
-        return QStringLiteral("记录仪的应答与请求不符");
+        return Tr::tr("记录仪的应答与请求不符");
     case LinkError::BadArgument:
-        return QStringLiteral("数值超出范围，未发送");
+        return Tr::tr("数值超出范围，未发送");
     }
     return {};
 }

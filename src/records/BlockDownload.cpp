@@ -4,8 +4,16 @@
 #include "modbus/Link.h"
 #include "modbus/WaitMs.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
+
+namespace {
+// The texts of this file for the translations (context "qd::records::BlockDownload").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::records::BlockDownload)
+};
+} // namespace
 
 namespace qd::records {
 
@@ -168,9 +176,9 @@ void BlockDownload::readUnit(int index)
 QString DescribeDownloadEnd(const DownloadResult &result, bool record, long long firstRecord)
 {
     const QString what =
-        record ? QStringLiteral("第 %1 条记录（起始地址 %2）").arg(firstRecord + result.index).arg(result.block.start)
-               : QStringLiteral("起始地址为 %1 的数据块").arg(result.block.start);
-    const QString kept = QStringLiteral("已读取的数据已保留，读取已停止。");
+        record ? Tr::tr("第 %1 条记录（起始地址 %2）").arg(firstRecord + result.index).arg(result.block.start)
+               : Tr::tr("起始地址为 %1 的数据块").arg(result.block.start);
+    const QString kept = Tr::tr("已读取的数据已保留，读取已停止。");
     switch (result.end) {
     case DownloadEnd::Completed:
     case DownloadEnd::EndOfData:
@@ -178,15 +186,15 @@ QString DescribeDownloadEnd(const DownloadResult &result, bool record, long long
     case DownloadEnd::Skipped:
         return {};
     case DownloadEnd::Failed:
-        return QStringLiteral("%1读取失败（已重试两次）：%2。\n%3").arg(what, DescribeLinkError(result.error), kept);
+        return Tr::tr("%1读取失败（已重试两次）：%2。\n%3").arg(what, DescribeLinkError(result.error), kept);
     case DownloadEnd::PortClosed:
         return QStringLiteral("%1\n%2").arg(DescribeLinkError(LinkError::PortClosed), kept);
     case DownloadEnd::NoStation:
-        return QStringLiteral("“设备地址”必须是 0 到 255 之间的数字。\n%1").arg(kept);
+        return Tr::tr("“设备地址”必须是 0 到 255 之间的数字。\n%1").arg(kept);
     case DownloadEnd::AddressLimit:
         if (!result.dataLeftOut)
             return {};
-        return QStringLiteral("起始地址 %1 超出记录仪的地址范围（最大 65535），其后的数据块无法读取。\n%2")
+        return Tr::tr("起始地址 %1 超出记录仪的地址范围（最大 65535），其后的数据块无法读取。\n%2")
             .arg(result.block.start)
             .arg(kept);
     }

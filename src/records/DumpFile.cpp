@@ -3,16 +3,24 @@
 #include "RecordsLog.h"
 #include "text/SettingsLine.h"
 
+#include <QCoreApplication>
 #include <QDir>
+
+namespace {
+// The texts of this file for the translations (context "qd::records::DumpFile").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::records::DumpFile)
+};
+} // namespace
 
 namespace qd::records {
 
 QString DumpFileProblem(const QString &path, const QString &why)
 {
-    QString text = QStringLiteral("无法写入文件 %1").arg(QDir::toNativeSeparators(path));
+    QString text = Tr::tr("无法写入文件 %1").arg(QDir::toNativeSeparators(path));
     if (!why.isEmpty())
-        text += QStringLiteral("（%1）").arg(why);
-    return text + QStringLiteral("。下载继续，数据保留在显示区中。");
+        text += Tr::tr("（%1）").arg(why);
+    return text + Tr::tr("。下载继续，数据保留在显示区中。");
 }
 
 bool DumpFile::append(const QString &text)

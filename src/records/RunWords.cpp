@@ -1,18 +1,31 @@
 #include "RunWords.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file for the translations (context "qd::records::RunWords").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::records::RunWords)
+};
+} // namespace
+
 namespace qd::records {
 
 namespace {
-const QString NothingRead = QStringLiteral("\n未读取记录。");
+// A function, not a constant: the translation is chosen after start-up.
+QString NothingRead()
+{
+    return Tr::tr("\n未读取记录。");
+}
 
 RunWords CountersWords(const RunResult &r)
 {
     if (!r.counters || r.counters->noStation)
         return {};
     if (!r.counters->sent)
-        return {DescribeLinkError(LinkError::PortClosed) + NothingRead};
+        return {DescribeLinkError(LinkError::PortClosed) + NothingRead()};
     if (!r.counters->pointer)
-        return {QStringLiteral("未能读取记录信息（记录指针）：") + DescribeLinkError(LinkError::NoReply) + NothingRead};
+        return {Tr::tr("未能读取记录信息（记录指针）：") + DescribeLinkError(LinkError::NoReply) + NothingRead()};
     return {}; // the plan hook refused: its owner says why
 }
 
@@ -20,13 +33,10 @@ RunWords EndOfDataWords(const RunResult &r)
 {
     const int start = r.download ? r.download->block.start : 0;
     if (r.mode == RunMode::SinglePage)
-        return {
-            QStringLiteral("第 %1 页（起始地址 %2）已在记录末尾之后，记录仪没有返回数据。").arg(r.number).arg(start),
-            false};
+        return {Tr::tr("第 %1 页（起始地址 %2）已在记录末尾之后，记录仪没有返回数据。").arg(r.number).arg(start),
+                false};
     if (r.mode == RunMode::SingleRecord && !r.tick)
-        return {QStringLiteral("第 %1 条记录（起始地址 %2）已在记录末尾之后，记录仪没有返回数据。")
-                    .arg(r.number)
-                    .arg(start),
+        return {Tr::tr("第 %1 条记录（起始地址 %2）已在记录末尾之后，记录仪没有返回数据。").arg(r.number).arg(start),
                 false};
     return {};
 }
@@ -45,8 +55,8 @@ RunWords DescribeRunEnd(const RunResult &r)
         if (r.refusal != RunRefusal::AddressRange)
             return {};
         if (r.mode == RunMode::SinglePage)
-            return {QStringLiteral("第 %1 页的起始地址不在 0 到 65535 之间，未发送。").arg(r.numberText)};
-        return {QStringLiteral("第 %1 条记录的起始地址不在 0 到 65535 之间，未发送。").arg(r.number)};
+            return {Tr::tr("第 %1 页的起始地址不在 0 到 65535 之间，未发送。").arg(r.numberText)};
+        return {Tr::tr("第 %1 条记录的起始地址不在 0 到 65535 之间，未发送。").arg(r.number)};
     case RunEnd::CountersFailed:
         return CountersWords(r);
     case RunEnd::EndOfData:

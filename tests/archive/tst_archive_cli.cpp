@@ -96,6 +96,7 @@ void TestArchiveCli::listRange()
 
 void TestArchiveCli::exports()
 {
+    cli->chooseLanguage("zh_CN"); // the recorder's own headings
     const QString csv = cli->file(QStringLiteral("out.csv"));
     CliRun r = cli->run({QStringLiteral("archive"), QStringLiteral("export"), QStringLiteral("--format"),
                          QStringLiteral("csv"), QStringLiteral("--recorder"), QStringLiteral("1"),
@@ -148,6 +149,7 @@ void TestArchiveCli::usageErrors()
 
 void TestArchiveCli::checkAndDamage()
 {
+    cli->chooseLanguage("zh_CN"); // the recorder's own texts
     CliRun r = cli->run({QStringLiteral("archive"), QStringLiteral("check"), QStringLiteral("--json")});
     QCOMPARE(r.exitCode, 0);
     const QJsonObject o = JsonLines(r.out).value(0);
@@ -159,7 +161,7 @@ void TestArchiveCli::checkAndDamage()
     r = cli->run({QStringLiteral("archive"), QStringLiteral("check")});
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(r.err.contains(QStringLiteral("已损坏")), qPrintable(r.err));
-    QVERIFY(r.out.contains(QStringLiteral("records: 0")));
+    QVERIFY(r.out.contains(QStringLiteral("记录：0")));
     const QStringList aside = QDir(cli->dir()).entryList({QStringLiteral("archive.damaged-*.db")}, QDir::Files);
     QCOMPARE(aside.size(), 1);
     QCOMPARE(QFileInfo(QDir(cli->dir()).filePath(aside[0])).size(), 8192);

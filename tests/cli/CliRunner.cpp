@@ -39,6 +39,11 @@ void CliRunner::writeFile(const QString &name, const QByteArray &bytes) const
         f.write(bytes);
 }
 
+void CliRunner::chooseLanguage(const QByteArray &language) const
+{
+    writeFile(QStringLiteral("language.set"), '"' + language + "\"\r\n");
+}
+
 CliRun CliRunner::run(const QStringList &args, int timeoutMs) const
 {
     QProcess p;

@@ -30,6 +30,9 @@ public:
     void writeFile(const QString &name, const QByteArray &bytes) const;
 
     QProcessEnvironment &environment() { return m_env; }
+    // Writes the program folder's language.set: "zh_CN" for the recorder's own (Chinese)
+    // texts, which many tests compare; without it the command line speaks English.
+    void chooseLanguage(const QByteArray &language) const;
 
     // The args after the global --data-dir DIR; the frames the run sends are logged on
     // its standard error.

@@ -194,6 +194,7 @@ void TestCli::intervalReadAndWrite()
 
 void TestCli::paramsReadAndWrite()
 {
+    m_cli->chooseLanguage("zh_CN"); // the recorder's own texts
     const CliRun read = m_cli->run(m_sim + QStringList{"--json", "params", "2"});
     CHECK_EXIT(read, 0);
     const QJsonObject p = LastJson(read.out);
@@ -213,6 +214,7 @@ void TestCli::paramsReadAndWrite()
 
 void TestCli::liveTitlesFromSensorTypes()
 {
+    m_cli->chooseLanguage("zh_CN"); // the recorder's own titles
     m_cli->writeFile(QStringLiteral("ModSet.set"), "1,2,1\r\n");
     const CliRun r = m_cli->run(m_sim + QStringList{"--json", "live", "--count", "3", "--period", "10"});
     CHECK_EXIT(r, 0);
@@ -251,6 +253,7 @@ void TestCli::counterWrites()
 
 void TestCli::downloadEqualsWindowProcessing()
 {
+    m_cli->chooseLanguage("zh_CN"); // the recorder's own texts
     const QByteArray memory = MemoryOf(37);
     m_cli->writeFile(QStringLiteral("mem.bin"), memory);
     const CliRun r = m_cli->run(m_sim + QStringList{"--sim-memory", "mem.bin", "download", "--raw", "out/raw.txt",
@@ -323,6 +326,7 @@ void TestCli::downloadJsonWithoutListing()
 void TestCli::downloadInterruptedKeepsWhatWasRead()
 {
     // 300 records: 31 blocks; slow replies and a pause give time to press Ctrl-C.
+    m_cli->chooseLanguage("zh_CN"); // the recorder's own texts
     const QByteArray memory = MemoryOf(300);
     m_cli->writeFile(QStringLiteral("mem.bin"), memory);
     m_cli->writeFile(QStringLiteral("link.set"), "1,100\r\n");
@@ -371,6 +375,7 @@ void TestCli::downloadThroughDroppedReplies()
 
 void TestCli::decodeAndExport()
 {
+    m_cli->chooseLanguage("zh_CN"); // the recorder's own texts
     // The two records of the window's example: 25.00 60.00 and -02.00 00.05.
     const QByteArray raw = " 5B 5D 24 12 01 09 07 00 09 C4 17 70 5B 5D 24 12 01 09 08 00 FF 38 00 05";
     m_cli->writeFile(QStringLiteral("raw.txt"), raw + "\n");
@@ -402,6 +407,7 @@ void TestCli::decodeAndExport()
 
 void TestCli::loginGate()
 {
+    m_cli->chooseLanguage("zh_CN"); // the recorder's own texts
     // A first run in an empty folder makes login.set from the default account, hashed.
     const CliRun first = m_cli->run(m_sim + QStringList{"interval"});
     CHECK_EXIT(first, 0);
@@ -536,6 +542,7 @@ void TestCli::recorderFaults()
     QFETCH(QString, fault);
     QFETCH(QStringList, command);
     QFETCH(int, error);
+    m_cli->chooseLanguage("zh_CN"); // the recorder's own texts
     const QStringList faultOption = fault.isEmpty() ? QStringList() : QStringList{"--sim-fault", fault};
     const CliRun r = m_cli->run(m_sim + faultOption + command);
     CHECK_EXIT(r, 1);
@@ -543,11 +550,13 @@ void TestCli::recorderFaults()
     if (command.contains(QStringLiteral("--station")))
         QVERIFY2(r.err.contains(QStringLiteral("广播地址")), qPrintable(r.err));
     // Nothing claims success on standard output.
-    QVERIFY2(!r.out.contains(QStringLiteral("done")) && !r.out.contains(QStringLiteral("set:")), qPrintable(r.out));
+    for (const char *claim : {"完成", "已设置", "已写入", "done", "set:"})
+        QVERIFY2(!r.out.contains(QString::fromUtf8(claim)), qPrintable(r.out));
 }
 
 void TestCli::pseudoTerminalTwin()
 {
+    m_cli->chooseLanguage("zh_CN"); // the recorder's own texts
     if (!QFileInfo(SimPath()).isExecutable())
         QSKIP("qd4715-sim not built: build the qd4715-sim target to run this test");
     const auto startSim = [](QProcess &sim, const QStringList &args) -> QString {

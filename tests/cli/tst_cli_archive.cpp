@@ -84,6 +84,7 @@ void TestCliArchive::init()
 {
     m_cli = std::make_unique<CliRunner>();
     QVERIFY(m_cli->valid());
+    m_cli->chooseLanguage("zh_CN"); // the recorder's own texts
 }
 
 void TestCliArchive::downloadsLandInTheArchiveOnce()

@@ -97,9 +97,9 @@ void TestCliChart::pictures()
         QCOMPARE(image.size(), QSize(900, 450));
     } else if (name.endsWith(QLatin1String(".svg"))) {
         QVERIFY(bytes.contains("viewBox=\"0 0 900 450\""));
-        // The channel titles of the default sensor types (3 and 2).
-        QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("土壤水分")));
-        QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("环境湿度")));
+        // The channel titles of the default sensor types (3 and 2), in the English of the run.
+        QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("Soil moisture")));
+        QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("Air humidity")));
     } else {
         QVERIFY(bytes.contains("/MediaBox [0 0 900.000000 450.000000]"));
         QVERIFY(bytes.trimmed().endsWith("%%EOF"));
@@ -123,7 +123,8 @@ void TestCliChart::refused_data()
     QTest::newRow("no records in the range")
         << QStringList{"chart", "raw.txt", "--out", "c.png", "--from", "2027-01-01"} << "no records between";
     QTest::newRow("missing raw file") << QStringList{"chart", "none.txt", "--out", "c.png"} << "none.txt";
-    QTest::newRow("empty raw file") << QStringList{"chart", "empty.txt", "--out", "c.png"} << "数据源为空";
+    QTest::newRow("empty raw file") << QStringList{"chart", "empty.txt", "--out", "c.png"}
+                                    << "The data source is empty";
     QTest::newRow("unwritable place") << QStringList{"chart", "raw.txt", "--out", "raw.txt/c.png"} << "c.png";
 }
 

@@ -74,6 +74,7 @@ QString TestCliDiag::startSim(const QStringList &args)
 
 void TestCliDiag::scanFindsEveryStationOnTheLine()
 {
+    m_cli->chooseLanguage("zh_CN"); // the recorder's own texts
     const QString device = startSim({"--stations", "2,7", "--records", "15"});
     QVERIFY(!device.isEmpty());
     const CliRun r = m_cli->run({"--port", device, "--json", "scan", "--stations", "1-9"});
@@ -114,6 +115,7 @@ void TestCliDiag::scanFindsTheRateTheRecorderUses()
 
 void TestCliDiag::monitorLogsEveryFrame()
 {
+    m_cli->chooseLanguage("zh_CN"); // the recorder's own texts
     const CliRun r = m_cli->run({"--simulate", "monitor", "--log", "frames.txt", "info"});
     CHECK_EXIT(r, 0);
     QFile f(m_cli->file(QStringLiteral("frames.txt")));
@@ -124,7 +126,7 @@ void TestCliDiag::monitorLogsEveryFrame()
              qPrintable(lines[0]));
     QVERIFY2(lines[1].contains(QStringLiteral(" <- 01 03 02 01 90 B9 B8  站 1 读保持寄存器应答 值 400")),
              qPrintable(lines[1]));
-    QVERIFY(r.out.contains(QStringLiteral("records: 400")));
+    QVERIFY(r.out.contains(QStringLiteral("条数：400")));
 
     const CliRun csv =
         m_cli->run({"--simulate", "--sim-fault", "badcrc", "monitor", "--errors", "--log", "bad.csv", "interval"});
@@ -139,6 +141,7 @@ void TestCliDiag::monitorLogsEveryFrame()
 
 void TestCliDiag::statsAfterACommand()
 {
+    m_cli->chooseLanguage("zh_CN"); // the recorder's own texts
     const CliRun r =
         m_cli->run({"--simulate", "--sim-fault", "drop:2", "--stats", "live", "--count", "4", "--period", "10"});
     QVERIFY(r.finished);
@@ -156,6 +159,7 @@ void TestCliDiag::statsAfterACommand()
 
 void TestCliDiag::missingPortSaysWhatToDo()
 {
+    m_cli->chooseLanguage("zh_CN"); // the recorder's own texts
     // A device under a regular file can never exist, whoever runs the test.
     m_cli->writeFile(QStringLiteral("plain"), "x");
     const QString impossible = m_cli->file(QStringLiteral("plain/ttyUSB0"));

@@ -2,7 +2,15 @@
 
 #include "PortMap.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+
+namespace {
+// The texts of this file for the translations (context "qd::PortOpenMessage").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::PortOpenMessage)
+};
+} // namespace
 
 namespace qd {
 
@@ -13,7 +21,7 @@ QString PortText(const PortOpenFacts &f)
     const QString com = f.comNumber > 0 ? QStringLiteral("COM%1").arg(f.comNumber) : QString();
     if (com.isEmpty())
         return f.device;
-    return f.device.isEmpty() || f.device == com ? com : QStringLiteral("%1（%2）").arg(com, f.device);
+    return f.device.isEmpty() || f.device == com ? com : Tr::tr("%1（%2）").arg(com, f.device);
 }
 
 // The group a user must be in to open the device; root owns nothing an operator can join.
@@ -30,7 +38,7 @@ QString PortOpenMessage::line() const
 {
     if (error == PortOpenError::None)
         return {};
-    return QStringLiteral("串口 %1 未打开：%2").arg(port, reason);
+    return Tr::tr("串口 %1 未打开：%2").arg(port, reason);
 }
 
 QString PortOpenMessage::text() const
@@ -65,39 +73,38 @@ PortOpenMessage DescribePortOpen(const PortOpenFacts &f, const QString &deviceDi
     case PortOpenError::None:
         return m;
     case PortOpenError::NotFound: {
-        m.reason = f.device.isEmpty() ? QStringLiteral("没有对应的串口设备") : QStringLiteral("设备不存在");
+        m.reason = f.device.isEmpty() ? Tr::tr("没有对应的串口设备") : Tr::tr("设备不存在");
 #ifdef Q_OS_WIN
         Q_UNUSED(deviceDir);
-        m.advice = QStringLiteral("请检查 USB 转换器是否插好，并在设备管理器中查看它的 COM 号。");
+        m.advice = Tr::tr("请检查 USB 转换器是否插好，并在设备管理器中查看它的 COM 号。");
 #else
         m.present = SerialDevicesPresent(deviceDir);
         if (m.present.isEmpty())
-            m.advice = QStringLiteral("没有找到任何串口设备；请检查 USB 转换器是否插好。");
+            m.advice = Tr::tr("没有找到任何串口设备；请检查 USB 转换器是否插好。");
         else
-            m.advice =
-                QStringLiteral("现有的串口设备：%1\n请选择其中之一（COM1 是第一个），或在 ports.set 中登记设备。")
-                    .arg(m.present.join(QStringLiteral("、")));
+            m.advice = Tr::tr("现有的串口设备：%1\n请选择其中之一（COM1 是第一个），或在 ports.set 中登记设备。")
+                           .arg(m.present.join(Tr::tr("、")));
 #endif
         break;
     }
     case PortOpenError::AccessDenied:
         m.group = DeviceGroup(f.device);
-        m.reason = QStringLiteral("当前用户无权访问（须属于用户组 %1）").arg(m.group);
+        m.reason = Tr::tr("当前用户无权访问（须属于用户组 %1）").arg(m.group);
 #ifdef Q_OS_LINUX
-        m.advice = QStringLiteral("当前用户必须属于拥有该设备的用户组（%1，通常是 dialout）：\n"
-                                  "sudo usermod -aG %1 $USER\n然后注销并重新登录。")
+        m.advice = Tr::tr("当前用户必须属于拥有该设备的用户组（%1，通常是 dialout）：\n"
+                          "sudo usermod -aG %1 $USER\n然后注销并重新登录。")
                        .arg(m.group);
 #else
-        m.advice = QStringLiteral("请让管理员给当前用户打开该设备的权限。");
+        m.advice = Tr::tr("请让管理员给当前用户打开该设备的权限。");
 #endif
         break;
     case PortOpenError::Busy:
-        m.reason = QStringLiteral("已被其他程序占用");
-        m.advice = QStringLiteral("请关闭占用该串口的程序（另一个 qd4715、串口调试工具等）后重试。");
+        m.reason = Tr::tr("已被其他程序占用");
+        m.advice = Tr::tr("请关闭占用该串口的程序（另一个 qd4715、串口调试工具等）后重试。");
         break;
     case PortOpenError::Other:
-        m.reason = f.systemText.isEmpty() ? QStringLiteral("无法打开") : f.systemText;
-        m.advice = QStringLiteral("请检查串口设备和连接，然后重试。");
+        m.reason = f.systemText.isEmpty() ? Tr::tr("无法打开") : f.systemText;
+        m.advice = Tr::tr("请检查串口设备和连接，然后重试。");
         break;
     }
     return m;

@@ -3,10 +3,18 @@
 #include "text/SettingsLine.h"
 #include "text/TextNumber.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <functional>
 #include <limits>
+
+namespace {
+// The texts of this file for the translations (context "qd::StartupSettings").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::StartupSettings)
+};
+} // namespace
 
 namespace qd {
 
@@ -41,29 +49,29 @@ QString LoadFile(const QString &programDir, const char *file, int needed, const 
         QString error;
         if (createDefault(&error))
             return {};
-        return QStringLiteral("无法创建设置文件 %1：%2\n程序按默认设置 %3 启动。").arg(name, error, defaults);
+        return Tr::tr("无法创建设置文件 %1：%2\n程序按默认设置 %3 启动。").arg(name, error, defaults);
     }
     QString error;
     const auto text = ReadSettingsText(path, &error);
     QString what;
     if (!text) {
-        what = QStringLiteral("无法读取（%1）").arg(error);
+        what = Tr::tr("无法读取（%1）").arg(error);
     } else {
         const QStringList values = ReadSettingsValues(*text);
         if (values.size() < needed)
-            what = QStringLiteral("只有 %1 个值，需要 %2 个").arg(values.size()).arg(needed);
+            what = Tr::tr("只有 %1 个值，需要 %2 个").arg(values.size()).arg(needed);
         else
             what = read(values);
     }
     if (what.isEmpty())
         return {};
-    return QStringLiteral("设置文件 %1 已损坏：%2。\n程序按默认设置 %3 启动；该文件保持原样，保存设置时才会重写。")
+    return Tr::tr("设置文件 %1 已损坏：%2。\n程序按默认设置 %3 启动；该文件保持原样，保存设置时才会重写。")
         .arg(name, what, defaults);
 }
 
 QString NotANumber(int position, const QString &value)
 {
-    return QStringLiteral("第 %1 个值“%2”不是可用的数字").arg(position).arg(value);
+    return Tr::tr("第 %1 个值“%2”不是可用的数字").arg(position).arg(value);
 }
 
 } // namespace

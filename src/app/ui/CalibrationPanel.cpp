@@ -6,8 +6,16 @@
 #include "config/Calibration.h"
 #include "config/ConfigMap.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::CalibrationPanel").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::CalibrationPanel)
+};
+} // namespace
 
 namespace qd::ui {
 
@@ -46,7 +54,7 @@ void CalibrationPanel::compute()
         box("txtVoltageH")->text(), box("txtVoltageL")->text(), box("txtDisplayH")->text(), box("txtDisplayL")->text());
     if (!out.result) {
         if (out.badInput)
-            ShowMessage(m_ctx.window, QStringLiteral("系统提示"), out.message, QMessageBox::Warning);
+            ShowMessage(m_ctx.window, Tr::tr("系统提示"), out.message, QMessageBox::Warning);
         else
             ShowMessage(m_ctx.window, AppTitle(), out.message);
         return;

@@ -2,11 +2,19 @@
 
 #include "ChartRecordView.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::ChartAreas").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::ChartAreas)
+};
+} // namespace
 
 namespace qd::ui {
 
@@ -33,14 +41,15 @@ QWidget *BuildLiveTrendArea(QWidget *parent)
     alarms->setObjectName(QStringLiteral("lstAlarms"));
     alarms->setWordWrap(true);
     alarms->setFixedWidth(190);
-    auto *label = new QLabel(QStringLiteral("报警记录"), area);
+    auto *label = new QLabel(Tr::tr("报警记录"), area);
     label->setObjectName(QStringLiteral("lblAlarms"));
     label->setBuddy(alarms);
     side->addWidget(label);
     side->addWidget(alarms, 1);
     auto *buttons = new QHBoxLayout;
-    for (const auto &[name, text] : {std::pair{"cmdAlarmLimits", "报警限值…"}, {"cmdClearAlarms", "清空报警"}}) {
-        auto *b = new QPushButton(QString::fromUtf8(text), area);
+    for (const auto &[name, text] : {std::pair{"cmdAlarmLimits", QT_TRANSLATE_NOOP("qd::ui::ChartAreas", "报警限值…")},
+                                     {"cmdClearAlarms", QT_TRANSLATE_NOOP("qd::ui::ChartAreas", "清空报警")}}) {
+        auto *b = new QPushButton(Tr::tr(text), area);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         buttons->addWidget(b);

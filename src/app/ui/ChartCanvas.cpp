@@ -3,6 +3,7 @@
 #include "charts/ColumnReduction.h"
 #include "export/MeasurementTypes.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QFontMetricsF>
@@ -13,6 +14,13 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::ChartCanvas").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::ChartCanvas)
+};
+} // namespace
 
 namespace qd::ui {
 
@@ -110,14 +118,14 @@ ChartCanvas::ChartCanvas(QGraphicsItem *parent)
 QString ChartCanvas::channelName(int channel) const
 {
     const QString title = m_channels[std::size_t(channel)].title.trimmed();
-    return title.isEmpty() ? QStringLiteral("通道%1").arg(channel + 1) : title;
+    return title.isEmpty() ? Tr::tr("通道%1").arg(channel + 1) : title;
 }
 
 QLineSeries *ChartCanvas::newLine(int channel)
 {
     auto *line = new QLineSeries(this);
     const QString named = ChannelAxisTitle(m_channels[std::size_t(channel)]);
-    line->setName(named.isEmpty() ? QStringLiteral("通道%1").arg(channel + 1) : named);
+    line->setName(named.isEmpty() ? Tr::tr("通道%1").arg(channel + 1) : named);
     line->setMarkerSize(5);
     addSeries(line);
     line->attachAxis(m_timeAxis);
@@ -155,13 +163,13 @@ void ChartCanvas::applyChannels()
 {
     for (int c = 0; c < kChartChannels; ++c) {
         const ChartChannel &ch = m_channels[std::size_t(c)];
-        const QString number = QStringLiteral("通道%1").arg(c + 1);
+        const QString number = Tr::tr("通道%1").arg(c + 1);
         const QString named = ChannelAxisTitle(ch);
         m_valueAxis[std::size_t(c)]->setTitleText(named.isEmpty() ? number : number + u' ' + named);
         for (QLineSeries *line : m_pool[std::size_t(c)])
             line->setName(named.isEmpty() ? number : named);
-        m_limitLines[std::size_t(c)][0]->setName(QStringLiteral("%1 下限").arg(channelName(c)));
-        m_limitLines[std::size_t(c)][1]->setName(QStringLiteral("%1 上限").arg(channelName(c)));
+        m_limitLines[std::size_t(c)][0]->setName(Tr::tr("%1 下限").arg(channelName(c)));
+        m_limitLines[std::size_t(c)][1]->setName(Tr::tr("%1 上限").arg(channelName(c)));
     }
 }
 
@@ -291,8 +299,8 @@ void ChartCanvas::refresh()
     if (m_timeAxis->format() != format)
         m_timeAxis->setFormat(format);
     const QString day = QStringLiteral("yyyy-MM-dd");
-    const QString title = a.date() == b.date() ? QStringLiteral("时间 %1").arg(a.toString(day))
-                                               : QStringLiteral("时间 %1 至 %2").arg(a.toString(day), b.toString(day));
+    const QString title = a.date() == b.date() ? Tr::tr("时间 %1").arg(a.toString(day))
+                                               : Tr::tr("时间 %1 至 %2").arg(a.toString(day), b.toString(day));
     if (m_timeAxis->titleText() != title)
         m_timeAxis->setTitleText(title);
     const bool wideLabels = m_timeAxis->format().size() > 8;
@@ -366,10 +374,10 @@ QString ChartCanvas::note() const
         return m_noteOverride;
     QStringList parts;
     if (m_records->undated > 0)
-        parts << QStringLiteral("%1 条记录日期无效，未画出").arg(m_records->undated);
+        parts << Tr::tr("%1 条记录日期无效，未画出").arg(m_records->undated);
     if (m_records->isEmpty())
-        parts << QStringLiteral("没有可画的记录");
-    return parts.join(QStringLiteral("；"));
+        parts << Tr::tr("没有可画的记录");
+    return parts.join(Tr::tr("；"));
 }
 
 void ChartCanvas::setNoteOverride(const QString &text)

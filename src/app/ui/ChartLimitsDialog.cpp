@@ -3,12 +3,20 @@
 #include "Messages.h"
 #include "text/TextNumber.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::ChartLimitsDialog").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::ChartLimitsDialog)
+};
+} // namespace
 
 namespace qd::ui {
 
@@ -21,24 +29,23 @@ QString LimitText(const std::optional<double> &v)
 
 ChartLimitsDialog::ChartLimitsDialog(const std::array<QString, 2> &channelTitles, QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("报警限值"));
+    setWindowTitle(Tr::tr("报警限值"));
     auto *grid = new QGridLayout(this);
-    grid->addWidget(
-        new QLabel(QStringLiteral("超出限值的实时数值显示为红色并记入报警记录；空白表示不设该限值。"), this), 0, 0, 1,
-        5);
+    grid->addWidget(new QLabel(Tr::tr("超出限值的实时数值显示为红色并记入报警记录；空白表示不设该限值。"), this), 0, 0,
+                    1, 5);
     for (int c = 0; c < charts::kChartChannels; ++c) {
         const int row = c + 1;
-        grid->addWidget(
-            new QLabel(QStringLiteral("通道%1 %2").arg(c + 1).arg(channelTitles[std::size_t(c)].trimmed()), this), row,
-            0);
-        const char *captions[] = {"下限", "上限"};
+        grid->addWidget(new QLabel(Tr::tr("通道%1 %2").arg(c + 1).arg(channelTitles[std::size_t(c)].trimmed()), this),
+                        row, 0);
+        const char *captions[] = {QT_TRANSLATE_NOOP("qd::ui::ChartLimitsDialog", "下限"),
+                                  QT_TRANSLATE_NOOP("qd::ui::ChartLimitsDialog", "上限")};
         for (int side = 0; side < 2; ++side) {
             auto *box = new QLineEdit(this);
             box->setObjectName(
                 QStringLiteral("chartLimit%1_%2").arg(c + 1).arg(QLatin1String(side == 0 ? "lower" : "upper")));
             box->setAlignment(Qt::AlignCenter);
             box->setFixedWidth(90);
-            auto *label = new QLabel(QString::fromUtf8(captions[side]), this);
+            auto *label = new QLabel(Tr::tr(captions[side]), this);
             label->setBuddy(box);
             grid->addWidget(label, row, 1 + 2 * side);
             grid->addWidget(box, row, 2 + 2 * side);
@@ -46,8 +53,8 @@ ChartLimitsDialog::ChartLimitsDialog(const std::array<QString, 2> &channelTitles
         }
     }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(Tr::tr("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Tr::tr("取消"));
     grid->addWidget(buttons, 3, 0, 1, 5);
     connect(buttons, &QDialogButtonBox::accepted, this, &ChartLimitsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ChartLimitsDialog::reject);
@@ -71,10 +78,9 @@ void ChartLimitsDialog::accept()
                 continue;
             const auto v = ReadNumber(box->text());
             if (!v || !std::isfinite(*v)) {
-                ShowMessage(
-                    this, QStringLiteral("系统提示"),
-                    QStringLiteral("通道%1的%2不是数字").arg(c + 1).arg(QString::fromUtf8(side == 0 ? "下限" : "上限")),
-                    QMessageBox::Warning);
+                ShowMessage(this, Tr::tr("系统提示"),
+                            Tr::tr("通道%1的%2不是数字").arg(c + 1).arg(QString::fromUtf8(side == 0 ? "下限" : "上限")),
+                            QMessageBox::Warning);
                 box->setFocus();
                 return;
             }
@@ -82,7 +88,7 @@ void ChartLimitsDialog::accept()
         }
     }
     if (const QString problem = charts::LimitsProblem(result); !problem.isEmpty()) {
-        ShowMessage(this, QStringLiteral("系统提示"), problem, QMessageBox::Warning);
+        ShowMessage(this, Tr::tr("系统提示"), problem, QMessageBox::Warning);
         return;
     }
     m_result = result;

@@ -4,6 +4,15 @@
 #include "Messages.h"
 #include "WindowContext.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::ChartLimitsStore").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::ChartLimitsStore)
+};
+} // namespace
+
 namespace qd::ui {
 
 ChartLimitsStore::ChartLimitsStore(const QString &programDir, QObject *parent)
@@ -44,8 +53,8 @@ void EditChartLimits(QWidget *parent, ChartLimitsStore *store, const std::array<
         QString error;
         if (store->set(dialog.limits(), &error))
             return;
-        ShowMessage(parent, QStringLiteral("系统提示"),
-                    QStringLiteral("报警限值未能保存：%1").arg(error.isEmpty() ? QStringLiteral("未知原因") : error),
+        ShowMessage(parent, Tr::tr("系统提示"),
+                    Tr::tr("报警限值未能保存：%1").arg(error.isEmpty() ? Tr::tr("未知原因") : error),
                     QMessageBox::Warning);
     }
 }

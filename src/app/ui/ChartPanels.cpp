@@ -8,11 +8,19 @@
 #include "WindowContext.h"
 #include "live/LiveCycle.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::ChartPanels").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::ChartPanels)
+};
+} // namespace
 
 namespace qd::ui {
 
@@ -96,7 +104,7 @@ ChartTrendPanel::ChartTrendPanel(WindowContext &ctx, QObject *parent)
     new ChartChannelsFollower(ctx, m_view);
     auto *live = ctx.window->findChild<LivePanel *>();
     auto *store = ChartLimitsStore::of(ctx);
-    m_view->canvas()->setNoteOverride(QStringLiteral("“循环”采集时显示最近一小时的数值"));
+    m_view->canvas()->setNoteOverride(Tr::tr("“循环”采集时显示最近一小时的数值"));
     m_view->setRecords({}, WindowChartChannels(ctx));
     setLimits(store->limits());
     showLatest();
@@ -124,7 +132,7 @@ void ChartTrendPanel::start()
         colourBox(c, false);
         m_view->canvas()->setAlarmed(c, false);
     }
-    m_view->canvas()->setNoteOverride(QStringLiteral("“循环”采集时显示最近一小时的数值"));
+    m_view->canvas()->setNoteOverride(Tr::tr("“循环”采集时显示最近一小时的数值"));
     m_view->setRecords({}, WindowChartChannels(m_ctx));
     showLatest();
 }

@@ -13,6 +13,13 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+namespace {
+// The texts of this file for the translations (context "qd::ui::ChartPicture").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::ChartPicture)
+};
+} // namespace
+
 namespace qd::ui {
 
 std::optional<PictureFormat> PictureFormatOf(const QString &path)
@@ -76,17 +83,17 @@ bool SaveChartPicture(const ChartCanvas &chart, const QString &path, QSize size,
     };
     const auto format = PictureFormatOf(path);
     if (!format)
-        return fail(QStringLiteral("图片须以 .png、.svg 或 .pdf 结尾：%1").arg(path));
+        return fail(Tr::tr("图片须以 .png、.svg 或 .pdf 结尾：%1").arg(path));
     if (size.width() < kPictureMinSide || size.height() < kPictureMinSide || size.width() > kPictureMaxSide ||
         size.height() > kPictureMaxSide)
-        return fail(QStringLiteral("图片的宽和高须在 %1 到 %2 之间").arg(kPictureMinSide).arg(kPictureMaxSide));
+        return fail(Tr::tr("图片的宽和高须在 %1 到 %2 之间").arg(kPictureMinSide).arg(kPictureMaxSide));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("无法写入 %1：%2").arg(path, file.errorString()));
+        return fail(Tr::tr("无法写入 %1：%2").arg(path, file.errorString()));
     switch (*format) {
     case PictureFormat::Png:
         if (!RenderChartImage(chart, size).save(&file, "PNG"))
-            return fail(QStringLiteral("无法写入 %1").arg(path));
+            return fail(Tr::tr("无法写入 %1").arg(path));
         break;
     case PictureFormat::Svg: {
         PictureScene scene(chart, size);
@@ -97,7 +104,7 @@ bool SaveChartPicture(const ChartCanvas &chart, const QString &path, QSize size,
         svg.setTitle(QStringLiteral("QD4715"));
         QPainter painter;
         if (!painter.begin(&svg))
-            return fail(QStringLiteral("无法写入 %1").arg(path));
+            return fail(Tr::tr("无法写入 %1").arg(path));
         painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
         scene.render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
         painter.end();
@@ -112,14 +119,14 @@ bool SaveChartPicture(const ChartCanvas &chart, const QString &path, QSize size,
         pdf.setTitle(QStringLiteral("QD4715"));
         QPainter painter;
         if (!painter.begin(&pdf))
-            return fail(QStringLiteral("无法写入 %1").arg(path));
+            return fail(Tr::tr("无法写入 %1").arg(path));
         scene.render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
         painter.end();
         break;
     }
     }
     if (!file.commit())
-        return fail(QStringLiteral("无法写入 %1：%2").arg(path, file.errorString()));
+        return fail(Tr::tr("无法写入 %1：%2").arg(path, file.errorString()));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ChartCanvas.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
@@ -9,6 +10,13 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <cmath>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::ChartPlotView").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::ChartPlotView)
+};
+} // namespace
 
 namespace qd::ui {
 
@@ -35,7 +43,7 @@ ChartPlotView::ChartPlotView(ChartCanvas *canvas, QWidget *parent)
         item->setZValue(100);
         item->hide();
     }
-    setToolTip(QStringLiteral("滚轮缩放，左键拖动框选放大，右键拖动平移"));
+    setToolTip(Tr::tr("滚轮缩放，左键拖动框选放大，右键拖动平移"));
     // A crosshair of another range or size would point at the wrong record.
     connect(canvas, &QChart::geometryChanged, this, &ChartPlotView::hideCrosshair);
     connect(canvas, &ChartCanvas::rangeShown, this, [this] {
@@ -64,7 +72,7 @@ QString ChartPlotView::readoutAt(const QPoint &pos) const
     for (int c = 0; c < charts::kChartChannels; ++c) {
         const float v = r.value[std::size_t(c)][i];
         const ChartChannel &ch = m_canvas->channels()[std::size_t(c)];
-        lines << QStringLiteral("%1：%2 %3")
+        lines << Tr::tr("%1：%2 %3")
                      .arg(m_canvas->channelName(c), std::isnan(v) ? QStringLiteral("—") : QString::number(v, 'f', 2),
                           ch.unit.trimmed());
     }

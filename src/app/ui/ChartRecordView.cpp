@@ -5,12 +5,20 @@
 #include "ChartSaveDialog.h"
 #include "Messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::ChartRecordView").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::ChartRecordView)
+};
+} // namespace
 
 namespace qd::ui {
 
@@ -34,14 +42,14 @@ ChartRecordView::ChartRecordView(const Options &options, QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(4);
-    auto *all = SmallButton(this, "chartShowAll", QStringLiteral("全部显示"));
-    auto *save = SmallButton(this, "chartSave", QStringLiteral("保存图片…"));
-    auto *copy = SmallButton(this, "chartCopy", QStringLiteral("复制图片"));
+    auto *all = SmallButton(this, "chartShowAll", Tr::tr("全部显示"));
+    auto *save = SmallButton(this, "chartSave", Tr::tr("保存图片…"));
+    auto *copy = SmallButton(this, "chartCopy", Tr::tr("复制图片"));
     buttons->addWidget(all);
     buttons->addWidget(save);
     buttons->addWidget(copy);
     if (options.limitsButton) {
-        auto *limits = SmallButton(this, "chartLimits", QStringLiteral("报警限值…"));
+        auto *limits = SmallButton(this, "chartLimits", Tr::tr("报警限值…"));
         buttons->addWidget(limits);
         connect(limits, &QPushButton::clicked, this, &ChartRecordView::limitsPressed);
     }
@@ -92,11 +100,11 @@ QString ChartRecordView::statisticsText() const
         const charts::ChannelStats &s = m_canvas->stats()[std::size_t(c)];
         const ChartChannel &ch = m_canvas->channels()[std::size_t(c)];
         if (s.count == 0) {
-            lines << QStringLiteral("%1：无数据").arg(m_canvas->channelName(c));
+            lines << Tr::tr("%1：无数据").arg(m_canvas->channelName(c));
             continue;
         }
         const QString unit = ch.unit.trimmed().isEmpty() ? QString() : QStringLiteral(" ") + ch.unit.trimmed();
-        lines << QStringLiteral("%1：最小 %2 最大 %3 平均 %4%5（%6条）")
+        lines << Tr::tr("%1：最小 %2 最大 %3 平均 %4%5（%6条）")
                      .arg(m_canvas->channelName(c), QString::number(s.min, 'f', 2), QString::number(s.max, 'f', 2),
                           QString::number(s.mean, 'f', 2), unit)
                      .arg(s.count);
@@ -114,13 +122,13 @@ void ChartRecordView::savePicture()
 {
     ChartSaveDialog dialog(this);
     const QString folder = m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;
-    dialog.setPath(QDir(folder).filePath(QStringLiteral("曲线.png")));
+    dialog.setPath(QDir(folder).filePath(Tr::tr("曲线.png")));
     dialog.setPictureSize(m_lastSize);
     if (dialog.exec() != QDialog::Accepted)
         return;
     QString error;
     if (!SaveChartPicture(*m_canvas, dialog.path(), dialog.pictureSize(), &error)) {
-        ShowMessage(this, QStringLiteral("系统提示"), error, QMessageBox::Warning);
+        ShowMessage(this, Tr::tr("系统提示"), error, QMessageBox::Warning);
         return;
     }
     m_lastFolder = QFileInfo(dialog.path()).absolutePath();

@@ -6,11 +6,19 @@
 #include "config/ClockDrift.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::ClockPanel").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::ClockPanel)
+};
+} // namespace
 
 namespace qd::ui {
 
@@ -24,7 +32,7 @@ ClockPanel::ClockPanel(WindowContext &ctx, QObject *parent) : QObject(parent), m
     auto *frame = ctx.control<QGroupBox>(QStringLiteral("设备时钟"));
     m_drift = new QLabel(frame);
     m_drift->setObjectName(QStringLiteral("lblClockDrift"));
-    m_drift->setToolTip(QStringLiteral("读时钟时记录仪时钟与电脑时钟之差"));
+    m_drift->setToolTip(Tr::tr("读时钟时记录仪时钟与电脑时钟之差"));
     // Beside the boxes, in the free space before the buttons; two short lines fit the row.
     m_drift->setWordWrap(true);
     m_drift->setAlignment(Qt::AlignCenter);
@@ -94,7 +102,7 @@ void ClockPanel::writeBlock(const TimeBlockAddresses &block)
         QString error;
         const auto bytes = PrepareTimeWrite(texts(), &error);
         if (!bytes) {
-            ShowMessage(m_ctx.window, QStringLiteral("系统提示"), error, QMessageBox::Warning);
+            ShowMessage(m_ctx.window, Tr::tr("系统提示"), error, QMessageBox::Warning);
             return;
         }
         const auto station = ReadStation(m_ctx);
@@ -108,7 +116,7 @@ void ClockPanel::writeBlock(const TimeBlockAddresses &block)
             m_drift->clear();
         const QString failure = TimeWriteFailure(*station, block, last);
         if (!failure.isEmpty())
-            ShowMessage(m_ctx.window, QStringLiteral("系统提示"), failure, QMessageBox::Warning);
+            ShowMessage(m_ctx.window, Tr::tr("系统提示"), failure, QMessageBox::Warning);
     });
 }
 

@@ -1,10 +1,18 @@
 #include "DownloadProgress.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QProgressBar>
 #include <QWidget>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::DownloadProgress").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::DownloadProgress)
+};
+} // namespace
 
 namespace qd::ui {
 
@@ -49,8 +57,8 @@ QString DownloadProgress::TimeLeftText(qint64 ms)
 {
     const qint64 secs = (ms + 999) / 1000;
     if (secs >= 60)
-        return QStringLiteral("剩余时间约 %1 分 %2 秒").arg(secs / 60).arg(secs % 60, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("剩余时间约 %1 秒").arg(secs);
+        return Tr::tr("剩余时间约 %1 分 %2 秒").arg(secs / 60).arg(secs % 60, 2, 10, QLatin1Char('0'));
+    return Tr::tr("剩余时间约 %1 秒").arg(secs);
 }
 
 void DownloadProgress::begin(int total)

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,6 +18,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::FindDeviceDialog").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::FindDeviceDialog)
+};
+} // namespace
 
 namespace qd::ui {
 
@@ -29,7 +37,7 @@ QString BaudList(const QList<qint32> &bauds)
     QStringList words;
     for (qint32 b : bauds)
         words << QString::number(b);
-    return words.join(QStringLiteral("、"));
+    return words.join(Tr::tr("、"));
 }
 
 } // namespace
@@ -38,14 +46,14 @@ FindDeviceDialog::FindDeviceDialog(WindowContext &ctx, Take take, QWidget *paren
     : QDialog(parent), m_ctx(ctx), m_take(std::move(take)), m_scan(ctx.link, ctx.line, this)
 {
     setObjectName(QStringLiteral("frmFindDevice"));
-    setWindowTitle(QStringLiteral("查找设备"));
+    setWindowTitle(Tr::tr("查找设备"));
     auto *column = new QVBoxLayout(this);
 
     auto *grid = new QGridLayout;
     m_ports = new QComboBox(this);
     m_ports->setObjectName(QStringLiteral("cboFindPorts"));
-    m_ports->addItems({QStringLiteral("当前串口"), QStringLiteral("所有已知串口")});
-    auto *portLabel = new QLabel(QStringLiteral("串口"), this);
+    m_ports->addItems({Tr::tr("当前串口"), Tr::tr("所有已知串口")});
+    auto *portLabel = new QLabel(Tr::tr("串口"), this);
     portLabel->setBuddy(m_ports);
     grid->addWidget(portLabel, 0, 0);
     grid->addWidget(m_ports, 0, 1, 1, 3);
@@ -58,9 +66,9 @@ FindDeviceDialog::FindDeviceDialog(WindowContext &ctx, Take take, QWidget *paren
         box->setFixedWidth(56);
         box->setAlignment(Qt::AlignCenter);
     }
-    auto *firstLabel = new QLabel(QStringLiteral("站号从"), this);
+    auto *firstLabel = new QLabel(Tr::tr("站号从"), this);
     firstLabel->setBuddy(m_first);
-    auto *lastLabel = new QLabel(QStringLiteral("到"), this);
+    auto *lastLabel = new QLabel(Tr::tr("到"), this);
     lastLabel->setBuddy(m_last);
     grid->addWidget(firstLabel, 1, 0);
     grid->addWidget(m_first, 1, 1);
@@ -69,7 +77,7 @@ FindDeviceDialog::FindDeviceDialog(WindowContext &ctx, Take take, QWidget *paren
     grid->setColumnStretch(4, 1);
     column->addLayout(grid);
 
-    m_formats = new QCheckBox(QStringLiteral("也试其他校验位和停止位（8E1、8O1、8N2）"), this);
+    m_formats = new QCheckBox(Tr::tr("也试其他校验位和停止位（8E1、8O1、8N2）"), this);
     m_formats->setObjectName(QStringLiteral("chkFindFormats"));
     column->addWidget(m_formats);
     m_bauds = new QLabel(this);
@@ -79,9 +87,9 @@ FindDeviceDialog::FindDeviceDialog(WindowContext &ctx, Take take, QWidget *paren
     showBaudOrder();
 
     auto *buttons = new QHBoxLayout;
-    m_start = new QPushButton(QStringLiteral("开始查找"), this);
+    m_start = new QPushButton(Tr::tr("开始查找"), this);
     m_start->setObjectName(QStringLiteral("cmdFindStart"));
-    m_stop = new QPushButton(QStringLiteral("停止"), this);
+    m_stop = new QPushButton(Tr::tr("停止"), this);
     m_stop->setObjectName(QStringLiteral("cmdFindStop"));
     m_stop->setEnabled(false);
     buttons->addWidget(m_start);
@@ -107,9 +115,8 @@ FindDeviceDialog::FindDeviceDialog(WindowContext &ctx, Take take, QWidget *paren
 
     m_table = new QTableWidget(0, ColumnCount, this);
     m_table->setObjectName(QStringLiteral("tblFound"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("串口"), QStringLiteral("波特率"), QStringLiteral("格式"),
-                                        QStringLiteral("站号"), QStringLiteral("记录条数"),
-                                        QStringLiteral("应答 (ms)")});
+    m_table->setHorizontalHeaderLabels(
+        {Tr::tr("串口"), Tr::tr("波特率"), Tr::tr("格式"), Tr::tr("站号"), Tr::tr("记录条数"), Tr::tr("应答 (ms)")});
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -119,11 +126,11 @@ FindDeviceDialog::FindDeviceDialog(WindowContext &ctx, Take take, QWidget *paren
     column->addWidget(m_table, 1);
 
     auto *bottom = new QHBoxLayout;
-    m_use = new QPushButton(QStringLiteral("用于设置"), this);
+    m_use = new QPushButton(Tr::tr("用于设置"), this);
     m_use->setObjectName(QStringLiteral("cmdFindUse"));
-    m_use->setToolTip(QStringLiteral("把选中记录仪的串口、波特率和站号填入设置（按“保存”写入 comm.set）"));
+    m_use->setToolTip(Tr::tr("把选中记录仪的串口、波特率和站号填入设置（按“保存”写入 comm.set）"));
     m_use->setEnabled(false);
-    auto *close = new QPushButton(QStringLiteral("关闭"), this);
+    auto *close = new QPushButton(Tr::tr("关闭"), this);
     close->setObjectName(QStringLiteral("cmdFindClose"));
     bottom->addWidget(m_use);
     bottom->addStretch(1);
@@ -153,8 +160,7 @@ FindDeviceDialog::FindDeviceDialog(WindowContext &ctx, Take take, QWidget *paren
 void FindDeviceDialog::showBaudOrder()
 {
     const SerialPort *port = m_ctx.link->port();
-    m_bauds->setText(
-        QStringLiteral("波特率依次为：%1").arg(BaudList(diag::ScanBaudOrder(port ? port->baudRate() : 9600))));
+    m_bauds->setText(Tr::tr("波特率依次为：%1").arg(BaudList(diag::ScanBaudOrder(port ? port->baudRate() : 9600))));
 }
 
 void FindDeviceDialog::showEvent(QShowEvent *event)
@@ -170,7 +176,7 @@ std::optional<diag::ScanPlan> FindDeviceDialog::planFromBoxes(QString *problem) 
     const auto first = ReadWholeNumber(m_first->text());
     const auto last = ReadWholeNumber(m_last->text());
     if (!first || !last || *first < 1 || *last > 247 || *first > *last) {
-        *problem = QStringLiteral("站号范围须在 1 到 247 之间，且起始不大于结束");
+        *problem = Tr::tr("站号范围须在 1 到 247 之间，且起始不大于结束");
         return std::nullopt;
     }
     diag::ScanPlan plan;
@@ -188,7 +194,7 @@ std::optional<diag::ScanPlan> FindDeviceDialog::planFromBoxes(QString *problem) 
             return std::nullopt;
         }
     } else if (!port || !port->isOpen()) {
-        *problem = port ? DescribePortOpen(*port).text() : QStringLiteral("没有串口");
+        *problem = port ? DescribePortOpen(*port).text() : Tr::tr("没有串口");
         return std::nullopt;
     }
     return plan;
@@ -208,7 +214,7 @@ void FindDeviceDialog::startScan()
     m_problems->clear();
     m_problems->hide();
     if (!m_scan.start(*plan)) {
-        m_status->setText(QStringLiteral("查找未能开始"));
+        m_status->setText(Tr::tr("查找未能开始"));
         return;
     }
     m_start->setEnabled(false);
@@ -220,7 +226,7 @@ void FindDeviceDialog::showProgress(int done, int total, qint64 msLeft)
     m_progress->setRange(0, qMax(1, total));
     m_progress->setValue(done);
     if (m_scan.running())
-        m_status->setText(QStringLiteral("已试 %1 / %2，约剩 %3 秒，找到 %4 台")
+        m_status->setText(Tr::tr("已试 %1 / %2，约剩 %3 秒，找到 %4 台")
                               .arg(done)
                               .arg(total)
                               .arg((msLeft + 999) / 1000)
@@ -232,7 +238,7 @@ void FindDeviceDialog::addFinding(const diag::ScanFinding &f)
     const int row = m_table->rowCount();
     m_table->insertRow(row);
     const QString com = QStringLiteral("COM%1").arg(f.comNumber);
-    const QStringList cells{f.device.isEmpty() || f.device == com ? com : QStringLiteral("%1（%2）").arg(com, f.device),
+    const QStringList cells{f.device.isEmpty() || f.device == com ? com : Tr::tr("%1（%2）").arg(com, f.device),
                             QString::number(f.baud),
                             LineFormatText(f.format),
                             QString::number(f.station),
@@ -254,14 +260,14 @@ void FindDeviceDialog::finished(bool stopped)
     m_stop->setEnabled(false);
     const int n = int(m_scan.findings().size());
     if (n > 0)
-        m_status->setText(QStringLiteral("找到 %1 台记录仪%2。选中一行，按“用于设置”。")
+        m_status->setText(Tr::tr("找到 %1 台记录仪%2。选中一行，按“用于设置”。")
                               .arg(n)
-                              .arg(stopped ? QStringLiteral("（查找被停止）") : QString()));
+                              .arg(stopped ? Tr::tr("（查找被停止）") : QString()));
     else if (stopped)
-        m_status->setText(QStringLiteral("查找被停止，尚未找到记录仪。"));
+        m_status->setText(Tr::tr("查找被停止，尚未找到记录仪。"));
     else
-        m_status->setText(QStringLiteral("没有找到记录仪：请检查接线（RS-485 的 A/B 是否接反）、供电和转换器；"
-                                         "也可以勾选“也试其他校验位和停止位”。"));
+        m_status->setText(Tr::tr("没有找到记录仪：请检查接线（RS-485 的 A/B 是否接反）、供电和转换器；"
+                                 "也可以勾选“也试其他校验位和停止位”。"));
 }
 
 void FindDeviceDialog::takeSelected()
@@ -274,10 +280,8 @@ void FindDeviceDialog::takeSelected()
         return;
     const diag::ScanFinding f = m_scan.findings().at(row);
     m_take(f);
-    m_status->setText(QStringLiteral("已采用 COM%1、%2 波特、站号 %3；按“保存”写入 comm.set。")
-                          .arg(f.comNumber)
-                          .arg(f.baud)
-                          .arg(f.station));
+    m_status->setText(
+        Tr::tr("已采用 COM%1、%2 波特、站号 %3；按“保存”写入 comm.set。").arg(f.comNumber).arg(f.baud).arg(f.station));
 }
 
 void FindDeviceDialog::reject()

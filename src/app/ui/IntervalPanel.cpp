@@ -5,8 +5,16 @@
 #include "WindowContext.h"
 #include "config/RecordInterval.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::IntervalPanel").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::IntervalPanel)
+};
+} // namespace
 
 namespace qd::ui {
 
@@ -37,7 +45,7 @@ void IntervalPanel::write()
         QString error;
         const auto seconds = config::IntervalFromText(m_box->text(), &error);
         if (!seconds) {
-            ShowMessage(m_ctx.window, QStringLiteral("系统提示"), error, QMessageBox::Warning);
+            ShowMessage(m_ctx.window, Tr::tr("系统提示"), error, QMessageBox::Warning);
             return;
         }
         const auto station = ReadStation(m_ctx);

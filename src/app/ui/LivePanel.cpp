@@ -6,11 +6,19 @@
 #include "live/LiveCycle.h"
 #include "live/ReadModule.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::LivePanel").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::LivePanel)
+};
+} // namespace
 
 namespace qd::ui {
 
@@ -37,7 +45,7 @@ LivePanel::LivePanel(WindowContext &ctx, QObject *parent)
 
 void LivePanel::tell(const QString &text)
 {
-    ShowMessage(m_ctx.window, QStringLiteral("系统提示"), text, QMessageBox::Warning);
+    ShowMessage(m_ctx.window, Tr::tr("系统提示"), text, QMessageBox::Warning);
 }
 
 std::optional<LiveRequest> LivePanel::requestFromBoxes(QString *message) const

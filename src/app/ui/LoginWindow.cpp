@@ -3,6 +3,7 @@
 #include "Messages.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,6 +12,13 @@
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QScreen>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::LoginWindow").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::LoginWindow)
+};
+} // namespace
 
 namespace qd::ui {
 
@@ -21,7 +29,7 @@ Q_LOGGING_CATEGORY(lcLogin, "qd4715.ui.login", QtWarningMsg)
 constexpr int kWidth = 417;
 constexpr int kHeight = 237;
 
-const QString kErrorTitle = QStringLiteral("系统出错提示");
+const QString kErrorTitle = Tr::tr("系统出错提示");
 
 QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
 {
@@ -157,27 +165,26 @@ void LoginWindow::attemptLogin()
     const LoginGate::Attempt attempt = m_gate.attempt(m_user->text(), m_password->text(), m_remember->isChecked());
     switch (attempt.outcome) {
     case LoginGate::Outcome::EmptyUser:
-        ShowMessage(this, kErrorTitle, QStringLiteral("用户名不能为空!"), QMessageBox::Warning);
+        ShowMessage(this, kErrorTitle, Tr::tr("用户名不能为空!"), QMessageBox::Warning);
         return;
     case LoginGate::Outcome::Refused:
-        ShowMessage(this, kErrorTitle, QStringLiteral("用户名或密码错误!"), QMessageBox::Warning);
+        ShowMessage(this, kErrorTitle, Tr::tr("用户名或密码错误!"), QMessageBox::Warning);
         return;
     case LoginGate::Outcome::Failed:
         qCWarning(lcLogin).noquote() << "remembering the login failed:" << attempt.error;
-        ShowMessage(this, QStringLiteral("提示"), QStringLiteral(" 登录失败，请检查您是否有此权限或与系统管理员联系！"),
+        ShowMessage(this, Tr::tr("提示"), Tr::tr(" 登录失败，请检查您是否有此权限或与系统管理员联系！"),
                     QMessageBox::Warning);
         return;
     case LoginGate::Outcome::Matched:
         break;
     }
     if (attempt.passwordNotRemembered)
-        ShowMessage(this, QStringLiteral("提示"),
-                    QStringLiteral("密码未能记住：系统的凭据存储不可用。下次登录时请重新输入密码。"),
+        ShowMessage(this, Tr::tr("提示"), Tr::tr("密码未能记住：系统的凭据存储不可用。下次登录时请重新输入密码。"),
                     QMessageBox::Information);
     QString error;
     if (m_openMain && !m_openMain(m_gate.currentUser(), &error)) {
         qCWarning(lcLogin).noquote() << "the main window did not open:" << error;
-        ShowMessage(this, QStringLiteral("提示"), QStringLiteral(" 登录失败，请检查您是否有此权限或与系统管理员联系！"),
+        ShowMessage(this, Tr::tr("提示"), Tr::tr(" 登录失败，请检查您是否有此权限或与系统管理员联系！"),
                     QMessageBox::Warning);
         return;
     }

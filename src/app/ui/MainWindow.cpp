@@ -13,6 +13,7 @@
 #include "modbus/WaitClock.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,13 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::MainWindow").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::MainWindow)
+};
+} // namespace
 
 namespace qd::ui {
 
@@ -196,7 +204,7 @@ bool MainWindow::load(QString *error)
     auto *settings = findChild<SettingsPanel *>();
     if (!settings) {
         if (error)
-            *error = QStringLiteral("窗口缺少设置面板");
+            *error = Tr::tr("窗口缺少设置面板");
         return false;
     }
     if (!settings->load(error))
@@ -213,14 +221,13 @@ bool MainWindow::openArchive()
     if (!archive::OpenProgramArchive(*m_archive, m_ctx.programDir, &store, &why)) {
         const archive::ArchiveLocation &at = m_archive->location();
         if (at.engine == archive::Engine::PostgreSQL && at.password.isEmpty())
-            why += QStringLiteral("\n系统的凭据存储中没有该服务器的密码：请用 qd4715-cli archive password 保存。");
-        ShowMessage(this, QStringLiteral("系统提示"),
-                    QStringLiteral("记录存档无法打开，下载照常进行，但不会存入存档：\n%1").arg(why),
+            why += Tr::tr("\n系统的凭据存储中没有该服务器的密码：请用 qd4715-cli archive password 保存。");
+        ShowMessage(this, Tr::tr("系统提示"), Tr::tr("记录存档无法打开，下载照常进行，但不会存入存档：\n%1").arg(why),
                     QMessageBox::Warning);
         return false;
     }
     if (!m_archive->notice().isEmpty())
-        ShowMessage(this, QStringLiteral("系统提示"), m_archive->notice(), QMessageBox::Warning);
+        ShowMessage(this, Tr::tr("系统提示"), m_archive->notice(), QMessageBox::Warning);
     return true;
 }
 

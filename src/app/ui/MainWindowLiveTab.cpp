@@ -5,6 +5,7 @@
 #include "StatusImages.h"
 #include "WindowWidgets.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +14,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::MainWindowLiveTab").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::MainWindowLiveTab)
+};
+} // namespace
 
 namespace qd::ui::layout {
 
@@ -59,7 +67,7 @@ QWidget *BuildStatusImages(QWidget *parent)
         auto *label = Label(area, QString::fromLatin1(image.name), QString());
         label->setPixmap(StatusDisc(image.colour));
         label->setGeometry(0, 0, 16, 16);
-        label->setToolTip(QStringLiteral("数据采集通讯状态指示"));
+        label->setToolTip(Tr::tr("数据采集通讯状态指示"));
     }
     return area;
 }
@@ -69,14 +77,14 @@ QLayout *BuildRequestRow(QWidget *parent)
     auto *row = new QHBoxLayout;
     const struct {
         const char *label, *caption, *box, *text;
-    } fields[] = {{"Label8(0)", "设备地址", "txtStationID", "2"},
-                  {"Label8(1)", "起始地址", "txtStartID", "1"},
-                  {"Label8(3)", "功能号", "txtFunID", "3"},
-                  {"Label8(2)", "数据长度", "txtDataLength", "2"}};
+    } fields[] = {{"Label8(0)", QT_TRANSLATE_NOOP("qd::ui::MainWindowLiveTab", "设备地址"), "txtStationID", "2"},
+                  {"Label8(1)", QT_TRANSLATE_NOOP("qd::ui::MainWindowLiveTab", "起始地址"), "txtStartID", "1"},
+                  {"Label8(3)", QT_TRANSLATE_NOOP("qd::ui::MainWindowLiveTab", "功能号"), "txtFunID", "3"},
+                  {"Label8(2)", QT_TRANSLATE_NOOP("qd::ui::MainWindowLiveTab", "数据长度"), "txtDataLength", "2"}};
     for (const auto &f : fields) {
         auto *box = Box(parent, QString::fromLatin1(f.box), QString::fromLatin1(f.text));
         box->setFixedWidth(56);
-        row->addWidget(Label(parent, QString::fromLatin1(f.label), QString::fromUtf8(f.caption), box));
+        row->addWidget(Label(parent, QString::fromLatin1(f.label), Tr::tr(f.caption), box));
         row->addWidget(box);
         row->addSpacing(10);
     }
@@ -97,7 +105,7 @@ QLayout *BuildRequestRow(QWidget *parent)
 
 void AddChannel(QWidget *parent, QGridLayout *grid, int channel)
 {
-    auto *title = Label(parent, Indexed(QStringLiteral("lblValue"), channel), QStringLiteral("环境温度"));
+    auto *title = Label(parent, Indexed(QStringLiteral("lblValue"), channel), Tr::tr("环境温度"));
     title->setFont(Sized(title, 22, true));
     title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetTextColour(title, kRed);
@@ -107,9 +115,10 @@ void AddChannel(QWidget *parent, QGridLayout *grid, int channel)
     value->setFrame(false);
     value->setReadOnly(true);
     value->setStyleSheet(QStringLiteral("background: transparent;"));
-    value->setMinimumWidth(300);
+    // The value column takes the room the title leaves; 260 still holds "-123.45".
+    value->setMinimumWidth(260);
 
-    auto *unit = Label(parent, Indexed(QStringLiteral("lblUnit"), channel), QStringLiteral("℃"));
+    auto *unit = Label(parent, Indexed(QStringLiteral("lblUnit"), channel), Tr::tr("℃"));
     unit->setFont(Sized(unit, 22, false));
     unit->setMinimumWidth(90);
     SetTextColour(unit, kRed);
@@ -123,28 +132,30 @@ void AddChannel(QWidget *parent, QGridLayout *grid, int channel)
 QLayout *BuildStartMonitorRow(QWidget *parent)
 {
     auto *row = new QHBoxLayout;
-    row->addWidget(Hidden(Label(parent, QStringLiteral("Label11(3)"), QStringLiteral("时间间隔："))));
+    row->addWidget(Hidden(Label(parent, QStringLiteral("Label11(3)"), Tr::tr("时间间隔："))));
     row->addWidget(Hidden(Label(parent, QStringLiteral("lblMinuterCount"), QStringLiteral("0"))));
-    row->addWidget(Hidden(Label(parent, QStringLiteral("Label11(4)"), QStringLiteral("秒   倒计时："))));
+    row->addWidget(Hidden(Label(parent, QStringLiteral("Label11(4)"), Tr::tr("秒   倒计时："))));
     row->addWidget(Hidden(Label(parent, QStringLiteral("lblStartCount"), QStringLiteral("0"))));
-    row->addWidget(Hidden(Label(parent, QStringLiteral("Label11(5)"), QStringLiteral("秒后开始记录"))));
+    row->addWidget(Hidden(Label(parent, QStringLiteral("Label11(5)"), Tr::tr("秒后开始记录"))));
     row->addStretch(1);
     return row;
 }
 
 QGroupBox *BuildOperations(QWidget *parent)
 {
-    auto *frame = Frame(parent, QStringLiteral("Frame11(0)"), QStringLiteral("数据实时采集操作"));
+    auto *frame = Frame(parent, QStringLiteral("Frame11(0)"), Tr::tr("数据实时采集操作"));
     auto *row = new QHBoxLayout(frame);
     auto *period = Box(frame, QStringLiteral("txtTimerSet(0)"), QStringLiteral("1000"));
     period->setFixedWidth(70);
-    row->addWidget(Label(frame, QStringLiteral("Label8(4)"), QStringLiteral("定时(ms)"), period));
+    row->addWidget(Label(frame, QStringLiteral("Label8(4)"), Tr::tr("定时(ms)"), period));
     row->addWidget(period);
     row->addSpacing(20);
-    row->addWidget(Hidden(Button(frame, QStringLiteral("cmdStartMonitor"), QStringLiteral("开始监测"))));
+    row->addWidget(Hidden(Button(frame, QStringLiteral("cmdStartMonitor"), Tr::tr("开始监测"))));
     row->addStretch(1);
-    for (const auto &[name, caption] : {std::pair{"comDoOnce", "单次"}, {"cmdOneM", "循环"}, {"cmdStopOnce", "停止"}}) {
-        auto *b = Button(frame, QString::fromLatin1(name), QString::fromUtf8(caption));
+    for (const auto &[name, caption] : {std::pair{"comDoOnce", QT_TRANSLATE_NOOP("qd::ui::MainWindowLiveTab", "单次")},
+                                        {"cmdOneM", QT_TRANSLATE_NOOP("qd::ui::MainWindowLiveTab", "循环")},
+                                        {"cmdStopOnce", QT_TRANSLATE_NOOP("qd::ui::MainWindowLiveTab", "停止")}}) {
+        auto *b = Button(frame, QString::fromLatin1(name), Tr::tr(caption));
         b->setMinimumWidth(90);
         row->addWidget(b);
     }

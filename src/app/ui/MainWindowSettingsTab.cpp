@@ -4,6 +4,7 @@
 #include "WindowWidgets.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,6 +13,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::MainWindowSettingsTab").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::MainWindowSettingsTab)
+};
+} // namespace
 
 namespace qd::ui::layout {
 
@@ -55,7 +63,7 @@ QComboBox *List(QWidget *parent, const QString &name, const QStringList &entries
 
 QGroupBox *BuildSerialFrame(QWidget *parent)
 {
-    auto *frame = Frame(parent, QStringLiteral("Frame5"), QStringLiteral("串口设置"));
+    auto *frame = Frame(parent, QStringLiteral("Frame5"), Tr::tr("串口设置"));
     auto *grid = new QGridLayout(frame);
     QStringList ports;
     for (int n = 1; n <= 25; ++n)
@@ -64,7 +72,7 @@ QGroupBox *BuildSerialFrame(QWidget *parent)
     auto *baud =
         List(frame, QStringLiteral("Combo2"),
              {QStringLiteral("9600"), QStringLiteral("19200"), QStringLiteral("38400")}, QStringLiteral("9600"));
-    grid->addWidget(Label(frame, QStringLiteral("Label3"), QStringLiteral("串口号"), port), 0, 0);
+    grid->addWidget(Label(frame, QStringLiteral("Label3"), Tr::tr("串口号"), port), 0, 0);
     grid->addWidget(port, 0, 1);
     // Which device the chosen COM number means (Linux and macOS map numbers to devices).
     auto *device = Label(frame, QStringLiteral("lblPortDevice"), QString());
@@ -77,28 +85,27 @@ QGroupBox *BuildSerialFrame(QWidget *parent)
     device->hide();
 #endif
     grid->addWidget(device, 0, 2);
-    grid->addWidget(Label(frame, QStringLiteral("Label5(2)"), QStringLiteral("波特率"), baud), 1, 0);
+    grid->addWidget(Label(frame, QStringLiteral("Label5(2)"), Tr::tr("波特率"), baud), 1, 0);
     grid->addWidget(baud, 1, 1);
-    grid->addWidget(Button(frame, QStringLiteral("cmdCom"), QStringLiteral("保存")), 1, 2);
+    grid->addWidget(Button(frame, QStringLiteral("cmdCom"), Tr::tr("保存")), 1, 2);
     // For RS-485 converters that need other than the recorder's usual 8N1 (kept in link.set).
     auto *parity =
-        List(frame, QStringLiteral("cboParity"),
-             {QStringLiteral("无"), QStringLiteral("偶校验"), QStringLiteral("奇校验")}, QStringLiteral("无"));
+        List(frame, QStringLiteral("cboParity"), {Tr::tr("无"), Tr::tr("偶校验"), Tr::tr("奇校验")}, Tr::tr("无"));
     auto *stopBits =
         List(frame, QStringLiteral("cboStopBits"), {QStringLiteral("1"), QStringLiteral("2")}, QStringLiteral("1"));
     auto *format = new QHBoxLayout;
-    format->addWidget(Label(frame, QStringLiteral("lblParity"), QStringLiteral("校验位"), parity));
+    format->addWidget(Label(frame, QStringLiteral("lblParity"), Tr::tr("校验位"), parity));
     format->addWidget(parity);
     format->addSpacing(12);
-    format->addWidget(Label(frame, QStringLiteral("lblStopBits"), QStringLiteral("停止位"), stopBits));
+    format->addWidget(Label(frame, QStringLiteral("lblStopBits"), Tr::tr("停止位"), stopBits));
     format->addWidget(stopBits);
     format->addStretch(1);
     grid->addLayout(format, 2, 0, 1, 3);
     // Link diagnostics: the recorder search and the traffic monitor.
-    auto *find = Button(frame, QStringLiteral("cmdFindDevice"), QStringLiteral("查找设备"));
-    find->setToolTip(QStringLiteral("在串口上查找记录仪：试各个波特率和站号"));
-    auto *traffic = Button(frame, QStringLiteral("cmdTrafficMonitor"), QStringLiteral("通信监视"));
-    traffic->setToolTip(QStringLiteral("显示或隐藏通信监视：每一帧的时间、十六进制和含义"));
+    auto *find = Button(frame, QStringLiteral("cmdFindDevice"), Tr::tr("查找设备"));
+    find->setToolTip(Tr::tr("在串口上查找记录仪：试各个波特率和站号"));
+    auto *traffic = Button(frame, QStringLiteral("cmdTrafficMonitor"), Tr::tr("通信监视"));
+    traffic->setToolTip(Tr::tr("显示或隐藏通信监视：每一帧的时间、十六进制和含义"));
     grid->addWidget(find, 0, 3);
     grid->addWidget(traffic, 1, 3);
     grid->setColumnStretch(2, 1);
@@ -107,32 +114,38 @@ QGroupBox *BuildSerialFrame(QWidget *parent)
 
 QGroupBox *BuildIntervalFrame(QWidget *parent)
 {
-    auto *frame = Frame(parent, QStringLiteral("Frame9"), QStringLiteral("记录时间间隔"));
+    auto *frame = Frame(parent, QStringLiteral("Frame9"), Tr::tr("记录时间间隔"));
     auto *grid = new QGridLayout(frame);
     auto *interval = Box(frame, QStringLiteral("txtRecInt"), QStringLiteral("1"));
     interval->setFixedWidth(70);
     auto *row = new QHBoxLayout;
-    row->addWidget(Label(frame, QStringLiteral("Label11(1)"), QStringLiteral("时间间隔"), interval));
+    row->addWidget(Label(frame, QStringLiteral("Label11(1)"), Tr::tr("时间间隔"), interval));
     row->addWidget(interval);
-    row->addWidget(Label(frame, QStringLiteral("Label11(2)"), QStringLiteral("秒")));
+    row->addWidget(Label(frame, QStringLiteral("Label11(2)"), Tr::tr("秒")));
     row->addStretch(1);
     grid->addLayout(row, 0, 0);
-    auto *note = Label(frame, QStringLiteral("Label11(0)"), QStringLiteral("    值范围：1-9999"));
+    auto *note = Label(frame, QStringLiteral("Label11(0)"), Tr::tr("    值范围：1-9999"));
     SetTextColour(note, kDarkBlue);
     grid->addWidget(note, 1, 0);
-    grid->addWidget(Button(frame, QStringLiteral("cmdReadInterv"), QStringLiteral("读参数")), 0, 1);
-    grid->addWidget(Button(frame, QStringLiteral("cmdSetRecInt"), QStringLiteral("写参数")), 1, 1);
+    grid->addWidget(Button(frame, QStringLiteral("cmdReadInterv"), Tr::tr("读参数")), 0, 1);
+    grid->addWidget(Button(frame, QStringLiteral("cmdSetRecInt"), Tr::tr("写参数")), 1, 1);
     return frame;
 }
 
 QGroupBox *BuildClockFrame(QWidget *parent)
 {
-    auto *frame = Frame(parent, QStringLiteral("设备时钟"), QStringLiteral("设备时钟"));
+    auto *frame = Frame(parent, QStringLiteral("设备时钟"), Tr::tr("设备时钟"));
     auto *row = new QHBoxLayout(frame);
     const struct {
         int index;
         const char *unit;
-    } fields[] = {{6, "年"}, {5, "月"}, {4, "日"}, {3, nullptr}, {2, "时"}, {1, "分"}, {0, "秒"}};
+    } fields[] = {{6, QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "年")},
+                  {5, QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "月")},
+                  {4, QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "日")},
+                  {3, nullptr},
+                  {2, QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "时")},
+                  {1, QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "分")},
+                  {0, QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "秒")}};
     for (const auto &f : fields) {
         auto *box = Box(frame, Indexed(QStringLiteral("txtTime"), f.index), QString());
         box->setFixedWidth(f.index == 6 ? 52 : 40);
@@ -141,15 +154,17 @@ QGroupBox *BuildClockFrame(QWidget *parent)
             continue;
         }
         row->addWidget(box);
-        row->addWidget(Label(frame, Indexed(QStringLiteral("lblTime"), f.index), QString::fromUtf8(f.unit), box));
+        row->addWidget(Label(frame, Indexed(QStringLiteral("lblTime"), f.index), Tr::tr(f.unit), box));
         row->addSpacing(2);
     }
     row->addStretch(1);
     for (const auto &[name, caption] :
-         {std::pair{"cmdTimeRead", "读时钟"}, {"cmdCurrent", "当前时间"}, {"cmdTimeWrite", "写时钟"}})
-        row->addWidget(Button(frame, QString::fromLatin1(name), QString::fromUtf8(caption)));
-    row->addWidget(Hidden(Button(frame, QStringLiteral("cmdSetRecTime"), QStringLiteral("设置开始记录时间"))));
-    row->addWidget(Hidden(Button(frame, QStringLiteral("cmdRecStart"), QStringLiteral("读开始记录时间"))));
+         {std::pair{"cmdTimeRead", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "读时钟")},
+          {"cmdCurrent", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "当前时间")},
+          {"cmdTimeWrite", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "写时钟")}})
+        row->addWidget(Button(frame, QString::fromLatin1(name), Tr::tr(caption)));
+    row->addWidget(Hidden(Button(frame, QStringLiteral("cmdSetRecTime"), Tr::tr("设置开始记录时间"))));
+    row->addWidget(Hidden(Button(frame, QStringLiteral("cmdRecStart"), Tr::tr("读开始记录时间"))));
     return frame;
 }
 
@@ -178,15 +193,16 @@ void AddParamColumns(QGroupBox *frame, QGridLayout *grid, int channel, const std
         auto *box = Box(frame, Indexed(QString::fromLatin1(col.box), channel), QString::fromLatin1(col.text));
         box->setMinimumWidth(50);
         if (QString::fromLatin1(col.box) == QLatin1String("txtVoltageA"))
-            box->setToolTip(QStringLiteral("值范围：1-60000"));
-        auto *heading = Label(frame, QString::fromLatin1(col.heading), QString::fromUtf8(col.headingCaption), box);
+            box->setToolTip(Tr::tr("值范围：1-60000"));
+        auto *heading = Label(frame, QString::fromLatin1(col.heading), Tr::tr(col.headingCaption), box);
         grid->addWidget(heading, 0, c);
         if (col.readButton) {
             auto *cell = new QHBoxLayout;
             cell->setSpacing(2);
             cell->addWidget(box, 1);
-            auto *read = Button(frame, Indexed(QString::fromLatin1(col.readButton), channel), QStringLiteral("读"));
-            read->setFixedWidth(28);
+            auto *read = Button(frame, Indexed(QString::fromLatin1(col.readButton), channel), Tr::tr("读"));
+            // 28 pixels hold "读"; a longer translated caption gets the room it needs.
+            read->setFixedWidth(qMax(28, read->fontMetrics().horizontalAdvance(read->text()) + 12));
             cell->addWidget(read);
             grid->addLayout(cell, 1, c);
         } else {
@@ -208,61 +224,65 @@ QLayout *ButtonRow(QWidget *parent, const std::initializer_list<std::pair<QStrin
 
 QGroupBox *BuildCalibrationFrame(QWidget *parent)
 {
-    auto *frame = Frame(parent, QStringLiteral("Frame2"), QStringLiteral("温度校准"));
+    auto *frame = Frame(parent, QStringLiteral("Frame2"), Tr::tr("温度校准"));
     auto *grid = new QGridLayout(frame);
     grid->setVerticalSpacing(3);
-    AddParamColumns(frame, grid, 0,
-                    {{"lblAlarm(12)", "校正系数", "txtVoltageA", ""},
-                     {"lblAlarm(13)", "偏移量", "txtVoltageB", "0"},
-                     {"lblAlarm(14)", "电压最小值", "txtVoltageH", "352", "cmdReadV"},
-                     {"lblAlarm(15)", "电压最大值", "txtVoltageL", "2352", "cmdReadV2"},
-                     {"lblAlarm(16)", "低温电阻值", "txtDisplayH", "100"},
-                     {"lblAlarm(17)", "高温电阻值", "txtDisplayL", "119.4"},
-                     {"lblAlarm(5)", "测点类型", "txtUnit", "0"}});
-    grid->addWidget(Note(frame, QStringLiteral("Label14(3)"), QStringLiteral("两个参数由计算得出，不要手工输入")), 2, 0,
-                    1, 2);
-    grid->addWidget(Note(frame, QStringLiteral("Label14(1)"), QStringLiteral("放置0度时，读电压")), 2, 2);
-    grid->addWidget(Note(frame, QStringLiteral("Label14(2)"), QStringLiteral("放置60度时，读电压")), 2, 3);
-    grid->addWidget(Note(frame, QStringLiteral("Label14(0)"), QStringLiteral("比如0度时，此值为100")), 2, 4);
-    grid->addWidget(Note(frame, QStringLiteral("Label15(0)"), QStringLiteral("比如60度时，此值为123.24")), 2, 5);
-    grid->addWidget(Note(frame, QStringLiteral("Label15(1)"), QStringLiteral("温度时，类型代码为13")), 2, 6);
-    grid->addLayout(ButtonRow(frame, {{QStringLiteral("cmdCatalute"), QStringLiteral("计数参数")},
-                                      {QStringLiteral("cmdRead(0)"), QStringLiteral("读参数")},
-                                      {QStringLiteral("CmdWrite(0)"), QStringLiteral("写参数")},
-                                      {QStringLiteral("cmdReset(0)"), QStringLiteral("参数复位")}}),
+    AddParamColumns(
+        frame, grid, 0,
+        {{"lblAlarm(12)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "校正系数"), "txtVoltageA", ""},
+         {"lblAlarm(13)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "偏移量"), "txtVoltageB", "0"},
+         {"lblAlarm(14)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "电压最小值"), "txtVoltageH", "352",
+          "cmdReadV"},
+         {"lblAlarm(15)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "电压最大值"), "txtVoltageL", "2352",
+          "cmdReadV2"},
+         {"lblAlarm(16)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "低温电阻值"), "txtDisplayH", "100"},
+         {"lblAlarm(17)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "高温电阻值"), "txtDisplayL", "119.4"},
+         {"lblAlarm(5)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "测点类型"), "txtUnit", "0"}});
+    grid->addWidget(Note(frame, QStringLiteral("Label14(3)"), Tr::tr("两个参数由计算得出，不要手工输入")), 2, 0, 1, 2);
+    grid->addWidget(Note(frame, QStringLiteral("Label14(1)"), Tr::tr("放置0度时，读电压")), 2, 2);
+    grid->addWidget(Note(frame, QStringLiteral("Label14(2)"), Tr::tr("放置60度时，读电压")), 2, 3);
+    grid->addWidget(Note(frame, QStringLiteral("Label14(0)"), Tr::tr("比如0度时，此值为100")), 2, 4);
+    grid->addWidget(Note(frame, QStringLiteral("Label15(0)"), Tr::tr("比如60度时，此值为123.24")), 2, 5);
+    grid->addWidget(Note(frame, QStringLiteral("Label15(1)"), Tr::tr("温度时，类型代码为13")), 2, 6);
+    grid->addLayout(ButtonRow(frame, {{QStringLiteral("cmdCatalute"), Tr::tr("计数参数")},
+                                      {QStringLiteral("cmdRead(0)"), Tr::tr("读参数")},
+                                      {QStringLiteral("CmdWrite(0)"), Tr::tr("写参数")},
+                                      {QStringLiteral("cmdReset(0)"), Tr::tr("参数复位")}}),
                     3, 0, 1, 7);
     return frame;
 }
 
 QGroupBox *BuildParamFrame(QWidget *parent)
 {
-    auto *frame = Frame(parent, QStringLiteral("frame3"), QStringLiteral("参数读取与写入"));
+    auto *frame = Frame(parent, QStringLiteral("frame3"), Tr::tr("参数读取与写入"));
     auto *grid = new QGridLayout(frame);
     grid->setVerticalSpacing(3);
-    AddParamColumns(frame, grid, 1,
-                    {{"lblAlarm(9)", "校正系数", "txtVoltageA", "0"},
-                     {"lblAlarm(8)", "偏移量", "txtVoltageB", "0"},
-                     {"lblAlarm(7)", "电压最小值", "txtVoltageH", "0", "cmdReadV"},
-                     {"lblAlarm(6)", "电压最大值", "txtVoltageL", "0", "cmdReadV2"},
-                     {"lblAlarm(4)", "显示最小值", "txtDisplayH", "0"},
-                     {"lblAlarm(1)", "显示最大值", "txtDisplayL", "0"},
-                     {"lblAlarm(0)", "测点类型", "txtUnit", "0"}});
+    AddParamColumns(
+        frame, grid, 1,
+        {{"lblAlarm(9)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "校正系数"), "txtVoltageA", "0"},
+         {"lblAlarm(8)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "偏移量"), "txtVoltageB", "0"},
+         {"lblAlarm(7)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "电压最小值"), "txtVoltageH", "0",
+          "cmdReadV"},
+         {"lblAlarm(6)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "电压最大值"), "txtVoltageL", "0",
+          "cmdReadV2"},
+         {"lblAlarm(4)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "显示最小值"), "txtDisplayH", "0"},
+         {"lblAlarm(1)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "显示最大值"), "txtDisplayL", "0"},
+         {"lblAlarm(0)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "测点类型"), "txtUnit", "0"}});
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(Note(frame, QStringLiteral("Label14(4)"), QStringLiteral("值范围1000到60000")));
+    bottom->addWidget(Note(frame, QStringLiteral("Label14(4)"), Tr::tr("值范围1000到60000")));
     // The batch over all channels and its two boxes: kept, never shown.
     auto *device = Hidden(Box(frame, QStringLiteral("txtAlarmValue(2)"), QStringLiteral("1")));
     auto *channel = Hidden(Box(frame, QStringLiteral("txtAlarmValue(3)"), QStringLiteral("1")));
-    bottom->addWidget(Hidden(Label(frame, QStringLiteral("lblAlarm(3)"), QStringLiteral("设备地址"), device)));
+    bottom->addWidget(Hidden(Label(frame, QStringLiteral("lblAlarm(3)"), Tr::tr("设备地址"), device)));
     bottom->addWidget(device);
-    bottom->addWidget(Hidden(Label(frame, QStringLiteral("lblAlarm(2)"), QStringLiteral("通道"), channel)));
+    bottom->addWidget(Hidden(Label(frame, QStringLiteral("lblAlarm(2)"), Tr::tr("通道"), channel)));
     bottom->addWidget(channel);
-    bottom->addWidget(Hidden(Button(frame, QStringLiteral("cmdReadAll"), QStringLiteral("读所有参数"))));
-    bottom->addWidget(
-        Hidden(Button(frame, QStringLiteral("cmdSetAsOne"), QStringLiteral("所有通道设置成与通道1相同"))));
-    bottom->addWidget(Hidden(Button(frame, QStringLiteral("cmdWriteAll"), QStringLiteral("写入所有参数"))));
-    bottom->addLayout(ButtonRow(frame, {{QStringLiteral("cmdRead(1)"), QStringLiteral("读参数")},
-                                        {QStringLiteral("CmdWrite(1)"), QStringLiteral("写参数")},
-                                        {QStringLiteral("cmdReset(1)"), QStringLiteral("参数复位")}}),
+    bottom->addWidget(Hidden(Button(frame, QStringLiteral("cmdReadAll"), Tr::tr("读所有参数"))));
+    bottom->addWidget(Hidden(Button(frame, QStringLiteral("cmdSetAsOne"), Tr::tr("所有通道设置成与通道1相同"))));
+    bottom->addWidget(Hidden(Button(frame, QStringLiteral("cmdWriteAll"), Tr::tr("写入所有参数"))));
+    bottom->addLayout(ButtonRow(frame, {{QStringLiteral("cmdRead(1)"), Tr::tr("读参数")},
+                                        {QStringLiteral("CmdWrite(1)"), Tr::tr("写参数")},
+                                        {QStringLiteral("cmdReset(1)"), Tr::tr("参数复位")}}),
                       1);
     grid->addLayout(bottom, 2, 0, 1, 7);
     return frame;
@@ -270,35 +290,35 @@ QGroupBox *BuildParamFrame(QWidget *parent)
 
 QGroupBox *BuildSoftwareFrame(QWidget *parent)
 {
-    auto *frame = Frame(parent, QStringLiteral("Frame17"), QStringLiteral("软件设置"));
+    auto *frame = Frame(parent, QStringLiteral("Frame17"), Tr::tr("软件设置"));
     auto *column = new QVBoxLayout(frame);
     column->setSpacing(3);
     auto *row = new QHBoxLayout;
     const struct {
         const char *label, *caption, *box, *text;
-    } fields[] = {{"Label1", "默认操作设备地址", "txtDoADDress", "1"},
-                  {"Label5(3)", "通道1类型", "txtSensor1type", "3"},
-                  {"Label5(1)", "通道2类型", "txtSensor2type", "2"}};
+    } fields[] = {
+        {"Label1", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "默认操作设备地址"), "txtDoADDress", "1"},
+        {"Label5(3)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "通道1类型"), "txtSensor1type", "3"},
+        {"Label5(1)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "通道2类型"), "txtSensor2type", "2"}};
     for (const auto &f : fields) {
         auto *box = Box(frame, QString::fromLatin1(f.box), QString::fromLatin1(f.text));
         box->setFixedWidth(56);
-        row->addWidget(Label(frame, QString::fromLatin1(f.label), QString::fromUtf8(f.caption), box));
+        row->addWidget(Label(frame, QString::fromLatin1(f.label), Tr::tr(f.caption), box));
         row->addWidget(box);
         row->addSpacing(14);
     }
     // Never used: the channel count of a module.
     auto *channels = Hidden(Box(frame, QStringLiteral("txtChnnelNum"), QStringLiteral("1")));
-    row->addWidget(Hidden(Label(frame, QStringLiteral("Label12(4)"), QStringLiteral("通道数"), channels)));
+    row->addWidget(Hidden(Label(frame, QStringLiteral("Label12(4)"), Tr::tr("通道数"), channels)));
     row->addWidget(channels);
     row->addWidget(Hidden(Label(frame, QStringLiteral("Label12(6)"),
-                                QStringLiteral("每个模块包含通道数，温度模块从1-64个通道，温湿度为2个通道"))));
+                                Tr::tr("每个模块包含通道数，温度模块从1-64个通道，温湿度为2个通道"))));
     row->addStretch(1);
-    row->addWidget(Button(frame, QStringLiteral("cmdSaveSet"), QStringLiteral("保存设置")));
+    row->addWidget(Button(frame, QStringLiteral("cmdSaveSet"), Tr::tr("保存设置")));
     column->addLayout(row);
-    column->addWidget(
-        Note(frame, QStringLiteral("Label10"),
-             QStringLiteral("测点类型： 0-土壤温度 1-环境温度 2-环境湿度 3-土壤水分 4-光照度 5-二氧化碳 6-电压 "
-                            "7-电流 8-酸碱度 9-氨气 10-硫化氢 11-氧气 12-pm2.5 13-土壤温度PT100")));
+    column->addWidget(Note(frame, QStringLiteral("Label10"),
+                           Tr::tr("测点类型： 0-土壤温度 1-环境温度 2-环境湿度 3-土壤水分 4-光照度 5-二氧化碳 6-电压 "
+                                  "7-电流 8-酸碱度 9-氨气 10-硫化氢 11-氧气 12-pm2.5 13-土壤温度PT100")));
     return frame;
 }
 

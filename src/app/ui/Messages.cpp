@@ -1,6 +1,14 @@
 #include "Messages.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::Messages").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::Messages)
+};
+} // namespace
 
 namespace qd::ui {
 
@@ -14,7 +22,7 @@ MessageHandler &handler()
 
 QString AppTitle()
 {
-    return QStringLiteral("QD4715多功能记录仪-Arvencor");
+    return Tr::tr("QD4715多功能记录仪-Arvencor");
 }
 
 void SetMessageHandler(MessageHandler h)

@@ -5,8 +5,16 @@
 #include "WindowContext.h"
 #include "config/ParamDevice.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::ParamsPanel").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::ParamsPanel)
+};
+} // namespace
 
 namespace qd::ui {
 
@@ -74,7 +82,7 @@ void ParamsPanel::writeNow(int channel)
     QString error;
     const auto plan = PrepareParamWrite(channel, texts(channel), &error);
     if (!plan) {
-        ShowMessage(m_ctx.window, QStringLiteral("系统提示"), error, QMessageBox::Warning);
+        ShowMessage(m_ctx.window, Tr::tr("系统提示"), error, QMessageBox::Warning);
         return;
     }
     const auto station = ReadStation(m_ctx);

@@ -21,10 +21,17 @@
 #include <QTextCursor>
 #include <QUrl>
 
+namespace {
+// The texts of this file for the translations (context "qd::ui::ProcessingPanel").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::ProcessingPanel)
+};
+} // namespace
+
 namespace qd::ui {
 
 namespace {
-const QString Prompt = QStringLiteral("系统提示");
+const QString Prompt = Tr::tr("系统提示");
 // The listing is appended in batches; the window repaints between them.
 constexpr int RepaintEveryMs = 40;
 
@@ -41,7 +48,7 @@ void AppendPlain(QPlainTextEdit *box, QString text)
 
 QString ProcessingPanel::RecordLimitMessage()
 {
-    return QStringLiteral("“条数”中不是数字，处理已停止。请在“条数”中填入记录条数（0 表示全部处理）。");
+    return Tr::tr("“条数”中不是数字，处理已停止。请在“条数”中填入记录条数（0 表示全部处理）。");
 }
 
 ProcessingPanel::ProcessingPanel(WindowContext &ctx, QObject *parent)
@@ -69,9 +76,9 @@ int ProcessingPanel::beginRun(const RecordDecoder &decoder)
 {
     m_listing->clear();
     m_panel->show();
-    m_caption->setText(QStringLiteral("正在处理"));
+    m_caption->setText(Tr::tr("正在处理"));
     const int n = decoder.total();
-    m_total->setText(QStringLiteral("共%1条").arg(n));
+    m_total->setText(Tr::tr("共%1条").arg(n));
     m_counter->setText(QStringLiteral("1"));
     DownloadProgress::of(m_ctx.window)->begin(std::max(n, 0));
     emit runStarted();
@@ -90,7 +97,7 @@ void ProcessingPanel::endRun()
 void ProcessingPanel::showEmptySource()
 {
     endRun();
-    ShowMessage(m_ctx.window, Prompt, QStringLiteral("数据源为空，请先读取记录仪数据!"));
+    ShowMessage(m_ctx.window, Prompt, Tr::tr("数据源为空，请先读取记录仪数据!"));
 }
 
 ProcessingPanel::LoopEnd ProcessingPanel::listRecords(const RecordDecoder &decoder,
@@ -164,7 +171,7 @@ void ProcessingPanel::exportWorkbook()
     case WorkbookExport::Status::Ok:
         break;
     case WorkbookExport::Status::Locked:
-        ShowMessage(m_ctx.window, Prompt, QStringLiteral("EXCEL已打开"));
+        ShowMessage(m_ctx.window, Prompt, Tr::tr("EXCEL已打开"));
         QCoreApplication::processEvents();
         endRun();
         return;
@@ -173,7 +180,7 @@ void ProcessingPanel::exportWorkbook()
         endRun();
         const QString why = book.lastError();
         ShowMessage(m_ctx.window, Prompt,
-                    QStringLiteral("无法创建EXCEL数据表%1").arg(why.isEmpty() ? QString() : QStringLiteral("：") + why),
+                    Tr::tr("无法创建EXCEL数据表%1").arg(why.isEmpty() ? QString() : Tr::tr("：") + why),
                     QMessageBox::Warning);
         return;
     }
@@ -183,16 +190,15 @@ void ProcessingPanel::exportWorkbook()
     endRun();
     QString error;
     if (book.save(&error) != WorkbookExport::Status::Ok) {
-        ShowMessage(
-            m_ctx.window, Prompt,
-            QStringLiteral("EXCEL数据表未能保存%1").arg(error.isEmpty() ? QString() : QStringLiteral("：") + error),
-            QMessageBox::Warning);
+        ShowMessage(m_ctx.window, Prompt,
+                    Tr::tr("EXCEL数据表未能保存%1").arg(error.isEmpty() ? QString() : Tr::tr("：") + error),
+                    QMessageBox::Warning);
         return;
     }
     const QString path = QDir::toNativeSeparators(QFileInfo(book.path()).absoluteFilePath());
-    const bool open = AskYesNo(m_ctx.window, Prompt,
-                               QStringLiteral("EXCEL数据表已成功生成，文件所在位置为") + path +
-                                   QStringLiteral("\n\n是否打开文件所在的文件夹？"));
+    const bool open =
+        AskYesNo(m_ctx.window, Prompt,
+                 Tr::tr("EXCEL数据表已成功生成，文件所在位置为") + path + Tr::tr("\n\n是否打开文件所在的文件夹？"));
     if (open)
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(book.path()).absolutePath()));
     QCoreApplication::processEvents();

@@ -5,10 +5,18 @@
 #include "records/RecordMemory.h"
 #include "text/TextNumber.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::RecordBoxes").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::RecordBoxes)
+};
+} // namespace
 
 namespace qd::ui {
 
@@ -35,7 +43,7 @@ void AppendAtEnd(QPlainTextEdit *box, const QString &text)
 
 QString NotANumberText(const QString &boxCaption)
 {
-    return QStringLiteral("“%1”中不是数字，未发送。").arg(boxCaption);
+    return Tr::tr("“%1”中不是数字，未发送。").arg(boxCaption);
 }
 
 RecordBoxes::RecordBoxes(const WindowContext &ctx)
@@ -87,7 +95,7 @@ QString RecordBoxes::recordsKnownText() const
     const auto n = ReadWholeNumber(record->text());
     if (!n || *n < 0)
         return {};
-    return QStringLiteral("（共 %1 条）").arg(*n);
+    return Tr::tr("（共 %1 条）").arg(*n);
 }
 
 void RecordBoxes::showRecordInfo(const records::RecordInfo &info, int channelCount) const

@@ -9,12 +9,20 @@
 #include "text/TextNumber.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <algorithm>
 #include <limits>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::SettingsPanel").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::SettingsPanel)
+};
+} // namespace
 
 Q_LOGGING_CATEGORY(lcSettings, "qd.ui.settings")
 
@@ -56,7 +64,7 @@ bool SettingsPanel::load(QString *error)
     for (const QString &problem : {comm.problem, soft.problem}) {
         if (!problem.isEmpty()) {
             qCWarning(lcSettings) << problem;
-            ShowMessage(m_ctx.window, QStringLiteral("系统出错提示"), problem, QMessageBox::Warning);
+            ShowMessage(m_ctx.window, Tr::tr("系统出错提示"), problem, QMessageBox::Warning);
         }
     }
 
@@ -87,7 +95,7 @@ bool SettingsPanel::load(QString *error)
         choosePort(portIndex);
     } else {
         // The list keeps its text "COM4" although no port is open: say so.
-        setStatusLine(QStringLiteral("%1 中的串口号 %2 不在 COM1 到 COM25 之中，串口未打开；请选择串口。")
+        setStatusLine(Tr::tr("%1 中的串口号 %2 不在 COM1 到 COM25 之中，串口未打开；请选择串口。")
                           .arg(QString::fromLatin1(kCommFile))
                           .arg(comm.values.portNumber));
     }
@@ -161,7 +169,7 @@ void SettingsPanel::saveSerial()
         }
         if (!SaveCommSettings(m_ctx.programDir, s, &error)) {
             ShowMessage(m_ctx.window, QStringLiteral("System Information"),
-                        QStringLiteral("串口设置未能保存到 %1：%2").arg(QString::fromLatin1(kCommFile), error),
+                        Tr::tr("串口设置未能保存到 %1：%2").arg(QString::fromLatin1(kCommFile), error),
                         QMessageBox::Warning);
             return;
         }
@@ -181,15 +189,16 @@ void SettingsPanel::saveSoftware()
     const struct {
         QLineEdit *box;
         const char *caption;
-    } boxes[] = {{m_address, "默认操作设备地址"}, {m_sensor1, "通道1类型"}, {m_sensor2, "通道2类型"}};
+    } boxes[] = {{m_address, QT_TRANSLATE_NOOP("qd::ui::SettingsPanel", "默认操作设备地址")},
+                 {m_sensor1, QT_TRANSLATE_NOOP("qd::ui::SettingsPanel", "通道1类型")},
+                 {m_sensor2, QT_TRANSLATE_NOOP("qd::ui::SettingsPanel", "通道2类型")}};
     QStringList notNumbers;
     for (const auto &b : boxes)
         if (!ReadWholeNumber(b.box->text()))
-            notNumbers << QStringLiteral("“%1”").arg(QString::fromUtf8(b.caption));
+            notNumbers << QStringLiteral("“%1”").arg(Tr::tr(b.caption));
     if (!notNumbers.isEmpty()) {
-        ShowMessage(m_ctx.window, QStringLiteral("系统提示"),
-                    QStringLiteral("%1中没有数字，设置未保存").arg(notNumbers.join(QStringLiteral("、"))),
-                    QMessageBox::Warning);
+        ShowMessage(m_ctx.window, Tr::tr("系统提示"),
+                    Tr::tr("%1中没有数字，设置未保存").arg(notNumbers.join(Tr::tr("、"))), QMessageBox::Warning);
         return;
     }
     // The channel 2 type and the address are read back as 16-bit numbers at the next
@@ -198,34 +207,33 @@ void SettingsPanel::saveSoftware()
     for (const auto &b : {boxes[0], boxes[2]}) {
         const long long v = *ReadWholeNumber(b.box->text());
         if (v < std::numeric_limits<qint16>::min() || v > std::numeric_limits<qint16>::max())
-            tooLarge << QStringLiteral("“%1”").arg(QString::fromUtf8(b.caption));
+            tooLarge << QStringLiteral("“%1”").arg(Tr::tr(b.caption));
     }
     if (!tooLarge.isEmpty()) {
-        ShowMessage(
-            m_ctx.window, QStringLiteral("系统提示"),
-            QStringLiteral("%1中的数字超出 -32768 到 32767，设置未保存").arg(tooLarge.join(QStringLiteral("、"))),
-            QMessageBox::Warning);
+        ShowMessage(m_ctx.window, Tr::tr("系统提示"),
+                    Tr::tr("%1中的数字超出 -32768 到 32767，设置未保存").arg(tooLarge.join(Tr::tr("、"))),
+                    QMessageBox::Warning);
         return;
     }
 
     const double sensor1 = *ReadNumber(m_sensor1->text());
     const double sensor2 = *ReadNumber(m_sensor2->text());
     const double address = *ReadNumber(m_address->text());
-    const QString typeWarning = QStringLiteral("测点类型数最大为11， 请检查后再保存");
+    const QString typeWarning = Tr::tr("测点类型数最大为11， 请检查后再保存");
     if (sensor1 > 12)
         ShowMessage(m_ctx.window, AppTitle(), typeWarning);
     if (sensor2 > 12)
         ShowMessage(m_ctx.window, AppTitle(), typeWarning);
     if (address == 0 || address > 250)
-        ShowMessage(m_ctx.window, AppTitle(), QStringLiteral("设备地址最小值为1，最大为250，请检查后再保存"));
+        ShowMessage(m_ctx.window, AppTitle(), Tr::tr("设备地址最小值为1，最大为250，请检查后再保存"));
 
     const long long whole1 = *ReadWholeNumber(m_sensor1->text());
     const long long whole2 = *ReadWholeNumber(m_sensor2->text());
     const long long wholeAddress = *ReadWholeNumber(m_address->text());
     QString error;
     if (!SaveSoftwareSettings(m_ctx.programDir, whole1, whole2, wholeAddress, &error)) {
-        ShowMessage(m_ctx.window, QStringLiteral("系统出错提示"),
-                    QStringLiteral("软件设置未能保存到 %1：%2").arg(QString::fromLatin1(kSoftwareFile), error),
+        ShowMessage(m_ctx.window, Tr::tr("系统出错提示"),
+                    Tr::tr("软件设置未能保存到 %1：%2").arg(QString::fromLatin1(kSoftwareFile), error),
                     QMessageBox::Warning);
         return;
     }
@@ -233,7 +241,7 @@ void SettingsPanel::saveSoftware()
     m_ctx.state->sensor2Type = double(whole2);
     m_ctx.control<QLineEdit>(QStringLiteral("txtStationID"))->setText(QString::number(wholeAddress));
     applyTitles();
-    ShowMessage(m_ctx.window, QStringLiteral("系统提示"), QStringLiteral("设备初始设置保存成功"));
+    ShowMessage(m_ctx.window, Tr::tr("系统提示"), Tr::tr("设备初始设置保存成功"));
 }
 
 void SettingsPanel::showLineFormat(const LineFormat &format)
@@ -293,7 +301,7 @@ void SettingsPanel::showPortDevice()
 #ifndef Q_OS_WIN
     const SerialPort *port = m_ctx.link->port();
     const QString device = port->deviceName();
-    const QString shown = device.isEmpty() ? QStringLiteral("（无设备）") : device;
+    const QString shown = device.isEmpty() ? Tr::tr("（无设备）") : device;
     m_device->setText(shown);
     m_port->setToolTip(QStringLiteral("COM%1 = %2").arg(port->portNumber()).arg(shown));
 #endif

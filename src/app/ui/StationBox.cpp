@@ -4,13 +4,21 @@
 #include "WindowContext.h"
 #include "text/TextNumber.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::StationBox").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::StationBox)
+};
+} // namespace
 
 namespace qd::ui {
 
 QString StationBoxMessage()
 {
-    return QStringLiteral("“设备地址”必须是 0 到 255 之间的数字，未发送");
+    return Tr::tr("“设备地址”必须是 0 到 255 之间的数字，未发送");
 }
 
 std::optional<int> ParseStation(const QString &text)
@@ -25,7 +33,7 @@ std::optional<int> ReadStation(const WindowContext &ctx, bool quiet)
 {
     const auto station = ParseStation(ctx.control<QLineEdit>(QStringLiteral("txtStationID"))->text());
     if (!station && !quiet)
-        ShowMessage(ctx.window, QStringLiteral("系统提示"), StationBoxMessage(), QMessageBox::Warning);
+        ShowMessage(ctx.window, Tr::tr("系统提示"), StationBoxMessage(), QMessageBox::Warning);
     return station;
 }
 

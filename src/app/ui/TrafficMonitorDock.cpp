@@ -6,6 +6,7 @@
 #include "diag/TrafficLog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,10 +16,17 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace {
+// The texts of this file for the translations (context "qd::ui::TrafficMonitorDock").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::TrafficMonitorDock)
+};
+} // namespace
+
 namespace qd::ui {
 
 TrafficMonitorDock::TrafficMonitorDock(Link *link, diag::LinkStats *stats, QWidget *parent)
-    : QDockWidget(QStringLiteral("通信监视"), parent), m_link(link), m_stats(stats), m_log(new diag::TrafficLog(this)),
+    : QDockWidget(Tr::tr("通信监视"), parent), m_link(link), m_stats(stats), m_log(new diag::TrafficLog(this)),
       m_model(new TrafficMonitorModel(m_log, this))
 {
     setObjectName(QStringLiteral("dockTrafficMonitor"));
@@ -27,16 +35,16 @@ TrafficMonitorDock::TrafficMonitorDock(Link *link, diag::LinkStats *stats, QWidg
     column->setContentsMargins(4, 2, 4, 2);
 
     auto *tools = new QHBoxLayout;
-    m_pause = new QPushButton(QStringLiteral("暂停"), body);
+    m_pause = new QPushButton(Tr::tr("暂停"), body);
     m_pause->setObjectName(QStringLiteral("cmdMonitorPause"));
     m_pause->setCheckable(true);
-    auto *clear = new QPushButton(QStringLiteral("清除"), body);
+    auto *clear = new QPushButton(Tr::tr("清除"), body);
     clear->setObjectName(QStringLiteral("cmdMonitorClear"));
-    m_errorsOnly = new QCheckBox(QStringLiteral("只看错误"), body);
+    m_errorsOnly = new QCheckBox(Tr::tr("只看错误"), body);
     m_errorsOnly->setObjectName(QStringLiteral("chkMonitorErrors"));
-    auto *save = new QPushButton(QStringLiteral("保存…"), body);
+    auto *save = new QPushButton(Tr::tr("保存…"), body);
     save->setObjectName(QStringLiteral("cmdMonitorSave"));
-    save->setToolTip(QStringLiteral("保存为文本（.txt）或 CSV（.csv）"));
+    save->setToolTip(Tr::tr("保存为文本（.txt）或 CSV（.csv）"));
     tools->addWidget(m_pause);
     tools->addWidget(clear);
     tools->addWidget(m_errorsOnly);
@@ -58,7 +66,7 @@ TrafficMonitorDock::TrafficMonitorDock(Link *link, diag::LinkStats *stats, QWidg
     m_view->setFont(mono);
     const QFontMetrics metrics(mono);
     m_view->setColumnWidth(TrafficMonitorModel::Time, metrics.horizontalAdvance(QStringLiteral("00:00:00.000")) + 14);
-    m_view->setColumnWidth(TrafficMonitorModel::Direction, metrics.horizontalAdvance(QStringLiteral("收 ←")) + 14);
+    m_view->setColumnWidth(TrafficMonitorModel::Direction, metrics.horizontalAdvance(Tr::tr("收 ←")) + 14);
     m_view->setColumnWidth(TrafficMonitorModel::Hex,
                            metrics.horizontalAdvance(QStringLiteral("00 00 00 00 00 00 00 00 00")) + 14);
     column->addWidget(m_view, 1);
@@ -76,7 +84,7 @@ TrafficMonitorDock::TrafficMonitorDock(Link *link, diag::LinkStats *stats, QWidg
 
     connect(m_pause, &QPushButton::toggled, this, [this](bool paused) {
         m_log->setPaused(paused);
-        m_pause->setText(paused ? QStringLiteral("继续") : QStringLiteral("暂停"));
+        m_pause->setText(paused ? Tr::tr("继续") : Tr::tr("暂停"));
     });
     connect(clear, &QPushButton::clicked, m_log, &diag::TrafficLog::clear);
     connect(m_errorsOnly, &QCheckBox::toggled, m_model, &TrafficMonitorModel::setErrorsOnly);
@@ -130,13 +138,13 @@ bool TrafficMonitorDock::saveTo(const QString &path, QString *error)
 
 void TrafficMonitorDock::save()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("保存通信记录"), QString(),
-                                                      QStringLiteral("文本 (*.txt);;CSV (*.csv)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, Tr::tr("保存通信记录"), QString(), Tr::tr("文本 (*.txt);;CSV (*.csv)"));
     if (path.isEmpty())
         return;
     QString error;
     if (!saveTo(path, &error))
-        ShowMessage(this, QStringLiteral("系统出错提示"), QStringLiteral("通信记录未能保存到 %1：%2").arg(path, error),
+        ShowMessage(this, Tr::tr("系统出错提示"), Tr::tr("通信记录未能保存到 %1：%2").arg(path, error),
                     QMessageBox::Warning);
 }
 

@@ -2,6 +2,14 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::TrafficMonitorModel").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::TrafficMonitorModel)
+};
+} // namespace
 
 namespace qd::ui {
 
@@ -64,7 +72,7 @@ QVariant TrafficMonitorModel::data(const QModelIndex &index, int role) const
     if (role == Qt::ForegroundRole && e.meaning.bad())
         return QBrush(QColor(0xE0, 0, 0));
     if (role == Qt::ToolTipRole)
-        return e.replyMs >= 0 ? QStringLiteral("%1\n应答时间 %2 ms").arg(e.meaning.text).arg(e.replyMs, 0, 'f', 1)
+        return e.replyMs >= 0 ? Tr::tr("%1\n应答时间 %2 ms").arg(e.meaning.text).arg(e.replyMs, 0, 'f', 1)
                               : e.meaning.text;
     if (role != Qt::DisplayRole)
         return {};
@@ -72,9 +80,9 @@ QVariant TrafficMonitorModel::data(const QModelIndex &index, int role) const
     case Time:
         return diag::TimeText(e.atMs);
     case Direction:
-        return e.direction == diag::Direction::Sent ? QStringLiteral("发 →") : QStringLiteral("收 ←");
+        return e.direction == diag::Direction::Sent ? Tr::tr("发 →") : Tr::tr("收 ←");
     case Hex:
-        return e.bytes.isEmpty() ? QStringLiteral("（无）") : QString::fromLatin1(e.bytes.toHex(' ').toUpper());
+        return e.bytes.isEmpty() ? Tr::tr("（无）") : QString::fromLatin1(e.bytes.toHex(' ').toUpper());
     case Meaning:
         return e.meaning.text;
     default:
@@ -88,13 +96,13 @@ QVariant TrafficMonitorModel::headerData(int section, Qt::Orientation orientatio
         return {};
     switch (section) {
     case Time:
-        return QStringLiteral("时间");
+        return Tr::tr("时间");
     case Direction:
-        return QStringLiteral("方向");
+        return Tr::tr("方向");
     case Hex:
-        return QStringLiteral("帧（十六进制）");
+        return Tr::tr("帧（十六进制）");
     case Meaning:
-        return QStringLiteral("含义");
+        return Tr::tr("含义");
     default:
         return {};
     }

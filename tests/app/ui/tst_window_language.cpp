@@ -1,0 +1,217 @@
+// The window under the English translation: captions of the tabs in English, a message
+// box in English, no Chinese left on the live and settings tabs, and every caption wide
+// enough for its button or label in both languages.
+#include "TestPort.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/Messages.h"
+#include "appinfo/Language.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <memory>
+
+using qd::ui::MainWindow;
+
+class TestWindowLanguage : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void englishCaptions_data();
+    void englishCaptions();
+    void englishMessages();
+    void noChineseOnTranslatedTabs();
+    void captionsFit_data();
+    void captionsFit();
+
+private:
+    // A loaded window in the language ("" for none installed), shown on the offscreen screen.
+    MainWindow *open(const QString &language);
+    QWidget *control(const QString &name) const { return m_window->findChild<QWidget *>(name); }
+    // The tab pages of SSTab1 whose texts the translation covers: "实时采集" and "仪器设置".
+    QList<QWidget *> translatedPages() const;
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<MainWindow> m_window;
+    QList<qd::ui::Message> m_messages;
+};
+
+MainWindow *TestWindowLanguage::open(const QString &language)
+{
+    if (!language.isEmpty() && !qd::InstallLanguage(language))
+        return nullptr;
+    qd::ui::SetMessageHandler([this](const qd::ui::Message &m) {
+        m_messages << m;
+        return false;
+    });
+    for (const auto &[name, line] : {std::pair{"comm.set", "4,9600\r\n"}, {"ModSet.set", "0,2,1\r\n"}}) {
+        QFile f(m_dir.filePath(QLatin1String(name)));
+        if (!f.open(QIODevice::WriteOnly))
+            return nullptr;
+        f.write(line);
+    }
+    qd::ui::MainWindowOptions options;
+    options.programDir = m_dir.path();
+    options.makePort = [](QObject *parent) { return new TestPort(parent); };
+    m_window = std::make_unique<MainWindow>(options);
+    if (!m_window->load())
+        return nullptr;
+    m_window->show();
+    return QTest::qWaitForWindowExposed(m_window.get()) ? m_window.get() : nullptr;
+}
+
+QList<QWidget *> TestWindowLanguage::translatedPages() const
+{
+    auto *tabs = m_window->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+    return {tabs->widget(0), tabs->widget(1)};
+}
+
+void TestWindowLanguage::cleanup()
+{
+    m_window.reset();
+    qd::ui::SetMessageHandler({});
+    m_messages.clear();
+    for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}
+
+void TestWindowLanguage::englishCaptions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("chinese");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("live: request label") << "Label8(0)"
+                                         << "设备地址"
+                                         << "Device address";
+    QTest::newRow("live: button") << "comDoOnce"
+                                  << "单次"
+                                  << "Once";
+    QTest::newRow("live: channel title from ModSet.set") << "lblValue(0)"
+                                                         << "土壤温度"
+                                                         << "Soil temperature";
+    QTest::newRow("settings: frame") << "Frame5"
+                                     << "串口设置"
+                                     << "Serial port";
+    QTest::newRow("settings: clock button") << "cmdTimeRead"
+                                            << "读时钟"
+                                            << "Read";
+    QTest::newRow("settings: clock unit") << "lblTime(6)"
+                                          << "年"
+                                          << "Y";
+    QTest::newRow("settings: parameter heading") << "lblAlarm(12)"
+                                                 << "校正系数"
+                                                 << "Factor";
+    QTest::newRow("command status") << "Label7(0)"
+                                    << "发送命令"
+                                    << "Sent";
+}
+
+void TestWindowLanguage::englishCaptions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, chinese);
+    QFETCH(QString, english);
+    const auto caption = [this](const QString &n) {
+        QWidget *w = control(n);
+        if (auto *l = qobject_cast<QLabel *>(w))
+            return l->text();
+        if (auto *b = qobject_cast<QPushButton *>(w))
+            return b->text();
+        if (auto *g = qobject_cast<QGroupBox *>(w))
+            return g->title();
+        return QStringLiteral("(no control %1)").arg(n);
+    };
+    QVERIFY(open(QString()));
+    QCOMPARE(caption(name), chinese);
+    cleanup();
+    QVERIFY(open(QStringLiteral("en")));
+    QCOMPARE(caption(name), english);
+    auto *tabs = m_window->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Real-time"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Instrument settings"));
+}
+
+void TestWindowLanguage::englishMessages()
+{
+    QVERIFY(open(QStringLiteral("en")));
+    qobject_cast<QLineEdit *>(control(QStringLiteral("txtSensor1type")))->setText(QStringLiteral("14"));
+    QTest::mouseClick(qobject_cast<QPushButton *>(control(QStringLiteral("cmdSaveSet"))), Qt::LeftButton);
+    QCOMPARE(m_messages.size(), 2);
+    QCOMPARE(m_messages[0].text, QStringLiteral("The largest type is 11; check before saving"));
+    QCOMPARE(m_messages[0].title, QStringLiteral("QD4715 multi-function recorder - Arvencor"));
+    QCOMPARE(m_messages[1].text, QStringLiteral("Device settings saved"));
+    QCOMPARE(m_messages[1].title, QStringLiteral("System prompt"));
+}
+
+void TestWindowLanguage::noChineseOnTranslatedTabs()
+{
+    QVERIFY(open(QStringLiteral("en")));
+    static const QRegularExpression chinese(
+        QStringLiteral("[\\x{3000}-\\x{303f}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    QList<QWidget *> roots = translatedPages();
+    roots << control(QStringLiteral("Frame1"));
+    for (QWidget *root : roots) {
+        QList<QWidget *> widgets = root->findChildren<QWidget *>();
+        widgets << root;
+        for (QWidget *w : widgets) {
+            QStringList texts{w->toolTip()};
+            if (auto *l = qobject_cast<QLabel *>(w))
+                texts << l->text();
+            if (auto *b = qobject_cast<QPushButton *>(w))
+                texts << b->text();
+            if (auto *g = qobject_cast<QGroupBox *>(w))
+                texts << g->title();
+            for (const QString &t : texts)
+                QVERIFY2(!t.contains(chinese), qPrintable(QStringLiteral("%1: %2").arg(w->objectName(), t)));
+        }
+    }
+}
+
+void TestWindowLanguage::captionsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("recorder's texts") << QString();
+    QTest::newRow("en") << "en";
+}
+
+void TestWindowLanguage::captionsFit()
+{
+    QFETCH(QString, language);
+    QVERIFY(open(language));
+    auto *tabs = m_window->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+    for (QWidget *page : translatedPages()) {
+        tabs->setCurrentWidget(page);
+        QCoreApplication::processEvents();
+        for (auto *b : page->findChildren<QPushButton *>()) {
+            if (!b->isVisible())
+                continue;
+            // The text plus the button's own margins.
+            const int needed = b->fontMetrics().horizontalAdvance(b->text()) + 6;
+            QVERIFY2(
+                b->width() >= needed,
+                qPrintable(
+                    QStringLiteral("%1 \"%2\": %3 < %4").arg(b->objectName(), b->text()).arg(b->width()).arg(needed)));
+        }
+        for (auto *l : page->findChildren<QLabel *>()) {
+            if (!l->isVisible() || l->wordWrap() || l->text().isEmpty())
+                continue;
+            const int needed = l->fontMetrics().horizontalAdvance(l->text());
+            QVERIFY2(
+                l->width() >= needed,
+                qPrintable(
+                    QStringLiteral("%1 \"%2\": %3 < %4").arg(l->objectName(), l->text()).arg(l->width()).arg(needed)));
+        }
+    }
+}
+
+QTEST_MAIN(TestWindowLanguage)
+#include "tst_window_language.moc"

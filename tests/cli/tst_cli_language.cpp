@@ -1,0 +1,104 @@
+// qd4715-cli speaks one language per run: English by default and with --lang en (its own
+// texts and the recorder's Chinese core messages through the English translation), the
+// recorder's Chinese with --lang zh_CN or a language.set of zh_CN (its own texts through
+// the Chinese translation).
+#include "CliRunner.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
+
+class TestCliLanguage : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void oneLanguagePerRun_data();
+    void oneLanguagePerRun();
+};
+
+void TestCliLanguage::initTestCase()
+{
+    if (BinDir().isEmpty() || !QFileInfo(CliPath()).isExecutable())
+        QSKIP("qd4715-cli not found: set QD4715_BIN_DIR to the folder of the built executables");
+}
+
+void TestCliLanguage::oneLanguagePerRun_data()
+{
+    QTest::addColumn<QByteArray>("languageSet"); // empty: no language.set
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("locale"); // empty: the test's own
+    // Three stored records keep the download short.
+    const QStringList download{"--simulate", "--fast", "--sim-memory", "mem.bin",
+                               "download",   "--xls",  "--listing",    "l.txt"};
+    const QStringList noPort{"--port", "/nonexistent/ttyQD", "info"}; // the port-open wording
+    const QStringList en{"--lang", "en"};
+    const QStringList zh{"--lang", "zh_CN"};
+
+    QTest::newRow("default: usage error")
+        << QByteArray() << QStringList{"archive"} << 2 << "archive needs one of: recorders" << true << QString();
+    QTest::newRow("default: download") << QByteArray() << download << 0 << "Excel workbook written: " << true
+                                       << QString();
+    QTest::newRow("en: option error") << QByteArray() << en + QStringList{"--bogus"} << 2
+                                      << " (qd4715-cli --help shows the usage)" << true << QString();
+    QTest::newRow("en: no such port") << QByteArray() << en + noPort << 2
+                                      << "Port /nonexistent/ttyQD not open: device not found" << true << QString();
+    QTest::newRow("en: help") << QByteArray() << en + QStringList{"--help"} << 0 << "COMMAND" << true << QString();
+    QTest::newRow("language.set zh_CN, --lang en wins")
+        << QByteArray("zh_CN") << en + download << 0 << "Excel workbook written: " << true << QString();
+
+    QTest::newRow("zh_CN: usage error") << QByteArray() << zh + QStringList{"archive"} << 2
+                                        << "archive 须跟以下之一：recorders" << false << QString();
+    QTest::newRow("zh_CN: download") << QByteArray() << zh + download << 0 << "EXCEL数据表已成功生成，文件所在位置为"
+                                     << false << QString();
+    QTest::newRow("zh_CN: option error") << QByteArray() << zh + QStringList{"--bogus"} << 2
+                                         << "（qd4715-cli --help 显示用法）" << false << QString();
+    QTest::newRow("zh_CN: no such port") << QByteArray() << zh + noPort << 2
+                                         << "串口 /nonexistent/ttyQD 未打开：设备不存在" << false << QString();
+    QTest::newRow("system: a Chinese locale") << QByteArray() << QStringList{"--lang", "system", "archive"} << 2
+                                              << "archive 须跟以下之一" << false << "zh_CN.UTF-8";
+    QTest::newRow("system: a locale without a translation")
+        << QByteArray() << QStringList{"--lang", "system", "archive"} << 2 << "archive needs one of" << true
+        << "de_DE.UTF-8";
+    QTest::newRow("language.set zh_CN: download")
+        << QByteArray("zh_CN") << download << 0 << "EXCEL数据表已成功生成，文件所在位置为" << false << QString();
+}
+
+void TestCliLanguage::oneLanguagePerRun()
+{
+    QFETCH(QByteArray, languageSet);
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    QFETCH(bool, english);
+    QFETCH(QString, locale);
+    CliRunner cli;
+    QVERIFY(cli.valid());
+    if (!locale.isEmpty()) {
+        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+            cli.environment().insert(QLatin1String(name), locale);
+        cli.environment().remove(QStringLiteral("LANGUAGE"));
+    }
+    if (!languageSet.isEmpty())
+        cli.chooseLanguage(languageSet);
+    cli.writeFile(QStringLiteral("mem.bin"),
+                  QByteArray::fromHex("5B5D241231083000 09C403E8 5B5D241231083500 09C603E9 5B5D241231084000 09C803EA"));
+    const CliRun r = cli.run(args);
+    QVERIFY2(r.finished, "qd4715-cli did not finish");
+    QCOMPARE(r.exitCode, exitCode);
+    // Frames and the listing are data; the messages are what the operator reads.
+    const QString printed = r.out + r.err;
+    QVERIFY2(printed.contains(says), qPrintable(printed));
+    if (!english)
+        return;
+    static const QRegularExpression chinese(
+        QStringLiteral("[\\x{3000}-\\x{303f}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    if (args.contains(QStringLiteral("--help")))
+        QEXPECT_FAIL("en: help", "the usage text still names the window's Chinese buttons", Continue);
+    QVERIFY2(!printed.contains(chinese), qPrintable(printed));
+}
+
+QTEST_GUILESS_MAIN(TestCliLanguage)
+#include "tst_cli_language.moc"
