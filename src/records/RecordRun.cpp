@@ -239,9 +239,12 @@ void RecordRun::startLoop(const RunPlan &plan)
     const bool first = !m_result.loopStarted;
     m_result.loopStarted = true;
     m_result.planned += int(plan.blocks.size());
-    m_loopStartNs = ClockNowNs();
-    if (first)
+    // Progress and time left count the whole run, across its continuations.
+    const int before = int(m_result.blocks.size());
+    if (first) {
+        m_loopStartNs = ClockNowNs();
         emit loopStarting(m_result.planned);
+    }
 
     BlockDownload *download =
         makeDownload(plan.pointer ? plan.pointer : m_setup.pointer, m_setup.pauseMs, LineScheduler::Origin::Button);
@@ -255,7 +258,8 @@ void RecordRun::startLoop(const RunPlan &plan)
                 m_result.raw += text;
                 emit blockRead(read, QString());
             });
-    connect(download, &BlockDownload::progress, this, &RecordRun::step);
+    connect(download, &BlockDownload::progress, this,
+            [this, before](int done, int) { step(before + done, m_result.planned); });
     connect(download, &BlockDownload::finished, this, [this, download](const DownloadResult &r) {
         m_result.download = r;
         const RunEnd end = EndOf(r.end);

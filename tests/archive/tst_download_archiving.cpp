@@ -125,8 +125,17 @@ void TestDownloadArchiving::clearedMemoryReadsAllAgain()
     // Cleared and refilled past the archive's end: only the comparison can tell.
     rig.recorder.loadDemoRecords(420, QDateTime::currentDateTime().addDays(30));
     rig.blockRequests = 0;
-    Visit v = NewRecordsVisit(rig, archive);
+    QList<std::pair<int, int>> progress;
+    Visit v = NewRecordsVisit(rig, archive, [&](RecordRun &run) {
+        QObject::connect(&run, &RecordRun::progress, &run, [&](int done, int total, qint64) {
+            progress.append({done, total});
+        });
+    });
     QVERIFY2(v.reason.contains(QStringLiteral("读取全部记录")), qPrintable(v.reason));
+    // Progress counts the whole run: the compared blocks, then everything.
+    QCOMPARE(progress.last(), std::make_pair(2 + FullLoopBlocks(5040), 2 + FullLoopBlocks(5040)));
+    for (int i = 1; i < progress.size(); ++i)
+        QVERIFY(progress[i].first >= progress[i - 1].first);
     QCOMPARE(v.result.end, RunEnd::Completed);
     QCOMPARE(v.download.blocks.size(), FullLoopBlocks(5040)); // the compared blocks are not archived twice
     QCOMPARE(v.download.blocks.first().start, 0);

@@ -113,8 +113,12 @@ RecordRun *RecordsPanel::makeRun(RunMode mode, RunSetup setup)
 {
     auto *run = new RecordRun(mode, std::move(setup), this);
     connect(run, &RecordRun::fileProblem, this, &RecordsPanel::reportFileProblem);
-    connect(run, &RecordRun::progress, this,
-            [this](int done, int, qint64 msLeft) { DownloadProgress::of(m_ctx.window)->step(done, msLeft); });
+    connect(run, &RecordRun::progress, this, [this](int done, int total, qint64 msLeft) {
+        // A new-records-only run learns its total as it goes.
+        DownloadProgress *progress = DownloadProgress::of(m_ctx.window);
+        progress->setTotal(total);
+        progress->step(done, msLeft);
+    });
     return run;
 }
 
