@@ -115,6 +115,15 @@ void TestWindowLanguage::englishCaptions_data()
     QTest::newRow("settings: parameter heading") << "lblAlarm(12)"
                                                  << "校正系数"
                                                  << "Factor";
+    QTest::newRow("records: button") << "cmdPoint"
+                                     << "读记录信息"
+                                     << "Read record info";
+    QTest::newRow("records: frame") << "Frame14"
+                                    << "有效记录总数（及指针）"
+                                    << "Valid records (and pointer)";
+    QTest::newRow("history: button") << "cmdHistoryQuery"
+                                     << "查询"
+                                     << "Query";
     QTest::newRow("command status") << "Label7(0)"
                                     << "发送命令"
                                     << "Sent";
