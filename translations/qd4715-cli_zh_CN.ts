@@ -16,14 +16,6 @@
         <translation>存档中还没有记录仪</translation>
     </message>
     <message>
-        <source>--recorder R is needed: the number or name from &quot;archive recorders&quot;</source>
-        <translation>需要 --recorder R：“archive recorders”列出的编号或名称</translation>
-    </message>
-    <message>
-        <source>the archive has no recorder &quot;%1&quot; (see &quot;archive recorders&quot;)</source>
-        <translation>存档中没有记录仪“%1”（见“archive recorders”）</translation>
-    </message>
-    <message>
         <source>--%1 needs a date such as 2025-03-01 or &quot;2025-03-01 08:30&quot;, not &quot;%2&quot;</source>
         <translation>--%1 须为日期，如 2025-03-01 或“2025-03-01 08:30”，而不是“%2”</translation>
     </message>
@@ -88,6 +80,22 @@ records without a valid time: %8</source>
     <message>
         <source>password kept for %1</source>
         <translation>已保存 %1 的密码</translation>
+    </message>
+    <message>
+        <source>--recorder R is needed: the number or name from &quot;archive recorders&quot;</source>
+        <translation>需要 --recorder R：“archive recorders”列出的编号或名称</translation>
+    </message>
+    <message>
+        <source>the archive has no recorder &quot;%1&quot; (see &quot;archive recorders&quot;)</source>
+        <translation>存档中没有记录仪“%1”（见“archive recorders”）</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>未通过</translation>
     </message>
 </context>
 <context>
@@ -155,16 +163,294 @@ records without a valid time: %8</source>
         <source>chart of %1 records written to %2</source>
         <translation>%1 条记录的曲线已写入 %2</translation>
     </message>
+    <message>
+        <source>chart --archive takes no RAWFILE</source>
+        <translation>chart --archive 不带 RAWFILE</translation>
+    </message>
+    <message>
+        <source>--records is for a RAWFILE; with --archive --from and --to choose the records</source>
+        <translation>--records 用于 RAWFILE；使用 --archive 时由 --from 和 --to 选择记录</translation>
+    </message>
+    <message>
+        <source>the archive holds no records of %1 between %2 and %3</source>
+        <translation>存档中没有 %1 在 %2 与 %3 之间的记录</translation>
+    </message>
+    <message>
+        <source>the first</source>
+        <translation>第一条</translation>
+    </message>
+    <message>
+        <source>the last</source>
+        <translation>最后一条</translation>
+    </message>
+    <message>
+        <source>--recorder chooses a recorder of the archive: give --archive too</source>
+        <translation>--recorder 选择存档中的记录仪：还须给出 --archive</translation>
+    </message>
+</context>
+<context>
+    <name>qd::cli::CommandLine</name>
+    <message>
+        <source>--port needs COMn or a device path</source>
+        <translation>--port 须为 COMn 或设备路径</translation>
+    </message>
+    <message>
+        <source>--baud needs a baud rate such as 9600, not &quot;%1&quot;</source>
+        <translation>--baud 须为波特率，如 9600，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>--station needs a device address from 0 to 255, not &quot;%1&quot;</source>
+        <translation>--station 须为 0 到 255 的设备地址，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>--data-dir needs a folder</source>
+        <translation>--data-dir 须为文件夹</translation>
+    </message>
+    <message>
+        <source>--sim-baud needs a baud rate such as 19200, not &quot;%1&quot;</source>
+        <translation>--sim-baud 须为波特率，如 19200，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>--wait needs whole seconds from 0 to 86400, not &quot;%1&quot;</source>
+        <translation>--wait 须为 0 到 86400 的整秒数，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>--sim-fault, --sim-memory, --sim-stations and --sim-baud need --simulate</source>
+        <translation>--sim-fault、--sim-memory、--sim-stations 和 --sim-baud 需要 --simulate</translation>
+    </message>
+    <message>
+        <source>a command is needed before &quot;--&quot;</source>
+        <translation>“--”之前须有命令</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (before the command)</source>
+        <translation>未知选项 %1（在命令之前）</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>未给出命令</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>未知命令“%1”</translation>
+    </message>
+    <message>
+        <source>option --%1 given twice</source>
+        <translation>选项 --%1 给出了两次</translation>
+    </message>
+    <message>
+        <source>Usage: qd4715-cli [global options] COMMAND [options]
+
+The QD4715 recorder&apos;s work without a window: the same exchanges as the window&apos;s buttons.
+
+Global options:
+  --port COMn|DEVICE  serial port (default: the port of comm.set); a COM number is mapped
+                      to a device through ports.set or the serial devices present
+  --baud N            baud rate (default: comm.set)
+  --station N         device address (default: the address in ModSet.set)
+  --data-dir DIR      the program&apos;s folder (settings, accounts, page.txt, data/)
+  --simulate          talk to the built-in simulated recorder
+  --fast              end each wait as soon as a complete reply is in
+  --json              one JSON object per result on standard output
+  --sim-fault WORDS   faults of the simulated recorder: silent, exception, badcrc, short,
+                      slow:MS, drop:K (comma separated)
+  --sim-memory FILE   the simulated recorder&apos;s record memory from a file of raw bytes
+  --sim-stations LIST several simulated recorders on the line (e.g. 2,7)
+  --sim-baud N        the simulated recorders&apos; own rate; at another they do not answer
+  --stats             after the command, the link statistics on standard error
+  --unattended        never ask on the terminal (for a timer): the login comes from
+                      QD4715_USER and QD4715_PASSWORD or the remembered login, else
+                      exit 3; clear-count and clear-pointer need --yes
+  --wait SECONDS      wait up to SECONDS for a serial port that another run of
+                      qd4715-cli holds (default 0: exit 4 at once)
+  --lang LANG         the language of the texts: en, zh_CN (the recorder&apos;s own) or
+                      system (default: language.set, else en)
+  --version           the program&apos;s version and the Qt it runs on
+  --help              this text
+
+Commands:
+  info                          record count, pointer and pages
+  clock [--set-now | --set &quot;YYYY-MM-DD hh:mm:ss&quot;]
+                                read the recorder&apos;s clock, or write it
+  interval [SECONDS]            read the recording interval, or write it
+  params CHANNEL [--set A,B,VMIN,VMAX,DMIN,DMAX,TYPE]
+                                read channel 1 or 2&apos;s parameters, or write them
+  live [--count N] [--period MS]
+                                live values, one line per read (default: 1 read,
+                                1000 ms apart; --count 0 reads until Ctrl-C)
+  manual-record                 make the recorder store one record now
+  clear-count [--yes]           clear the record count
+  clear-pointer [--yes]         clear the record pointer
+                                both end the stored records: they ask on a terminal;
+                                without a terminal they need --yes
+  download [--new] [--raw FILE] [--listing FILE] [--xls | --xls-out FILE]
+                                read all records (counters, pages, decoding) and keep
+                                them in the record archive:
+                                --new           only the records the archive does not
+                                                hold yet (says why when it reads all)
+                                --raw FILE      the raw text (the data-source box)
+                                --listing FILE  the listing (else on standard output)
+                                --xls           the workbook in DIR/data
+                                --xls-out FILE  the workbook at FILE
+                                with --new the files hold the new records only
+                                Ctrl-C stops after the current block, keeps and
+                                archives what was read; a second Ctrl-C ends at once;
+                                one line per run goes to DIR/download.log
+  decode RAWFILE [--records N]  the listing of a raw text on standard output
+                                (--records N: the first N records; 0: all)
+  export RAWFILE [--records N] [--out FILE]
+                                the workbook of a raw text (in DIR/data, or FILE)
+  chart RAWFILE --out FILE.png|svg|pdf [--from TIME] [--to TIME] [--width W]
+        [--height H] [--records N]
+                                a chart of the records (the window&apos;s chart; titles
+                                from ModSet.set, alarm limits from limits.set);
+                                TIME &quot;YYYY-MM-DD hh:mm[:ss]&quot; or a day YYYY-MM-DD;
+                                size default 1200 x 700; needs no display
+  chart --archive [--recorder R] [--from TIME] [--to TIME] --out FILE.png|svg|pdf
+        [--width W] [--height H]
+                                the same chart of the record archive: the records of
+                                recorder R (as in archive list) in the range
+  archive recorders             the recorders of the record archive (archive.db, or the
+                                PostgreSQL server of archive.set)
+  archive list [--recorder R] [--from DATE] [--to DATE]
+                                the archived records of a range, in time order (records
+                                without a valid time last); R: number or name
+  archive export --format xls|csv [--recorder R] [--from DATE] [--to DATE]
+                 [--out FILE]
+                                the range as a workbook or a CSV file (DIR/data, or FILE)
+  archive check                 integrity check and counts
+  archive rename --recorder R --name NAME
+                                the name a recorder is shown with
+  archive password              keep the server password of archive.set in the system&apos;s
+                                credential storage (QD4715_ARCHIVE_PASSWORD, or asked)
+                                DATE: 2025-03-01 or &quot;2025-03-01 08:30&quot;; --to DATE
+                                includes that day
+
+Results go to standard output; messages go to standard error.
+
+Commands that talk to the recorder need an account of login.set: QD4715_USER and
+QD4715_PASSWORD, else the remembered login, else asked on the terminal (the password
+is not shown; never with --unattended). decode, export, chart and archive need no
+login. A first run in an empty folder makes login.set from default-account.set.
+
+A command that opens a serial port holds it for the whole run (a lock file in the
+temporary folder, per device; a lock of a run that died is taken over).
+
+Exit status: 0 done; 1 the recorder did not answer, answered with an exception, did not
+echo a write, or a download stopped short; 2 a usage or input error; 3 the login was
+refused (or, with --unattended, none was given); 4 the port was busy (another program
+holds it, or another run of qd4715-cli beyond --wait), nothing was sent; 5 the
+download could not be written to the record archive (its raw text, listing, workbook
+and page.txt were kept).
+</source>
+        <translation>用法：qd4715-cli [全局选项] 命令 [选项]
+
+不开窗口完成 QD4715 记录仪的工作：与窗口中各按钮相同的通信。
+
+全局选项：
+  --port COMn|DEVICE  串口（默认：comm.set 中的串口）；COM 号通过 ports.set 或现有的
+                      串口设备对应到设备
+  --baud N            波特率（默认：comm.set）
+  --station N         设备地址（默认：ModSet.set 中的地址）
+  --data-dir DIR      程序文件夹（设置、账户、page.txt、data/）
+  --simulate          与内置的模拟记录仪通信
+  --fast              收到完整应答即结束等待
+  --json              每个结果在标准输出上输出一个 JSON 对象
+  --sim-fault WORDS   模拟记录仪的故障：silent、exception、badcrc、short、
+                      slow:MS、drop:K（以逗号分隔）
+  --sim-memory FILE   模拟记录仪的记录存储器取自一个原始字节文件
+  --sim-stations LIST 线路上的多台模拟记录仪（如 2,7）
+  --sim-baud N        模拟记录仪自身的波特率；其他波特率下它们不应答
+  --stats             命令结束后在标准错误上输出通信统计
+  --unattended        从不在终端上询问（用于定时任务）：登录取自 QD4715_USER 和
+                      QD4715_PASSWORD 或记住的登录，否则退出码 3；clear-count 和
+                      clear-pointer 需要 --yes
+  --wait SECONDS      串口被另一个 qd4715-cli 占用时最多等待 SECONDS 秒
+                      （默认 0：立即以退出码 4 结束）
+  --lang LANG         文字的语言：en、zh_CN（记录仪自己的语言）或 system
+                      （默认：language.set，否则 en）
+  --version           程序的版本及其运行的 Qt 版本
+  --help              本说明
+
+命令：
+  info                          记录条数、指针和页数
+  clock [--set-now | --set &quot;YYYY-MM-DD hh:mm:ss&quot;]
+                                读取记录仪的时钟，或写入时钟
+  interval [SECONDS]            读取记录间隔，或写入记录间隔
+  params CHANNEL [--set A,B,VMIN,VMAX,DMIN,DMAX,TYPE]
+                                读取通道 1 或 2 的参数，或写入参数
+  live [--count N] [--period MS]
+                                实时数值，每次读取一行（默认：读取 1 次，
+                                间隔 1000 ms；--count 0 一直读到 Ctrl-C）
+  manual-record                 让记录仪立即存储一条记录
+  clear-count [--yes]           清除记录条数
+  clear-pointer [--yes]         清除记录指针
+                                两者都会结束已存储的记录：在终端上会询问；
+                                没有终端时需要 --yes
+  download [--new] [--raw FILE] [--listing FILE] [--xls | --xls-out FILE]
+                                读取所有记录（计数、页、解码）并存入记录存档：
+                                --new           只读存档中还没有的记录
+                                                （读取全部记录时说明原因）
+                                --raw FILE      原始文本（数据源框）
+                                --listing FILE  记录列表（否则输出到标准输出）
+                                --xls           工作簿存于 DIR/data
+                                --xls-out FILE  工作簿存为 FILE
+                                使用 --new 时文件中只有新记录
+                                Ctrl-C 在当前数据块读完后停止，保留并存档已读取的
+                                数据；再按一次 Ctrl-C 立即结束；
+                                每次运行在 DIR/download.log 中记一行
+  decode RAWFILE [--records N]  原始文本的记录列表输出到标准输出
+                                （--records N：前 N 条记录；0：全部）
+  export RAWFILE [--records N] [--out FILE]
+                                原始文本的工作簿（存于 DIR/data，或 FILE）
+  chart RAWFILE --out FILE.png|svg|pdf [--from TIME] [--to TIME] [--width W]
+        [--height H] [--records N]
+                                记录的图表（即窗口中的图表；标题取自 ModSet.set，
+                                报警限值取自 limits.set）；
+                                TIME 为 &quot;YYYY-MM-DD hh:mm[:ss]&quot; 或某一天 YYYY-MM-DD；
+                                默认大小 1200 x 700；不需要显示器
+  chart --archive [--recorder R] [--from TIME] [--to TIME] --out FILE.png|svg|pdf
+        [--width W] [--height H]
+                                记录存档的同样图表：记录仪 R（同 archive list）
+                                在该范围内的记录
+  archive recorders             记录存档中的记录仪（archive.db，或 archive.set 中的
+                                PostgreSQL 服务器）
+  archive list [--recorder R] [--from DATE] [--to DATE]
+                                某一范围内存档的记录，按时间排序（时间无效的记录
+                                列在最后）；R：编号或名称
+  archive export --format xls|csv [--recorder R] [--from DATE] [--to DATE]
+                 [--out FILE]
+                                该范围导出为工作簿或 CSV 文件（DIR/data，或 FILE）
+  archive check                 完整性检查及计数
+  archive rename --recorder R --name NAME
+                                记录仪显示的名称
+  archive password              把 archive.set 的服务器密码保存在系统的凭据存储中
+                                （取自 QD4715_ARCHIVE_PASSWORD，或询问）
+                                DATE：2025-03-01 或 &quot;2025-03-01 08:30&quot;；--to DATE
+                                包括当天
+
+结果输出到标准输出；消息输出到标准错误。
+
+与记录仪通信的命令需要 login.set 中的账户：QD4715_USER 和 QD4715_PASSWORD，
+否则用记住的登录，否则在终端上询问（不显示密码；--unattended 时从不询问）。
+decode、export、chart 和 archive 不需要登录。在空文件夹中首次运行时由
+default-account.set 生成 login.set。
+
+打开串口的命令在整个运行期间占用该串口（临时文件夹中每个设备一个锁文件；
+已终止的运行留下的锁会被接管）。
+
+退出码：0 完成；1 记录仪未应答、应答异常、未回显写入，或下载未完成；2 用法或输入
+错误；3 登录被拒绝（或使用 --unattended 时未给出登录）；4 串口忙（另一个程序占用，
+或另一个 qd4715-cli 占用超过 --wait），未发送任何数据；5 下载未能写入记录存档
+（其原始文本、记录列表、工作簿和 page.txt 已保留）。
+</translation>
+    </message>
 </context>
 <context>
     <name>qd::cli::CounterCommands</name>
     <message>
         <source>%1 takes no argument &quot;%2&quot;</source>
         <translation>%1 不带参数“%2”</translation>
-    </message>
-    <message>
-        <source>%1 needs --yes when it is not run on a terminal</source>
-        <translation>不在终端上运行时，%1 需要 --yes</translation>
     </message>
     <message>
         <source>not cleared, nothing sent</source>
@@ -197,6 +483,88 @@ pages: %3</source>
     <message>
         <source>clear pointer: done</source>
         <translation>清指针：完成</translation>
+    </message>
+    <message>
+        <source>%1 needs --yes when it is not run on a terminal (or runs --unattended)</source>
+        <translation>不在终端上运行（或以 --unattended 运行）时，%1 需要 --yes</translation>
+    </message>
+</context>
+<context>
+    <name>qd::cli::DownloadCommand</name>
+    <message>
+        <source>download takes no argument &quot;%1&quot;</source>
+        <translation>download 不带参数“%1”</translation>
+    </message>
+    <message>
+        <source>download takes --xls or --xls-out FILE, not both</source>
+        <translation>download 只能用 --xls 或 --xls-out FILE 之一，不能同时使用</translation>
+    </message>
+    <message>
+        <source>stopping: the run ends after the current block, what was read is kept</source>
+        <translation>停止：当前数据块读完后结束，已读取的数据将保留</translation>
+    </message>
+    <message>
+        <source>reading stopped: %2 of %1 blocks read</source>
+        <translation>读取已停止：%1 个数据块中读取了 %2 个</translation>
+    </message>
+    <message>
+        <source>the recorder holds no records beyond those of the archive</source>
+        <translation>记录仪上没有存档之外的新记录。</translation>
+    </message>
+    <message>
+        <source>no new records, no workbook written</source>
+        <translation>没有新记录，未生成工作簿。</translation>
+    </message>
+    <message>
+        <source>records: %1</source>
+        <translation>条数：%1</translation>
+    </message>
+    <message>
+        <source>pointer: %1</source>
+        <translation>指针：%1</translation>
+    </message>
+    <message>
+        <source>blocks: %1/%2</source>
+        <translation>数据块：%1/%2</translation>
+    </message>
+    <message>
+        <source>listed: %1</source>
+        <translation>列出：%1</translation>
+    </message>
+    <message>
+        <source>end: %1</source>
+        <translation>结束：%1</translation>
+    </message>
+    <message>
+        <source>archive: %1 stored, %2 duplicates%3</source>
+        <translation>存档：新存入 %1 条，已有 %2 条%3</translation>
+    </message>
+    <message>
+        <source>, new run</source>
+        <translation>，新的一段</translation>
+    </message>
+    <message>
+        <source>archive: failed</source>
+        <translation>存档：失败</translation>
+    </message>
+    <message>
+        <source>raw: %1</source>
+        <translation>原始数据：%1</translation>
+    </message>
+    <message>
+        <source>listing: %1</source>
+        <translation>记录列表：%1</translation>
+    </message>
+    <message>
+        <source>workbook: %1</source>
+        <translation>工作簿：%1</translation>
+    </message>
+</context>
+<context>
+    <name>qd::cli::DownloadLog</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -341,6 +709,10 @@ drift: %1</source>
         <source>PassWord: </source>
         <translation>密码：</translation>
     </message>
+    <message>
+        <source>An unattended run (--unattended) asks for no login: set QD4715_USER and QD4715_PASSWORD, or tick &quot;Remember username and password&quot; in the window&apos;s login</source>
+        <translation>无人值守运行（--unattended）不询问登录：请设置 QD4715_USER 和 QD4715_PASSWORD，或在窗口的登录中勾选“记住用户名和密码”</translation>
+    </message>
 </context>
 <context>
     <name>qd::cli::Main</name>
@@ -480,6 +852,55 @@ stopping the search (after the present try)</source>
     <message>
         <source>no recorder found: check the wiring (RS-485 A and B swapped?), the power and the converter; --formats also tries other parity and stop bits</source>
         <translation>没有找到记录仪：请检查接线（RS-485 的 A/B 是否接反）、供电和转换器；也可以用 --formats 试其他校验位和停止位</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>qd::cli::Session</name>
+    <message>
+        <source>serial port %1 is in use by another qd4715-cli (process %2), waiting up to %3 seconds...</source>
+        <translation>串口 %1 正由另一个 qd4715-cli（进程 %2）使用，最多等待 %3 秒……</translation>
+    </message>
+    <message>
+        <source>cannot make the lock file %2 of serial port %1, running on without a lock</source>
+        <translation>无法建立串口 %1 的锁文件 %2，继续运行而不加锁</translation>
+    </message>
+    <message>
+        <source> (process %1)</source>
+        <translation>（进程 %1）</translation>
+    </message>
+    <message>
+        <source>, still held after %1 seconds of waiting</source>
+        <translation>，等待 %1 秒后仍未释放</translation>
+    </message>
+    <message>
+        <source>serial port %1 is in use by another qd4715-cli%2%3; nothing sent. --wait SECONDS waits for it to end (lock file %4)</source>
+        <translation>串口 %1 正由另一个 qd4715-cli%2使用%3；未发送。用 --wait SECONDS 等它结束（锁文件 %4）</translation>
+    </message>
+    <message>
+        <source>the device address %1 of ModSet.set is not from 0 to 255: give it with --station</source>
+        <translation>ModSet.set 中的设备地址 %1 不在 0 到 255 之间，请用 --station 指定</translation>
+    </message>
+    <message>
+        <source>cannot read the file %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>--sim-fault: %1</source>
+        <translation>--sim-fault：%1</translation>
+    </message>
+    <message>
+        <source>--sim-stations needs station addresses from 1 to 247, comma separated</source>
+        <translation>--sim-stations 须为 1 到 247 的设备地址，以逗号分隔</translation>
+    </message>
+    <message>
+        <source>
+The device can also be given with --port.</source>
+        <translation>
+也可以用 --port 指定设备。</translation>
     </message>
 </context>
 <context>

@@ -181,7 +181,7 @@ The raw data, page.txt and the workbook are kept as usual.</translation>
     </message>
     <message>
         <source>已存入记录存档：新记录 %1 条，存档中已有 %2 条。</source>
-        <translation>Stored in the record archive: %1 new records, %2 already there.</translation>
+        <translation>Archived: %1 new records, %2 already there.</translation>
     </message>
     <message>
         <source>
@@ -1421,6 +1421,73 @@ No records read.</translation>
     </message>
 </context>
 <context>
+    <name>qd::ui::HistoryPanel</name>
+    <message>
+        <source>系统提示</source>
+        <translation>System prompt</translation>
+    </message>
+    <message>
+        <source>记录存档未打开。</source>
+        <translation>The record archive is not open.</translation>
+    </message>
+    <message>
+        <source>记录存档未打开：%1</source>
+        <translation>The record archive is not open: %1</translation>
+    </message>
+    <message>
+        <source>%1（%2 条）</source>
+        <translation>%1 (%2 records)</translation>
+    </message>
+    <message>
+        <source>存档中还没有记录：每次下载的记录都会存入存档。</source>
+        <translation>The archive holds no records yet: the records of every download are stored in it.</translation>
+    </message>
+    <message>
+        <source>请先选择记录仪。</source>
+        <translation>Choose a recorder first.</translation>
+    </message>
+    <message>
+        <source>“从”的日期不能晚于“到”的日期。</source>
+        <translation>The &quot;From&quot; date must not be later than the &quot;To&quot; date.</translation>
+    </message>
+    <message>
+        <source>尚未设置报警限值（图表页的“报警限值…”），没有超限记录</source>
+        <translation>No alarm limits set yet (&quot;Alarm limits…&quot; on the chart page), so no record is outside them</translation>
+    </message>
+    <message>
+        <source>%1共 %2 条，第一条 %3，最后一条 %4</source>
+        <translation>%1%2 records, first %3, last %4</translation>
+    </message>
+    <message>
+        <source>超出报警限值的记录</source>
+        <translation>Outside the alarm limits: </translation>
+    </message>
+    <message>
+        <source>；超出报警限值 %1 条</source>
+        <translation>; %1 outside the alarm limits</translation>
+    </message>
+    <message>
+        <source>；另有 %1 条记录的时间不是有效日期，列在最后</source>
+        <translation>; %1 more records without a valid date, listed last</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>请先查询要导出的记录。</source>
+        <translation>Query the records to export first.</translation>
+    </message>
+    <message>
+        <source>EXCEL数据表已成功生成，文件所在位置为</source>
+        <translation>Excel workbook written: </translation>
+    </message>
+    <message>
+        <source>CSV文件已成功生成，文件所在位置为</source>
+        <translation>CSV file written: </translation>
+    </message>
+</context>
+<context>
     <name>qd::ui::IntervalPanel</name>
     <message>
         <source>系统提示</source>
@@ -1482,6 +1549,61 @@ The system credential storage has no password for this server: keep one with qd4
 %1</source>
         <translation>The record archive cannot be opened; downloads work as usual but are not archived:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::MainWindowHistoryTab</name>
+    <message>
+        <source>记录仪</source>
+        <translation>Recorder</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>改名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>从</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>到</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>Query</translation>
+    </message>
+    <message>
+        <source>只显示超限记录</source>
+        <translation>Outside limits</translation>
+    </message>
+    <message>
+        <source>只列出一个通道的数值低于下限或高于上限的记录（报警限值）</source>
+        <translation>List only the records where a channel&apos;s value is below its lower or above its upper alarm limit</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>导出EXCEL</source>
+        <translation>Export Excel</translation>
+    </message>
+    <message>
+        <source>导出CSV</source>
+        <translation>Export CSV</translation>
     </message>
 </context>
 <context>
@@ -1549,6 +1671,121 @@ The system credential storage has no password for this server: keep one with qd4
     <message>
         <source>停止</source>
         <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::MainWindowRecordsTab</name>
+    <message>
+        <source>有效记录总数（及指针）</source>
+        <translation>Valid records (and pointer)</translation>
+    </message>
+    <message>
+        <source>条数</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>指针</source>
+        <translation>Pointer</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>读记录信息</source>
+        <translation>Read record info</translation>
+    </message>
+    <message>
+        <source>清指针</source>
+        <translation>Clear pointer</translation>
+    </message>
+    <message>
+        <source>清条数</source>
+        <translation>Clear count</translation>
+    </message>
+    <message>
+        <source>手动记录</source>
+        <translation>Manual record</translation>
+    </message>
+    <message>
+        <source>读指针</source>
+        <translation>Read pointer</translation>
+    </message>
+    <message>
+        <source>按记录按条读取（建议数据量较小及记录未中断过的情况下使用）</source>
+        <translation>Record by record (for few, unbroken records)</translation>
+    </message>
+    <message>
+        <source>起始指针</source>
+        <translation>Start pointer</translation>
+    </message>
+    <message>
+        <source>正在读取第</source>
+        <translation>Reading page</translation>
+    </message>
+    <message>
+        <source>正在读取第          页</source>
+        <translation>Reading page          </translation>
+    </message>
+    <message>
+        <source>单条</source>
+        <translation>One record</translation>
+    </message>
+    <message>
+        <source>按条读取所有记录</source>
+        <translation>All, by record</translation>
+    </message>
+    <message>
+        <source>单页</source>
+        <translation>One page</translation>
+    </message>
+    <message>
+        <source>按页读取所有记录</source>
+        <translation>All, by page</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>只读新记录</source>
+        <translation>New records only</translation>
+    </message>
+    <message>
+        <source>按页读取时只读记录存档中还没有的记录</source>
+        <translation>Reading by page reads only the records the record archive does not hold yet</translation>
+    </message>
+    <message>
+        <source>已处理</source>
+        <translation>Processed</translation>
+    </message>
+    <message>
+        <source>系统正在读取并转换数据，请耐心等待...</source>
+        <translation>Reading and converting the data, please wait...</translation>
+    </message>
+    <message>
+        <source>处理并导出EXCEL</source>
+        <translation>Process and export Excel</translation>
+    </message>
+    <message>
+        <source>清空显示区</source>
+        <translation>Clear display</translation>
+    </message>
+    <message>
+        <source>数据显示</source>
+        <translation>Data display</translation>
+    </message>
+    <message>
+        <source>处理数据</source>
+        <translation>Process data</translation>
+    </message>
+    <message>
+        <source>清空数据</source>
+        <translation>Clear data</translation>
+    </message>
+    <message>
+        <source>数据源</source>
+        <translation>Data source</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +2030,26 @@ The system credential storage has no password for this server: keep one with qd4
         <source>测点类型： 0-土壤温度 1-环境温度 2-环境湿度 3-土壤水分 4-光照度 5-二氧化碳 6-电压 7-电流 8-酸碱度 9-氨气 10-硫化氢 11-氧气 12-pm2.5 13-土壤温度PT100</source>
         <translation>Types: 0 soil temp. 1 air temp. 2 air humidity 3 soil moisture 4 illuminance 5 CO2 6 voltage 7 current 8 pH 9 ammonia 10 H2S 11 oxygen 12 PM2.5 13 soil temp. PT100</translation>
     </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>偶校验</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>奇校验</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>校验位</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>停止位</source>
+        <translation>Stop bits</translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::MainWindowTabs</name>
@@ -1895,6 +2152,21 @@ Open the folder of the file?</translation>
     </message>
 </context>
 <context>
+    <name>qd::ui::RecordArchiving</name>
+    <message>
+        <source>记录存档未打开</source>
+        <translation>The record archive is not open</translation>
+    </message>
+    <message>
+        <source>端口或设备地址无效，不知道是哪台记录仪</source>
+        <translation>The port or device address is not valid, so the recorder is not known</translation>
+    </message>
+    <message>
+        <source>系统提示</source>
+        <translation>System prompt</translation>
+    </message>
+</context>
+<context>
     <name>qd::ui::RecordBoxes</name>
     <message>
         <source>“%1”中不是数字，未发送。</source>
@@ -1903,6 +2175,54 @@ Open the folder of the file?</translation>
     <message>
         <source>（共 %1 条）</source>
         <translation> (%1 records)</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::RecordCountersPanel</name>
+    <message>
+        <source>系统提示</source>
+        <translation>System prompt</translation>
+    </message>
+    <message>
+        <source>记录仪中有 %1 条记录尚未存入记录存档，清除后将无法再读取。
+先下载这些记录吗？（“是”开始下载，不清除；“否”继续清除）</source>
+        <translation>%1 records in the recorder are not in the record archive yet; once cleared they can no longer be read.
+Download them first? (&quot;Yes&quot; starts the download and does not clear; &quot;No&quot; goes on clearing)</translation>
+    </message>
+    <message>
+        <source>“清指针”将把记录仪的记录指针清零，记录仪中已存储的记录%1将无法再读取。
+确定要清指针吗？</source>
+        <translation>&quot;Clear pointer&quot; sets the recorder&apos;s record pointer to 0: the records stored in the recorder%1 can no longer be read.
+Clear the pointer?</translation>
+    </message>
+    <message>
+        <source>“清条数”将把记录仪的有效记录条数清零，记录仪中已存储的记录%1将无法再读取。
+确定要清条数吗？</source>
+        <translation>&quot;Clear count&quot; sets the recorder&apos;s count of valid records to 0: the records stored in the recorder%1 can no longer be read.
+Clear the count?</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::RecordsPanel</name>
+    <message>
+        <source>系统提示</source>
+        <translation>System prompt</translation>
+    </message>
+    <message>
+        <source>条数</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>正在读取第    页</source>
+        <translation>Reading page</translation>
+    </message>
+    <message>
+        <source>页数</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>未读到记录指针（请先按“读记录信息”），读取全部记录。</source>
+        <translation>Record pointer not read (press &quot;Read record info&quot; first); reading all records.</translation>
     </message>
 </context>
 <context>
@@ -1966,6 +2286,10 @@ Open the folder of the file?</translation>
     <message>
         <source>（无设备）</source>
         <translation>(no device)</translation>
+    </message>
+    <message>
+        <source>校验位和停止位未能保存到 link.set：%1</source>
+        <translation>Parity and stop bits not saved to link.set: %1</translation>
     </message>
 </context>
 <context>

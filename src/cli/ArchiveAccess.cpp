@@ -3,8 +3,17 @@
 #include "app/core/KeychainCredentialStore.h"
 #include "archive/Archive.h"
 
+#include <QCoreApplication>
 #include <QProcessEnvironment>
 #include <memory>
+
+namespace {
+// The texts of this file for the translations (context "qd::cli::ArchiveCommands", where
+// they were before).
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::cli::ArchiveCommands)
+};
+} // namespace
 
 namespace qd::cli {
 
@@ -29,9 +38,9 @@ std::optional<archive::RecorderInfo> PickArchiveRecorder(const archive::Archive 
     if (!args.has(QStringLiteral("recorder"))) {
         if (all.size() == 1)
             return all.first();
-        out.message(all.isEmpty() ? QStringLiteral("the archive holds no recorder yet")
-                                  : QStringLiteral("--recorder R is needed: the number or name from "
-                                                   "\"archive recorders\""));
+        out.message(all.isEmpty() ? Tr::tr("the archive holds no recorder yet")
+                                  : Tr::tr("--recorder R is needed: the number or name from "
+                                           "\"archive recorders\""));
         return std::nullopt;
     }
     const QString wanted = args.value(QStringLiteral("recorder")).trimmed();
@@ -40,7 +49,7 @@ std::optional<archive::RecorderInfo> PickArchiveRecorder(const archive::Archive 
     for (const archive::RecorderInfo &r : all)
         if ((number && r.id == id) || r.name == wanted)
             return r;
-    out.message(QStringLiteral("the archive has no recorder \"%1\" (see \"archive recorders\")").arg(wanted));
+    out.message(Tr::tr("the archive has no recorder \"%1\" (see \"archive recorders\")").arg(wanted));
     return std::nullopt;
 }
 

@@ -265,7 +265,7 @@ private:
                                  {QStringLiteral("counts"), counts}},
                      Tr::tr("archive: %1\nintegrity: %2\nrecorders: %3\nmemory runs: %4\ndownloads: %5\n"
                             "blocks: %6\nrecords: %7\nrecords without a valid time: %8")
-                         .arg(m_archive.location().describe(), c.ok ? QStringLiteral("ok") : QStringLiteral("FAILED"))
+                         .arg(m_archive.location().describe(), c.ok ? Tr::tr("ok") : Tr::tr("FAILED"))
                          .arg(c.recorders)
                          .arg(c.runs)
                          .arg(c.downloads)

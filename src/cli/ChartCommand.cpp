@@ -84,11 +84,11 @@ std::variant<ChartSource, int> FromArchive(const CommandLine &line, const Output
                                            const std::optional<qint64> &from, const std::optional<qint64> &to)
 {
     if (!line.args.positionals.isEmpty()) {
-        out.message(QStringLiteral("chart --archive takes no RAWFILE"));
+        out.message(Tr::tr("chart --archive takes no RAWFILE"));
         return ExitUsage;
     }
     if (line.args.has(QStringLiteral("records"))) {
-        out.message(QStringLiteral("--records is for a RAWFILE; with --archive --from and --to choose the records"));
+        out.message(Tr::tr("--records is for a RAWFILE; with --archive --from and --to choose the records"));
         return ExitUsage;
     }
     archive::Archive store;
@@ -109,9 +109,9 @@ std::variant<ChartSource, int> FromArchive(const CommandLine &line, const Output
         return ExitUsage;
     }
     if (series->isEmpty() && (from || to)) {
-        out.message(QStringLiteral("the archive holds no records of %1 between %2 and %3")
-                        .arg(recorder->name, from ? Shown(*from) : QStringLiteral("the first"),
-                             to ? Shown(*to) : QStringLiteral("the last")));
+        out.message(
+            Tr::tr("the archive holds no records of %1 between %2 and %3")
+                .arg(recorder->name, from ? Shown(*from) : Tr::tr("the first"), to ? Shown(*to) : Tr::tr("the last")));
         return ExitUsage;
     }
     return ChartSource{std::move(*series),
@@ -219,7 +219,7 @@ int RunChart(const CommandLine &line, const Output &out, const QString &programD
     }
 
     if (line.args.has(QStringLiteral("recorder")) && !line.args.has(QStringLiteral("archive"))) {
-        out.message(QStringLiteral("--recorder chooses a recorder of the archive: give --archive too"));
+        out.message(Tr::tr("--recorder chooses a recorder of the archive: give --archive too"));
         return ExitUsage;
     }
     auto source = line.args.has(QStringLiteral("archive")) ? FromArchive(line, out, programDir, from, to)

@@ -5,6 +5,15 @@
 #include "appinfo/Language.h"
 #include "text/TextNumber.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file for the translations (context "qd::cli::CommandLine").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::cli::CommandLine)
+};
+} // namespace
+
 namespace qd::cli {
 
 namespace {
@@ -45,27 +54,27 @@ bool applyGlobals(const ParsedArgs &parsed, GlobalOptions &g, QString *error)
         const QString &value = it.value();
         if (name == QLatin1String("port")) {
             if (value.trimmed().isEmpty()) {
-                *error = QStringLiteral("--port needs COMn or a device path");
+                *error = Tr::tr("--port needs COMn or a device path");
                 return false;
             }
             g.port = value.trimmed();
         } else if (name == QLatin1String("baud")) {
             const auto baud = wholeIn(value, 1, 4'000'000);
             if (!baud) {
-                *error = QStringLiteral("--baud needs a baud rate such as 9600, not \"%1\"").arg(value);
+                *error = Tr::tr("--baud needs a baud rate such as 9600, not \"%1\"").arg(value);
                 return false;
             }
             g.baud = *baud;
         } else if (name == QLatin1String("station")) {
             const auto station = wholeIn(value, 0, 255);
             if (!station) {
-                *error = QStringLiteral("--station needs a device address from 0 to 255, not \"%1\"").arg(value);
+                *error = Tr::tr("--station needs a device address from 0 to 255, not \"%1\"").arg(value);
                 return false;
             }
             g.station = *station;
         } else if (name == QLatin1String("data-dir")) {
             if (value.isEmpty()) {
-                *error = QStringLiteral("--data-dir needs a folder");
+                *error = Tr::tr("--data-dir needs a folder");
                 return false;
             }
             g.dataDir = value;
@@ -94,7 +103,7 @@ bool applyGlobals(const ParsedArgs &parsed, GlobalOptions &g, QString *error)
         } else if (name == QLatin1String("sim-baud")) {
             const auto baud = wholeIn(value, 300, 4'000'000);
             if (!baud) {
-                *error = QStringLiteral("--sim-baud needs a baud rate such as 19200, not \"%1\"").arg(value);
+                *error = Tr::tr("--sim-baud needs a baud rate such as 19200, not \"%1\"").arg(value);
                 return false;
             }
             g.simBaud = *baud;
@@ -105,14 +114,14 @@ bool applyGlobals(const ParsedArgs &parsed, GlobalOptions &g, QString *error)
         } else if (name == QLatin1String("wait")) {
             const auto seconds = wholeIn(value, 0, 86400);
             if (!seconds) {
-                *error = QStringLiteral("--wait needs whole seconds from 0 to 86400, not \"%1\"").arg(value);
+                *error = Tr::tr("--wait needs whole seconds from 0 to 86400, not \"%1\"").arg(value);
                 return false;
             }
             g.waitSeconds = *seconds;
         }
     }
     if (!g.simulate && (!g.simFault.isEmpty() || !g.simMemory.isEmpty() || !g.simStations.isEmpty() || g.simBaud)) {
-        *error = QStringLiteral("--sim-fault, --sim-memory, --sim-stations and --sim-baud need --simulate");
+        *error = Tr::tr("--sim-fault, --sim-memory, --sim-stations and --sim-baud need --simulate");
         return false;
     }
     return true;
@@ -176,8 +185,8 @@ std::optional<CommandLine> ParseCommandLine(const QStringList &args, QString *er
         const bool inlineValue = name.contains(u'=');
         name = name.section(u'=', 0, 0);
         if (!isGlobal(name)) {
-            *error = word == QLatin1String("--") ? QStringLiteral("a command is needed before \"--\"")
-                                                 : QStringLiteral("unknown option %1 (before the command)").arg(word);
+            *error = word == QLatin1String("--") ? Tr::tr("a command is needed before \"--\"")
+                                                 : Tr::tr("unknown option %1 (before the command)").arg(word);
             return std::nullopt;
         }
         for (const OptionSpec &option : globalSpecs())
@@ -192,7 +201,7 @@ std::optional<CommandLine> ParseCommandLine(const QStringList &args, QString *er
         if (!applyGlobals(*globals, line.global, error))
             return std::nullopt;
         if (!line.global.help && !line.global.version) {
-            *error = QStringLiteral("no command given");
+            *error = Tr::tr("no command given");
             return std::nullopt;
         }
         return line;
@@ -204,7 +213,7 @@ std::optional<CommandLine> ParseCommandLine(const QStringList &args, QString *er
     bool known = false;
     QList<OptionSpec> options = CommandOptions(line.command, &known);
     if (!known) {
-        *error = QStringLiteral("unknown command \"%1\"").arg(line.command);
+        *error = Tr::tr("unknown command \"%1\"").arg(line.command);
         return std::nullopt;
     }
     options += globalSpecs();
@@ -220,7 +229,7 @@ std::optional<CommandLine> ParseCommandLine(const QStringList &args, QString *er
             continue;
         }
         if (globals->values.contains(it.key())) {
-            *error = QStringLiteral("option --%1 given twice").arg(it.key());
+            *error = Tr::tr("option --%1 given twice").arg(it.key());
             return std::nullopt;
         }
         globals->values.insert(it.key(), it.value());
@@ -233,109 +242,109 @@ std::optional<CommandLine> ParseCommandLine(const QStringList &args, QString *er
 
 QString UsageText()
 {
-    return QStringLiteral("Usage: qd4715-cli [global options] COMMAND [options]\n"
-                          "\n"
-                          "The QD4715 recorder's work without a window: the same exchanges as the window's buttons.\n"
-                          "\n"
-                          "Global options:\n"
-                          "  --port COMn|DEVICE  serial port (default: the port of comm.set); a COM number is mapped\n"
-                          "                      to a device through ports.set or the serial devices present\n"
-                          "  --baud N            baud rate (default: comm.set)\n"
-                          "  --station N         device address (default: the address in ModSet.set)\n"
-                          "  --data-dir DIR      the program's folder (settings, accounts, page.txt, data/)\n"
-                          "  --simulate          talk to the built-in simulated recorder\n"
-                          "  --fast              end each wait as soon as a complete reply is in\n"
-                          "  --json              one JSON object per result on standard output\n"
-                          "  --sim-fault WORDS   faults of the simulated recorder: silent, exception, badcrc, short,\n"
-                          "                      slow:MS, drop:K (comma separated)\n"
-                          "  --sim-memory FILE   the simulated recorder's record memory from a file of raw bytes\n"
-                          "  --sim-stations LIST several simulated recorders on the line (e.g. 2,7)\n"
-                          "  --sim-baud N        the simulated recorders' own rate; at another they do not answer\n"
-                          "  --stats             after the command, the link statistics on standard error\n"
-                          "  --unattended        never ask on the terminal (for a timer): the login comes from\n"
-                          "                      QD4715_USER and QD4715_PASSWORD or the remembered login, else\n"
-                          "                      exit 3; clear-count and clear-pointer need --yes\n"
-                          "  --wait SECONDS      wait up to SECONDS for a serial port that another run of\n"
-                          "                      qd4715-cli holds (default 0: exit 4 at once)\n"
-                          "  --lang LANG         the language of the texts: en, zh_CN (the recorder's own) or\n"
-                          "                      system (default: language.set, else the recorder's own)\n"
-                          "  --version           the program's version and the Qt it runs on\n"
-                          "  --help              this text\n"
-                          "\n"
-                          "Commands:\n"
-                          "  info                          record count, pointer and pages (读记录信息)\n"
-                          "  clock [--set-now | --set \"YYYY-MM-DD hh:mm:ss\"]\n"
-                          "                                read the recorder's clock, or write it\n"
-                          "  interval [SECONDS]            read the recording interval, or write it\n"
-                          "  params CHANNEL [--set A,B,VMIN,VMAX,DMIN,DMAX,TYPE]\n"
-                          "                                read channel 1 or 2's parameters, or write them\n"
-                          "  live [--count N] [--period MS]\n"
-                          "                                live values, one line per read (default: 1 read,\n"
-                          "                                1000 ms apart; --count 0 reads until Ctrl-C)\n"
-                          "  manual-record                 make the recorder store one record now\n"
-                          "  clear-count [--yes]           clear the record count (清条数)\n"
-                          "  clear-pointer [--yes]         clear the record pointer (清指针)\n"
-                          "                                both end the stored records: they ask on a terminal;\n"
-                          "                                without a terminal they need --yes\n"
-                          "  download [--new] [--raw FILE] [--listing FILE] [--xls | --xls-out FILE]\n"
-                          "                                read all records (counters, pages, decoding) and keep\n"
-                          "                                them in the record archive:\n"
-                          "                                --new           only the records the archive does not\n"
-                          "                                                hold yet (says why when it reads all)\n"
-                          "                                --raw FILE      the raw text (the data-source box)\n"
-                          "                                --listing FILE  the listing (else on standard output)\n"
-                          "                                --xls           the workbook in DIR/data\n"
-                          "                                --xls-out FILE  the workbook at FILE\n"
-                          "                                with --new the files hold the new records only\n"
-                          "                                Ctrl-C stops after the current block, keeps and\n"
-                          "                                archives what was read; a second Ctrl-C ends at once;\n"
-                          "                                one line per run goes to DIR/download.log\n"
-                          "  decode RAWFILE [--records N]  the listing of a raw text on standard output\n"
-                          "                                (--records N: the first N records; 0: all)\n"
-                          "  export RAWFILE [--records N] [--out FILE]\n"
-                          "                                the workbook of a raw text (in DIR/data, or FILE)\n"
-                          "  chart RAWFILE --out FILE.png|svg|pdf [--from TIME] [--to TIME] [--width W]\n"
-                          "        [--height H] [--records N]\n"
-                          "                                a chart of the records (the window's chart; titles\n"
-                          "                                from ModSet.set, alarm limits from limits.set);\n"
-                          "                                TIME \"YYYY-MM-DD hh:mm[:ss]\" or a day YYYY-MM-DD;\n"
-                          "                                size default 1200 x 700; needs no display\n"
-                          "  chart --archive [--recorder R] [--from TIME] [--to TIME] --out FILE.png|svg|pdf\n"
-                          "        [--width W] [--height H]\n"
-                          "                                the same chart of the record archive: the records of\n"
-                          "                                recorder R (as in archive list) in the range\n"
-                          "  archive recorders             the recorders of the record archive (archive.db, or the\n"
-                          "                                PostgreSQL server of archive.set)\n"
-                          "  archive list [--recorder R] [--from DATE] [--to DATE]\n"
-                          "                                the archived records of a range, in time order (records\n"
-                          "                                without a valid time last); R: number or name\n"
-                          "  archive export --format xls|csv [--recorder R] [--from DATE] [--to DATE]\n"
-                          "                 [--out FILE]\n"
-                          "                                the range as a workbook or a CSV file (DIR/data, or FILE)\n"
-                          "  archive check                 integrity check and counts\n"
-                          "  archive rename --recorder R --name NAME\n"
-                          "                                the name a recorder is shown with\n"
-                          "  archive password              keep the server password of archive.set in the system's\n"
-                          "                                credential storage (QD4715_ARCHIVE_PASSWORD, or asked)\n"
-                          "                                DATE: 2025-03-01 or \"2025-03-01 08:30\"; --to DATE\n"
-                          "                                includes that day\n"
-                          "\n"
-                          "Results go to standard output; messages go to standard error.\n"
-                          "\n"
-                          "Commands that talk to the recorder need an account of login.set: QD4715_USER and\n"
-                          "QD4715_PASSWORD, else the remembered login, else asked on the terminal (the password\n"
-                          "is not shown; never with --unattended). decode, export, chart and archive need no\n"
-                          "login. A first run in an empty folder makes login.set from default-account.set.\n"
-                          "\n"
-                          "A command that opens a serial port holds it for the whole run (a lock file in the\n"
-                          "temporary folder, per device; a lock of a run that died is taken over).\n"
-                          "\n"
-                          "Exit status: 0 done; 1 the recorder did not answer, answered with an exception, did not\n"
-                          "echo a write, or a download stopped short; 2 a usage or input error; 3 the login was\n"
-                          "refused (or, with --unattended, none was given); 4 the port was busy (another program\n"
-                          "holds it, or another run of qd4715-cli beyond --wait), nothing was sent; 5 the\n"
-                          "download could not be written to the record archive (its raw text, listing, workbook\n"
-                          "and page.txt were kept).\n");
+    return Tr::tr("Usage: qd4715-cli [global options] COMMAND [options]\n"
+                  "\n"
+                  "The QD4715 recorder's work without a window: the same exchanges as the window's buttons.\n"
+                  "\n"
+                  "Global options:\n"
+                  "  --port COMn|DEVICE  serial port (default: the port of comm.set); a COM number is mapped\n"
+                  "                      to a device through ports.set or the serial devices present\n"
+                  "  --baud N            baud rate (default: comm.set)\n"
+                  "  --station N         device address (default: the address in ModSet.set)\n"
+                  "  --data-dir DIR      the program's folder (settings, accounts, page.txt, data/)\n"
+                  "  --simulate          talk to the built-in simulated recorder\n"
+                  "  --fast              end each wait as soon as a complete reply is in\n"
+                  "  --json              one JSON object per result on standard output\n"
+                  "  --sim-fault WORDS   faults of the simulated recorder: silent, exception, badcrc, short,\n"
+                  "                      slow:MS, drop:K (comma separated)\n"
+                  "  --sim-memory FILE   the simulated recorder's record memory from a file of raw bytes\n"
+                  "  --sim-stations LIST several simulated recorders on the line (e.g. 2,7)\n"
+                  "  --sim-baud N        the simulated recorders' own rate; at another they do not answer\n"
+                  "  --stats             after the command, the link statistics on standard error\n"
+                  "  --unattended        never ask on the terminal (for a timer): the login comes from\n"
+                  "                      QD4715_USER and QD4715_PASSWORD or the remembered login, else\n"
+                  "                      exit 3; clear-count and clear-pointer need --yes\n"
+                  "  --wait SECONDS      wait up to SECONDS for a serial port that another run of\n"
+                  "                      qd4715-cli holds (default 0: exit 4 at once)\n"
+                  "  --lang LANG         the language of the texts: en, zh_CN (the recorder's own) or\n"
+                  "                      system (default: language.set, else en)\n"
+                  "  --version           the program's version and the Qt it runs on\n"
+                  "  --help              this text\n"
+                  "\n"
+                  "Commands:\n"
+                  "  info                          record count, pointer and pages\n"
+                  "  clock [--set-now | --set \"YYYY-MM-DD hh:mm:ss\"]\n"
+                  "                                read the recorder's clock, or write it\n"
+                  "  interval [SECONDS]            read the recording interval, or write it\n"
+                  "  params CHANNEL [--set A,B,VMIN,VMAX,DMIN,DMAX,TYPE]\n"
+                  "                                read channel 1 or 2's parameters, or write them\n"
+                  "  live [--count N] [--period MS]\n"
+                  "                                live values, one line per read (default: 1 read,\n"
+                  "                                1000 ms apart; --count 0 reads until Ctrl-C)\n"
+                  "  manual-record                 make the recorder store one record now\n"
+                  "  clear-count [--yes]           clear the record count\n"
+                  "  clear-pointer [--yes]         clear the record pointer\n"
+                  "                                both end the stored records: they ask on a terminal;\n"
+                  "                                without a terminal they need --yes\n"
+                  "  download [--new] [--raw FILE] [--listing FILE] [--xls | --xls-out FILE]\n"
+                  "                                read all records (counters, pages, decoding) and keep\n"
+                  "                                them in the record archive:\n"
+                  "                                --new           only the records the archive does not\n"
+                  "                                                hold yet (says why when it reads all)\n"
+                  "                                --raw FILE      the raw text (the data-source box)\n"
+                  "                                --listing FILE  the listing (else on standard output)\n"
+                  "                                --xls           the workbook in DIR/data\n"
+                  "                                --xls-out FILE  the workbook at FILE\n"
+                  "                                with --new the files hold the new records only\n"
+                  "                                Ctrl-C stops after the current block, keeps and\n"
+                  "                                archives what was read; a second Ctrl-C ends at once;\n"
+                  "                                one line per run goes to DIR/download.log\n"
+                  "  decode RAWFILE [--records N]  the listing of a raw text on standard output\n"
+                  "                                (--records N: the first N records; 0: all)\n"
+                  "  export RAWFILE [--records N] [--out FILE]\n"
+                  "                                the workbook of a raw text (in DIR/data, or FILE)\n"
+                  "  chart RAWFILE --out FILE.png|svg|pdf [--from TIME] [--to TIME] [--width W]\n"
+                  "        [--height H] [--records N]\n"
+                  "                                a chart of the records (the window's chart; titles\n"
+                  "                                from ModSet.set, alarm limits from limits.set);\n"
+                  "                                TIME \"YYYY-MM-DD hh:mm[:ss]\" or a day YYYY-MM-DD;\n"
+                  "                                size default 1200 x 700; needs no display\n"
+                  "  chart --archive [--recorder R] [--from TIME] [--to TIME] --out FILE.png|svg|pdf\n"
+                  "        [--width W] [--height H]\n"
+                  "                                the same chart of the record archive: the records of\n"
+                  "                                recorder R (as in archive list) in the range\n"
+                  "  archive recorders             the recorders of the record archive (archive.db, or the\n"
+                  "                                PostgreSQL server of archive.set)\n"
+                  "  archive list [--recorder R] [--from DATE] [--to DATE]\n"
+                  "                                the archived records of a range, in time order (records\n"
+                  "                                without a valid time last); R: number or name\n"
+                  "  archive export --format xls|csv [--recorder R] [--from DATE] [--to DATE]\n"
+                  "                 [--out FILE]\n"
+                  "                                the range as a workbook or a CSV file (DIR/data, or FILE)\n"
+                  "  archive check                 integrity check and counts\n"
+                  "  archive rename --recorder R --name NAME\n"
+                  "                                the name a recorder is shown with\n"
+                  "  archive password              keep the server password of archive.set in the system's\n"
+                  "                                credential storage (QD4715_ARCHIVE_PASSWORD, or asked)\n"
+                  "                                DATE: 2025-03-01 or \"2025-03-01 08:30\"; --to DATE\n"
+                  "                                includes that day\n"
+                  "\n"
+                  "Results go to standard output; messages go to standard error.\n"
+                  "\n"
+                  "Commands that talk to the recorder need an account of login.set: QD4715_USER and\n"
+                  "QD4715_PASSWORD, else the remembered login, else asked on the terminal (the password\n"
+                  "is not shown; never with --unattended). decode, export, chart and archive need no\n"
+                  "login. A first run in an empty folder makes login.set from default-account.set.\n"
+                  "\n"
+                  "A command that opens a serial port holds it for the whole run (a lock file in the\n"
+                  "temporary folder, per device; a lock of a run that died is taken over).\n"
+                  "\n"
+                  "Exit status: 0 done; 1 the recorder did not answer, answered with an exception, did not\n"
+                  "echo a write, or a download stopped short; 2 a usage or input error; 3 the login was\n"
+                  "refused (or, with --unattended, none was given); 4 the port was busy (another program\n"
+                  "holds it, or another run of qd4715-cli beyond --wait), nothing was sent; 5 the\n"
+                  "download could not be written to the record archive (its raw text, listing, workbook\n"
+                  "and page.txt were kept).\n");
 }
 
 } // namespace qd::cli

@@ -17,6 +17,7 @@
 #include "records/RecordRun.h"
 #include "records/RunWords.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -24,20 +25,23 @@
 #include <memory>
 #include <optional>
 
-namespace qd::cli {
-
 namespace {
-
+// The texts of this file for the translations (context "qd::cli::DownloadCommand").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::cli::DownloadCommand)
+};
 } // namespace
+
+namespace qd::cli {
 
 int RunDownload(Session &session, const CommandLine &line, const Output &out, DownloadLogLine *log)
 {
     if (!line.args.positionals.isEmpty()) {
-        out.message(QStringLiteral("download takes no argument \"%1\"").arg(line.args.positionals.first()));
+        out.message(Tr::tr("download takes no argument \"%1\"").arg(line.args.positionals.first()));
         return ExitUsage;
     }
     if (line.args.has(QStringLiteral("xls")) && line.args.has(QStringLiteral("xls-out"))) {
-        out.message(QStringLiteral("download takes --xls or --xls-out FILE, not both"));
+        out.message(Tr::tr("download takes --xls or --xls-out FILE, not both"));
         return ExitUsage;
     }
     const QString rawPath = line.args.value(QStringLiteral("raw"));
@@ -104,7 +108,7 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
     });
     QObject::connect(&watch, &InterruptWatch::interrupt, &run, [&] {
         bar.finish();
-        out.message(QStringLiteral("停止：当前数据块读完后结束，已读取的数据将保留"));
+        out.message(Tr::tr("stopping: the run ends after the current block, what was read is kept"));
         run.stop();
     });
     run.start();
@@ -135,10 +139,9 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
     const Processed processed = ProcessRaw(raw, *info.count);
     int status = records::RunComplete(result) ? ExitDone : ExitDevice;
     if (result.end == records::RunEnd::Stopped)
-        out.message(
-            QStringLiteral("读取已停止：%1 个数据块中读取了 %2 个").arg(result.planned).arg(result.blocksRead()));
+        out.message(Tr::tr("reading stopped: %2 of %1 blocks read").arg(result.planned).arg(result.blocksRead()));
     if (nothingNew)
-        out.message(QStringLiteral("记录仪上没有存档之外的新记录。"));
+        out.message(Tr::tr("the recorder holds no records beyond those of the archive"));
 
     QString error;
     if (!rawPath.isEmpty() && !WriteTextFile(rawPath, raw, &error)) {
@@ -151,7 +154,7 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
     }
     QString bookPath;
     if (workbook && nothingNew) {
-        out.message(QStringLiteral("没有新记录，未生成工作簿。"));
+        out.message(Tr::tr("no new records, no workbook written"));
     } else if (workbook) {
         if (raw.isEmpty()) {
             out.message(EmptySourceMessage());
@@ -204,10 +207,10 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
                         {QStringLiteral("listed"), int(processed.records.size())},
                         {QStringLiteral("end"), records::RunEndWord(result)},
                         {QStringLiteral("new"), newOnly}};
-    QStringList text{QStringLiteral("records: %1").arg(*info.count), QStringLiteral("pointer: %1").arg(*info.pointer),
-                     QStringLiteral("blocks: %1/%2").arg(result.blocksRead()).arg(result.planned),
-                     QStringLiteral("listed: %1").arg(processed.records.size()),
-                     QStringLiteral("end: %1").arg(records::RunEndWord(result))};
+    QStringList text{Tr::tr("records: %1").arg(*info.count), Tr::tr("pointer: %1").arg(*info.pointer),
+                     Tr::tr("blocks: %1/%2").arg(result.blocksRead()).arg(result.planned),
+                     Tr::tr("listed: %1").arg(processed.records.size()),
+                     Tr::tr("end: %1").arg(records::RunEndWord(result))};
     if (archived) {
         QJsonObject a{{QStringLiteral("stored"), archived->stored},
                       {QStringLiteral("duplicates"), archived->duplicates},
@@ -216,23 +219,23 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
         if (!archived->ok)
             a = {{QStringLiteral("error"), archived->error}};
         summary.insert(QStringLiteral("archive"), a);
-        text << (archived->ok ? QStringLiteral("archive: %1 stored, %2 duplicates%3")
+        text << (archived->ok ? Tr::tr("archive: %1 stored, %2 duplicates%3")
                                     .arg(archived->stored)
                                     .arg(archived->duplicates)
-                                    .arg(archived->newRun ? QStringLiteral(", new run") : QString())
-                              : QStringLiteral("archive: failed"));
+                                    .arg(archived->newRun ? Tr::tr(", new run") : QString())
+                              : Tr::tr("archive: failed"));
     }
     if (!rawPath.isEmpty()) {
         summary.insert(QStringLiteral("raw"), QFileInfo(rawPath).absoluteFilePath());
-        text << QStringLiteral("raw: %1").arg(QFileInfo(rawPath).absoluteFilePath());
+        text << Tr::tr("raw: %1").arg(QFileInfo(rawPath).absoluteFilePath());
     }
     if (!listingPath.isEmpty()) {
         summary.insert(QStringLiteral("listing"), QFileInfo(listingPath).absoluteFilePath());
-        text << QStringLiteral("listing: %1").arg(QFileInfo(listingPath).absoluteFilePath());
+        text << Tr::tr("listing: %1").arg(QFileInfo(listingPath).absoluteFilePath());
     }
     if (!bookPath.isEmpty()) {
         summary.insert(QStringLiteral("workbook"), bookPath);
-        text << QStringLiteral("workbook: %1").arg(bookPath);
+        text << Tr::tr("workbook: %1").arg(bookPath);
     }
     if (out.json() || !listingPath.isEmpty())
         out.result(summary, text.join(u'\n'));

@@ -2,8 +2,16 @@
 
 #include "ExitCode.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+
+namespace {
+// The texts of this file for the translations (context "qd::cli::DownloadLog").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::cli::DownloadLog)
+};
+} // namespace
 
 namespace qd::cli {
 
@@ -57,7 +65,7 @@ bool AppendDownloadLog(const QString &programDir, const DownloadLogLine &line, Q
     // One write of one whole line: two runs appending at once do not mix their lines.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) ||
         file.write((DownloadLogText(line) + u'\n').toUtf8()) < 0) {
-        *error = QStringLiteral("无法写入 %1：%2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+        *error = Tr::tr("cannot write %1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
         return false;
     }
     return true;

@@ -61,7 +61,7 @@ bool ParseStationRange(const QString &text, int *first, int *last)
 QString PortText(const diag::ScanFinding &f)
 {
     const QString com = QStringLiteral("COM%1").arg(f.comNumber);
-    return f.device.isEmpty() || f.device == com ? com : QStringLiteral("%1（%2）").arg(com, f.device);
+    return f.device.isEmpty() || f.device == com ? com : Tr::tr("%1 (%2)").arg(com, f.device);
 }
 
 QString Seconds(qint64 ms)

@@ -12,9 +12,17 @@
 #include "sim/SharedLine.h"
 #include "sim/SimulatedPort.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+
+namespace {
+// The texts of this file for the translations (context "qd::cli::Session").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::cli::Session)
+};
+} // namespace
 
 namespace qd::cli {
 
@@ -58,7 +66,7 @@ int Session::lockPort(const QString &device, const QString &shown, const Output 
     m_lock = std::make_unique<PortLock>(device);
     const int waitMs = m_options.waitSeconds * 1000;
     const bool held = m_lock->acquire(waitMs, [&](qint64 holder) {
-        out.message(QStringLiteral("串口 %1 正由另一个 qd4715-cli（进程 %2）使用，最多等待 %3 秒……")
+        out.message(Tr::tr("serial port %1 is in use by another qd4715-cli (process %2), waiting up to %3 seconds...")
                         .arg(shown)
                         .arg(holder)
                         .arg(m_options.waitSeconds));
@@ -68,16 +76,19 @@ int Session::lockPort(const QString &device, const QString &shown, const Output 
     if (m_lock->failed()) {
         // No folder for locks must not stop the recorder work; the port's own lock
         // still keeps a second program from opening it.
-        out.message(QStringLiteral("无法建立串口 %1 的锁文件 %2，继续运行而不加锁")
+        out.message(Tr::tr("cannot make the lock file %2 of serial port %1, running on without a lock")
                         .arg(shown, QDir::toNativeSeparators(m_lock->path())));
         m_lock.reset();
         return ExitDone;
     }
     const qint64 holder = m_lock->holder();
-    const QString who = holder > 0 ? QStringLiteral("（进程 %1）").arg(holder) : QString();
-    const QString waited = waitMs > 0 ? QStringLiteral("，等待 %1 秒后仍未释放").arg(m_options.waitSeconds) : QString();
-    out.message(QStringLiteral("串口 %1 正由另一个 qd4715-cli%2使用%3；未发送。用 --wait SECONDS 等它结束（锁文件 %4）")
-                    .arg(shown, who, waited, QDir::toNativeSeparators(m_lock->path())));
+    const QString who = holder > 0 ? Tr::tr(" (process %1)").arg(holder) : QString();
+    const QString waited =
+        waitMs > 0 ? Tr::tr(", still held after %1 seconds of waiting").arg(m_options.waitSeconds) : QString();
+    out.message(
+        Tr::tr("serial port %1 is in use by another qd4715-cli%2%3; nothing sent. --wait SECONDS waits for it to end "
+               "(lock file %4)")
+            .arg(shown, who, waited, QDir::toNativeSeparators(m_lock->path())));
     m_lock.reset();
     return ExitPortBusy;
 }
@@ -87,7 +98,7 @@ int Session::open(const Output &out)
     for (const QString &problem : m_settings.problems)
         out.message(problem);
     if (!m_options.station && (m_settings.station < 0 || m_settings.station > 255)) {
-        out.message(QStringLiteral("ModSet.set 中的设备地址 %1 不在 0 到 255 之间，请用 --station 指定")
+        out.message(Tr::tr("the device address %1 of ModSet.set is not from 0 to 255: give it with --station")
                         .arg(m_settings.station));
         return ExitUsage;
     }
@@ -104,7 +115,7 @@ int Session::openSimulated(const Output &out)
     if (!m_options.simMemory.isEmpty()) {
         QFile file(m_options.simMemory);
         if (!file.open(QIODevice::ReadOnly)) {
-            out.message(QStringLiteral("无法读取 %1：%2").arg(m_options.simMemory, file.errorString()));
+            out.message(Tr::tr("cannot read the file %1: %2").arg(m_options.simMemory, file.errorString()));
             return ExitUsage;
         }
         // A memory image: its whole records are the stored ones.
@@ -119,7 +130,7 @@ int Session::openSimulated(const Output &out)
         QString error;
         const auto faults = sim::ParseFaults(m_options.simFault, &error);
         if (!faults) {
-            out.message(QStringLiteral("--sim-fault: %1").arg(error));
+            out.message(Tr::tr("--sim-fault: %1").arg(error));
             return ExitUsage;
         }
         recorder->setFaults(*faults);
@@ -128,7 +139,7 @@ int Session::openSimulated(const Output &out)
     if (!m_options.simStations.isEmpty()) {
         const auto list = sim::ParseStations(m_options.simStations);
         if (!list) {
-            out.message(QStringLiteral("--sim-stations needs station addresses from 1 to 247, comma separated"));
+            out.message(Tr::tr("--sim-stations needs station addresses from 1 to 247, comma separated"));
             return ExitUsage;
         }
         stations = *list;
@@ -173,7 +184,7 @@ int Session::openSerial(const Output &out)
             PortOpenFacts facts;
             facts.comNumber = number;
             facts.error = PortOpenError::NotFound;
-            out.message(DescribePortOpen(facts).text() + QStringLiteral("\n也可以用 --port 指定设备。"));
+            out.message(DescribePortOpen(facts).text() + Tr::tr("\nThe device can also be given with --port."));
             return ExitUsage;
         }
     } else {

@@ -35,6 +35,11 @@ const std::array<TypeRow, 12> &table()
 }
 } // namespace
 
+QString DesignTimeTitle()
+{
+    return QCoreApplication::translate("qd::MeasurementTypes", table()[1].title);
+}
+
 std::optional<MeasurementType> FindMeasurementType(double code)
 {
     if (!std::isfinite(code) || code != std::floor(code) || code < 0 || code > 11)

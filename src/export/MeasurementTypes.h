@@ -22,8 +22,11 @@ QString GetUnit(int typeId);
 
 // What the live panel shows per channel. Divisors start at 0: a channel keeps its
 // design-time title and unit and divisor 0 until a code of the table is applied.
+// The design-time title "环境温度", in the language of the run.
+QString DesignTimeTitle();
+
 struct ChannelTitles {
-    std::array<QString, 2> title{QStringLiteral("环境温度"), QStringLiteral("环境温度")};
+    std::array<QString, 2> title{DesignTimeTitle(), DesignTimeTitle()};
     std::array<QString, 2> unit{QStringLiteral("℃"), QStringLiteral("℃")};
     std::array<int, 3> divisor{0, 0, 0}; // ChannelDivisor; element 2 is never set
 };

@@ -282,7 +282,7 @@ void TestCli::downloadEqualsWindowProcessing()
     QCOMPARE(ReadText(m_cli->file(QStringLiteral("out/listing.txt"))), expected);
 
     // The summary names the workbook, which lies in the data folder.
-    const QRegularExpression book(QStringLiteral("^workbook: (.+\\.xls)$"), QRegularExpression::MultilineOption);
+    const QRegularExpression book(QStringLiteral("^工作簿：(.+\\.xls)$"), QRegularExpression::MultilineOption);
     const auto match = book.match(ok.out);
     QVERIFY2(match.hasMatch(), qPrintable(ok.out));
     const QString bookPath = match.captured(1);
@@ -291,7 +291,7 @@ void TestCli::downloadEqualsWindowProcessing()
     QVERIFY(xls.open(QIODevice::ReadOnly));
     QCOMPARE(xls.read(8), QByteArray::fromHex("D0CF11E0A1B11AE1"));
     QVERIFY(ok.err.contains(QStringLiteral("EXCEL数据表已成功生成，文件所在位置为")));
-    QVERIFY(ok.out.contains(QStringLiteral("blocks: 4/4")));
+    QVERIFY(ok.out.contains(QStringLiteral("数据块：4/4")));
 
     // page.txt: one line per block, in the settings line form.
     const QStringList pageLines =
@@ -348,7 +348,7 @@ void TestCli::downloadInterruptedKeepsWhatWasRead()
     QCOMPARE(raw, RawTextOf(memory).left(blocks * 600));
     // What was read is still processed.
     QCOMPARE(ReadText(m_cli->file(QStringLiteral("listing.txt"))), qd::ListingOf(raw, 300));
-    QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("end: stopped")));
+    QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("结束：stopped")));
     // The complete records read are archived, and the archive says the download is short.
     const QString err = QString::fromUtf8(p.readAllStandardError());
     QVERIFY2(err.contains(QStringLiteral("已存入记录存档：新记录 %1 条").arg(blocks * 200 / 12)) &&

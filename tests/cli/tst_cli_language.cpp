@@ -55,6 +55,8 @@ void TestCliLanguage::oneLanguagePerRun_data()
                                      << false << QString();
     QTest::newRow("zh_CN: option error") << QByteArray() << zh + QStringList{"--bogus"} << 2
                                          << "（qd4715-cli --help 显示用法）" << false << QString();
+    QTest::newRow("zh_CN: help") << QByteArray() << zh + QStringList{"--help"} << 0
+                                 << "用法：qd4715-cli [全局选项] 命令" << false << QString();
     QTest::newRow("zh_CN: no such port") << QByteArray() << zh + noPort << 2
                                          << "串口 /nonexistent/ttyQD 未打开：设备不存在" << false << QString();
     QTest::newRow("system: a Chinese locale") << QByteArray() << QStringList{"--lang", "system", "archive"} << 2
@@ -95,8 +97,6 @@ void TestCliLanguage::oneLanguagePerRun()
         return;
     static const QRegularExpression chinese(
         QStringLiteral("[\\x{3000}-\\x{303f}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
-    if (args.contains(QStringLiteral("--help")))
-        QEXPECT_FAIL("en: help", "the usage text still names the window's Chinese buttons", Continue);
     QVERIFY2(!printed.contains(chinese), qPrintable(printed));
 }
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QHeaderView>
@@ -21,13 +22,24 @@
 #include <QTabWidget>
 #include <QTableView>
 
+namespace {
+// The texts of this file for the translations (context "qd::ui::HistoryPanel").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::HistoryPanel)
+};
+} // namespace
+
 namespace qd::ui {
 
 using namespace qd::archive;
 
 namespace {
 
-const QString Title = QStringLiteral("系统提示");
+// A function, not a constant: the translation is installed after static initialisation.
+QString Title()
+{
+    return Tr::tr("系统提示");
+}
 
 QString Shown(const std::optional<qint64> &t)
 {
@@ -96,8 +108,7 @@ bool HistoryPanel::archiveReady()
     if (m_ctx.archive && m_ctx.archive->isOpen())
         return true;
     const QString why = m_ctx.archive ? m_ctx.archive->error() : QString();
-    m_summary->setText(why.isEmpty() ? QStringLiteral("记录存档未打开。")
-                                     : QStringLiteral("记录存档未打开：%1").arg(why));
+    m_summary->setText(why.isEmpty() ? Tr::tr("记录存档未打开。") : Tr::tr("记录存档未打开：%1").arg(why));
     return false;
 }
 
@@ -110,7 +121,7 @@ void HistoryPanel::refresh()
     const QVector<RecorderInfo> all = m_ctx.archive->recorders(&error);
     m_recorder->clear();
     for (const RecorderInfo &r : all)
-        m_recorder->addItem(QStringLiteral("%1（%2 条）").arg(r.name).arg(r.records), r.id);
+        m_recorder->addItem(Tr::tr("%1（%2 条）").arg(r.name).arg(r.records), r.id);
     if (!error.isEmpty()) {
         m_summary->setText(error);
         return;
@@ -121,7 +132,7 @@ void HistoryPanel::refresh()
         m_shown.reset();
         m_chartStale = false;
         m_chart->setRecords({}, m_chart->canvas()->channels());
-        m_summary->setText(QStringLiteral("存档中还没有记录：每次下载的记录都会存入存档。"));
+        m_summary->setText(Tr::tr("存档中还没有记录：每次下载的记录都会存入存档。"));
         return;
     }
     const int again = m_recorder->findData(chosen);
@@ -174,11 +185,11 @@ void HistoryPanel::query()
         return;
     const auto r = range();
     if (!r) {
-        m_summary->setText(QStringLiteral("请先选择记录仪。"));
+        m_summary->setText(Tr::tr("请先选择记录仪。"));
         return;
     }
     if (*r->from >= *r->to) {
-        ShowMessage(m_ctx.window, Title, QStringLiteral("“从”的日期不能晚于“到”的日期。"), QMessageBox::Warning);
+        ShowMessage(m_ctx.window, Title(), Tr::tr("“从”的日期不能晚于“到”的日期。"), QMessageBox::Warning);
         return;
     }
     m_range = r;
@@ -203,10 +214,10 @@ void HistoryPanel::showTable()
     }
     QString text;
     if (m_outside->isChecked() && !set)
-        text = QStringLiteral("尚未设置报警限值（图表页的“报警限值…”），没有超限记录");
+        text = Tr::tr("尚未设置报警限值（图表页的“报警限值…”），没有超限记录");
     else
-        text = QStringLiteral("%1共 %2 条，第一条 %3，最后一条 %4")
-                   .arg(m_outside->isChecked() ? QStringLiteral("超出报警限值的记录") : QString())
+        text = Tr::tr("%1共 %2 条，第一条 %3，最后一条 %4")
+                   .arg(m_outside->isChecked() ? Tr::tr("超出报警限值的记录") : QString())
                    .arg(s->count)
                    .arg(Shown(s->first), Shown(s->last));
     if (!m_outside->isChecked() && set) {
@@ -217,11 +228,11 @@ void HistoryPanel::showTable()
             m_summary->setText(error);
             return;
         }
-        text += QStringLiteral("；超出报警限值 %1 条").arg(o->count + o->undated);
+        text += Tr::tr("；超出报警限值 %1 条").arg(o->count + o->undated);
     }
     if (s->undated > 0)
-        text += QStringLiteral("；另有 %1 条记录的时间不是有效日期，列在最后").arg(s->undated);
-    m_summary->setText(text + QStringLiteral("。"));
+        text += Tr::tr("；另有 %1 条记录的时间不是有效日期，列在最后").arg(s->undated);
+    m_summary->setText(text + Tr::tr("。"));
     if (!m_model->lastError().isEmpty())
         m_summary->setText(m_model->lastError());
 }
@@ -260,32 +271,32 @@ void HistoryPanel::showChart()
 void HistoryPanel::exportWorkbook()
 {
     if (!m_shown) {
-        ShowMessage(m_ctx.window, Title, QStringLiteral("请先查询要导出的记录。"));
+        ShowMessage(m_ctx.window, Title(), Tr::tr("请先查询要导出的记录。"));
         return;
     }
     const ExportDone done = ExportWorkbook(*m_shown, m_ctx.programDir);
     if (!done.ok) {
-        ShowMessage(m_ctx.window, Title, done.error, QMessageBox::Warning);
+        ShowMessage(m_ctx.window, Title(), done.error, QMessageBox::Warning);
         return;
     }
-    ShowMessage(m_ctx.window, Title,
-                QStringLiteral("EXCEL数据表已成功生成，文件所在位置为") + QDir::toNativeSeparators(done.path));
+    ShowMessage(m_ctx.window, Title(),
+                Tr::tr("EXCEL数据表已成功生成，文件所在位置为") + QDir::toNativeSeparators(done.path));
 }
 
 void HistoryPanel::exportCsv()
 {
     if (!m_shown) {
-        ShowMessage(m_ctx.window, Title, QStringLiteral("请先查询要导出的记录。"));
+        ShowMessage(m_ctx.window, Title(), Tr::tr("请先查询要导出的记录。"));
         return;
     }
     const QString candidate = NewCsvPath(m_ctx.programDir);
     const ExportDone done = ExportCsv(*m_shown, labels(), candidate);
     if (!done.ok) {
-        ShowMessage(m_ctx.window, Title, done.error, QMessageBox::Warning);
+        ShowMessage(m_ctx.window, Title(), done.error, QMessageBox::Warning);
         return;
     }
-    ShowMessage(m_ctx.window, Title,
-                QStringLiteral("CSV文件已成功生成，文件所在位置为") + QDir::toNativeSeparators(done.path));
+    ShowMessage(m_ctx.window, Title(),
+                Tr::tr("CSV文件已成功生成，文件所在位置为") + QDir::toNativeSeparators(done.path));
 }
 
 void HistoryPanel::rename()
@@ -294,7 +305,7 @@ void HistoryPanel::rename()
         return;
     QString error;
     if (!m_ctx.archive->renameRecorder(m_recorder->currentData().toLongLong(), m_name->text(), &error)) {
-        ShowMessage(m_ctx.window, Title, error, QMessageBox::Warning);
+        ShowMessage(m_ctx.window, Title(), error, QMessageBox::Warning);
         return;
     }
     refresh();

@@ -6,6 +6,7 @@
 #include "WindowWidgets.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +17,13 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::MainWindowRecordsTab").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::MainWindowRecordsTab)
+};
+} // namespace
 
 namespace qd::ui::layout {
 
@@ -54,25 +62,26 @@ private:
 
 QGroupBox *BuildCountersFrame(QWidget *parent)
 {
-    auto *frame = Frame(parent, QStringLiteral("Frame14"), QStringLiteral("有效记录总数（及指针）"));
+    auto *frame = Frame(parent, QStringLiteral("Frame14"), Tr::tr("有效记录总数（及指针）"));
     auto *grid = new QGridLayout(frame);
     const struct {
         const char *label, *caption, *box;
-    } fields[] = {
-        {"Label2(4)", "条数", "txtRecord"}, {"Label2(5)", "指针", "txtRecPoint"}, {"Label2(0)", "页数", "txtRecPages"}};
+    } fields[] = {{"Label2(4)", QT_TRANSLATE_NOOP("qd::ui::MainWindowRecordsTab", "条数"), "txtRecord"},
+                  {"Label2(5)", QT_TRANSLATE_NOOP("qd::ui::MainWindowRecordsTab", "指针"), "txtRecPoint"},
+                  {"Label2(0)", QT_TRANSLATE_NOOP("qd::ui::MainWindowRecordsTab", "页数"), "txtRecPages"}};
     int r = 0;
     for (const auto &f : fields) {
         auto *box = Box(frame, QString::fromLatin1(f.box), QStringLiteral("0"));
         box->setFixedWidth(70);
-        grid->addWidget(Label(frame, QString::fromLatin1(f.label), QString::fromUtf8(f.caption), box), r, 0);
+        grid->addWidget(Label(frame, QString::fromLatin1(f.label), Tr::tr(f.caption), box), r, 0);
         grid->addWidget(box, r, 1);
         ++r;
     }
-    grid->addWidget(Button(frame, QStringLiteral("cmdPoint"), QStringLiteral("读记录信息")), 0, 2, 1, 2);
-    grid->addWidget(Button(frame, QStringLiteral("cmdWriteREC"), QStringLiteral("清指针")), 1, 2);
-    grid->addWidget(Button(frame, QStringLiteral("cmdClearRecCount"), QStringLiteral("清条数")), 1, 3);
-    grid->addWidget(Button(frame, QStringLiteral("Command1"), QStringLiteral("手动记录")), 2, 2, 1, 2);
-    grid->addWidget(Hidden(Button(frame, QStringLiteral("cmdReadAddress"), QStringLiteral("读指针"))), 2, 2);
+    grid->addWidget(Button(frame, QStringLiteral("cmdPoint"), Tr::tr("读记录信息")), 0, 2, 1, 2);
+    grid->addWidget(Button(frame, QStringLiteral("cmdWriteREC"), Tr::tr("清指针")), 1, 2);
+    grid->addWidget(Button(frame, QStringLiteral("cmdClearRecCount"), Tr::tr("清条数")), 1, 3);
+    grid->addWidget(Button(frame, QStringLiteral("Command1"), Tr::tr("手动记录")), 2, 2, 1, 2);
+    grid->addWidget(Hidden(Button(frame, QStringLiteral("cmdReadAddress"), Tr::tr("读指针"))), 2, 2);
     grid->setColumnStretch(2, 1);
     grid->setColumnStretch(3, 1);
     return frame;
@@ -80,36 +89,37 @@ QGroupBox *BuildCountersFrame(QWidget *parent)
 
 QGroupBox *BuildDownloadFrame(QWidget *parent)
 {
-    auto *frame = Frame(parent, QStringLiteral("Frame15"),
-                        QStringLiteral("按记录按条读取（建议数据量较小及记录未中断过的情况下使用）"));
+    auto *frame =
+        Frame(parent, QStringLiteral("Frame15"), Tr::tr("按记录按条读取（建议数据量较小及记录未中断过的情况下使用）"));
     auto *grid = new QGridLayout(frame);
     auto *start = Label(frame, QStringLiteral("lblSearchAdd"), QStringLiteral("0"));
-    start->setMinimumWidth(50);
+    // Room for the largest pointer, no more: the English caption beside it is longer.
+    start->setMinimumWidth(start->fontMetrics().horizontalAdvance(QStringLiteral("65535")) + 4);
     auto *startRow = new QHBoxLayout;
-    startRow->addWidget(Label(frame, QStringLiteral("Label13"), QStringLiteral("起始指针")));
+    startRow->addWidget(Label(frame, QStringLiteral("Label13"), Tr::tr("起始指针")));
     startRow->addWidget(start);
     startRow->addStretch(1);
     grid->addLayout(startRow, 0, 0);
 
     auto *pageBox = Box(frame, QStringLiteral("txtRecCount"), QStringLiteral("1"));
-    auto *reading = new GapLabel(QStringLiteral("正在读取第"), QStringLiteral("正在读取第          页"), frame);
+    auto *reading = new GapLabel(Tr::tr("正在读取第"), Tr::tr("正在读取第          页"), frame);
     reading->setObjectName(QStringLiteral("Label2(9)"));
     reading->setGapWidget(pageBox);
     reading->setBuddy(pageBox);
     grid->addWidget(reading, 0, 1);
 
-    grid->addWidget(Button(frame, QStringLiteral("cmdReadOneRec"), QStringLiteral("单条")), 1, 0);
-    grid->addWidget(Button(frame, QStringLiteral("cmdRedall"), QStringLiteral("按条读取所有记录")), 1, 1);
-    grid->addWidget(Button(frame, QStringLiteral("Command2"), QStringLiteral("单页")), 2, 0);
-    grid->addWidget(Button(frame, QStringLiteral("CmdReadByPage"), QStringLiteral("按页读取所有记录")), 2, 1);
-    auto *stop = Button(frame, QStringLiteral("cmdStopGet"), QStringLiteral("停止"));
+    grid->addWidget(Button(frame, QStringLiteral("cmdReadOneRec"), Tr::tr("单条")), 1, 0);
+    grid->addWidget(Button(frame, QStringLiteral("cmdRedall"), Tr::tr("按条读取所有记录")), 1, 1);
+    grid->addWidget(Button(frame, QStringLiteral("Command2"), Tr::tr("单页")), 2, 0);
+    grid->addWidget(Button(frame, QStringLiteral("CmdReadByPage"), Tr::tr("按页读取所有记录")), 2, 1);
+    auto *stop = Button(frame, QStringLiteral("cmdStopGet"), Tr::tr("停止"));
     stop->setFixedWidth(64);
     stop->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     grid->addWidget(stop, 0, 2, 3, 1);
     // Page loops read only the blocks past what the record archive holds.
-    auto *newOnly = new QCheckBox(QStringLiteral("只读新记录"), frame);
+    auto *newOnly = new QCheckBox(Tr::tr("只读新记录"), frame);
     newOnly->setObjectName(QStringLiteral("chkNewOnly"));
-    newOnly->setToolTip(QStringLiteral("按页读取时只读记录存档中还没有的记录"));
+    newOnly->setToolTip(Tr::tr("按页读取时只读记录存档中还没有的记录"));
     grid->addWidget(newOnly, 3, 1);
     auto *archived = Label(frame, QStringLiteral("lblArchive"), QString());
     archived->setWordWrap(true);
@@ -139,7 +149,7 @@ QFrame *BuildProgressPanel(QWidget *parent)
     auto *column = new QVBoxLayout(panel);
     auto *row = new QHBoxLayout;
     row->addStretch(1);
-    row->addWidget(Label(panel, QStringLiteral("Label5(0)"), QStringLiteral("已处理")));
+    row->addWidget(Label(panel, QStringLiteral("Label5(0)"), Tr::tr("已处理")));
     auto *count = Label(panel, QStringLiteral("lblCountIC"), QStringLiteral("0"));
     SetTextColour(count, kRed);
     QFont f = count->font();
@@ -149,7 +159,7 @@ QFrame *BuildProgressPanel(QWidget *parent)
     row->addWidget(Label(panel, QStringLiteral("Label4(3)"), QStringLiteral(" ")));
     row->addStretch(1);
     column->addLayout(row);
-    column->addWidget(Label(panel, QStringLiteral("Label21"), QStringLiteral("系统正在读取并转换数据，请耐心等待...")));
+    column->addWidget(Label(panel, QStringLiteral("Label21"), Tr::tr("系统正在读取并转换数据，请耐心等待...")));
     panel->hide();
     return panel;
 }
@@ -173,10 +183,10 @@ QTabWidget *BuildDataTabs(QWidget *parent)
     displayLayout->addWidget(split, 1);
     auto *displayButtons = new QHBoxLayout;
     displayButtons->addStretch(1);
-    displayButtons->addWidget(Button(display, QStringLiteral("cmdDoWithData"), QStringLiteral("处理并导出EXCEL")));
-    displayButtons->addWidget(Button(display, QStringLiteral("cmdClearShow"), QStringLiteral("清空显示区")));
+    displayButtons->addWidget(Button(display, QStringLiteral("cmdDoWithData"), Tr::tr("处理并导出EXCEL")));
+    displayButtons->addWidget(Button(display, QStringLiteral("cmdClearShow"), Tr::tr("清空显示区")));
     displayLayout->addLayout(displayButtons);
-    tabs->addTab(display, QStringLiteral("数据显示"));
+    tabs->addTab(display, Tr::tr("数据显示"));
 
     auto *source = new QWidget;
     auto *sourceLayout = new QGridLayout(source);
@@ -185,10 +195,10 @@ QTabWidget *BuildDataTabs(QWidget *parent)
     sourceLayout->addWidget(BuildProgressPanel(source), 0, 0, Qt::AlignCenter);
     auto *sourceButtons = new QHBoxLayout;
     sourceButtons->addStretch(1);
-    sourceButtons->addWidget(Button(source, QStringLiteral("Command3"), QStringLiteral("处理数据")));
-    sourceButtons->addWidget(Button(source, QStringLiteral("Command4"), QStringLiteral("清空数据")));
+    sourceButtons->addWidget(Button(source, QStringLiteral("Command3"), Tr::tr("处理数据")));
+    sourceButtons->addWidget(Button(source, QStringLiteral("Command4"), Tr::tr("清空数据")));
     sourceLayout->addLayout(sourceButtons, 1, 0);
-    tabs->addTab(source, QStringLiteral("数据源"));
+    tabs->addTab(source, Tr::tr("数据源"));
 
     tabs->setCurrentIndex(1);
     return tabs;

@@ -5,8 +5,16 @@
 #include "text/TextNumber.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::RecordArchiving").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::RecordArchiving)
+};
+} // namespace
 
 namespace qd::ui {
 
@@ -51,20 +59,20 @@ QString RecordArchiving::store(const records::RunResult &result, const archive::
     archive::ArchiveResult stored;
     if (!m_ctx.archive || !m_ctx.archive->isOpen()) {
         // Told in a box when the window opened the archive; here the line under the buttons.
-        stored.error = m_ctx.archive && !m_ctx.archive->error().isEmpty() ? m_ctx.archive->error()
-                                                                          : QStringLiteral("记录存档未打开");
+        stored.error =
+            m_ctx.archive && !m_ctx.archive->error().isEmpty() ? m_ctx.archive->error() : Tr::tr("记录存档未打开");
         const QString text = stored.message();
         show(text);
         return text;
     }
     if (download.recorder.port.isEmpty())
-        stored.error = QStringLiteral("端口或设备地址无效，不知道是哪台记录仪");
+        stored.error = Tr::tr("端口或设备地址无效，不知道是哪台记录仪");
     else
         stored = m_ctx.archive->storeDownload(download);
     const QString text = stored.message();
     show(text);
     if (!stored.ok)
-        ShowMessage(m_ctx.window, QStringLiteral("系统提示"), text, QMessageBox::Warning);
+        ShowMessage(m_ctx.window, Tr::tr("系统提示"), text, QMessageBox::Warning);
     return text;
 }
 

@@ -5,17 +5,29 @@
 #include "WindowContext.h"
 #include "records/RecordMemory.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::RecordCountersPanel").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::RecordCountersPanel)
+};
+} // namespace
 
 namespace qd::ui {
 
 using namespace qd::records;
 
 namespace {
-const QString Prompt = QStringLiteral("系统提示");
+// A function, not a constant: the translation is installed after static initialisation.
+QString Prompt()
+{
+    return Tr::tr("系统提示");
+}
 
 void Connect(const WindowContext &ctx, const char *name, QObject *receiver, std::function<void()> slot)
 {
@@ -53,7 +65,7 @@ void RecordCountersPanel::tellNoStation()
 {
     // Told from the event loop, not while the unit holds the line.
     QTimer::singleShot(0, this,
-                       [this] { ShowMessage(m_ctx.window, Prompt, StationBoxMessage(), QMessageBox::Warning); });
+                       [this] { ShowMessage(m_ctx.window, Prompt(), StationBoxMessage(), QMessageBox::Warning); });
 }
 
 void RecordCountersPanel::readRecordInfo()
@@ -110,10 +122,10 @@ bool RecordCountersPanel::archivedOrAccepted()
     const auto missing = m_archiving->unarchivedNow();
     if (!missing || *missing <= 0)
         return true;
-    const QString question = QStringLiteral("记录仪中有 %1 条记录尚未存入记录存档，清除后将无法再读取。\n"
-                                            "先下载这些记录吗？（“是”开始下载，不清除；“否”继续清除）")
+    const QString question = Tr::tr("记录仪中有 %1 条记录尚未存入记录存档，清除后将无法再读取。\n"
+                                    "先下载这些记录吗？（“是”开始下载，不清除；“否”继续清除）")
                                  .arg(*missing);
-    if (!AskYesNo(m_ctx.window, Prompt, question))
+    if (!AskYesNo(m_ctx.window, Prompt(), question))
         return true;
     if (m_downloadFirst)
         m_downloadFirst();
@@ -125,9 +137,9 @@ void RecordCountersPanel::clearPointer()
     if (!archivedOrAccepted())
         return;
     const QString question =
-        QStringLiteral("“清指针”将把记录仪的记录指针清零，记录仪中已存储的记录%1将无法再读取。\n确定要清指针吗？")
+        Tr::tr("“清指针”将把记录仪的记录指针清零，记录仪中已存储的记录%1将无法再读取。\n确定要清指针吗？")
             .arg(m_boxes.recordsKnownText());
-    if (!AskYesNo(m_ctx.window, Prompt, question))
+    if (!AskYesNo(m_ctx.window, Prompt(), question))
         return;
     submitWithStation([this](int station) { ClearPointer(*m_ctx.link, station); });
 }
@@ -137,9 +149,9 @@ void RecordCountersPanel::clearCount()
     if (!archivedOrAccepted())
         return;
     const QString question =
-        QStringLiteral("“清条数”将把记录仪的有效记录条数清零，记录仪中已存储的记录%1将无法再读取。\n确定要清条数吗？")
+        Tr::tr("“清条数”将把记录仪的有效记录条数清零，记录仪中已存储的记录%1将无法再读取。\n确定要清条数吗？")
             .arg(m_boxes.recordsKnownText());
-    if (!AskYesNo(m_ctx.window, Prompt, question))
+    if (!AskYesNo(m_ctx.window, Prompt(), question))
         return;
     if (!ReadStation(m_ctx))
         return;

@@ -11,6 +11,7 @@
 #include "records/RunWords.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,15 +19,35 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace {
+// The texts of this file for the translations (context "qd::ui::RecordsPanel").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::RecordsPanel)
+};
+} // namespace
+
 namespace qd::ui {
 
 using namespace qd::records;
 
 namespace {
-const QString Prompt = QStringLiteral("系统提示");
-const QString RecordCountCaption = QStringLiteral("条数");
-const QString NextNumberCaption = QStringLiteral("正在读取第    页");
-const QString PagesCaption = QStringLiteral("页数");
+// Functions, not constants: the translation is installed after static initialisation.
+QString Prompt()
+{
+    return Tr::tr("系统提示");
+}
+QString RecordCountCaption()
+{
+    return Tr::tr("条数");
+}
+QString NextNumberCaption()
+{
+    return Tr::tr("正在读取第    页");
+}
+QString PagesCaption()
+{
+    return Tr::tr("页数");
+}
 
 void Connect(const WindowContext &ctx, const char *name, QObject *receiver, std::function<void()> slot)
 {
@@ -66,18 +87,18 @@ int RecordsPanel::channelCount() const
 
 void RecordsPanel::tell(const QString &text, bool warning)
 {
-    ShowMessage(m_ctx.window, Prompt, text, warning ? QMessageBox::Warning : QMessageBox::Information);
+    ShowMessage(m_ctx.window, Prompt(), text, warning ? QMessageBox::Warning : QMessageBox::Information);
 }
 
 void RecordsPanel::tellEnd(const RunResult &result)
 {
     switch (result.refusal) {
     case RunRefusal::RecordCount:
-        return tell(NotANumberMessage(RecordCountCaption));
+        return tell(NotANumberMessage(RecordCountCaption()));
     case RunRefusal::NextNumber:
-        return tell(NotANumberMessage(NextNumberCaption));
+        return tell(NotANumberMessage(NextNumberCaption()));
     case RunRefusal::Pages:
-        return tell(NotANumberMessage(PagesCaption));
+        return tell(NotANumberMessage(PagesCaption()));
     case RunRefusal::NoStation:
         return tell(StationBoxMessage());
     case RunRefusal::AddressRange:
@@ -268,7 +289,7 @@ void RecordsPanel::startPageLoop(bool oneClick, bool newOnly)
         }
         setup.continuation = [steps](const RunResult &soFar) { return steps->next(soFar); };
     } else if (newOnly) {
-        tell(QStringLiteral("未读到记录指针（请先按“读记录信息”），读取全部记录。"), false);
+        tell(Tr::tr("未读到记录指针（请先按“读记录信息”），读取全部记录。"), false);
     }
     // The one-click read holds the buttons from its counters to the end of its processing.
     if (oneClick)

@@ -164,7 +164,7 @@ void SettingsPanel::saveSerial()
         if (!(format == ReadLineFormat(m_ctx.programDir)) && !SaveLineFormat(m_ctx.programDir, format, &error)) {
             qCWarning(lcSettings) << "link.set:" << error;
             ShowMessage(m_ctx.window, QStringLiteral("System Information"),
-                        QStringLiteral("校验位和停止位未能保存到 link.set：%1").arg(error), QMessageBox::Warning);
+                        Tr::tr("校验位和停止位未能保存到 link.set：%1").arg(error), QMessageBox::Warning);
             return;
         }
         if (!SaveCommSettings(m_ctx.programDir, s, &error)) {

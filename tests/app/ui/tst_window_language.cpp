@@ -1,11 +1,13 @@
 // The window under the English translation: captions of the tabs in English, a message
-// box in English, no Chinese left on the live and settings tabs, and every caption wide
-// enough for its button or label in both languages.
+// box in English, no Chinese left on any tab, and every caption wide enough for its
+// button, check box or label in both languages.
 #include "TestPort.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
 #include "appinfo/Language.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,7 +37,7 @@ private:
     // A loaded window in the language ("" for none installed), shown on the offscreen screen.
     MainWindow *open(const QString &language);
     QWidget *control(const QString &name) const { return m_window->findChild<QWidget *>(name); }
-    // The tab pages of SSTab1 whose texts the translation covers: "实时采集" and "仪器设置".
+    // The tab pages of SSTab1, all covered by the translation.
     QList<QWidget *> translatedPages() const;
 
     QTemporaryDir m_dir;
@@ -70,7 +72,10 @@ MainWindow *TestWindowLanguage::open(const QString &language)
 QList<QWidget *> TestWindowLanguage::translatedPages() const
 {
     auto *tabs = m_window->findChild<QTabWidget *>(QStringLiteral("SSTab1"));
-    return {tabs->widget(0), tabs->widget(1)};
+    QList<QWidget *> pages;
+    for (int i = 0; i < tabs->count(); ++i)
+        pages << tabs->widget(i);
+    return pages;
 }
 
 void TestWindowLanguage::cleanup()
@@ -110,6 +115,15 @@ void TestWindowLanguage::englishCaptions_data()
     QTest::newRow("settings: parameter heading") << "lblAlarm(12)"
                                                  << "校正系数"
                                                  << "Factor";
+    QTest::newRow("records: button") << "cmdPoint"
+                                     << "读记录信息"
+                                     << "Read record info";
+    QTest::newRow("records: frame") << "Frame14"
+                                    << "有效记录总数（及指针）"
+                                    << "Valid records (and pointer)";
+    QTest::newRow("history: button") << "cmdHistoryQuery"
+                                     << "查询"
+                                     << "Query";
     QTest::newRow("command status") << "Label7(0)"
                                     << "发送命令"
                                     << "Sent";
@@ -166,10 +180,16 @@ void TestWindowLanguage::noChineseOnTranslatedTabs()
             QStringList texts{w->toolTip()};
             if (auto *l = qobject_cast<QLabel *>(w))
                 texts << l->text();
-            if (auto *b = qobject_cast<QPushButton *>(w))
+            if (auto *b = qobject_cast<QAbstractButton *>(w))
                 texts << b->text();
             if (auto *g = qobject_cast<QGroupBox *>(w))
                 texts << g->title();
+            if (auto *tabs = qobject_cast<QTabWidget *>(w))
+                for (int i = 0; i < tabs->count(); ++i)
+                    texts << tabs->tabText(i);
+            if (auto *c = qobject_cast<QComboBox *>(w))
+                for (int i = 0; i < c->count(); ++i)
+                    texts << c->itemText(i);
             for (const QString &t : texts)
                 QVERIFY2(!t.contains(chinese), qPrintable(QStringLiteral("%1: %2").arg(w->objectName(), t)));
         }
@@ -200,6 +220,14 @@ void TestWindowLanguage::captionsFit()
                 b->width() >= needed,
                 qPrintable(
                     QStringLiteral("%1 \"%2\": %3 < %4").arg(b->objectName(), b->text()).arg(b->width()).arg(needed)));
+        }
+        for (auto *c : page->findChildren<QCheckBox *>()) {
+            if (!c->isVisible())
+                continue;
+            QVERIFY2(c->width() >= c->sizeHint().width(), qPrintable(QStringLiteral("%1 \"%2\": %3 < %4")
+                                                                         .arg(c->objectName(), c->text())
+                                                                         .arg(c->width())
+                                                                         .arg(c->sizeHint().width())));
         }
         for (auto *l : page->findChildren<QLabel *>()) {
             if (!l->isVisible() || l->wordWrap() || l->text().isEmpty())
