@@ -8,6 +8,7 @@
 // - a new-records-only visit that finds 10 new records in a memory of 5 000: blocks
 //   read (target <= 3).
 // Usage: bench_archive [--records N] [--pg-records N] [--no-pg]
+#include "ArchiveFill.h"
 #include "archive/Archive.h"
 #include "archive/History.h"
 #include "archive/HistoryModel.h"
@@ -27,60 +28,10 @@ namespace {
 
 constexpr int Recorders = 10;
 constexpr int MemoryRecords = 65535 / 12; // a full record memory: 5461 records
-const QDateTime Epoch(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
-
-int Bcd(int v)
-{
-    return (v / 10) << 4 | (v % 10);
-}
-
-// Record i of a recorder: one a minute from Epoch, values from i.
-QByteArray Record(qint64 i)
-{
-    const QDateTime t = Epoch.addSecs(60 * i);
-    const int v1 = int(i % 12000), v2 = int((i * 7) % 12000);
-    const char bytes[12] = {0x5B,
-                            0x5D,
-                            char(Bcd(t.date().year() % 100)),
-                            char(Bcd(t.date().month())),
-                            char(Bcd(t.date().day())),
-                            char(Bcd(t.time().hour())),
-                            char(Bcd(t.time().minute())),
-                            char(Bcd(t.time().second())),
-                            char(v1 >> 8),
-                            char(v1),
-                            char(v2 >> 8),
-                            char(v2)};
-    return QByteArray(bytes, 12);
-}
-
-QString BlockText(const QByteArray &bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    QString text(bytes.size() * 3, u' ');
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        text[3 * i + 1] = QLatin1Char(digits[quint8(bytes[i]) >> 4]);
-        text[3 * i + 2] = QLatin1Char(digits[quint8(bytes[i]) & 15]);
-    }
-    return text;
-}
-
-// A download of a memory holding records first .. first + count - 1, in 200-byte blocks.
+// A download of a memory holding records first .. first + count - 1.
 DownloadToArchive Download(int station, qint64 first, int count)
 {
-    QByteArray memory;
-    memory.reserve(count * 12);
-    for (int i = 0; i < count; ++i)
-        memory += Record(first + i);
-    DownloadToArchive d;
-    d.recorder = {QStringLiteral("COM1"), station};
-    d.user = QStringLiteral("bench");
-    d.recordCount = count;
-    d.pointer = memory.size();
-    for (int at = 0; at < memory.size(); at += 200)
-        d.blocks.append({at, BlockText(memory.mid(at, 200))});
-    d.blocksPlanned = int(d.blocks.size());
-    return d;
+    return qd::bench::MinuteDownload(station, first, count);
 }
 
 double Ms(qint64 ns)

@@ -6,6 +6,7 @@
 // - the count of the records outside the alarm limits, about 1 in 120 (target < 500 ms);
 // - the table's first screen of only those records with their count (target < 500 ms).
 // Usage: bench_history_chart [--records N]
+#include "ArchiveFill.h"
 #include "app/ui/ChartRecordView.h"
 #include "app/ui/HistoryChart.h"
 #include "archive/Archive.h"
@@ -23,55 +24,11 @@ using namespace qd::archive;
 namespace {
 
 constexpr int MemoryRecords = 65535 / 12;
-const QDateTime Epoch(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
-
-int Bcd(int v)
-{
-    return (v / 10) << 4 | (v % 10);
-}
-
-QString BlockText(const QByteArray &bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    QString text(bytes.size() * 3, u' ');
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        text[3 * i + 1] = QLatin1Char(digits[quint8(bytes[i]) >> 4]);
-        text[3 * i + 2] = QLatin1Char(digits[quint8(bytes[i]) & 15]);
-    }
-    return text;
-}
-
-// A full memory of records first.. one a minute from Epoch; channel 1 climbs to 119.99
-// and starts again, so 1 record in 120 lies above 119.00.
+// A full memory of records first.. one a minute; channel 1 climbs to 119.99 and starts
+// again, so 1 record in 120 lies above 119.00.
 DownloadToArchive Download(qint64 first, int count)
 {
-    QByteArray memory;
-    for (int i = 0; i < count; ++i) {
-        const qint64 n = first + i;
-        const QDateTime t = Epoch.addSecs(60 * n);
-        const int v1 = int(n % 12000), v2 = int((n * 7) % 12000);
-        const char bytes[12] = {0x5B,
-                                0x5D,
-                                char(Bcd(t.date().year() % 100)),
-                                char(Bcd(t.date().month())),
-                                char(Bcd(t.date().day())),
-                                char(Bcd(t.time().hour())),
-                                char(Bcd(t.time().minute())),
-                                char(Bcd(t.time().second())),
-                                char(v1 >> 8),
-                                char(v1),
-                                char(v2 >> 8),
-                                char(v2)};
-        memory += QByteArray(bytes, 12);
-    }
-    DownloadToArchive d;
-    d.recorder = {QStringLiteral("COM1"), 1};
-    d.recordCount = count;
-    d.pointer = memory.size();
-    for (int at = 0; at < memory.size(); at += 200)
-        d.blocks.append({at, BlockText(memory.mid(at, 200))});
-    d.blocksPlanned = int(d.blocks.size());
-    return d;
+    return qd::bench::MinuteDownload(1, first, count);
 }
 
 void Line(const char *what, double value, const char *unit, const char *target, bool met)
