@@ -1,6 +1,7 @@
 // qd4715-cli against the simulated recorder: each command's output, frames and exit
 // status, the download's files against the window's processing, the login gate.
 #include "CliRunner.h"
+#include "DemoMemory.h"
 #include "export/MeasurementTypes.h"
 #include "export/RecordDecoder.h"
 #include "modbus/LinkError.h"
@@ -19,15 +20,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray MemoryOf(int records)
-{
-    const QDateTime end(QDate(2025, 1, 5), QTime(14, 0, 0));
-    QByteArray memory;
-    for (const auto &r : qd::sim::Recorder::DemoRecords(records, 300, end))
-        memory += qd::sim::EncodeRecord(r);
-    return memory;
-}
 
 // The raw text the window's page loop makes of the memory: blocks of 200 bytes for
 // pointer / 120 + 1 pages, bytes past the records erased (FF).

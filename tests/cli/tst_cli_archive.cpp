@@ -4,6 +4,7 @@
 // taking turns (and a lock left by a killed run taken over), and --unattended never
 // waiting for a login on the terminal.
 #include "CliRunner.h"
+#include "DemoMemory.h"
 #include "export/RecordDecoder.h"
 #include "sim/Recorder.h"
 
@@ -20,15 +21,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray MemoryOf(int records)
-{
-    const QDateTime end(QDate(2025, 1, 5), QTime(14, 0, 0));
-    QByteArray memory;
-    for (const auto &r : qd::sim::Recorder::DemoRecords(records, 300, end))
-        memory += qd::sim::EncodeRecord(r);
-    return memory;
-}
 
 // The raw text form: a space before every byte.
 QString HexText(const QByteArray &bytes)
