@@ -182,6 +182,8 @@ QLabel *Note(QWidget *parent, const QString &name, const QString &text)
     auto *note = Label(parent, name, text);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The frame keeps its height: a note longer than its cell shows whole as a tooltip.
+    note->setToolTip(text);
     SetTextColour(note, kDarkBlue);
     return note;
 }
