@@ -120,14 +120,6 @@ records without a valid time: %8</source>
 <context>
     <name>qd::cli::ChartCommand</name>
     <message>
-        <source>chart needs one RAWFILE (see --help)</source>
-        <translation>chart 需要一个原始数据文件（见 --help）</translation>
-    </message>
-    <message>
-        <source>--records needs a whole number of records (0: all), not &quot;%1&quot;</source>
-        <translation>--records 须为记录条数的整数（0：全部），而不是“%1”</translation>
-    </message>
-    <message>
         <source>--%1 needs a number of pixels from %2 to %3, not &quot;%4&quot;</source>
         <translation>--%1 须为 %2 到 %3 之间的像素数，而不是“%4”</translation>
     </message>
@@ -587,17 +579,6 @@ pages: %3</source>
     </message>
 </context>
 <context>
-    <name>qd::cli::FileCommands</name>
-    <message>
-        <source>%1 needs one RAWFILE (see --help)</source>
-        <translation>%1 需要一个原始数据文件（见 --help）</translation>
-    </message>
-    <message>
-        <source>--records needs a whole number of records (0: all), not &quot;%1&quot;</source>
-        <translation>--records 须为记录条数的整数（0：全部），而不是“%1”</translation>
-    </message>
-</context>
-<context>
     <name>qd::cli::InstrumentCommands</name>
     <message>
         <source>clock: %1
@@ -803,6 +784,14 @@ drift: %1</source>
     <message>
         <source>The data source is empty: read the recorder&apos;s data first!</source>
         <translation>数据源为空，请先读取记录仪数据!</translation>
+    </message>
+    <message>
+        <source>%1 needs one RAWFILE (see --help)</source>
+        <translation>%1 需要一个原始数据文件（见 --help）</translation>
+    </message>
+    <message>
+        <source>--records needs a whole number of records (0: all), not &quot;%1&quot;</source>
+        <translation>--records 须为记录条数的整数（0：全部），而不是“%1”</translation>
     </message>
 </context>
 <context>

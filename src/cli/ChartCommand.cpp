@@ -51,32 +51,11 @@ QString Shown(qint64 ms)
 // The raw text of a download (page.txt, data.txt or --raw FILE).
 std::variant<ChartSource, int> FromRawDump(const CommandLine &line, const Output &out)
 {
-    const QStringList &words = line.args.positionals;
-    if (words.size() != 1) {
-        out.message(Tr::tr("chart needs one RAWFILE (see --help)"));
-        return ExitUsage;
-    }
-    long long limit = 0;
-    if (line.args.has(QStringLiteral("records"))) {
-        const auto parsed = ReadRecordLimit(line.args.value(QStringLiteral("records")));
-        if (!parsed) {
-            out.message(Tr::tr("--records needs a whole number of records (0: all), not \"%1\"")
-                            .arg(line.args.value(QStringLiteral("records"))));
-            return ExitUsage;
-        }
-        limit = *parsed;
-    }
-    QString error;
-    const auto raw = ReadRawFile(words.first(), &error);
-    if (!raw) {
-        out.message(error);
-        return ExitUsage;
-    }
-    if (raw->isEmpty()) {
-        out.message(EmptySourceMessage());
-        return ExitUsage;
-    }
-    return ChartSource{SeriesOfRaw(*raw, limit), {}};
+    auto input = ReadRawInput(line, out);
+    if (const int *status = std::get_if<int>(&input))
+        return *status;
+    const RawInput &in = std::get<RawInput>(input);
+    return ChartSource{SeriesOfRaw(in.raw, in.limit), {}};
 }
 
 // --archive: one recorder's archived records of the range (only those are read).

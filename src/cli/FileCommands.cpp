@@ -36,48 +36,11 @@ QJsonObject RecordJson(const ListedRecord &r)
 
 namespace {
 
-struct RawInput {
-    QString raw;
-    long long limit = 0;
-};
-
-// The RAWFILE and --records of decode and export; an exit status when they are unusable.
-std::variant<RawInput, int> readInput(const CommandLine &line, const Output &out)
-{
-    const QStringList &words = line.args.positionals;
-    if (words.size() != 1) {
-        out.message(Tr::tr("%1 needs one RAWFILE (see --help)").arg(line.command));
-        return ExitUsage;
-    }
-    RawInput in;
-    if (line.args.has(QStringLiteral("records"))) {
-        const auto limit = ReadRecordLimit(line.args.value(QStringLiteral("records")));
-        if (!limit) {
-            out.message(Tr::tr("--records needs a whole number of records (0: all), not \"%1\"")
-                            .arg(line.args.value(QStringLiteral("records"))));
-            return ExitUsage;
-        }
-        in.limit = *limit;
-    }
-    QString error;
-    const auto raw = ReadRawFile(words.first(), &error);
-    if (!raw) {
-        out.message(error);
-        return ExitUsage;
-    }
-    if (raw->isEmpty()) {
-        out.message(EmptySourceMessage());
-        return ExitUsage;
-    }
-    in.raw = *raw;
-    return in;
-}
-
 } // namespace
 
 int RunDecode(const CommandLine &line, const Output &out)
 {
-    const auto input = readInput(line, out);
+    const auto input = ReadRawInput(line, out);
     if (const int *status = std::get_if<int>(&input))
         return *status;
     const RawInput &in = std::get<RawInput>(input);
@@ -93,7 +56,7 @@ int RunDecode(const CommandLine &line, const Output &out)
 
 int RunExport(const CommandLine &line, const Output &out, const QString &programDir)
 {
-    const auto input = readInput(line, out);
+    const auto input = ReadRawInput(line, out);
     if (const int *status = std::get_if<int>(&input))
         return *status;
     const RawInput &in = std::get<RawInput>(input);

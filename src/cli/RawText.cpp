@@ -1,5 +1,7 @@
 #include "RawText.h"
 
+#include "ExitCode.h"
+
 #include "text/TextNumber.h"
 
 #include <QCoreApplication>
@@ -56,6 +58,37 @@ std::optional<long long> ReadRecordLimit(const QString &text)
 QString EmptySourceMessage()
 {
     return Tr::tr("The data source is empty: read the recorder's data first!");
+}
+
+std::variant<RawInput, int> ReadRawInput(const CommandLine &line, const Output &out)
+{
+    const QStringList &words = line.args.positionals;
+    if (words.size() != 1) {
+        out.message(Tr::tr("%1 needs one RAWFILE (see --help)").arg(line.command));
+        return ExitUsage;
+    }
+    RawInput in;
+    if (line.args.has(QStringLiteral("records"))) {
+        const auto limit = ReadRecordLimit(line.args.value(QStringLiteral("records")));
+        if (!limit) {
+            out.message(Tr::tr("--records needs a whole number of records (0: all), not \"%1\"")
+                            .arg(line.args.value(QStringLiteral("records"))));
+            return ExitUsage;
+        }
+        in.limit = *limit;
+    }
+    QString error;
+    const auto raw = ReadRawFile(line.args.positionals.first(), &error);
+    if (!raw) {
+        out.message(error);
+        return ExitUsage;
+    }
+    if (raw->isEmpty()) {
+        out.message(EmptySourceMessage());
+        return ExitUsage;
+    }
+    in.raw = *raw;
+    return in;
 }
 
 } // namespace qd::cli

@@ -1,8 +1,12 @@
 #pragma once
 // The raw record text as files hold it: the hex bytes of the record memory, each byte
 // preceded by one space, as the window's data-source box holds it.
+#include "CommandLine.h"
+#include "Output.h"
+
 #include <QString>
 #include <optional>
+#include <variant>
 
 namespace qd::cli {
 
@@ -18,5 +22,15 @@ std::optional<long long> ReadRecordLimit(const QString &text);
 
 // The message of an empty data source, as the window words it.
 QString EmptySourceMessage();
+
+// The RAWFILE and --records of decode, export and chart.
+struct RawInput {
+    QString raw;
+    long long limit = 0; // 0: every record
+};
+
+// The command's RAWFILE read, with its --records; an exit status (after a message) when
+// they are unusable or the text is empty.
+std::variant<RawInput, int> ReadRawInput(const CommandLine &line, const Output &out);
 
 } // namespace qd::cli

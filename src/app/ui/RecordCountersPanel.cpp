@@ -29,22 +29,17 @@ QString Prompt()
     return Tr::tr("系统提示");
 }
 
-void Connect(const WindowContext &ctx, const char *name, QObject *receiver, std::function<void()> slot)
-{
-    QObject::connect(ctx.control<QPushButton>(QLatin1String(name)), &QPushButton::clicked, receiver,
-                     [slot = std::move(slot)] { slot(); });
-}
 } // namespace
 
 RecordCountersPanel::RecordCountersPanel(WindowContext &ctx, QObject *parent)
     : QObject(parent), m_ctx(ctx), m_boxes(ctx)
 {
     setObjectName(QStringLiteral("recordCountersPanel"));
-    Connect(ctx, "cmdPoint", this, [this] { readRecordInfo(); });
-    Connect(ctx, "cmdReadAddress", this, [this] { readPointer(); });
-    Connect(ctx, "cmdWriteREC", this, [this] { clearPointer(); });
-    Connect(ctx, "cmdClearRecCount", this, [this] { clearCount(); });
-    Connect(ctx, "Command1", this, [this] { manualRecord(); });
+    ctx.onClick("cmdPoint", this, [this] { readRecordInfo(); });
+    ctx.onClick("cmdReadAddress", this, [this] { readPointer(); });
+    ctx.onClick("cmdWriteREC", this, [this] { clearPointer(); });
+    ctx.onClick("cmdClearRecCount", this, [this] { clearCount(); });
+    ctx.onClick("Command1", this, [this] { manualRecord(); });
 }
 
 int RecordCountersPanel::channelCount() const

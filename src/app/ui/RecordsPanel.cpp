@@ -49,11 +49,6 @@ QString PagesCaption()
     return Tr::tr("页数");
 }
 
-void Connect(const WindowContext &ctx, const char *name, QObject *receiver, std::function<void()> slot)
-{
-    QObject::connect(ctx.control<QPushButton>(QLatin1String(name)), &QPushButton::clicked, receiver,
-                     [slot = std::move(slot)] { slot(); });
-}
 } // namespace
 
 QString RecordsPanel::NotANumberMessage(const QString &boxCaption)
@@ -66,12 +61,12 @@ RecordsPanel::RecordsPanel(WindowContext &ctx, QObject *parent)
 {
     m_counters->setArchiveGuard(&m_archiving, [this] { startPageLoop(true, true); });
     setObjectName(QStringLiteral("recordsPanel"));
-    Connect(ctx, "cmdReadOneRec", this, [this] { readOneRecord(false); });
-    Connect(ctx, "cmdRedall", this, [this] { startRecordRun(); });
-    Connect(ctx, "Command2", this, [this] { readSinglePage(); });
-    Connect(ctx, "CmdReadByPage", this, [this] { startPageLoop(false); });
-    Connect(ctx, "cmdReadAllpage", this, [this] { startPageLoop(true); });
-    Connect(ctx, "cmdStopGet", this, [this] { stopReading(); });
+    ctx.onClick("cmdReadOneRec", this, [this] { readOneRecord(false); });
+    ctx.onClick("cmdRedall", this, [this] { startRecordRun(); });
+    ctx.onClick("Command2", this, [this] { readSinglePage(); });
+    ctx.onClick("CmdReadByPage", this, [this] { startPageLoop(false); });
+    ctx.onClick("cmdReadAllpage", this, [this] { startPageLoop(true); });
+    ctx.onClick("cmdStopGet", this, [this] { stopReading(); });
     connect(m_boxes.timer3, &ClockTimer::timeout, this, [this] {
         if (!m_recordRun) // a running record run reads on the ticks itself
             readOneRecord(true);

@@ -6,6 +6,7 @@
 #include "modbus/LineScheduler.h"
 #include "modbus/Link.h"
 
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -40,6 +41,12 @@ struct WindowContext {
     template <typename T> T *control(const QString &name, int index) const
     {
         return control<T>(QStringLiteral("%1(%2)").arg(name).arg(index));
+    }
+    // Runs slot (in receiver's lifetime) on each click of the button of that name.
+    template <typename Slot> void onClick(const char *name, QObject *receiver, Slot slot) const
+    {
+        QObject::connect(control<QPushButton>(QLatin1String(name)), &QPushButton::clicked, receiver,
+                         [slot = std::move(slot)] { slot(); });
     }
 };
 
