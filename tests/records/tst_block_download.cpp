@@ -3,6 +3,7 @@
 // The downloads run on a TestClock, so each frame's time, each reply wait and the pause
 // between blocks are checked to the millisecond; one download runs on the real clock.
 #include "common/Bytes.h"
+#include "common/DumpLines.h"
 #include "common/FakePort.h"
 #include "common/TestClock.h"
 #include "modbus/Crc16.h"
@@ -40,20 +41,6 @@ QByteArray MemoryReply(const QByteArray &memory, const QByteArray &frame)
     r.append(char(2 * count));
     r.append(memory.mid(start, 2 * count).leftJustified(2 * count, char(0xFF)));
     return withCrc(r);
-}
-QByteArray TextBytes(const QString &text)
-{
-    return QByteArray::fromHex(text.toLatin1().replace(' ', ""));
-}
-QStringList FileLines(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 } // namespace
 

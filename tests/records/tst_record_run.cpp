@@ -3,6 +3,7 @@
 // stop, retries and a resumed plan, and how each run ends. Everything runs on a
 // TestClock: the reply waits, the pauses between blocks and the record timer's ticks
 // pass in virtual time, so the time of every frame is checked to the millisecond.
+#include "common/DumpLines.h"
 #include "common/TestClock.h"
 #include "modbus/HexText.h"
 #include "modbus/LineScheduler.h"
@@ -27,20 +28,6 @@ Q_DECLARE_METATYPE(qd::records::RunRefusal)
 Q_DECLARE_METATYPE(qd::records::RunMode)
 
 namespace {
-QByteArray TextBytes(const QString &text)
-{
-    return QByteArray::fromHex(text.toLatin1().replace(' ', ""));
-}
-QStringList FileLines(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 QString FrameHex(const QByteArray &frame)
 {
     return QString::fromLatin1(frame.toHex(' ').toUpper());

@@ -8,6 +8,7 @@
 #include "app/ui/ProcessingPanel.h"
 #include "app/ui/RecordsPanel.h"
 #include "app/ui/StationBox.h"
+#include "common/DumpLines.h"
 #include "common/TestClock.h"
 #include "modbus/HexText.h"
 #include "sim/Recorder.h"
@@ -35,10 +36,6 @@ const char *const Guarded[] = {"cmdReadOneRec", "cmdRedall",     "Command2", "Cm
 const QString TwoRecords = QStringLiteral(" 5B 5D 12 05 03 14 30 00 09 C4 17 70 5B 5D 12 05 03 14 40 00 FF 38 00 05");
 const QString TwoLines = QStringLiteral("2012年05月03日14时30分00秒 25.00 60.00 @1\n"
                                         "2012年05月03日14时40分00秒 -02.00 00.05 @2\n");
-QByteArray TextBytes(const QString &text)
-{
-    return QByteArray::fromHex(text.toLatin1().replace(' ', ""));
-}
 // Lets virtual time pass until the condition holds (at most ms), and fails when it does not.
 #define RUN_UNTIL(cond, ms) QVERIFY2(clock->runUntil([&] { return bool(cond); }, ms), #cond)
 // The same for a value: runs until it is the expected one, then compares.
