@@ -1423,10 +1423,6 @@ No records read.</translation>
 <context>
     <name>qd::ui::HistoryPanel</name>
     <message>
-        <source>系统提示</source>
-        <translation>System prompt</translation>
-    </message>
-    <message>
         <source>记录存档未打开。</source>
         <translation>The record archive is not open.</translation>
     </message>
@@ -2092,6 +2088,10 @@ The system credential storage has no password for this server: keep one with qd4
         <source>QD4715多功能记录仪-Arvencor</source>
         <translation>QD4715 multi-function recorder - Arvencor</translation>
     </message>
+    <message>
+        <source>系统提示</source>
+        <translation>System prompt</translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::ParamsPanel</name>
@@ -2102,10 +2102,6 @@ The system credential storage has no password for this server: keep one with qd4
 </context>
 <context>
     <name>qd::ui::ProcessingPanel</name>
-    <message>
-        <source>系统提示</source>
-        <translation>System prompt</translation>
-    </message>
     <message>
         <source>“条数”中不是数字，处理已停止。请在“条数”中填入记录条数（0 表示全部处理）。</source>
         <translation>&quot;Records&quot; holds no number; processing stopped. Enter the record count in &quot;Records&quot; (0 processes all).</translation>
@@ -2180,10 +2176,6 @@ Open the folder of the file?</translation>
 <context>
     <name>qd::ui::RecordCountersPanel</name>
     <message>
-        <source>系统提示</source>
-        <translation>System prompt</translation>
-    </message>
-    <message>
         <source>记录仪中有 %1 条记录尚未存入记录存档，清除后将无法再读取。
 先下载这些记录吗？（“是”开始下载，不清除；“否”继续清除）</source>
         <translation>%1 records in the recorder are not in the record archive yet; once cleared they can no longer be read.
@@ -2204,10 +2196,6 @@ Clear the count?</translation>
 </context>
 <context>
     <name>qd::ui::RecordsPanel</name>
-    <message>
-        <source>系统提示</source>
-        <translation>System prompt</translation>
-    </message>
     <message>
         <source>条数</source>
         <translation>Records</translation>

@@ -35,12 +35,6 @@ using namespace qd::archive;
 
 namespace {
 
-// A function, not a constant: the translation is installed after static initialisation.
-QString Title()
-{
-    return Tr::tr("系统提示");
-}
-
 QString Shown(const std::optional<qint64> &t)
 {
     return t ? IsoTime(*t).replace(u'T', u' ') : QStringLiteral("-");
@@ -189,7 +183,7 @@ void HistoryPanel::query()
         return;
     }
     if (*r->from >= *r->to) {
-        ShowMessage(m_ctx.window, Title(), Tr::tr("“从”的日期不能晚于“到”的日期。"), QMessageBox::Warning);
+        ShowMessage(m_ctx.window, PromptTitle(), Tr::tr("“从”的日期不能晚于“到”的日期。"), QMessageBox::Warning);
         return;
     }
     m_range = r;
@@ -271,31 +265,31 @@ void HistoryPanel::showChart()
 void HistoryPanel::exportWorkbook()
 {
     if (!m_shown) {
-        ShowMessage(m_ctx.window, Title(), Tr::tr("请先查询要导出的记录。"));
+        ShowMessage(m_ctx.window, PromptTitle(), Tr::tr("请先查询要导出的记录。"));
         return;
     }
     const ExportDone done = ExportWorkbook(*m_shown, m_ctx.programDir);
     if (!done.ok) {
-        ShowMessage(m_ctx.window, Title(), done.error, QMessageBox::Warning);
+        ShowMessage(m_ctx.window, PromptTitle(), done.error, QMessageBox::Warning);
         return;
     }
-    ShowMessage(m_ctx.window, Title(),
+    ShowMessage(m_ctx.window, PromptTitle(),
                 Tr::tr("EXCEL数据表已成功生成，文件所在位置为") + QDir::toNativeSeparators(done.path));
 }
 
 void HistoryPanel::exportCsv()
 {
     if (!m_shown) {
-        ShowMessage(m_ctx.window, Title(), Tr::tr("请先查询要导出的记录。"));
+        ShowMessage(m_ctx.window, PromptTitle(), Tr::tr("请先查询要导出的记录。"));
         return;
     }
     const QString candidate = NewCsvPath(m_ctx.programDir);
     const ExportDone done = ExportCsv(*m_shown, labels(), candidate);
     if (!done.ok) {
-        ShowMessage(m_ctx.window, Title(), done.error, QMessageBox::Warning);
+        ShowMessage(m_ctx.window, PromptTitle(), done.error, QMessageBox::Warning);
         return;
     }
-    ShowMessage(m_ctx.window, Title(),
+    ShowMessage(m_ctx.window, PromptTitle(),
                 Tr::tr("CSV文件已成功生成，文件所在位置为") + QDir::toNativeSeparators(done.path));
 }
 
@@ -305,7 +299,7 @@ void HistoryPanel::rename()
         return;
     QString error;
     if (!m_ctx.archive->renameRecorder(m_recorder->currentData().toLongLong(), m_name->text(), &error)) {
-        ShowMessage(m_ctx.window, Title(), error, QMessageBox::Warning);
+        ShowMessage(m_ctx.window, PromptTitle(), error, QMessageBox::Warning);
         return;
     }
     refresh();

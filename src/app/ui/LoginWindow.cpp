@@ -29,7 +29,11 @@ Q_LOGGING_CATEGORY(lcLogin, "qd4715.ui.login", QtWarningMsg)
 constexpr int kWidth = 417;
 constexpr int kHeight = 237;
 
-const QString kErrorTitle = Tr::tr("系统出错提示");
+// A function, not a constant: the translation is installed after static initialisation.
+QString ErrorTitle()
+{
+    return Tr::tr("系统出错提示");
+}
 
 QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
 {
@@ -165,10 +169,10 @@ void LoginWindow::attemptLogin()
     const LoginGate::Attempt attempt = m_gate.attempt(m_user->text(), m_password->text(), m_remember->isChecked());
     switch (attempt.outcome) {
     case LoginGate::Outcome::EmptyUser:
-        ShowMessage(this, kErrorTitle, Tr::tr("用户名不能为空!"), QMessageBox::Warning);
+        ShowMessage(this, ErrorTitle(), Tr::tr("用户名不能为空!"), QMessageBox::Warning);
         return;
     case LoginGate::Outcome::Refused:
-        ShowMessage(this, kErrorTitle, Tr::tr("用户名或密码错误!"), QMessageBox::Warning);
+        ShowMessage(this, ErrorTitle(), Tr::tr("用户名或密码错误!"), QMessageBox::Warning);
         return;
     case LoginGate::Outcome::Failed:
         qCWarning(lcLogin).noquote() << "remembering the login failed:" << attempt.error;

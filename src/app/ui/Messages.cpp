@@ -20,6 +20,11 @@ MessageHandler &handler()
 }
 } // namespace
 
+QString PromptTitle()
+{
+    return Tr::tr("系统提示");
+}
+
 QString AppTitle()
 {
     return Tr::tr("QD4715多功能记录仪-Arvencor");

@@ -18,6 +18,8 @@ struct Message {
 
 // The window's own title, used where a box carries "the application's title".
 QString AppTitle();
+// "系统提示", the title of the window's notices and questions.
+QString PromptTitle();
 
 // Shows an OK box.
 void ShowMessage(QWidget *parent, const QString &title, const QString &text,

@@ -31,7 +31,6 @@ struct Tr {
 namespace qd::ui {
 
 namespace {
-const QString Prompt = Tr::tr("系统提示");
 // The listing is appended in batches; the window repaints between them.
 constexpr int RepaintEveryMs = 40;
 
@@ -97,7 +96,7 @@ void ProcessingPanel::endRun()
 void ProcessingPanel::showEmptySource()
 {
     endRun();
-    ShowMessage(m_ctx.window, Prompt, Tr::tr("数据源为空，请先读取记录仪数据!"));
+    ShowMessage(m_ctx.window, PromptTitle(), Tr::tr("数据源为空，请先读取记录仪数据!"));
 }
 
 ProcessingPanel::LoopEnd ProcessingPanel::listRecords(const RecordDecoder &decoder,
@@ -117,7 +116,7 @@ ProcessingPanel::LoopEnd ProcessingPanel::listRecords(const RecordDecoder &decod
             AppendPlain(m_listing, std::exchange(batch, {}));
             m_counter->setText(QString::number(n));
             endRun();
-            ShowMessage(m_ctx.window, Prompt, RecordLimitMessage(), QMessageBox::Warning);
+            ShowMessage(m_ctx.window, PromptTitle(), RecordLimitMessage(), QMessageBox::Warning);
             return LoopEnd::BadLimit;
         }
         if (*limit > 0 && n > *limit) {
@@ -171,7 +170,7 @@ void ProcessingPanel::exportWorkbook()
     case WorkbookExport::Status::Ok:
         break;
     case WorkbookExport::Status::Locked:
-        ShowMessage(m_ctx.window, Prompt, Tr::tr("EXCEL已打开"));
+        ShowMessage(m_ctx.window, PromptTitle(), Tr::tr("EXCEL已打开"));
         QCoreApplication::processEvents();
         endRun();
         return;
@@ -179,7 +178,7 @@ void ProcessingPanel::exportWorkbook()
     case WorkbookExport::Status::FileFailed: {
         endRun();
         const QString why = book.lastError();
-        ShowMessage(m_ctx.window, Prompt,
+        ShowMessage(m_ctx.window, PromptTitle(),
                     Tr::tr("无法创建EXCEL数据表%1").arg(why.isEmpty() ? QString() : Tr::tr("：") + why),
                     QMessageBox::Warning);
         return;
@@ -190,14 +189,14 @@ void ProcessingPanel::exportWorkbook()
     endRun();
     QString error;
     if (book.save(&error) != WorkbookExport::Status::Ok) {
-        ShowMessage(m_ctx.window, Prompt,
+        ShowMessage(m_ctx.window, PromptTitle(),
                     Tr::tr("EXCEL数据表未能保存%1").arg(error.isEmpty() ? QString() : Tr::tr("：") + error),
                     QMessageBox::Warning);
         return;
     }
     const QString path = QDir::toNativeSeparators(QFileInfo(book.path()).absoluteFilePath());
     const bool open =
-        AskYesNo(m_ctx.window, Prompt,
+        AskYesNo(m_ctx.window, PromptTitle(),
                  Tr::tr("EXCEL数据表已成功生成，文件所在位置为") + path + Tr::tr("\n\n是否打开文件所在的文件夹？"));
     if (open)
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(book.path()).absolutePath()));

@@ -22,15 +22,6 @@ namespace qd::ui {
 
 using namespace qd::records;
 
-namespace {
-// A function, not a constant: the translation is installed after static initialisation.
-QString Prompt()
-{
-    return Tr::tr("系统提示");
-}
-
-} // namespace
-
 RecordCountersPanel::RecordCountersPanel(WindowContext &ctx, QObject *parent)
     : QObject(parent), m_ctx(ctx), m_boxes(ctx)
 {
@@ -60,7 +51,7 @@ void RecordCountersPanel::tellNoStation()
 {
     // Told from the event loop, not while the unit holds the line.
     QTimer::singleShot(0, this,
-                       [this] { ShowMessage(m_ctx.window, Prompt(), StationBoxMessage(), QMessageBox::Warning); });
+                       [this] { ShowMessage(m_ctx.window, PromptTitle(), StationBoxMessage(), QMessageBox::Warning); });
 }
 
 void RecordCountersPanel::readRecordInfo()
@@ -120,7 +111,7 @@ bool RecordCountersPanel::archivedOrAccepted()
     const QString question = Tr::tr("记录仪中有 %1 条记录尚未存入记录存档，清除后将无法再读取。\n"
                                     "先下载这些记录吗？（“是”开始下载，不清除；“否”继续清除）")
                                  .arg(*missing);
-    if (!AskYesNo(m_ctx.window, Prompt(), question))
+    if (!AskYesNo(m_ctx.window, PromptTitle(), question))
         return true;
     if (m_downloadFirst)
         m_downloadFirst();
@@ -134,7 +125,7 @@ void RecordCountersPanel::clearPointer()
     const QString question =
         Tr::tr("“清指针”将把记录仪的记录指针清零，记录仪中已存储的记录%1将无法再读取。\n确定要清指针吗？")
             .arg(m_boxes.recordsKnownText());
-    if (!AskYesNo(m_ctx.window, Prompt(), question))
+    if (!AskYesNo(m_ctx.window, PromptTitle(), question))
         return;
     submitWithStation([this](int station) { ClearPointer(*m_ctx.link, station); });
 }
@@ -146,7 +137,7 @@ void RecordCountersPanel::clearCount()
     const QString question =
         Tr::tr("“清条数”将把记录仪的有效记录条数清零，记录仪中已存储的记录%1将无法再读取。\n确定要清条数吗？")
             .arg(m_boxes.recordsKnownText());
-    if (!AskYesNo(m_ctx.window, Prompt(), question))
+    if (!AskYesNo(m_ctx.window, PromptTitle(), question))
         return;
     if (!ReadStation(m_ctx))
         return;

@@ -32,10 +32,6 @@ using namespace qd::records;
 
 namespace {
 // Functions, not constants: the translation is installed after static initialisation.
-QString Prompt()
-{
-    return Tr::tr("系统提示");
-}
 QString RecordCountCaption()
 {
     return Tr::tr("条数");
@@ -82,7 +78,7 @@ int RecordsPanel::channelCount() const
 
 void RecordsPanel::tell(const QString &text, bool warning)
 {
-    ShowMessage(m_ctx.window, Prompt(), text, warning ? QMessageBox::Warning : QMessageBox::Information);
+    ShowMessage(m_ctx.window, PromptTitle(), text, warning ? QMessageBox::Warning : QMessageBox::Information);
 }
 
 void RecordsPanel::tellEnd(const RunResult &result)

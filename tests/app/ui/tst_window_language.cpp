@@ -164,6 +164,13 @@ void TestWindowLanguage::englishMessages()
     QCOMPARE(m_messages[0].title, QStringLiteral("QD4715 multi-function recorder - Arvencor"));
     QCOMPARE(m_messages[1].text, QStringLiteral("Device settings saved"));
     QCOMPARE(m_messages[1].title, QStringLiteral("System prompt"));
+
+    // Titles made before the translation was chosen would stay Chinese: 处理数据 with
+    // nothing to process.
+    m_messages.clear();
+    QTest::mouseClick(qobject_cast<QPushButton *>(control(QStringLiteral("Command3"))), Qt::LeftButton);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].title, QStringLiteral("System prompt"));
 }
 
 void TestWindowLanguage::noChineseOnTranslatedTabs()
