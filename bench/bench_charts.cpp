@@ -1,10 +1,10 @@
 // The million-record chart: the per-column reduction to a 1920-pixel-wide chart, a full
 // redraw after a zoom on the offscreen platform, and the memory the chart holds above the
 // program's base. Each figure is printed beside its target.
-#include "app/ui/ChartCanvas.h"
-#include "app/ui/ChartPicture.h"
 #include "charts/ColumnReduction.h"
 #include "charts/RecordSeries.h"
+#include "chartview/ChartCanvas.h"
+#include "chartview/ChartPicture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,7 +19,7 @@
 
 using namespace qd;
 using namespace qd::charts;
-using namespace qd::ui;
+using namespace qd::chartview;
 
 namespace {
 
@@ -95,8 +95,8 @@ int main(int argc, char **argv)
 
     // The program's base: the application and an empty chart drawn once.
     {
-        ChartCanvas warm;
-        RenderChartImage(warm, QSize(kWidth, kHeight));
+        chartview::ChartCanvas warm;
+        chartview::RenderChartImage(warm, QSize(kWidth, kHeight));
     }
     malloc_trim(0);
     const double base = MemoryMb("VmRSS:");
@@ -125,10 +125,10 @@ int main(int argc, char **argv)
 
     // 2. The chart at 1920 x 1080 in a scene; each zoom recomputes and redraws all of it.
     QGraphicsScene scene;
-    auto *chart = new ChartCanvas;
+    auto *chart = new chartview::ChartCanvas;
     scene.addItem(chart);
-    chart->setChannels({ChartChannel{QStringLiteral("土壤水分"), QStringLiteral("%")},
-                        ChartChannel{QStringLiteral("环境湿度"), QStringLiteral("%RH")}});
+    chart->setChannels({chartview::ChartChannel{QStringLiteral("土壤水分"), QStringLiteral("%")},
+                        chartview::ChartChannel{QStringLiteral("环境湿度"), QStringLiteral("%RH")}});
     chart->setLimits({ChannelLimits{15, 30}, ChannelLimits{std::nullopt, 80}});
     chart->setGeometry(QRectF(0, 0, kWidth, kHeight));
     chart->setRecords(records);

@@ -8,10 +8,10 @@
 // Usage: bench_history_chart [--records N]
 #include "ArchiveFill.h"
 #include "app/ui/ChartRecordView.h"
-#include "app/ui/HistoryChart.h"
 #include "archive/Archive.h"
 #include "archive/History.h"
 #include "archive/HistoryModel.h"
+#include "chartview/HistoryChart.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
     QElapsedTimer clock;
     QString error;
     clock.start();
-    auto series = ui::HistorySeries(HistoryQuery(archive, HistoryRange{recorder}), &error);
+    auto series = chartview::HistorySeries(HistoryQuery(archive, HistoryRange{recorder}), &error);
     const double readMs = clock.nsecsElapsed() / 1e6;
     if (!series) {
         std::printf("cannot read: %s\n", qPrintable(error));
@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
     view.resize(1200, 700);
     view.show();
     clock.start();
-    view.setRecords(std::make_shared<charts::RecordSeries>(std::move(*series)), ui::HistoryChartChannels(3, 2));
+    view.setRecords(std::make_shared<charts::RecordSeries>(std::move(*series)), chartview::HistoryChartChannels(3, 2));
     view.canvas()->refresh();
     const double drawMs = clock.nsecsElapsed() / 1e6;
     Line("chart handed the records and reduced for its width", drawMs, "ms", "< 300", drawMs < 300);

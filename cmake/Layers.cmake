@@ -39,24 +39,34 @@ qd_layer(qd_live    FOLDER live     USES qd_modbus qd_text EXTERNAL Qt6::Core)
 qd_layer(qd_diag    FOLDER diag     USES qd_modbus qd_text EXTERNAL Qt6::Core)
 # What the charts draw (series, reduction, statistics, limits), above export.
 qd_layer(qd_charts  FOLDER charts   USES qd_export qd_text EXTERNAL Qt6::Core)
-qd_layer(qd_appcore FOLDER app/core USES qd_modbus qd_text qd_appinfo
-  EXTERNAL Qt6::Core PkgConfig::SODIUM Qt6Keychain::Qt6Keychain)
+# The program folder and its settings files.
+qd_layer(qd_settings FOLDER settings USES qd_modbus qd_text qd_appinfo EXTERNAL Qt6::Core)
+# Which device a COM number means, and the words for a port that does not open.
+qd_layer(qd_ports   FOLDER ports    USES qd_modbus qd_text EXTERNAL Qt6::Core)
+# The system's credential storage.
+qd_layer(qd_credentials FOLDER credentials EXTERNAL Qt6::Core Qt6Keychain::Qt6Keychain)
+# login.set, startlogin.set and the login check.
+qd_layer(qd_accounts FOLDER accounts USES qd_settings qd_credentials qd_text EXTERNAL Qt6::Core PkgConfig::SODIUM)
 # The archive of downloaded records, above records and export; the server password in
-# the credential store of app/core.
-qd_layer(qd_archive FOLDER archive  USES qd_records qd_export qd_appcore qd_modbus qd_text EXTERNAL Qt6::Core Qt6::Sql)
+# the credential store.
+qd_layer(qd_archive FOLDER archive  USES qd_records qd_export qd_credentials qd_modbus qd_text EXTERNAL Qt6::Core Qt6::Sql)
+# The records chart drawn with Qt Charts and its pictures: the window and qd4715-cli chart.
+qd_layer(qd_chartview FOLDER chartview USES qd_charts qd_archive qd_export qd_text
+  EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Charts Qt6::Svg)
 qd_layer(qd_ui      FOLDER app/ui
-  USES qd_appcore qd_appinfo qd_diag qd_config qd_records qd_export qd_live qd_archive qd_charts qd_modbus qd_text
+  USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_config qd_records qd_export qd_live
+       qd_archive qd_charts qd_chartview qd_modbus qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Charts Qt6::Svg)
 # The programs on top.
-qd_layer(qd4715     FOLDER app      USES qd_ui qd_appcore qd_appinfo qd_sim qd_modbus qd_text EXTERNAL Qt6::Core Qt6::Widgets)
+qd_layer(qd4715     FOLDER app      USES qd_ui qd_settings qd_accounts qd_credentials qd_ports qd_appinfo qd_sim qd_modbus qd_text EXTERNAL Qt6::Core Qt6::Widgets)
 qd_layer(qd4715-cli FOLDER cli
-  USES qd_appcore qd_appinfo qd_diag qd_sim qd_config qd_records qd_export qd_live qd_archive qd_charts qd_ui
-       qd_modbus qd_text
+  USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_sim qd_config qd_records qd_export
+       qd_live qd_archive qd_charts qd_chartview qd_modbus qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets)
 qd_layer(qd4715-sim FOLDER sim/tool USES qd_appinfo qd_sim qd_modbus qd_text EXTERNAL Qt6::Core)
 
 # The layer a file under src/ belongs to: the one with the longest matching folder
-# ("app/core/X.h" is app/core, "app/main.cpp" is app). Empty when none matches.
+# ("app/ui/X.h" is app/ui, "app/main.cpp" is app). Empty when none matches.
 function(qd_layer_of_path path out)
   set(best "")
   set(best_length 0)

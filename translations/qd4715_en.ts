@@ -1068,7 +1068,7 @@ No records read.</translation>
     </message>
 </context>
 <context>
-    <name>qd::ui::ChartCanvas</name>
+    <name>qd::chartview::ChartCanvas</name>
     <message>
         <source>通道%1</source>
         <translation>Channel %1</translation>
@@ -1164,7 +1164,7 @@ No records read.</translation>
     </message>
 </context>
 <context>
-    <name>qd::ui::ChartPicture</name>
+    <name>qd::chartview::ChartPicture</name>
     <message>
         <source>图片须以 .png、.svg 或 .pdf 结尾：%1</source>
         <translation>The picture must end in .png, .svg or .pdf: %1</translation>

@@ -1,6 +1,6 @@
 #include "ArchiveLocation.h"
 
-#include "app/core/CredentialStore.h"
+#include "credentials/CredentialStore.h"
 #include "text/SettingsLine.h"
 #include "text/TextNumber.h"
 

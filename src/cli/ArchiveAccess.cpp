@@ -1,7 +1,7 @@
 #include "ArchiveAccess.h"
 
-#include "app/core/KeychainCredentialStore.h"
 #include "archive/Archive.h"
+#include "credentials/KeychainCredentialStore.h"
 
 #include <QCoreApplication>
 #include <QProcessEnvironment>

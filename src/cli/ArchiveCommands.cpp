@@ -5,11 +5,11 @@
 #include "ExitCode.h"
 #include "StoredSettings.h"
 #include "Terminal.h"
-#include "app/core/KeychainCredentialStore.h"
 #include "archive/Archive.h"
 #include "archive/History.h"
 #include "archive/HistoryExport.h"
 #include "archive/HistoryModel.h"
+#include "credentials/KeychainCredentialStore.h"
 #include "text/TextNumber.h"
 
 #include <QCoreApplication>

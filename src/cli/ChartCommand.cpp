@@ -7,12 +7,12 @@
 #include "ExitCode.h"
 #include "RawText.h"
 #include "StoredSettings.h"
-#include "app/ui/ChartCanvas.h"
-#include "app/ui/ChartPicture.h"
-#include "app/ui/HistoryChart.h"
 #include "archive/Archive.h"
 #include "charts/Limits.h"
 #include "charts/RecordSeries.h"
+#include "chartview/ChartCanvas.h"
+#include "chartview/ChartPicture.h"
+#include "chartview/HistoryChart.h"
 #include "export/MeasurementTypes.h"
 
 #include <QApplication>
@@ -78,11 +78,11 @@ std::variant<ChartSource, int> FromArchive(const CommandLine &line, const Output
         return ExitUsage;
     archive::HistoryRange range{recorder->id};
     if (from)
-        range.from = ui::RecorderSecondsOfChartTime(*from);
+        range.from = chartview::RecorderSecondsOfChartTime(*from);
     if (to)
-        range.to = ui::RecorderSecondsOfChartTime(*to) + 1; // --to is the last second drawn
+        range.to = chartview::RecorderSecondsOfChartTime(*to) + 1; // --to is the last second drawn
     QString error;
-    auto series = ui::HistorySeries(archive::HistoryQuery(store, range), &error);
+    auto series = chartview::HistorySeries(archive::HistoryQuery(store, range), &error);
     if (!series) {
         out.message(error);
         return ExitUsage;
@@ -120,25 +120,26 @@ std::optional<int> ReadSide(const CommandLine &line, const char *name, int fallb
         return fallback;
     bool ok = false;
     const int v = line.args.value(option).trimmed().toInt(&ok);
-    if (!ok || v < ui::kPictureMinSide || v > ui::kPictureMaxSide) {
+    if (!ok || v < chartview::kPictureMinSide || v > chartview::kPictureMaxSide) {
         out.message(Tr::tr("--%1 needs a number of pixels from %2 to %3, not \"%4\"")
                         .arg(option)
-                        .arg(ui::kPictureMinSide)
-                        .arg(ui::kPictureMaxSide)
+                        .arg(chartview::kPictureMinSide)
+                        .arg(chartview::kPictureMaxSide)
                         .arg(line.args.value(option)));
         return std::nullopt;
     }
     return v;
 }
 
-ui::ChartChannels ChannelsOf(const QString &programDir, const Output &out)
+chartview::ChartChannels ChannelsOf(const QString &programDir, const Output &out)
 {
     const StoredSettings settings = ReadStoredSettings(programDir);
     for (const QString &problem : settings.problems)
         out.message(problem);
     ChannelTitles titles;
     ShowChannelTitles(settings.sensor1Type, settings.sensor2Type, titles);
-    return {ui::ChartChannel{titles.title[0], titles.unit[0]}, ui::ChartChannel{titles.title[1], titles.unit[1]}};
+    return {chartview::ChartChannel{titles.title[0], titles.unit[0]},
+            chartview::ChartChannel{titles.title[1], titles.unit[1]}};
 }
 
 } // namespace
@@ -171,7 +172,7 @@ int RunChart(const CommandLine &line, const Output &out, const QString &programD
         return ExitUsage;
     }
     const QString path = line.args.value(QStringLiteral("out"));
-    if (path.isEmpty() || !ui::PictureFormatOf(path)) {
+    if (path.isEmpty() || !chartview::PictureFormatOf(path)) {
         out.message(Tr::tr("chart needs --out FILE ending in .png, .svg or .pdf"));
         return ExitUsage;
     }
@@ -224,14 +225,14 @@ int RunChart(const CommandLine &line, const Output &out, const QString &programD
     const LimitsRead limits = ReadLimitsFile(programDir);
     for (const QString &problem : limits.problems)
         out.message(problem);
-    ui::ChartCanvas chart;
+    chartview::ChartCanvas chart;
     chart.setChannels(ChannelsOf(programDir, out));
     chart.setLimits(limits.limits);
     chart.setRecords(records);
     if (from || to)
         chart.showRange(first, last);
     QString error;
-    if (!ui::SaveChartPicture(chart, path, QSize(*width, *height), &error)) {
+    if (!chartview::SaveChartPicture(chart, path, QSize(*width, *height), &error)) {
         out.message(error);
         return ExitUsage;
     }

@@ -3,8 +3,8 @@
 #include "ExitCode.h"
 #include "Output.h"
 #include "Terminal.h"
-#include "app/core/KeychainCredentialStore.h"
-#include "app/core/LoginGate.h"
+#include "accounts/LoginGate.h"
+#include "credentials/KeychainCredentialStore.h"
 
 #include <QCoreApplication>
 #include <memory>

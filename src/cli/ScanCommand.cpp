@@ -6,10 +6,10 @@
 #include "InterruptWatch.h"
 #include "Output.h"
 #include "Session.h"
-#include "app/core/PortMap.h"
-#include "app/core/PortOpenMessage.h"
 #include "diag/DeviceScan.h"
 #include "modbus/SerialPort.h"
+#include "ports/PortMap.h"
+#include "ports/PortOpenMessage.h"
 #include "text/TextNumber.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "StoredSettings.h"
 
-#include "app/core/StartupSettings.h"
+#include "settings/StartupSettings.h"
 
 namespace qd::cli {
 

@@ -9,12 +9,12 @@
 #include "Output.h"
 #include "Session.h"
 #include "Terminal.h"
-#include "app/core/LanguageSetting.h"
-#include "app/core/ProgramFolder.h"
 #include "appinfo/Language.h"
 #include "appinfo/Version.h"
 #include "appinfo/VersionText.h"
 #include "diag/LinkStats.h"
+#include "settings/LanguageSetting.h"
+#include "settings/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>

@@ -1,8 +1,8 @@
 // The version line and the language choice of the three programs: the built programs
 // run as processes, and the choice between --lang and the program folder's language.set.
-#include "app/core/LanguageSetting.h"
 #include "appinfo/Language.h"
 #include "appinfo/Version.h"
+#include "settings/LanguageSetting.h"
 
 #include <QDir>
 #include <QFile>

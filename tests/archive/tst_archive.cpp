@@ -4,9 +4,9 @@
 // Built twice: on SQLite, and (QD_ARCHIVE_PG) on a PostgreSQL server the test starts.
 #include "ArchiveFixture.h"
 #include "SimRig.h"
-#include "app/core/CredentialStore.h"
 #include "archive/History.h"
 #include "archive/SqlRun.h"
+#include "credentials/CredentialStore.h"
 #include "text/SettingsLine.h"
 
 #include <QCryptographicHash>

@@ -254,7 +254,7 @@ void TestHistoryTab::chartOfSimulatedDownload()
     auto *chart = control<ChartRecordView>("chartHistory");
     QCOMPARE(chart->canvas()->records().size(), 0); // read when its page is opened
     control<QTabWidget>("tabHistoryView")->setCurrentWidget(chart);
-    ChartCanvas *canvas = chart->canvas();
+    chartview::ChartCanvas *canvas = chart->canvas();
     QCOMPARE(canvas->records().size(), 89);
     QCOMPARE(canvas->records().time.first(), dated.first().toMSecsSinceEpoch());
     QCOMPARE(canvas->records().time.last(), dated.last().toMSecsSinceEpoch());

@@ -2,16 +2,16 @@
 // known listing with its axes, gap breaking, the note of undated records, zoom and the
 // statistics, the pictures in three formats, and in the real window the records chart
 // of "数据显示" and the live trend with its alarm.
-#include "app/ui/ChartCanvas.h"
 #include "app/ui/ChartLimitsDialog.h"
 #include "app/ui/ChartLimitsStore.h"
 #include "app/ui/ChartPanels.h"
-#include "app/ui/ChartPicture.h"
 #include "app/ui/ChartPlotView.h"
 #include "app/ui/ChartRecordView.h"
 #include "app/ui/ChartSaveDialog.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
+#include "chartview/ChartCanvas.h"
+#include "chartview/ChartPicture.h"
 #include "common/Bytes.h"
 #include "common/FakePort.h"
 
@@ -61,8 +61,8 @@ qint64 At(int hour, int minute, int second = 0)
     return QDateTime(QDate(2026, 12, 30), QTime(hour, minute, second)).toMSecsSinceEpoch();
 }
 
-const ChartChannels kChannels{ChartChannel{QStringLiteral("土壤水分"), QStringLiteral("%")},
-                              ChartChannel{QStringLiteral("环境湿度"), QStringLiteral("%RH")}};
+const chartview::ChartChannels kChannels{chartview::ChartChannel{QStringLiteral("土壤水分"), QStringLiteral("%")},
+                                         chartview::ChartChannel{QStringLiteral("环境湿度"), QStringLiteral("%RH")}};
 
 std::shared_ptr<RecordSeries> Series(const QString &raw)
 {
@@ -110,11 +110,11 @@ private:
 
 void TestChartWindow::knownListingRendered()
 {
-    ChartCanvas chart;
+    chartview::ChartCanvas chart;
     chart.setChannels(kChannels);
     chart.setRecords(Series(KnownListing()));
     chart.setLimits({ChannelLimits{std::nullopt, 35}, ChannelLimits{}});
-    const QImage image = RenderChartImage(chart, QSize(800, 500));
+    const QImage image = chartview::RenderChartImage(chart, QSize(800, 500));
     QCOMPARE(image.size(), QSize(800, 500));
 
     // The picture's own copy laid out at 800 x 500 carries the same axes as the chart.
@@ -141,7 +141,8 @@ void TestChartWindow::knownListingRendered()
     QVERIFY(PixelsLike(image, QColor(0x1e, 0x8c, 0x4e)) > 200);
     if (const QString dir = qEnvironmentVariable("QD4715_CHART_SHOTS"); !dir.isEmpty()) {
         image.save(QDir(dir).filePath(QStringLiteral("chart-known.png")));
-        RenderChartImage(chart, QSize(470, 220)).save(QDir(dir).filePath(QStringLiteral("chart-known-low.png")));
+        chartview::RenderChartImage(chart, QSize(470, 220))
+            .save(QDir(dir).filePath(QStringLiteral("chart-known-low.png")));
     }
 }
 
@@ -159,7 +160,7 @@ void TestChartWindow::gapBreaksTheLine()
 {
     QFETCH(QString, raw);
     QFETCH(int, pieces);
-    ChartCanvas chart;
+    chartview::ChartCanvas chart;
     chart.setRecords(Series(raw));
     QCOMPARE(chart.gapLimit(), qint64(3 * 60'000));
     QCOMPARE(chart.lines(0).size(), pieces);
@@ -169,7 +170,7 @@ void TestChartWindow::gapBreaksTheLine()
 
 void TestChartWindow::undatedRecordsCountedInTheNote()
 {
-    ChartCanvas chart;
+    chartview::ChartCanvas chart;
     const QString raw = KnownListing() + QStringLiteral(" 5B 5D FF FF FF FF FF FF 00 01 00 02") +
                         QStringLiteral(" 5B 5D 26 02 30 10 00 00 00 01 00 02"); // 30 February
     chart.setRecords(Series(raw));
@@ -271,12 +272,12 @@ void TestChartWindow::picturesInEveryFormat()
     QFETCH(QString, name);
     QFETCH(QByteArray, start);
     QTemporaryDir dir;
-    ChartCanvas chart;
+    chartview::ChartCanvas chart;
     chart.setChannels(kChannels);
     chart.setRecords(Series(KnownListing()));
     const QString path = dir.filePath(name);
     QString error;
-    QVERIFY2(SaveChartPicture(chart, path, QSize(640, 400), &error), qPrintable(error));
+    QVERIFY2(chartview::SaveChartPicture(chart, path, QSize(640, 400), &error), qPrintable(error));
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -298,12 +299,13 @@ void TestChartWindow::pictureRefusedWhereNoFileCanBe()
     QFile blocker(dir.filePath(QStringLiteral("file")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    ChartCanvas chart;
+    chartview::ChartCanvas chart;
     QString error;
-    QVERIFY(!SaveChartPicture(chart, dir.filePath(QStringLiteral("file/chart.png")), QSize(640, 400), &error));
+    QVERIFY(
+        !chartview::SaveChartPicture(chart, dir.filePath(QStringLiteral("file/chart.png")), QSize(640, 400), &error));
     QVERIFY(!error.isEmpty());
-    QVERIFY(!SaveChartPicture(chart, dir.filePath(QStringLiteral("chart.gif")), QSize(640, 400), &error));
-    QVERIFY(!SaveChartPicture(chart, dir.filePath(QStringLiteral("chart.png")), QSize(10, 400), &error));
+    QVERIFY(!chartview::SaveChartPicture(chart, dir.filePath(QStringLiteral("chart.gif")), QSize(640, 400), &error));
+    QVERIFY(!chartview::SaveChartPicture(chart, dir.filePath(QStringLiteral("chart.png")), QSize(10, 400), &error));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("chart.png"))));
 }
 

@@ -1,11 +1,11 @@
 #include "ChartPanels.h"
 
-#include "ChartCanvas.h"
 #include "ChartLimitsStore.h"
 #include "ChartRecordView.h"
 #include "LivePanel.h"
 #include "ProcessingPanel.h"
 #include "WindowContext.h"
+#include "chartview/ChartCanvas.h"
 #include "live/LiveCycle.h"
 
 #include <QCoreApplication>
@@ -29,16 +29,17 @@ using namespace qd::charts;
 namespace {
 constexpr int kAlarmListLength = 100;
 
-std::array<QString, 2> Titles(const ChartChannels &channels)
+std::array<QString, 2> Titles(const chartview::ChartChannels &channels)
 {
     return {channels[0].title, channels[1].title};
 }
 } // namespace
 
-ChartChannels WindowChartChannels(const WindowContext &ctx)
+chartview::ChartChannels WindowChartChannels(const WindowContext &ctx)
 {
     const ChannelTitles titles = ctx.state ? ctx.state->titles : ChannelTitles{};
-    return {ChartChannel{titles.title[0], titles.unit[0]}, ChartChannel{titles.title[1], titles.unit[1]}};
+    return {chartview::ChartChannel{titles.title[0], titles.unit[0]},
+            chartview::ChartChannel{titles.title[1], titles.unit[1]}};
 }
 
 ChartChannelsFollower::ChartChannelsFollower(const WindowContext &ctx, ChartRecordView *view)
@@ -50,8 +51,8 @@ ChartChannelsFollower::ChartChannelsFollower(const WindowContext &ctx, ChartReco
 bool ChartChannelsFollower::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_view && event->type() == QEvent::Show) {
-        const ChartChannels now = WindowChartChannels(m_ctx);
-        const ChartChannels &shown = m_view->canvas()->channels();
+        const chartview::ChartChannels now = WindowChartChannels(m_ctx);
+        const chartview::ChartChannels &shown = m_view->canvas()->channels();
         if (now[0].title != shown[0].title || now[0].unit != shown[0].unit || now[1].title != shown[1].title ||
             now[1].unit != shown[1].unit)
             m_view->canvas()->setChannels(now);
@@ -87,7 +88,7 @@ ChartDisplayPanel::ChartDisplayPanel(WindowContext &ctx, QObject *parent)
         if (listing->document()->isEmpty() && (!shown.isEmpty() || shown.undated > 0))
             m_view->setRecords({}, WindowChartChannels(m_ctx));
     });
-    connect(store, &ChartLimitsStore::changed, m_view->canvas(), &ChartCanvas::setLimits);
+    connect(store, &ChartLimitsStore::changed, m_view->canvas(), &chartview::ChartCanvas::setLimits);
     connect(m_view, &ChartRecordView::limitsPressed, this,
             [this, store] { EditChartLimits(m_ctx.window, store, Titles(WindowChartChannels(m_ctx))); });
 }
@@ -142,8 +143,8 @@ void ChartTrendPanel::add(qint64 time, const std::array<std::optional<double>, 2
     if (!cyclic)
         return;
     m_trend.add(time, values);
-    const ChartChannels channels = WindowChartChannels(m_ctx);
-    ChartCanvas *canvas = m_view->canvas();
+    const chartview::ChartChannels channels = WindowChartChannels(m_ctx);
+    chartview::ChartCanvas *canvas = m_view->canvas();
     if (canvas->channels()[0].title != channels[0].title || canvas->channels()[1].title != channels[1].title ||
         canvas->channels()[0].unit != channels[0].unit || canvas->channels()[1].unit != channels[1].unit)
         canvas->setChannels(channels);
@@ -152,7 +153,7 @@ void ChartTrendPanel::add(qint64 time, const std::array<std::optional<double>, 2
         if (!v)
             continue;
         if (const auto event = m_watch.check(c, time, *v)) {
-            const ChartChannel &ch = channels[std::size_t(c)];
+            const chartview::ChartChannel &ch = channels[std::size_t(c)];
             auto *item = new QListWidgetItem(AlarmText(*event, canvas->channelName(c), ch.unit));
             item->setForeground(QColor(0xe0, 0x00, 0x00));
             m_list->insertItem(0, item);

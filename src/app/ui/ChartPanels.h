@@ -1,9 +1,9 @@
 #pragma once
 // The panels that feed the window's charts: the records chart follows every run of the
 // record processing, the live trend every cyclic live read.
-#include "ChartCanvas.h"
 #include "charts/AlarmWatch.h"
 #include "charts/LiveTrend.h"
+#include "chartview/ChartCanvas.h"
 
 #include <QObject>
 
@@ -20,7 +20,7 @@ class ChartLimitsStore;
 void InstallChartPanels(WindowContext &ctx);
 
 // The chart channels as the live titles name them now.
-ChartChannels WindowChartChannels(const WindowContext &ctx);
+chartview::ChartChannels WindowChartChannels(const WindowContext &ctx);
 
 // The chart's channel names follow the live titles: the load step and "保存设置" set
 // them after the panels exist, so a chart takes them again whenever it is shown.

@@ -1,6 +1,6 @@
 #include "ChartPlotView.h"
 
-#include "ChartCanvas.h"
+#include "chartview/ChartCanvas.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -20,7 +20,7 @@ struct Tr {
 
 namespace qd::ui {
 
-ChartPlotView::ChartPlotView(ChartCanvas *canvas, QWidget *parent)
+ChartPlotView::ChartPlotView(chartview::ChartCanvas *canvas, QWidget *parent)
     : QChartView(canvas, parent), m_canvas(canvas), m_vertical(new QGraphicsLineItem(canvas)),
       m_horizontal(new QGraphicsLineItem(canvas)), m_readoutBack(new QGraphicsRectItem(canvas)),
       m_readout(new QGraphicsSimpleTextItem(canvas))
@@ -46,7 +46,7 @@ ChartPlotView::ChartPlotView(ChartCanvas *canvas, QWidget *parent)
     setToolTip(Tr::tr("滚轮缩放，左键拖动框选放大，右键拖动平移"));
     // A crosshair of another range or size would point at the wrong record.
     connect(canvas, &QChart::geometryChanged, this, &ChartPlotView::hideCrosshair);
-    connect(canvas, &ChartCanvas::rangeShown, this, [this] {
+    connect(canvas, &chartview::ChartCanvas::rangeShown, this, [this] {
         if (!m_panning && m_vertical->isVisible())
             showCrosshair(m_lastPointer);
     });
@@ -71,7 +71,7 @@ QString ChartPlotView::readoutAt(const QPoint &pos) const
     QStringList lines{QDateTime::fromMSecsSinceEpoch(r.time[i]).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))};
     for (int c = 0; c < charts::kChartChannels; ++c) {
         const float v = r.value[std::size_t(c)][i];
-        const ChartChannel &ch = m_canvas->channels()[std::size_t(c)];
+        const chartview::ChartChannel &ch = m_canvas->channels()[std::size_t(c)];
         lines << Tr::tr("%1：%2 %3")
                      .arg(m_canvas->channelName(c), std::isnan(v) ? QStringLiteral("—") : QString::number(v, 'f', 2),
                           ch.unit.trimmed());

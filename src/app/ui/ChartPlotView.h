@@ -9,16 +9,18 @@ class QGraphicsLineItem;
 class QGraphicsRectItem;
 class QGraphicsSimpleTextItem;
 
-namespace qd::ui {
-
+namespace qd::chartview {
 class ChartCanvas;
+}
+
+namespace qd::ui {
 
 class ChartPlotView : public QChartView {
     Q_OBJECT
 public:
-    explicit ChartPlotView(ChartCanvas *canvas, QWidget *parent = nullptr);
+    explicit ChartPlotView(chartview::ChartCanvas *canvas, QWidget *parent = nullptr);
     ~ChartPlotView() override;
-    ChartCanvas *canvas() const { return m_canvas; }
+    chartview::ChartCanvas *canvas() const { return m_canvas; }
 
     // What the crosshair shows at a point of the view, empty when no record is near.
     QString readoutAt(const QPoint &pos) const;
@@ -38,7 +40,7 @@ private:
     void showCrosshair(const QPoint &pos);
     void hideCrosshair();
 
-    ChartCanvas *m_canvas;
+    chartview::ChartCanvas *m_canvas;
     QGraphicsLineItem *m_vertical;
     QGraphicsLineItem *m_horizontal;
     QGraphicsRectItem *m_readoutBack;

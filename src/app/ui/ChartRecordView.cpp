@@ -1,9 +1,9 @@
 #include "ChartRecordView.h"
 
-#include "ChartPicture.h"
 #include "ChartPlotView.h"
 #include "ChartSaveDialog.h"
 #include "Messages.h"
+#include "chartview/ChartPicture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,7 +33,7 @@ QPushButton *SmallButton(QWidget *parent, const char *name, const QString &text)
 } // namespace
 
 ChartRecordView::ChartRecordView(const Options &options, QWidget *parent)
-    : QWidget(parent), m_canvas(new ChartCanvas), m_plot(new ChartPlotView(m_canvas, this))
+    : QWidget(parent), m_canvas(new chartview::ChartCanvas), m_plot(new ChartPlotView(m_canvas, this))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -65,7 +65,7 @@ ChartRecordView::ChartRecordView(const Options &options, QWidget *parent)
         m_statistics->setFont(f);
         m_statistics->setTextInteractionFlags(Qt::TextSelectableByMouse);
         column->addWidget(m_statistics);
-        connect(m_canvas, &ChartCanvas::rangeShown, this, &ChartRecordView::updateStatistics);
+        connect(m_canvas, &chartview::ChartCanvas::rangeShown, this, &ChartRecordView::updateStatistics);
         updateStatistics();
     }
 
@@ -74,11 +74,12 @@ ChartRecordView::ChartRecordView(const Options &options, QWidget *parent)
         emit showAllPressed();
     });
     connect(save, &QPushButton::clicked, this, &ChartRecordView::savePicture);
-    connect(copy, &QPushButton::clicked, this, [this] { CopyChartPicture(*m_canvas, m_plot->size()); });
+    connect(copy, &QPushButton::clicked, this, [this] { chartview::CopyChartPicture(*m_canvas, m_plot->size()); });
     connect(m_plot, &ChartPlotView::looked, this, &ChartRecordView::looked);
 }
 
-void ChartRecordView::setRecords(std::shared_ptr<const charts::RecordSeries> records, const ChartChannels &channels)
+void ChartRecordView::setRecords(std::shared_ptr<const charts::RecordSeries> records,
+                                 const chartview::ChartChannels &channels)
 {
     m_canvas->setChannels(channels);
     m_canvas->setRecords(std::move(records));
@@ -88,7 +89,7 @@ void ChartRecordView::setRecords(const QVector<ListedRecord> &records, double se
                                  std::optional<std::pair<qint64, qint64>> range)
 {
     setRecords(std::make_shared<charts::RecordSeries>(charts::SeriesOfRecords(records)),
-               ChartChannelsOfTypes(sensor1Type, sensor2Type));
+               chartview::ChartChannelsOfTypes(sensor1Type, sensor2Type));
     if (range)
         m_canvas->showRange(range->first, range->second);
 }
@@ -98,7 +99,7 @@ QString ChartRecordView::statisticsText() const
     QStringList lines;
     for (int c = 0; c < charts::kChartChannels; ++c) {
         const charts::ChannelStats &s = m_canvas->stats()[std::size_t(c)];
-        const ChartChannel &ch = m_canvas->channels()[std::size_t(c)];
+        const chartview::ChartChannel &ch = m_canvas->channels()[std::size_t(c)];
         if (s.count == 0) {
             lines << Tr::tr("%1：无数据").arg(m_canvas->channelName(c));
             continue;
@@ -127,7 +128,7 @@ void ChartRecordView::savePicture()
     if (dialog.exec() != QDialog::Accepted)
         return;
     QString error;
-    if (!SaveChartPicture(*m_canvas, dialog.path(), dialog.pictureSize(), &error)) {
+    if (!chartview::SaveChartPicture(*m_canvas, dialog.path(), dialog.pictureSize(), &error)) {
         ShowMessage(this, Tr::tr("系统提示"), error, QMessageBox::Warning);
         return;
     }

@@ -3,7 +3,7 @@
 // copying the picture, the alarm limits, and the lowest, highest and mean value of each
 // channel over what is shown. The records chart of "数据显示", the live trend and the
 // history use it alike.
-#include "ChartCanvas.h"
+#include "chartview/ChartCanvas.h"
 
 #include <QWidget>
 
@@ -24,11 +24,11 @@ public:
     ChartRecordView(const Options &options, QWidget *parent = nullptr);
     explicit ChartRecordView(QWidget *parent = nullptr) : ChartRecordView(Options{}, parent) {}
 
-    ChartCanvas *canvas() const { return m_canvas; }
+    chartview::ChartCanvas *canvas() const { return m_canvas; }
     ChartPlotView *plot() const { return m_plot; }
 
     // The history tab hands over its records and the channels' measurement types.
-    void setRecords(std::shared_ptr<const charts::RecordSeries> records, const ChartChannels &channels);
+    void setRecords(std::shared_ptr<const charts::RecordSeries> records, const chartview::ChartChannels &channels);
     // The same from decoded records and the two channels' measurement type codes; the
     // range shown becomes [from, to] when given (ms since the epoch), else all records.
     void setRecords(const QVector<ListedRecord> &records, double sensor1Type, double sensor2Type,
@@ -50,7 +50,7 @@ private:
     void updateStatistics();
     void savePicture();
 
-    ChartCanvas *m_canvas;
+    chartview::ChartCanvas *m_canvas;
     ChartPlotView *m_plot;
     QLabel *m_statistics = nullptr;
     QString m_lastFolder;

@@ -1,7 +1,7 @@
 #include "ChartSaveDialog.h"
 
-#include "ChartPicture.h"
 #include "Messages.h"
+#include "chartview/ChartPicture.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -30,7 +30,7 @@ ChartSaveDialog::ChartSaveDialog(QWidget *parent)
     m_width->setObjectName(QStringLiteral("chartPictureWidth"));
     m_height->setObjectName(QStringLiteral("chartPictureHeight"));
     for (QSpinBox *box : {m_width, m_height}) {
-        box->setRange(kPictureMinSide, kPictureMaxSide);
+        box->setRange(chartview::kPictureMinSide, chartview::kPictureMaxSide);
         box->setSuffix(Tr::tr(" 像素"));
     }
     auto *grid = new QGridLayout(this);
@@ -90,7 +90,7 @@ void ChartSaveDialog::browse()
 
 void ChartSaveDialog::accept()
 {
-    if (path().isEmpty() || !PictureFormatOf(path())) {
+    if (path().isEmpty() || !chartview::PictureFormatOf(path())) {
         ShowMessage(this, Tr::tr("系统提示"), Tr::tr("请填写以 .png、.svg 或 .pdf 结尾的文件名"), QMessageBox::Warning);
         return;
     }

@@ -1,9 +1,9 @@
 #include "FindDeviceDialog.h"
 
 #include "WindowContext.h"
-#include "app/core/PortMap.h"
-#include "app/core/PortOpenMessage.h"
 #include "modbus/SerialPort.h"
+#include "ports/PortMap.h"
+#include "ports/PortOpenMessage.h"
 #include "text/TextNumber.h"
 
 #include <QCheckBox>

@@ -2,12 +2,12 @@
 
 #include "ChartLimitsStore.h"
 #include "ChartRecordView.h"
-#include "HistoryChart.h"
 #include "Messages.h"
 #include "WindowContext.h"
 #include "archive/Archive.h"
 #include "archive/HistoryExport.h"
 #include "archive/HistoryModel.h"
+#include "chartview/HistoryChart.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -74,7 +74,7 @@ HistoryPanel::HistoryPanel(WindowContext &ctx, QObject *parent)
 
     // The chart draws the alarm limits of every chart of the window; changed limits change
     // the records outside them.
-    m_chart->setRecords({}, HistoryChartChannels(ctx.state->sensor1Type, ctx.state->sensor2Type));
+    m_chart->setRecords({}, chartview::HistoryChartChannels(ctx.state->sensor1Type, ctx.state->sensor2Type));
     if (auto *store = ChartLimitsStore::of(ctx)) {
         m_chart->canvas()->setLimits(store->limits());
         connect(store, &ChartLimitsStore::changed, this, [this](const charts::Limits &limits) {
@@ -83,7 +83,7 @@ HistoryPanel::HistoryPanel(WindowContext &ctx, QObject *parent)
                 showTable();
         });
         connect(m_chart, &ChartRecordView::limitsPressed, this, [this, store] {
-            const ChartChannels channels = m_chart->canvas()->channels();
+            const chartview::ChartChannels channels = m_chart->canvas()->channels();
             EditChartLimits(m_ctx.window, store, {channels[0].title, channels[1].title});
         });
     }
@@ -170,7 +170,7 @@ std::optional<ChannelValueLimits> HistoryPanel::limits() const
     const ChartLimitsStore *store = ChartLimitsStore::of(m_ctx);
     if (!store || (!store->limits()[0].isSet() && !store->limits()[1].isSet()))
         return std::nullopt;
-    return HistoryLimitsOf(store->limits());
+    return chartview::HistoryLimitsOf(store->limits());
 }
 
 void HistoryPanel::query()
@@ -236,8 +236,9 @@ void HistoryPanel::showChartWhenOpen()
     if (m_views->currentWidget() != m_chart)
         return;
     // The sensor types may have changed since the chart was drawn ("保存设置").
-    const ChartChannels now = HistoryChartChannels(m_ctx.state->sensor1Type, m_ctx.state->sensor2Type);
-    const ChartChannels &shown = m_chart->canvas()->channels();
+    const chartview::ChartChannels now =
+        chartview::HistoryChartChannels(m_ctx.state->sensor1Type, m_ctx.state->sensor2Type);
+    const chartview::ChartChannels &shown = m_chart->canvas()->channels();
     if (now[0].title != shown[0].title || now[0].unit != shown[0].unit || now[1].title != shown[1].title ||
         now[1].unit != shown[1].unit)
         m_chart->canvas()->setChannels(now);
@@ -250,7 +251,7 @@ void HistoryPanel::showChart()
     // The whole range, whatever the table lists: the limits show as lines on it.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
-    auto series = HistorySeries(HistoryQuery(*m_ctx.archive, *m_range), &error);
+    auto series = chartview::HistorySeries(HistoryQuery(*m_ctx.archive, *m_range), &error);
     QApplication::restoreOverrideCursor();
     m_chartStale = false;
     if (!series) {
@@ -259,7 +260,7 @@ void HistoryPanel::showChart()
         return;
     }
     m_chart->setRecords(std::make_shared<charts::RecordSeries>(std::move(*series)),
-                        HistoryChartChannels(m_ctx.state->sensor1Type, m_ctx.state->sensor2Type));
+                        chartview::HistoryChartChannels(m_ctx.state->sensor1Type, m_ctx.state->sensor2Type));
 }
 
 void HistoryPanel::exportWorkbook()

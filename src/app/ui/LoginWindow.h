@@ -1,7 +1,7 @@
 #pragma once
 // frmLogin, the window the program starts with: the main window opens only after a user
 // name and password have matched an account of login.set.
-#include "app/core/LoginGate.h"
+#include "accounts/LoginGate.h"
 
 #include <QDialog>
 #include <QString>

@@ -7,8 +7,8 @@
 #include "SettingsPanel.h"
 #include "StatusImages.h"
 #include "WindowWidgets.h"
-#include "app/core/KeychainCredentialStore.h"
 #include "archive/Archive.h"
+#include "credentials/KeychainCredentialStore.h"
 #include "modbus/SerialPort.h"
 #include "modbus/WaitClock.h"
 

@@ -1,6 +1,6 @@
 #include "PortNotice.h"
 
-#include "app/core/PortOpenMessage.h"
+#include "ports/PortOpenMessage.h"
 
 namespace qd::ui {
 

@@ -3,9 +3,9 @@
 #include "Messages.h"
 #include "PortNotice.h"
 #include "WindowContext.h"
-#include "app/core/LinkSettings.h"
-#include "app/core/StartupSettings.h"
 #include "modbus/SerialPort.h"
+#include "settings/LinkSettings.h"
+#include "settings/StartupSettings.h"
 #include "text/TextNumber.h"
 
 #include <QComboBox>

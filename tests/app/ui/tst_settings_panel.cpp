@@ -1,9 +1,9 @@
 // The load step and the three settings handlers against real files in a temporary
 // program folder: comm.set and ModSet.set, the port list, the two save buttons.
 #include "TestPort.h"
-#include "app/core/LinkSettings.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
+#include "settings/LinkSettings.h"
 
 #include <QComboBox>
 #include <QDir>
