@@ -63,13 +63,13 @@ int runWatched(Session &session, const CommandLine &line, const Output &out, Dow
 {
     std::unique_ptr<MonitorWatch> monitor;
     if (line.monitor.on) {
-        monitor = std::make_unique<MonitorWatch>(line.monitor, session.link());
+        monitor = std::make_unique<MonitorWatch>(line.monitor, session.device().link());
         if (!monitor->open(out))
             return ExitUsage;
     }
     qd::diag::LinkStats stats;
     if (line.global.stats)
-        stats.attach(&session.link());
+        stats.attach(&session.device().link());
     int status = runDeviceCommand(session, line, out, log);
     if (monitor && !monitor->finish(out) && status == ExitDone)
         status = ExitUsage;

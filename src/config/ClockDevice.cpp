@@ -32,12 +32,12 @@ QString blockAction(const TimeBlockAddresses &block)
 
 TimeBlockAddresses ClockBlock()
 {
-    return {Address::Clock, Address::ClockSetting, Address::ApplyClockCoil};
+    return {Address::Clock, Address::ClockSetting, Address::ApplyClockCoil, true};
 }
 
 TimeBlockAddresses RecordStartBlock()
 {
-    return {Address::RecordStart, Address::RecordStart, Address::StartWrittenCoil};
+    return {Address::RecordStart, Address::RecordStart, Address::StartWrittenCoil, false};
 }
 
 TimeReadResult ReadTimeBlock(Link &link, int station, const TimeBlockAddresses &block)
@@ -48,6 +48,7 @@ TimeReadResult ReadTimeBlock(Link &link, int station, const TimeBlockAddresses &
     r.sent = true;
     r.reply = link.request(BuildRead(quint8(station), Function::ReadHolding, block.read, Address::TimeBlockSize),
                            Waits::Read);
+    r.fields = DecodeTimeBytes(r.reply, block.weekday);
     return r;
 }
 

@@ -17,6 +17,7 @@ struct TimeBlockAddresses {
     quint16 read;  // first register of the block a read takes
     quint16 write; // first register of the block a write sets
     quint16 coil;  // switched on after the four registers
+    bool weekday;  // a read takes the weekday byte too
 };
 
 // The clock: read 28..31, set 34..37 then coil 8.
@@ -27,6 +28,7 @@ TimeBlockAddresses RecordStartBlock();
 struct TimeReadResult {
     bool sent = false; // false when the port was closed
     QByteArray reply;
+    TimeBytes fields; // DecodeTimeBytes of the reply
 };
 
 // Function 3, four registers from block.read, wait 200 ms; the reply is shown in the

@@ -12,7 +12,7 @@ namespace qd::config {
 struct ParamRead {
     bool sent = false;
     QByteArray reply;
-    ParamFill fill;
+    ParamRegisters registers;
 };
 
 // Function 3, seven registers from 49 + 7 * channel, wait 200 ms; reply shown whatever
@@ -21,6 +21,6 @@ ParamRead ReadParams(Link &link, int station, int channel);
 
 // Function 16, seven registers from 49 + 7 * channel, wait 200 ms; the reply goes to
 // the reply box.
-WriteResult WriteParams(Link &link, int station, int channel, const QByteArray &data);
+WriteResult WriteParams(Link &link, int station, int channel, const ParamValues &values);
 
 } // namespace qd::config

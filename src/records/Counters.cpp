@@ -68,7 +68,7 @@ WriteResult ClearPointer(Link &link, int station)
     WriteResult r =
         ModbusSetRegs(link, station, Address::RecordPointer, Address::PointerRegisters, QByteArray(4, '\0'));
     if (r.sent())
-        link.setReplyText(r.replyText());
+        link.showReplyText(r.replyText());
     return r;
 }
 
@@ -87,7 +87,7 @@ bool ClearCount(Link &link, const StationSource &station, WriteResult *countWrit
         return false;
     WriteResult count = ModbusSetRegs(link, *first, Address::RecordCount, 1, QByteArray(2, '\0'));
     if (count.sent())
-        link.setReplyText(count.replyText());
+        link.showReplyText(count.replyText());
     if (countWrite)
         *countWrite = count;
     const std::optional<int> second = station();

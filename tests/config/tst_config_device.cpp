@@ -14,6 +14,7 @@
 #include "modbus/Frames.h"
 #include "modbus/HexText.h"
 #include "modbus/Link.h"
+#include "modbus/LinkEcho.h"
 #include "modbus/LinkError.h"
 #include "sim/Recorder.h"
 #include "sim/SimulatedPort.h"
@@ -66,6 +67,7 @@ private slots:
     {
         m_clock = std::make_unique<TestClock>();
         m_link = std::make_unique<Link>();
+        m_echo = std::make_unique<LinkEcho>(m_link.get());
         m_port = std::make_unique<FakePort>();
         m_port->responder = echoOrRead;
         m_port->open();
@@ -73,6 +75,7 @@ private slots:
     }
     void cleanup()
     {
+        m_echo.reset();
         m_link.reset();
         m_port.reset();
         m_clock.reset();
@@ -126,7 +129,7 @@ private slots:
     void readsDecodeTheirReply()
     {
         m_port->responder = [](const QByteArray &) { return QByteArray::fromHex("0203020930AABB"); };
-        QSignalSpy replies(m_link.get(), &Link::replyTextChanged);
+        QSignalSpy replies(m_echo.get(), &LinkEcho::replyTextChanged);
         QCOMPARE(ReadVoltage(*m_link, 2, 0).value, std::optional<quint16>(2352));
         QCOMPARE(replies.last().at(0).toString(), " 02 03 02 09 30 AA BB");
         QCOMPARE(ReadInterval(*m_link, 2).seconds, std::optional<quint16>(2352));
@@ -143,8 +146,8 @@ private slots:
         const auto plan = PrepareParamWrite(1, ResetValues(1));
         QVERIFY(plan);
         QSignalSpy sent(m_link.get(), &Link::frameSent);
-        QSignalSpy replies(m_link.get(), &Link::replyTextChanged);
-        const WriteResult w = WriteParams(*m_link, 1, 1, plan->data);
+        QSignalSpy replies(m_echo.get(), &LinkEcho::replyTextChanged);
+        const WriteResult w = WriteParams(*m_link, 1, 1, plan->registers);
         QCOMPARE(sent.count(), 1);
         const QByteArray f = sent.at(0).at(0).toByteArray();
         QCOMPARE(f.size(), 9 + 14);
@@ -177,7 +180,7 @@ private slots:
         QCOMPARE(at, (QList<double>{0, 1000, 2000, 3000, 4000}));
         QCOMPARE(total, 4300.0);
         QCOMPARE(coil.outcome(), LinkError::None);
-        QCOMPARE(m_link->commandEcho(), RequestEcho(sent.last().at(0).toByteArray()));
+        QCOMPARE(m_echo->commandEcho(), RequestEcho(sent.last().at(0).toByteArray()));
     }
 
     // A register write the recorder does not take ends the sequence there: coil 8 never
@@ -214,7 +217,7 @@ private slots:
                  QStringLiteral("写时钟已停止：寄存器 35 的写入没有得到记录仪确认（%1）。生效命令（线圈 8）未发送，"
                                 "请检查后重新写入。")
                      .arg(DescribeLinkError(LinkError(error))));
-        QCOMPARE(m_link->commandEcho(), RequestEcho(sent.last().at(0).toByteArray()));
+        QCOMPARE(m_echo->commandEcho(), RequestEcho(sent.last().at(0).toByteArray()));
     }
 
     void timeWriteFailureWords_data()
@@ -365,6 +368,7 @@ private slots:
 private:
     std::unique_ptr<TestClock> m_clock;
     std::unique_ptr<Link> m_link;
+    std::unique_ptr<LinkEcho> m_echo; // the command and reply boxes
     std::unique_ptr<FakePort> m_port;
 };
 

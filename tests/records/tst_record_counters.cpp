@@ -5,6 +5,7 @@
 #include "modbus/Crc16.h"
 #include "modbus/HexText.h"
 #include "modbus/Link.h"
+#include "modbus/LinkEcho.h"
 #include "records/Counters.h"
 #include "records/RecordMemory.h"
 
@@ -39,12 +40,14 @@ private slots:
 private:
     FakePort *port = nullptr;
     Link *link = nullptr;
+    LinkEcho *echo = nullptr; // the command and reply boxes
 };
 
 void TestRecordCounters::init()
 {
     port = new FakePort;
     link = new Link;
+    echo = new LinkEcho(link);
     link->setTiming(LinkTiming{true, 0});
     link->setPort(port);
     port->open();
@@ -52,6 +55,7 @@ void TestRecordCounters::init()
 
 void TestRecordCounters::cleanup()
 {
+    delete echo;
     delete link;
     delete port;
 }
@@ -111,7 +115,7 @@ void TestRecordCounters::readInfoShowsBothFrames()
             return withCrc(hex("02 03 04 04 B0 00 00"));
         return QByteArray();
     };
-    QSignalSpy command(link, &Link::commandTextChanged);
+    QSignalSpy command(echo, &LinkEcho::commandTextChanged);
     const RecordInfo info = ReadRecordInfo(*link, 2);
     QVERIFY(info.sent);
     QCOMPARE(port->written, (QList<QByteArray>{kReadCount, kReadPointer}));
@@ -123,7 +127,7 @@ void TestRecordCounters::readInfoShowsBothFrames()
 
 void TestRecordCounters::readInfoWithoutDevice()
 {
-    QSignalSpy command(link, &Link::commandTextChanged);
+    QSignalSpy command(echo, &LinkEcho::commandTextChanged);
     const RecordInfo info = ReadRecordInfo(*link, 2);
     QVERIFY(info.sent);
     QVERIFY(!info.count);
@@ -186,7 +190,7 @@ void TestRecordCounters::writes()
     port->responder = [](const QByteArray &frame) {
         return frame[1] == 0x10 ? withCrc(frame.left(6)) : frame; // the recorder echoes writes
     };
-    QSignalSpy reply(link, &Link::replyTextChanged);
+    QSignalSpy reply(echo, &LinkEcho::replyTextChanged);
     WriteResult first;
     if (which == 0)
         ClearPointer(*link, 2);

@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "WindowContext.h"
+#include "modbus/StationAddress.h"
 #include "text/TextNumber.h"
 
 #include <QComboBox>
@@ -18,7 +19,12 @@ struct Tr {
 
 namespace qd::ui {
 
-RecordArchiving::RecordArchiving(WindowContext &ctx) : m_ctx(ctx) {}
+RecordArchiving::RecordArchiving(WindowContext &ctx)
+    : m_ctx(ctx), m_access(std::make_unique<download::DirectArchive>(ctx.archive))
+{
+}
+
+RecordArchiving::~RecordArchiving() = default;
 
 const archive::Archive *RecordArchiving::archive() const
 {
@@ -32,7 +38,7 @@ std::optional<archive::RecorderKey> RecordArchiving::recorderNow() const
     if (!port || !station)
         return std::nullopt;
     const auto address = ReadWholeNumber(station->text());
-    if (!address || *address < 0 || *address > 255)
+    if (!address || !StationAddress::OnWire(*address))
         return std::nullopt;
     return archive::RecorderKey{port->currentText(), int(*address)};
 }
@@ -52,26 +58,13 @@ archive::DownloadContext RecordArchiving::contextNow() const
     return c;
 }
 
-QString RecordArchiving::store(const records::RunResult &result, const archive::DownloadToArchive &download)
+QString RecordArchiving::tell(const archive::ArchiveResult &stored)
 {
-    if (!archive::ArchivesRun(result))
-        return {};
-    archive::ArchiveResult stored;
-    if (!m_ctx.archive || !m_ctx.archive->isOpen()) {
-        // Told in a box when the window opened the archive; here the line under the buttons.
-        stored.error =
-            m_ctx.archive && !m_ctx.archive->error().isEmpty() ? m_ctx.archive->error() : Tr::tr("记录存档未打开");
-        const QString text = stored.message();
-        show(text);
-        return text;
-    }
-    if (download.recorder.port.isEmpty())
-        stored.error = Tr::tr("端口或设备地址无效，不知道是哪台记录仪");
-    else
-        stored = m_ctx.archive->storeDownload(download);
     const QString text = stored.message();
     show(text);
-    if (!stored.ok)
+    // An archive that did not open was told in a box when the window opened it; here
+    // the line under the buttons only.
+    if (!stored.ok && m_ctx.archive && m_ctx.archive->isOpen())
         ShowMessage(m_ctx.window, Tr::tr("系统提示"), text, QMessageBox::Warning);
     return text;
 }

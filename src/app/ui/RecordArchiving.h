@@ -1,11 +1,13 @@
 #pragma once
 // The window's side of the record archive for the downloads of the record tab: which
-// recorder and user a download belongs to, storing a finished download (its outcome in
-// lblArchive, a failure told in a box), and the count of records not yet archived that
-// the clear buttons warn about.
+// recorder and user a download belongs to, the archive a download job is handed, the
+// outcome of a stored download (in lblArchive, a failure told in a box), and the count
+// of records not yet archived that the clear buttons warn about.
 #include "archive/DownloadArchiving.h"
+#include "download/ArchiveAccess.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace qd::ui {
@@ -15,16 +17,20 @@ struct WindowContext;
 class RecordArchiving {
 public:
     explicit RecordArchiving(WindowContext &ctx);
+    ~RecordArchiving();
 
     // The recorder the boxes name now: the port of Combo1 and the station address.
     std::optional<archive::RecorderKey> recorderNow() const;
     // Recorder, user and the counters the boxes hold, taken when a download starts.
     archive::DownloadContext contextNow() const;
 
-    // Stores a finished download; returns the outcome in the operator's words (empty
-    // when the run is no download the archive keeps). A failure is told in a box: the
-    // raw text, page.txt and the workbook stay as they are.
-    QString store(const records::RunResult &result, const archive::DownloadToArchive &download);
+    // The archive a download job keeps its download in.
+    download::ArchiveAccess *access() const { return m_access.get(); }
+
+    // Shows how a download was stored; returns that in the operator's words. A failure
+    // of an open archive is told in a box: the raw text, page.txt and the workbook stay
+    // as they are.
+    QString tell(const archive::ArchiveResult &stored);
 
     // Records of the recorder not yet in the archive, given the record count read
     // (txtRecord); nullopt when unknown (no archive, no count read, no recorder).
@@ -36,6 +42,7 @@ private:
     void show(const QString &text) const;
 
     WindowContext &m_ctx;
+    std::unique_ptr<download::ArchiveAccess> m_access;
 };
 
 } // namespace qd::ui

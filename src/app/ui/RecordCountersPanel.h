@@ -34,8 +34,9 @@ private:
     void tellNoStation();
     // False when the operator chose to download the unarchived records first.
     bool archivedOrAccepted();
-    // Checks the station box, then queues send with the address read when it runs.
-    void submitWithStation(std::function<void(int station)> send);
+    // Checks the station box, then queues send, which the device addresses as the box
+    // reads when it runs.
+    void submitWithStation(std::function<void()> send);
 
     WindowContext &m_ctx;
     RecordBoxes m_boxes;

@@ -2,8 +2,9 @@
 
 #include "../Faults.h"
 #include "../Recorder.h"
-#include "appinfo/Language.h"
 #include "../SharedLine.h"
+#include "appinfo/Language.h"
+#include "modbus/StationAddress.h"
 
 #include <QCommandLineParser>
 
@@ -77,7 +78,8 @@ std::optional<SimOptions> ParseSimOptions(const QStringList &arguments, QString 
         *error = QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst());
         return std::nullopt;
     }
-    if (!ReadWholeInRange(parser.value(station), 1, 247, &o.station)) {
+    if (!ReadWholeInRange(parser.value(station), StationAddress::UnicastFirst, StationAddress::UnicastLast,
+                          &o.station)) {
         *error = QStringLiteral("--station must be a whole number from 1 to 247");
         return std::nullopt;
     }
