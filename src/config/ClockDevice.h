@@ -35,16 +35,11 @@ struct TimeReadResult {
 // reply box whatever it holds.
 TimeReadResult ReadTimeBlock(Link &link, int station, const TimeBlockAddresses &block);
 
-// Registers block.write + 3 down to block.write (the year first), each followed by a
-// further 500 ms pause, then the coil switched on: one sequence of about 4.3 s that must
-// not be split. A register write the recorder does not echo ends the sequence there,
-// without the coil, so the coil never applies a half-written block (a broadcast, station
-// 0, is never answered and goes on). Returns the last write sent: the coil when all went
-// through, else the register that failed; nothing is sent when the port is closed.
-WriteResult WriteTimeBlock(Link &link, int station, const TimeBlockAddresses &block, const TimeBlockBytes &bytes);
+// A broadcast (station 0) reaches every recorder on the line and none of them answers it.
+bool IsBroadcast(int station);
 
-// What the operator is told after WriteTimeBlock: empty when every write was echoed (or
-// nothing could be sent, or it was a broadcast), else which step failed and why.
+// What the operator is told after a time block write (RecorderDevice::writeTimeBlock): empty when every write was
+// echoed (or nothing could be sent, or it was a broadcast), else which step failed and why.
 QString TimeWriteFailure(int station, const TimeBlockAddresses &block, const WriteResult &last);
 
 } // namespace qd::config

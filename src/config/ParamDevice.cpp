@@ -19,13 +19,4 @@ ParamRead ReadParams(Link &link, int station, int channel)
     return r;
 }
 
-WriteResult WriteParams(Link &link, int station, int channel, const ParamValues &values)
-{
-    WriteResult w =
-        ModbusSetRegs(link, station, ParamBlockStart(channel), Address::ParamBlockSize, ParamBlockData(values));
-    if (w.sent())
-        link.showReplyText(w.replyText());
-    return w;
-}
-
 } // namespace qd::config

@@ -5,9 +5,14 @@
 #include "modbus/HexText.h"
 #include "modbus/SerialPort.h"
 #include "modbus/StationAddress.h"
+#include "modbus/WaitMs.h"
 #include "records/RecordMemory.h"
 
+#include <QLoggingCategory>
+
 namespace qd::device {
+
+Q_LOGGING_CATEGORY(lcDevice, "qd4715.device", QtWarningMsg)
 
 namespace {
 
@@ -137,20 +142,39 @@ records::RecordInfo RecorderDevice::readPointer()
 WriteResult RecorderDevice::clearPointer()
 {
     const std::optional<int> address = station();
-    return address ? records::ClearPointer(m_link, *address) : NoStation();
+    if (!address)
+        return NoStation();
+    WriteResult r = ModbusSetRegs(m_link, *address, records::Address::RecordPointer, records::Address::PointerRegisters,
+                                  QByteArray(4, '\0'));
+    if (r.sent())
+        m_link.showReplyText(r.replyText());
+    return r;
 }
 
+// The address is asked for before each of the two writes.
 ClearCountResult RecorderDevice::clearCount()
 {
     ClearCountResult r;
-    r.noStation = !records::ClearCount(m_link, m_station, &r.count, &r.coil);
+    const std::optional<int> first = station();
+    if (!first) {
+        r.noStation = true;
+        return r;
+    }
+    r.count = ModbusSetRegs(m_link, *first, records::Address::RecordCount, 1, QByteArray(2, '\0'));
+    if (r.count.sent())
+        m_link.showReplyText(r.count.replyText());
+    const std::optional<int> second = station();
+    if (!second) {
+        r.noStation = true;
+        return r;
+    }
+    r.coil = ModbusSetCoil(m_link, *second, 0, records::Address::CountClearedCoil, 1);
     return r;
 }
 
 WriteResult RecorderDevice::manualRecord()
 {
-    const std::optional<int> address = station();
-    return address ? records::ManualRecord(m_link, *address) : NoStation();
+    return writeCoil(records::Address::ManualRecordCoil, true);
 }
 
 // ---- clock, record start time ---------------------------------------------------------------
@@ -161,10 +185,33 @@ config::TimeReadResult RecorderDevice::readTimeBlock(const config::TimeBlockAddr
         [this, &block](int s) { return config::ReadTimeBlock(m_link, s, block); });
 }
 
+// Registers block.write + 3 down to block.write (the year first), each followed by a
+// further pause, then the coil: one sequence to one address.
 WriteResult RecorderDevice::writeTimeBlock(const config::TimeBlockAddresses &block, const config::TimeBlockBytes &bytes)
 {
     const std::optional<int> address = station();
-    return address ? config::WriteTimeBlock(m_link, *address, block, bytes) : NoStation();
+    if (!address)
+        return NoStation();
+    if (!m_link.portOpen()) {
+        m_link.clearEcho();
+        WriteResult closed;
+        closed.refused = LinkError::PortClosed;
+        return closed;
+    }
+    const auto regs = config::TimeBlockRegisters(bytes);
+    for (int k = config::Address::TimeBlockSize - 1; k >= 0; --k) {
+        const int reg = block.write + k;
+        const WriteResult w = ModbusSetReg(m_link, *address, reg >> 8, reg & 0xFF, regs[std::size_t(k)] >> 8,
+                                           regs[std::size_t(k)] & 0xFF);
+        // The port went away, or the recorder did not take this register: the coil
+        // must not follow, or it would apply a block that is only partly written.
+        if (!w.sent() || (!config::IsBroadcast(*address) && w.outcome() != LinkError::None)) {
+            qCWarning(lcDevice) << "time block write stopped at register" << reg;
+            return w;
+        }
+        WaitMs(config::Waits::ClockPause);
+    }
+    return ModbusSetCoil(m_link, *address, block.coil >> 8, block.coil & 0xFF, 1);
 }
 
 // ---- interval, parameters, calibration voltage -------------------------------------------------
@@ -176,8 +223,7 @@ config::IntervalRead RecorderDevice::readInterval()
 
 WriteResult RecorderDevice::writeInterval(quint16 seconds)
 {
-    const std::optional<int> address = station();
-    return address ? config::WriteInterval(m_link, *address, seconds) : NoStation();
+    return writeRegister(config::Address::Interval, seconds);
 }
 
 config::ParamRead RecorderDevice::readParams(int channel)
@@ -188,7 +234,13 @@ config::ParamRead RecorderDevice::readParams(int channel)
 WriteResult RecorderDevice::writeParams(int channel, const config::ParamValues &values)
 {
     const std::optional<int> address = station();
-    return address ? config::WriteParams(m_link, *address, channel, values) : NoStation();
+    if (!address)
+        return NoStation();
+    WriteResult w = ModbusSetRegs(m_link, *address, config::ParamBlockStart(channel), config::Address::ParamBlockSize,
+                                  config::ParamBlockData(values));
+    if (w.sent())
+        m_link.showReplyText(w.replyText());
+    return w;
 }
 
 config::VoltageRead RecorderDevice::readVoltage(int channel)

@@ -89,28 +89,35 @@ public:
     RecordCountRead readRecordCount();
     // The hidden "读指针": 39 and 40, wait 300 ms.
     records::RecordInfo readPointer();
-    // Registers 39 and 40 set to 0; the reply shown.
+    // "清指针": registers 39 and 40 set to 0 (function 16, wait 200 ms); the reply shown.
     WriteResult clearPointer();
-    // Register 38 set to 0, then coil 3 on.
+    // "清条数": register 38 set to 0 (the reply shown), then coil 3 on; the address is
+    // asked for before each write.
     ClearCountResult clearCount();
-    // Coil 0 on.
+    // "手动记录": coil 0 on.
     WriteResult manualRecord();
 
     // ---- the clock and the record start time (BCD time blocks: config::ClockBlock(),
     // config::RecordStartBlock())
     config::TimeReadResult readTimeBlock(const config::TimeBlockAddresses &block);
-    // The four registers (each with its further pause) and the coil, as one sequence to
-    // one address; ends at a register the recorder did not take (config::WriteTimeBlock).
+    // Registers block.write + 3 down to block.write (the year first), each followed by a
+    // further 500 ms pause, then the coil switched on: one sequence of about 4.3 s to one
+    // address, never split. A register write the recorder does not echo ends it there,
+    // without the coil, so the coil never applies a half-written block (a broadcast is
+    // never answered and goes on). Returns the last write sent: the coil when all went
+    // through, else the register that failed; nothing is sent when the port is closed.
     WriteResult writeTimeBlock(const config::TimeBlockAddresses &block, const config::TimeBlockBytes &bytes);
     config::TimeReadResult readClock() { return readTimeBlock(config::ClockBlock()); }
     WriteResult writeClock(const config::TimeBlockBytes &bytes) { return writeTimeBlock(config::ClockBlock(), bytes); }
 
     // ---- the recording interval (register 45, seconds)
     config::IntervalRead readInterval();
+    // Function 6 to register 45, wait 500 ms.
     WriteResult writeInterval(quint16 seconds);
 
     // ---- a channel's parameter block (0 or 1: registers 49.. or 56..)
     config::ParamRead readParams(int channel);
+    // Function 16, the seven registers, wait 200 ms; the reply goes to the reply box.
     WriteResult writeParams(int channel, const config::ParamValues &values);
 
     // ---- the calibration voltage of a channel (register 8 + channel)
@@ -125,7 +132,8 @@ public:
     // ---- the record memory
     records::BlockReply readRecordBlock(const records::BlockSpec &block);
 
-    // ---- single registers and coils, addresses and values as numbers
+    // ---- single registers and coils, addresses and values as numbers (0 .. 65535), split
+    // into the writers' bytes: function 6 (wait 500 ms), function 5 (wait 300 ms).
     WriteResult writeRegister(int address, int value);
     WriteResult writeCoil(int coil, bool on);
 

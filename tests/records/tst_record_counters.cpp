@@ -1,5 +1,6 @@
 // The record counters over a fake port with exact reply bytes: the frames at station 2,
-// the two-frame echo of "读记录信息", the decoding of count and pointer, page counts.
+// the two-frame echo of "读记录信息", the decoding of count and pointer, page counts. (The
+// writes that clear them are the recorder device's, tested with it.)
 #include "common/Bytes.h"
 #include "common/FakePort.h"
 #include "modbus/Crc16.h"
@@ -33,8 +34,6 @@ private slots:
     void readInfoWithoutDevice();
     void hiddenPointerRead();
     void stationAskedPerFrame();
-    void writes_data();
-    void writes();
     void closedPortSendsNothing();
 
 private:
@@ -159,50 +158,6 @@ void TestRecordCounters::stationAskedPerFrame()
     QVERIFY(info.noStation);
     QVERIFY(!info.pointer);
     QCOMPARE(port->written, QList<QByteArray>{kReadCount});
-
-    port->written.clear();
-    answers = {2, 3};
-    QVERIFY(ClearCount(*link, source));
-    QCOMPARE(port->written,
-             (QList<QByteArray>{hex("02 10 00 26 00 01 02 00 00 B5 A6"), hex("03 05 00 03 FF 00 7D D8")}));
-
-    port->written.clear();
-    answers = {std::nullopt};
-    QVERIFY(!ClearCount(*link, source));
-    QVERIFY(port->written.isEmpty());
-}
-
-void TestRecordCounters::writes_data()
-{
-    QTest::addColumn<int>("which");
-    QTest::addColumn<QList<QByteArray>>("frames");
-    QTest::newRow("清指针") << 0 << QList<QByteArray>{hex("02 10 00 27 00 02 04 00 00 00 00 BF 15")};
-    QTest::newRow("清条数") << 1
-                            << QList<QByteArray>{hex("02 10 00 26 00 01 02 00 00 B5 A6"),
-                                                 hex("02 05 00 03 FF 00 7C 09")};
-    QTest::newRow("手动记录") << 2 << QList<QByteArray>{hex("02 05 00 00 FF 00 8C 09")};
-}
-
-void TestRecordCounters::writes()
-{
-    QFETCH(int, which);
-    QFETCH(QList<QByteArray>, frames);
-    port->responder = [](const QByteArray &frame) {
-        return frame[1] == 0x10 ? withCrc(frame.left(6)) : frame; // the recorder echoes writes
-    };
-    QSignalSpy reply(echo, &LinkEcho::replyTextChanged);
-    WriteResult first;
-    if (which == 0)
-        ClearPointer(*link, 2);
-    else if (which == 1)
-        ClearCount(*link, 2, &first);
-    else
-        ManualRecord(*link, 2);
-    QCOMPARE(port->written, frames);
-    if (which == 0)
-        QCOMPARE(reply.last().at(0).toString(), ShowHex(withCrc(frames[0].left(6))));
-    if (which == 1)
-        QCOMPARE(first.outcome(), LinkError::None);
 }
 
 void TestRecordCounters::closedPortSendsNothing()
@@ -210,8 +165,6 @@ void TestRecordCounters::closedPortSendsNothing()
     port->close();
     QVERIFY(!ReadRecordInfo(*link, 2).sent);
     QVERIFY(!ReadPointer(*link, 2).sent);
-    QVERIFY(!ClearPointer(*link, 2).sent());
-    QVERIFY(!ClearCount(*link, 2).sent());
     QVERIFY(port->written.isEmpty());
 }
 
