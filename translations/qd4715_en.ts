@@ -228,8 +228,8 @@ Download incomplete: only the complete records read were archived.</translation>
         <translation>No recorder given (port and device address)</translation>
     </message>
     <message>
-        <source>起始地址为 %1 的数据块不是十六进制数据</source>
-        <translation>The block at start address %1 is not hex data</translation>
+        <source>已存入记录存档：新记录 %1 条（只读取了新记录），存档中共 %2 条。</source>
+        <translation>Archived: %1 new records (only the new records were read), %2 in the archive.</translation>
     </message>
 </context>
 <context>
@@ -451,6 +451,60 @@ Download incomplete: only the complete records read were archived.</translation>
     <message>
         <source>通道%1的下限高于上限</source>
         <translation>Channel %1: lower limit above upper limit</translation>
+    </message>
+</context>
+<context>
+    <name>qd::chartview::ChartCanvas</name>
+    <message>
+        <source>通道%1</source>
+        <translation>Channel %1</translation>
+    </message>
+    <message>
+        <source>%1 下限</source>
+        <translation>%1 lower limit</translation>
+    </message>
+    <message>
+        <source>%1 上限</source>
+        <translation>%1 upper limit</translation>
+    </message>
+    <message>
+        <source>时间 %1</source>
+        <translation>Time %1</translation>
+    </message>
+    <message>
+        <source>时间 %1 至 %2</source>
+        <translation>Time %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 条记录日期无效，未画出</source>
+        <translation>%1 records with an invalid date not drawn</translation>
+    </message>
+    <message>
+        <source>没有可画的记录</source>
+        <translation>No records to draw</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>qd::chartview::ChartPicture</name>
+    <message>
+        <source>图片须以 .png、.svg 或 .pdf 结尾：%1</source>
+        <translation>The picture must end in .png, .svg or .pdf: %1</translation>
+    </message>
+    <message>
+        <source>图片的宽和高须在 %1 到 %2 之间</source>
+        <translation>Picture width and height must be from %1 to %2</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>Cannot write %1</translation>
     </message>
 </context>
 <context>
@@ -881,6 +935,13 @@ Download incomplete: only the complete records read were archived.</translation>
     </message>
 </context>
 <context>
+    <name>qd::download::DownloadJob</name>
+    <message>
+        <source>端口或设备地址无效，不知道是哪台记录仪</source>
+        <translation>The port or device address is not valid, so the recorder is not known</translation>
+    </message>
+</context>
+<context>
     <name>qd::live::LiveCycle</name>
     <message>
         <source>“定时(ms)”必须是 0 到 %1 之间的整数，未开始循环</source>
@@ -1068,41 +1129,6 @@ No records read.</translation>
     </message>
 </context>
 <context>
-    <name>qd::chartview::ChartCanvas</name>
-    <message>
-        <source>通道%1</source>
-        <translation>Channel %1</translation>
-    </message>
-    <message>
-        <source>%1 下限</source>
-        <translation>%1 lower limit</translation>
-    </message>
-    <message>
-        <source>%1 上限</source>
-        <translation>%1 upper limit</translation>
-    </message>
-    <message>
-        <source>时间 %1</source>
-        <translation>Time %1</translation>
-    </message>
-    <message>
-        <source>时间 %1 至 %2</source>
-        <translation>Time %1 to %2</translation>
-    </message>
-    <message>
-        <source>%1 条记录日期无效，未画出</source>
-        <translation>%1 records with an invalid date not drawn</translation>
-    </message>
-    <message>
-        <source>没有可画的记录</source>
-        <translation>No records to draw</translation>
-    </message>
-    <message>
-        <source>；</source>
-        <translation>; </translation>
-    </message>
-</context>
-<context>
     <name>qd::ui::ChartLimitsDialog</name>
     <message>
         <source>报警限值</source>
@@ -1161,25 +1187,6 @@ No records read.</translation>
     <message>
         <source>“循环”采集时显示最近一小时的数值</source>
         <translation>During &quot;Cyclic&quot; reading the last hour of values shows here</translation>
-    </message>
-</context>
-<context>
-    <name>qd::chartview::ChartPicture</name>
-    <message>
-        <source>图片须以 .png、.svg 或 .pdf 结尾：%1</source>
-        <translation>The picture must end in .png, .svg or .pdf: %1</translation>
-    </message>
-    <message>
-        <source>图片的宽和高须在 %1 到 %2 之间</source>
-        <translation>Picture width and height must be from %1 to %2</translation>
-    </message>
-    <message>
-        <source>无法写入 %1：%2</source>
-        <translation>Cannot write %1: %2</translation>
-    </message>
-    <message>
-        <source>无法写入 %1</source>
-        <translation>Cannot write %1</translation>
     </message>
 </context>
 <context>
@@ -2150,14 +2157,6 @@ Open the folder of the file?</translation>
 <context>
     <name>qd::ui::RecordArchiving</name>
     <message>
-        <source>记录存档未打开</source>
-        <translation>The record archive is not open</translation>
-    </message>
-    <message>
-        <source>端口或设备地址无效，不知道是哪台记录仪</source>
-        <translation>The port or device address is not valid, so the recorder is not known</translation>
-    </message>
-    <message>
         <source>系统提示</source>
         <translation>System prompt</translation>
     </message>
@@ -2207,10 +2206,6 @@ Clear the count?</translation>
     <message>
         <source>页数</source>
         <translation>Pages</translation>
-    </message>
-    <message>
-        <source>未读到记录指针（请先按“读记录信息”），读取全部记录。</source>
-        <translation>Record pointer not read (press &quot;Read record info&quot; first); reading all records.</translation>
     </message>
 </context>
 <context>
