@@ -21,7 +21,7 @@ struct BlockSpec {
 struct BlockReply {
     QByteArray frame; // empty when nothing was sent
     QByteArray reply;
-    QByteArray data; // the reply's data bytes (ReplyData); page.txt and txtReceive show them as hex
+    QByteArray data; // the reply's data bytes (ReplyData); page.txt and the raw record text show them as hex
     LinkError error = LinkError::None;
     bool ok() const { return error == LinkError::None; }
 };
