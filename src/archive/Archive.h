@@ -75,7 +75,7 @@ struct RecorderKnowledge {
     qint64 runId = 0; // 0: nothing archived for this recorder
     int end = 0;      // one past the last archived record of the latest memory run
     // The archived records of that run lying in the first block and the last archived
-    // block (offset -> 12 bytes).
+    // block (offset -> its RecordSize bytes).
     QMap<int, QByteArray> records;
 };
 

@@ -68,7 +68,7 @@ int RunInfo(Session &session, const CommandLine &line, const Output &out)
         out.message(log.describeFailure());
         return ExitDevice;
     }
-    const long long pages = records::PagesFor(*info.pointer, records::PageBytes(2));
+    const long long pages = records::PagesFor(*info.pointer, records::PageBytes(ChannelCount));
     out.result(QJsonObject{{QStringLiteral("records"), int(*info.count)},
                            {QStringLiteral("pointer"), int(*info.pointer)},
                            {QStringLiteral("pages"), pages}},
