@@ -26,11 +26,6 @@ RecordArchiving::RecordArchiving(WindowContext &ctx)
 
 RecordArchiving::~RecordArchiving() = default;
 
-const archive::Archive *RecordArchiving::archive() const
-{
-    return m_ctx.archive;
-}
-
 std::optional<archive::RecorderKey> RecordArchiving::recorderNow() const
 {
     auto *port = m_ctx.control<QComboBox>(QStringLiteral("Combo1"));

@@ -36,8 +36,6 @@ public:
     // (txtRecord); nullopt when unknown (no archive, no count read, no recorder).
     std::optional<long long> unarchivedNow() const;
 
-    const archive::Archive *archive() const;
-
 private:
     void show(const QString &text) const;
 
