@@ -43,28 +43,20 @@ QString Shown(const std::optional<qint64> &t)
 } // namespace
 
 HistoryPanel::HistoryPanel(WindowContext &ctx, QObject *parent)
-    : QObject(parent), m_ctx(ctx), m_recorder(ctx.control<QComboBox>(QStringLiteral("cboHistoryRecorder"))),
-      m_name(ctx.control<QLineEdit>(QStringLiteral("txtHistoryName"))),
-      m_from(ctx.control<QDateEdit>(QStringLiteral("dtHistoryFrom"))),
-      m_to(ctx.control<QDateEdit>(QStringLiteral("dtHistoryTo"))),
-      m_outside(ctx.control<QCheckBox>(QStringLiteral("chkHistoryOutside"))),
-      m_views(ctx.control<QTabWidget>(QStringLiteral("tabHistoryView"))),
-      m_table(ctx.control<QTableView>(QStringLiteral("tblHistory"))),
-      m_chart(ctx.control<ChartRecordView>(QStringLiteral("chartHistory"))),
-      m_summary(ctx.control<QLabel>(QStringLiteral("lblHistorySummary"))), m_model(new HistoryModel(this))
+    : QObject(parent), m_ctx(ctx), m_recorder(ctx.ui.history.cboHistoryRecorder), m_name(ctx.ui.history.txtHistoryName),
+      m_from(ctx.ui.history.dtHistoryFrom), m_to(ctx.ui.history.dtHistoryTo),
+      m_outside(ctx.ui.history.chkHistoryOutside), m_views(ctx.ui.history.tabHistoryView),
+      m_table(ctx.ui.history.tblHistory), m_chart(ctx.ui.history.chartHistory),
+      m_summary(ctx.ui.history.lblHistorySummary), m_model(new HistoryModel(this))
 {
     m_table->setModel(m_model);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdHistoryRefresh")), &QPushButton::clicked, this,
-            &HistoryPanel::refresh);
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdHistoryQuery")), &QPushButton::clicked, this,
-            &HistoryPanel::query);
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdHistoryXls")), &QPushButton::clicked, this,
-            &HistoryPanel::exportWorkbook);
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdHistoryCsv")), &QPushButton::clicked, this,
-            &HistoryPanel::exportCsv);
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdHistoryRename")), &QPushButton::clicked, this,
-            &HistoryPanel::rename);
+    const HistoryTab &ui = ctx.ui.history;
+    connect(ui.cmdHistoryRefresh, &QPushButton::clicked, this, &HistoryPanel::refresh);
+    connect(ui.cmdHistoryQuery, &QPushButton::clicked, this, &HistoryPanel::query);
+    connect(ui.cmdHistoryXls, &QPushButton::clicked, this, &HistoryPanel::exportWorkbook);
+    connect(ui.cmdHistoryCsv, &QPushButton::clicked, this, &HistoryPanel::exportCsv);
+    connect(ui.cmdHistoryRename, &QPushButton::clicked, this, &HistoryPanel::rename);
     connect(m_recorder, &QComboBox::activated, this, &HistoryPanel::recorderChosen);
     connect(m_outside, &QCheckBox::toggled, this, [this] {
         if (m_range)
@@ -89,8 +81,8 @@ HistoryPanel::HistoryPanel(WindowContext &ctx, QObject *parent)
     }
 
     // The list is read when the tab is opened, so downloads made meanwhile show.
-    auto *tabs = ctx.control<QTabWidget>(QStringLiteral("SSTab1"));
-    QWidget *page = m_views->parentWidget();
+    QTabWidget *tabs = ctx.ui.SSTab1;
+    QWidget *page = ui.page;
     connect(tabs, &QTabWidget::currentChanged, this, [this, tabs, page](int index) {
         if (tabs->widget(index) == page)
             refresh();

@@ -68,17 +68,17 @@ private:
     int m_tabsHeight;
 };
 
-const char *ImageName(StatusLight light)
+QLabel *ImageOf(const LiveTab &live, StatusLight light)
 {
     switch (light) {
     case StatusLight::Red:
-        return "imgNotConnected";
+        return live.imgNotConnected;
     case StatusLight::Yellow:
-        return "ImgYellow";
+        return live.ImgYellow;
     case StatusLight::Green:
-        return "imgConnected";
+        return live.imgConnected;
     }
-    return "imgNotConnected";
+    return live.imgNotConnected;
 }
 
 } // namespace
@@ -112,10 +112,8 @@ MainWindow::MainWindow(const MainWindowOptions &options, QWidget *parent)
     buildControls();
     buildTimers();
 
-    connect(m_link, &Link::commandTextChanged, findChild<QLineEdit *>(QStringLiteral("txtCommand")),
-            &QLineEdit::setText);
-    connect(m_link, &Link::replyTextChanged, findChild<QPlainTextEdit *>(QStringLiteral("txtState")),
-            &QPlainTextEdit::setPlainText);
+    connect(m_link, &Link::commandTextChanged, m_ctx.ui.command.txtCommand, &QLineEdit::setText);
+    connect(m_link, &Link::replyTextChanged, m_ctx.ui.command.txtState, &QPlainTextEdit::setPlainText);
     connect(m_link, &Link::lightRaised, this, &MainWindow::raiseLight);
     raiseLight(StatusLight::Red);
 
@@ -140,6 +138,7 @@ void MainWindow::buildControls()
     // A notice line for port problems that need no box (a COM number without a device).
     auto *notice = new QLabel(this);
     notice->setObjectName(QStringLiteral("lblStatusLine"));
+    m_ctx.ui.lblStatusLine = notice;
     notice->setContentsMargins(6, 1, 6, 1);
     notice->setFixedHeight(notice->sizeHint().height() + 2);
     build::SetTextColour(notice, build::kDarkBlue);
@@ -151,7 +150,11 @@ void MainWindow::buildControls()
     host->setObjectName(QStringLiteral("dockHost"));
     host->setWindowFlags(Qt::Widget);
     host->setDockOptions(QMainWindow::AnimatedDocks);
-    auto *area = new TabsAndStatus(layout::BuildMainTabs(this), layout::BuildCommandFrame(this), tabsHeight, host);
+    m_ctx.ui.dockHost = host;
+    // The command frame is made first: the focus chain follows the order of making.
+    m_ctx.ui.command = layout::BuildCommandFrame(this);
+    static_cast<MainTabs &>(m_ctx.ui) = layout::BuildMainTabs(this);
+    auto *area = new TabsAndStatus(m_ctx.ui.SSTab1, m_ctx.ui.command.Frame1, tabsHeight, host);
     host->setCentralWidget(area);
     outer->addWidget(host, 1);
     outer->addWidget(notice);
@@ -166,7 +169,10 @@ void MainWindow::buildTimers()
         const char *name;
         int interval;
         bool enabled;
-    } cyclic[] = {{"Timer1", 600, false}, {"Timer2", 3000, false}, {"Timer3", 300, true}};
+        ClockTimer *WindowControls::*member;
+    } cyclic[] = {{"Timer1", 600, false, &WindowControls::Timer1},
+                  {"Timer2", 3000, false, &WindowControls::Timer2},
+                  {"Timer3", 300, true, &WindowControls::Timer3}};
     for (const auto &t : cyclic) {
         auto *timer = new ClockTimer(this);
         timer->setObjectName(QString::fromLatin1(t.name));
@@ -175,28 +181,29 @@ void MainWindow::buildTimers()
         timer->setInterval(t.interval);
         if (t.enabled)
             timer->start();
+        m_ctx.ui.*t.member = timer;
     }
     const struct {
         const char *name;
         int interval; // 0: none
         bool enabled;
-    } timers[] = {{"Timer4", 100, true}, {"Timer5", 0, false}};
+        QTimer *WindowControls::*member;
+    } timers[] = {{"Timer4", 100, true, &WindowControls::Timer4}, {"Timer5", 0, false, &WindowControls::Timer5}};
     for (const auto &t : timers) {
         auto *timer = new QTimer(this);
         timer->setObjectName(QString::fromLatin1(t.name));
         timer->setInterval(t.interval);
         if (t.enabled)
             timer->start();
+        m_ctx.ui.*t.member = timer;
     }
 }
 
 void MainWindow::raiseLight(StatusLight light)
 {
-    auto *area = findChild<QWidget *>(QStringLiteral("Picture2"));
-    const QString name = QString::fromLatin1(ImageName(light));
-    if (auto *image = area->findChild<QLabel *>(name))
-        image->raise();
-    area->setProperty("frontImage", name);
+    QLabel *image = ImageOf(m_ctx.ui.live, light);
+    image->raise();
+    m_ctx.ui.live.Picture2->setProperty("frontImage", image->objectName());
 }
 
 bool MainWindow::load(QString *error)

@@ -22,42 +22,46 @@ namespace qd::ui::layout {
 
 using namespace build;
 
-QTabWidget *BuildMainTabs(QWidget *parent)
+MainTabs BuildMainTabs(QWidget *parent)
 {
+    MainTabs c;
     auto *tabs = new QTabWidget(parent);
     tabs->setObjectName(QStringLiteral("SSTab1"));
-    const struct {
-        const char *caption;
-        void (*build)(QWidget *);
-    } pages[] = {{QT_TRANSLATE_NOOP("qd::ui::MainWindowTabs", "实时采集"), BuildLiveTab},
-                 {QT_TRANSLATE_NOOP("qd::ui::MainWindowTabs", "仪器设置"), BuildSettingsTab},
-                 {QT_TRANSLATE_NOOP("qd::ui::MainWindowTabs", "记录操作"), BuildRecordsTab},
-                 {QT_TRANSLATE_NOOP("qd::ui::MainWindowTabs", "历史记录"), BuildHistoryTab}};
-    for (const auto &p : pages) {
-        auto *page = new QWidget;
-        p.build(page);
-        tabs->addTab(page, Tr::tr(p.caption));
-    }
+    c.SSTab1 = tabs;
+    auto *live = new QWidget;
+    c.live = BuildLiveTab(live);
+    tabs->addTab(live, Tr::tr("实时采集"));
+    auto *settings = new QWidget;
+    c.settings = BuildSettingsTab(settings);
+    tabs->addTab(settings, Tr::tr("仪器设置"));
+    auto *records = new QWidget;
+    c.records = BuildRecordsTab(records);
+    tabs->addTab(records, Tr::tr("记录操作"));
+    auto *history = new QWidget;
+    c.history = BuildHistoryTab(history);
+    tabs->addTab(history, Tr::tr("历史记录"));
     // On the tab control itself, below its visible area: never shown.
-    Hidden(Button(tabs, QStringLiteral("cmdReadAllpage"), Tr::tr("一键读取所有记录")));
+    c.cmdReadAllpage = Hidden(Button(tabs, QStringLiteral("cmdReadAllpage"), Tr::tr("一键读取所有记录")));
     tabs->setCurrentIndex(0);
-    return tabs;
+    return c;
 }
 
-QGroupBox *BuildCommandFrame(QWidget *parent)
+CommandFrame BuildCommandFrame(QWidget *parent)
 {
+    CommandFrame c;
     auto *frame = Frame(parent, QStringLiteral("Frame1"), Tr::tr("命令状态"));
+    c.Frame1 = frame;
     auto *grid = new QGridLayout(frame);
-    auto *command = Box(frame, QStringLiteral("txtCommand"), QString(), false);
-    auto *state = new QPlainTextEdit(frame);
-    state->setObjectName(QStringLiteral("txtState"));
-    state->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    grid->addWidget(Label(frame, QStringLiteral("Label7(0)"), Tr::tr("发送命令"), command), 0, 0);
-    grid->addWidget(command, 0, 1);
-    grid->addWidget(Label(frame, QStringLiteral("Label7(1)"), Tr::tr("接收命令"), state), 1, 0, Qt::AlignTop);
-    grid->addWidget(state, 1, 1);
+    c.txtCommand = Box(frame, QStringLiteral("txtCommand"), QString(), false);
+    c.txtState = new QPlainTextEdit(frame);
+    c.txtState->setObjectName(QStringLiteral("txtState"));
+    c.txtState->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid->addWidget(Label(frame, QStringLiteral("Label7(0)"), Tr::tr("发送命令"), c.txtCommand), 0, 0);
+    grid->addWidget(c.txtCommand, 0, 1);
+    grid->addWidget(Label(frame, QStringLiteral("Label7(1)"), Tr::tr("接收命令"), c.txtState), 1, 0, Qt::AlignTop);
+    grid->addWidget(c.txtState, 1, 1);
     grid->setRowStretch(1, 1);
-    return frame;
+    return c;
 }
 
 } // namespace qd::ui::layout

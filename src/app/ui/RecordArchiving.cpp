@@ -27,14 +27,10 @@ const archive::Archive *RecordArchiving::archive() const
 
 std::optional<archive::RecorderKey> RecordArchiving::recorderNow() const
 {
-    auto *port = m_ctx.control<QComboBox>(QStringLiteral("Combo1"));
-    auto *station = m_ctx.control<QLineEdit>(QStringLiteral("txtStationID"));
-    if (!port || !station)
-        return std::nullopt;
-    const auto address = ReadWholeNumber(station->text());
+    const auto address = ReadWholeNumber(m_ctx.ui.live.txtStationID->text());
     if (!address || *address < 0 || *address > 255)
         return std::nullopt;
-    return archive::RecorderKey{port->currentText(), int(*address)};
+    return archive::RecorderKey{m_ctx.ui.settings.Combo1->currentText(), int(*address)};
 }
 
 archive::DownloadContext RecordArchiving::contextNow() const
@@ -43,12 +39,10 @@ archive::DownloadContext RecordArchiving::contextNow() const
     if (const auto key = recorderNow())
         c.recorder = *key;
     c.user = m_ctx.user;
-    if (auto *count = m_ctx.control<QLineEdit>(QStringLiteral("txtRecord")))
-        if (const auto n = ReadWholeNumber(count->text()); n && *n >= 0)
-            c.recordCount = *n;
-    if (auto *pointer = m_ctx.control<QLineEdit>(QStringLiteral("txtRecPoint")))
-        if (const auto p = ReadWholeNumber(pointer->text()); p && *p >= 0)
-            c.pointer = *p;
+    if (const auto n = ReadWholeNumber(m_ctx.ui.records.txtRecord->text()); n && *n >= 0)
+        c.recordCount = *n;
+    if (const auto p = ReadWholeNumber(m_ctx.ui.records.txtRecPoint->text()); p && *p >= 0)
+        c.pointer = *p;
     return c;
 }
 
@@ -87,8 +81,7 @@ std::optional<long long> RecordArchiving::unarchivedNow() const
 
 void RecordArchiving::show(const QString &text) const
 {
-    if (auto *label = m_ctx.control<QLabel>(QStringLiteral("lblArchive")))
-        label->setText(QString(text).replace(u'\n', u' '));
+    m_ctx.ui.records.lblArchive->setText(QString(text).replace(u'\n', u' '));
 }
 
 } // namespace qd::ui

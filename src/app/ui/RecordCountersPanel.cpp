@@ -26,11 +26,12 @@ RecordCountersPanel::RecordCountersPanel(WindowContext &ctx, QObject *parent)
     : QObject(parent), m_ctx(ctx), m_boxes(ctx)
 {
     setObjectName(QStringLiteral("recordCountersPanel"));
-    ctx.onClick("cmdPoint", this, [this] { readRecordInfo(); });
-    ctx.onClick("cmdReadAddress", this, [this] { readPointer(); });
-    ctx.onClick("cmdWriteREC", this, [this] { clearPointer(); });
-    ctx.onClick("cmdClearRecCount", this, [this] { clearCount(); });
-    ctx.onClick("Command1", this, [this] { manualRecord(); });
+    const RecordsTab &ui = ctx.ui.records;
+    connect(ui.cmdPoint, &QPushButton::clicked, this, [this] { readRecordInfo(); });
+    connect(ui.cmdReadAddress, &QPushButton::clicked, this, [this] { readPointer(); });
+    connect(ui.cmdWriteREC, &QPushButton::clicked, this, [this] { clearPointer(); });
+    connect(ui.cmdClearRecCount, &QPushButton::clicked, this, [this] { clearCount(); });
+    connect(ui.Command1, &QPushButton::clicked, this, [this] { manualRecord(); });
 }
 
 int RecordCountersPanel::channelCount() const

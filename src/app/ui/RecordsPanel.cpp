@@ -57,12 +57,13 @@ RecordsPanel::RecordsPanel(WindowContext &ctx, QObject *parent)
 {
     m_counters->setArchiveGuard(&m_archiving, [this] { startPageLoop(true, true); });
     setObjectName(QStringLiteral("recordsPanel"));
-    ctx.onClick("cmdReadOneRec", this, [this] { readOneRecord(false); });
-    ctx.onClick("cmdRedall", this, [this] { startRecordRun(); });
-    ctx.onClick("Command2", this, [this] { readSinglePage(); });
-    ctx.onClick("CmdReadByPage", this, [this] { startPageLoop(false); });
-    ctx.onClick("cmdReadAllpage", this, [this] { startPageLoop(true); });
-    ctx.onClick("cmdStopGet", this, [this] { stopReading(); });
+    const RecordsTab &ui = ctx.ui.records;
+    connect(ui.cmdReadOneRec, &QPushButton::clicked, this, [this] { readOneRecord(false); });
+    connect(ui.cmdRedall, &QPushButton::clicked, this, [this] { startRecordRun(); });
+    connect(ui.Command2, &QPushButton::clicked, this, [this] { readSinglePage(); });
+    connect(ui.CmdReadByPage, &QPushButton::clicked, this, [this] { startPageLoop(false); });
+    connect(ctx.ui.cmdReadAllpage, &QPushButton::clicked, this, [this] { startPageLoop(true); });
+    connect(ui.cmdStopGet, &QPushButton::clicked, this, [this] { stopReading(); });
     connect(m_boxes.timer3, &ClockTimer::timeout, this, [this] {
         if (!m_recordRun) // a running record run reads on the ticks itself
             readOneRecord(true);
@@ -263,8 +264,7 @@ void RecordsPanel::startPageLoop(bool oneClick, bool newOnly)
     setup.pages = m_boxes.pages->text();
     setup.pauseMs = m_ctx.link->timing().pagePauseMs;
     const archive::DownloadContext context = m_archiving.contextNow();
-    if (auto *box = m_ctx.control<QCheckBox>(QStringLiteral("chkNewOnly")))
-        newOnly = newOnly || box->isChecked();
+    newOnly = newOnly || m_ctx.ui.records.chkNewOnly->isChecked();
     std::shared_ptr<archive::NewRecordsSteps> steps;
     // The page loop plans from the pointer box; without a pointer read it reads the pages.
     if (newOnly && (oneClick || setup.pointer)) {
