@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -40,7 +41,9 @@ private slots:
 private:
     template <typename T> T *control(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
     void makeWindow();
+    std::optional<bool> openArchive();
     bool oneClick();
+    bool outcomeShown();
     int archivedRecords();
 
     std::unique_ptr<TestClock> clock;
@@ -93,12 +96,30 @@ void TestWindowArchive::cleanup()
     sent.clear();
 }
 
-// "一键读取所有记录" (its button is hidden; the click is the same) to the end of processing.
+// Opens the window's archive and waits for its thread to answer: whether it opened.
+std::optional<bool> TestWindowArchive::openArchive()
+{
+    QSignalSpy opened(window, &MainWindow::archiveOpened);
+    window->openArchive();
+    if (!opened.wait(10000))
+        return std::nullopt;
+    return opened.first().first().toBool();
+}
+
+// "一键读取所有记录" (its button is hidden; the click is the same) to the end of processing
+// and the archive's answer.
 bool TestWindowArchive::oneClick()
 {
     sent.clear();
     control<QPushButton>("cmdReadAllpage")->click();
-    return clock->runUntil([this] { return control<QPushButton>("CmdReadByPage")->isEnabled(); }, 120000);
+    return clock->runUntil([this] { return control<QPushButton>("CmdReadByPage")->isEnabled(); }, 120000) &&
+           outcomeShown();
+}
+
+// The archive's thread has told how storing the download went ("…" until then).
+bool TestWindowArchive::outcomeShown()
+{
+    return QTest::qWaitFor([this] { return control<QLabel>("lblArchive")->text() != QStringLiteral("…"); }, 10000);
 }
 
 int TestWindowArchive::archivedRecords()
@@ -123,7 +144,7 @@ int BlockRequests(const QList<QByteArray> &frames)
 void TestWindowArchive::downloadsLandOnceAndNewOnlyReadsNew()
 {
     makeWindow();
-    QVERIFY(window->openArchive());
+    QVERIFY(openArchive().value_or(false));
     QVERIFY(oneClick());
     QCOMPARE(archivedRecords(), 400);
     QVERIFY2(control<QLabel>("lblArchive")->text().contains(QStringLiteral("新记录 400 条")),
@@ -150,7 +171,7 @@ void TestWindowArchive::unopenedArchiveKeepsTheDownload()
     // archive.db is a folder: no database can be opened there.
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("archive.db")));
     makeWindow();
-    QVERIFY(!window->openArchive());
+    QVERIFY(!openArchive().value_or(true));
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages.first().text.contains(QStringLiteral("下载照常进行")));
     QVERIFY(oneClick());
@@ -162,7 +183,7 @@ void TestWindowArchive::unopenedArchiveKeepsTheDownload()
 void TestWindowArchive::clearOffersDownloadFirst()
 {
     makeWindow();
-    QVERIFY(window->openArchive());
+    QVERIFY(openArchive().value_or(false));
     QVERIFY(oneClick());
     for (int i = 0; i < 10; ++i)
         QVERIFY(recorder->storeRecord());
@@ -174,7 +195,7 @@ void TestWindowArchive::clearOffersDownloadFirst()
     sent.clear();
     answer = true;
     control<QPushButton>("cmdClearRecCount")->click();
-    QVERIFY(!messages.isEmpty());
+    QTRY_VERIFY(!messages.isEmpty()); // the archive is asked on its thread
     QVERIFY2(messages.first().text.contains(QStringLiteral("有 10 条记录尚未存入记录存档")),
              qPrintable(messages.first().text));
     QVERIFY(clock->runUntil([this] { return archivedRecords() == 410; }, 120000));
@@ -185,7 +206,7 @@ void TestWindowArchive::clearOffersDownloadFirst()
     // Everything archived: the usual confirmation only, then the clear.
     messages.clear();
     control<QPushButton>("cmdClearRecCount")->click();
-    QCOMPARE(messages.size(), 1);
+    QTRY_COMPARE(messages.size(), 1);
     QVERIFY(messages.first().text.contains(QStringLiteral("确定要清条数吗")));
     QVERIFY(clock->runUntil([this] { return recorder->recordCount() == 0; }, 5000));
 }

@@ -7,7 +7,7 @@
 #include "SettingsPanel.h"
 #include "StatusImages.h"
 #include "WindowWidgets.h"
-#include "archive/Archive.h"
+#include "archive/ArchiveWorker.h"
 #include "credentials/KeychainCredentialStore.h"
 #include "modbus/SerialPort.h"
 #include "modbus/WaitClock.h"
@@ -84,7 +84,7 @@ QLabel *ImageOf(const LiveTab &live, StatusLight light)
 } // namespace
 
 MainWindow::MainWindow(const MainWindowOptions &options, QWidget *parent)
-    : QWidget(parent), m_archive(std::make_unique<archive::Archive>())
+    : QWidget(parent), m_archive(std::make_unique<archive::ArchiveWorker>())
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(AppTitle());
@@ -220,22 +220,48 @@ bool MainWindow::load(QString *error)
     return true;
 }
 
-bool MainWindow::openArchive()
+namespace {
+struct ArchiveOpened {
+    bool ok = false;
+    QString error;
+    QString notice;
+};
+} // namespace
+
+void MainWindow::openArchive()
 {
-    // The server password of archive.set lies in the credential storage, like a remembered login.
+    // The server password of archive.set lies in the credential storage, like a remembered
+    // login; the storage is asked here, the archive opened on its own thread.
     KeychainCredentialStore store{QString::fromUtf16(archive::ArchiveCredentialService)};
     QString why;
-    if (!archive::OpenProgramArchive(*m_archive, m_ctx.programDir, &store, &why)) {
-        const archive::ArchiveLocation &at = m_archive->location();
-        if (at.engine == archive::Engine::PostgreSQL && at.password.isEmpty())
-            why += Tr::tr("\n系统的凭据存储中没有该服务器的密码：请用 qd4715-cli archive password 保存。");
-        ShowMessage(this, Tr::tr("系统提示"), Tr::tr("记录存档无法打开，下载照常进行，但不会存入存档：\n%1").arg(why),
-                    QMessageBox::Warning);
-        return false;
-    }
-    if (!m_archive->notice().isEmpty())
-        ShowMessage(this, Tr::tr("系统提示"), m_archive->notice(), QMessageBox::Warning);
-    return true;
+    const std::optional<archive::ArchiveLocation> location =
+        archive::ArchiveLocationFor(m_ctx.programDir, &store, &why);
+    m_archive->run(
+        [location, why](archive::Archive &a) {
+            ArchiveOpened r;
+            if (!location) {
+                a.close();
+                r.error = why;
+                return r;
+            }
+            r.ok = a.open(*location);
+            r.error = a.error();
+            r.notice = a.notice();
+            return r;
+        },
+        this,
+        [this, location](ArchiveOpened r) {
+            if (!r.ok) {
+                if (location && location->engine == archive::Engine::PostgreSQL && location->password.isEmpty())
+                    r.error += Tr::tr("\n系统的凭据存储中没有该服务器的密码：请用 qd4715-cli archive password 保存。");
+                ShowMessage(this, Tr::tr("系统提示"),
+                            Tr::tr("记录存档无法打开，下载照常进行，但不会存入存档：\n%1").arg(r.error),
+                            QMessageBox::Warning);
+            } else if (!r.notice.isEmpty()) {
+                ShowMessage(this, Tr::tr("系统提示"), r.notice, QMessageBox::Warning);
+            }
+            emit archiveOpened(r.ok);
+        });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

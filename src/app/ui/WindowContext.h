@@ -10,7 +10,7 @@
 #include <QWidget>
 
 namespace qd::archive {
-class Archive;
+class ArchiveWorker;
 }
 
 namespace qd::ui {
@@ -28,9 +28,11 @@ struct WindowContext {
     Link *link = nullptr;
     LineScheduler *line = nullptr;
     WindowState *state = nullptr;
-    QString programDir;                  // every file of the system lives here
-    archive::Archive *archive = nullptr; // the record archive; opened by MainWindow::load
-    QString user;                        // who logged in: kept with each archived download
+    QString programDir; // every file of the system lives here
+    // The record archive on its own thread (opened by MainWindow::load): the panels hand it
+    // work and take the answers on the window's thread.
+    archive::ArchiveWorker *archive = nullptr;
+    QString user; // who logged in: kept with each archived download
 };
 
 } // namespace qd::ui
