@@ -22,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -37,11 +39,13 @@ private slots:
     void downloadsLandOnceAndNewOnlyReadsNew();
     void unopenedArchiveKeepsTheDownload();
     void clearOffersDownloadFirst();
+    void downloadWaitsForTheWriteLock();
 
 private:
     template <typename T> T *control(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
     void makeWindow();
     std::optional<bool> openArchive();
+    bool download();
     bool oneClick();
     bool outcomeShown();
     int archivedRecords();
@@ -106,14 +110,18 @@ std::optional<bool> TestWindowArchive::openArchive()
     return opened.first().first().toBool();
 }
 
-// "一键读取所有记录" (its button is hidden; the click is the same) to the end of processing
-// and the archive's answer.
-bool TestWindowArchive::oneClick()
+// "一键读取所有记录" (its button is hidden; the click is the same) to the end of processing.
+bool TestWindowArchive::download()
 {
     sent.clear();
     control<QPushButton>("cmdReadAllpage")->click();
-    return clock->runUntil([this] { return control<QPushButton>("CmdReadByPage")->isEnabled(); }, 120000) &&
-           outcomeShown();
+    return clock->runUntil([this] { return control<QPushButton>("CmdReadByPage")->isEnabled(); }, 120000);
+}
+
+// The same and the archive's answer.
+bool TestWindowArchive::oneClick()
+{
+    return download() && outcomeShown();
 }
 
 // The archive's thread has told how storing the download went ("…" until then).
@@ -209,6 +217,35 @@ void TestWindowArchive::clearOffersDownloadFirst()
     QTRY_COMPARE(messages.size(), 1);
     QVERIFY(messages.first().text.contains(QStringLiteral("确定要清条数吗")));
     QVERIFY(clock->runUntil([this] { return recorder->recordCount() == 0; }, 5000));
+}
+
+// Another program holds the archive's write lock while a download ends: the download is
+// done and listed at once, its records wait on the archive's thread ("…") and are stored
+// once the lock is given back.
+void TestWindowArchive::downloadWaitsForTheWriteLock()
+{
+    makeWindow();
+    QVERIFY(openArchive().value_or(false));
+    const QString connection = QStringLiteral("other program");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        other.setDatabaseName(QDir(dir->path()).filePath(QStringLiteral("archive.db")));
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QVERIFY(download());
+        QCOMPARE(control<QPlainTextEdit>("txtHaveDone")->toPlainText().count(u'\n'), 400);
+        QTest::qWait(300);
+        QCOMPARE(control<QLabel>("lblArchive")->text(), QStringLiteral("…"));
+        QVERIFY(lock.exec(QStringLiteral("COMMIT")));
+    }
+    QSqlDatabase::removeDatabase(connection);
+    QVERIFY(outcomeShown());
+    QVERIFY2(control<QLabel>("lblArchive")->text().contains(QStringLiteral("新记录 400 条")),
+             qPrintable(control<QLabel>("lblArchive")->text()));
+    QCOMPARE(archivedRecords(), 400);
+    for (const Message &m : messages)
+        QVERIFY2(m.icon != QMessageBox::Warning, qPrintable(m.text));
 }
 
 int main(int argc, char **argv)

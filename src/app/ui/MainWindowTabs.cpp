@@ -22,24 +22,27 @@ namespace qd::ui::layout {
 
 using namespace build;
 
+namespace {
+// A page built by its tab's builder, added with its caption; the controls it made.
+template <typename Tab> Tab AddPage(QTabWidget *tabs, Tab (*build)(QWidget *), const QString &caption)
+{
+    auto *page = new QWidget;
+    Tab controls = build(page);
+    tabs->addTab(page, caption);
+    return controls;
+}
+} // namespace
+
 MainTabs BuildMainTabs(QWidget *parent)
 {
     MainTabs c;
     auto *tabs = new QTabWidget(parent);
     tabs->setObjectName(QStringLiteral("SSTab1"));
     c.SSTab1 = tabs;
-    auto *live = new QWidget;
-    c.live = BuildLiveTab(live);
-    tabs->addTab(live, Tr::tr("实时采集"));
-    auto *settings = new QWidget;
-    c.settings = BuildSettingsTab(settings);
-    tabs->addTab(settings, Tr::tr("仪器设置"));
-    auto *records = new QWidget;
-    c.records = BuildRecordsTab(records);
-    tabs->addTab(records, Tr::tr("记录操作"));
-    auto *history = new QWidget;
-    c.history = BuildHistoryTab(history);
-    tabs->addTab(history, Tr::tr("历史记录"));
+    c.live = AddPage(tabs, BuildLiveTab, Tr::tr("实时采集"));
+    c.settings = AddPage(tabs, BuildSettingsTab, Tr::tr("仪器设置"));
+    c.records = AddPage(tabs, BuildRecordsTab, Tr::tr("记录操作"));
+    c.history = AddPage(tabs, BuildHistoryTab, Tr::tr("历史记录"));
     // On the tab control itself, below its visible area: never shown.
     c.cmdReadAllpage = Hidden(Button(tabs, QStringLiteral("cmdReadAllpage"), Tr::tr("一键读取所有记录")));
     tabs->setCurrentIndex(0);
