@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "WindowContext.h"
+#include "archive/ArchiveWorker.h"
 #include "text/TextNumber.h"
 
 #include <QComboBox>
@@ -18,23 +19,22 @@ struct Tr {
 
 namespace qd::ui {
 
-RecordArchiving::RecordArchiving(WindowContext &ctx) : m_ctx(ctx) {}
+namespace {
+// What storing a download came to on the archive's thread.
+struct Stored {
+    bool archiveOpen = false; // a closed archive was told when the window opened it
+    archive::ArchiveResult result;
+};
+} // namespace
 
-const archive::Archive *RecordArchiving::archive() const
-{
-    return m_ctx.archive;
-}
+RecordArchiving::RecordArchiving(WindowContext &ctx) : m_ctx(ctx) {}
 
 std::optional<archive::RecorderKey> RecordArchiving::recorderNow() const
 {
-    auto *port = m_ctx.control<QComboBox>(QStringLiteral("Combo1"));
-    auto *station = m_ctx.control<QLineEdit>(QStringLiteral("txtStationID"));
-    if (!port || !station)
-        return std::nullopt;
-    const auto address = ReadWholeNumber(station->text());
+    const auto address = ReadWholeNumber(m_ctx.ui.live.txtStationID->text());
     if (!address || *address < 0 || *address > 255)
         return std::nullopt;
-    return archive::RecorderKey{port->currentText(), int(*address)};
+    return archive::RecorderKey{m_ctx.ui.settings.Combo1->currentText(), int(*address)};
 }
 
 archive::DownloadContext RecordArchiving::contextNow() const
@@ -43,52 +43,90 @@ archive::DownloadContext RecordArchiving::contextNow() const
     if (const auto key = recorderNow())
         c.recorder = *key;
     c.user = m_ctx.user;
-    if (auto *count = m_ctx.control<QLineEdit>(QStringLiteral("txtRecord")))
-        if (const auto n = ReadWholeNumber(count->text()); n && *n >= 0)
-            c.recordCount = *n;
-    if (auto *pointer = m_ctx.control<QLineEdit>(QStringLiteral("txtRecPoint")))
-        if (const auto p = ReadWholeNumber(pointer->text()); p && *p >= 0)
-            c.pointer = *p;
+    if (const auto n = ReadWholeNumber(m_ctx.ui.records.txtRecord->text()); n && *n >= 0)
+        c.recordCount = *n;
+    if (const auto p = ReadWholeNumber(m_ctx.ui.records.txtRecPoint->text()); p && *p >= 0)
+        c.pointer = *p;
     return c;
 }
 
-QString RecordArchiving::store(const records::RunResult &result, const archive::DownloadToArchive &download)
+void RecordArchiving::store(const records::RunResult &result, const archive::DownloadToArchive &download,
+                            std::function<void(const QString &)> told)
 {
-    if (!archive::ArchivesRun(result))
-        return {};
-    archive::ArchiveResult stored;
-    if (!m_ctx.archive || !m_ctx.archive->isOpen()) {
-        // Told in a box when the window opened the archive; here the line under the buttons.
-        stored.error =
-            m_ctx.archive && !m_ctx.archive->error().isEmpty() ? m_ctx.archive->error() : Tr::tr("记录存档未打开");
-        const QString text = stored.message();
-        show(text);
-        return text;
+    if (!archive::ArchivesRun(result)) {
+        if (told)
+            told({});
+        return;
     }
-    if (download.recorder.port.isEmpty())
-        stored.error = Tr::tr("端口或设备地址无效，不知道是哪台记录仪");
-    else
-        stored = m_ctx.archive->storeDownload(download);
-    const QString text = stored.message();
-    show(text);
-    if (!stored.ok)
-        ShowMessage(m_ctx.window, Tr::tr("系统提示"), text, QMessageBox::Warning);
-    return text;
+    if (!m_ctx.archive) {
+        archive::ArchiveResult none;
+        none.error = Tr::tr("记录存档未打开");
+        show(none.message());
+        if (told)
+            told(none.message());
+        return;
+    }
+    show(QStringLiteral("…"));
+    m_ctx.archive->run(
+        [download](archive::Archive &a) {
+            Stored s;
+            s.archiveOpen = a.isOpen();
+            if (!s.archiveOpen)
+                s.result.error = a.error().isEmpty() ? Tr::tr("记录存档未打开") : a.error();
+            else if (download.recorder.port.isEmpty())
+                s.result.error = Tr::tr("端口或设备地址无效，不知道是哪台记录仪");
+            else
+                s.result = a.storeDownload(download);
+            return s;
+        },
+        m_ctx.window,
+        [this, told](const Stored &s) {
+            const QString text = s.result.message();
+            show(text);
+            // Told in a box when the window opened the archive; here the line under the buttons.
+            if (s.archiveOpen && !s.result.ok)
+                ShowMessage(m_ctx.window, Tr::tr("系统提示"), text, QMessageBox::Warning);
+            if (told)
+                told(text);
+        });
 }
 
-std::optional<long long> RecordArchiving::unarchivedNow() const
+std::shared_ptr<archive::NewRecordsSteps> RecordArchiving::newRecordsSteps(const archive::RecorderKey &recorder,
+                                                                           int channelCount) const
+{
+    if (!m_ctx.archive)
+        return std::make_shared<archive::NewRecordsSteps>(nullptr, recorder, channelCount);
+    // The steps keep the archive of its thread and use it only in the plans below.
+    return m_ctx.archive->call(
+        [&](archive::Archive &a) { return std::make_shared<archive::NewRecordsSteps>(&a, recorder, channelCount); });
+}
+
+std::optional<records::RunPlan> RecordArchiving::plan(archive::NewRecordsSteps &steps,
+                                                      const records::RecordInfo &counters) const
+{
+    if (!m_ctx.archive)
+        return steps.plan(counters);
+    return m_ctx.archive->call([&](archive::Archive &) { return steps.plan(counters); });
+}
+
+void RecordArchiving::unarchivedNow(QObject *context, std::function<void(std::optional<long long>)> done) const
 {
     const auto key = recorderNow();
     const archive::DownloadContext c = contextNow();
-    if (!key || !c.recordCount || !m_ctx.archive || !m_ctx.archive->isOpen())
-        return std::nullopt;
-    return m_ctx.archive->unarchivedCount(*key, *c.recordCount);
+    if (!key || !c.recordCount || !m_ctx.archive) {
+        done(std::nullopt);
+        return;
+    }
+    m_ctx.archive->run(
+        [key = *key, count = *c.recordCount](archive::Archive &a) {
+            return a.isOpen() ? a.unarchivedCount(key, count) : std::optional<long long>();
+        },
+        context, std::move(done));
 }
 
 void RecordArchiving::show(const QString &text) const
 {
-    if (auto *label = m_ctx.control<QLabel>(QStringLiteral("lblArchive")))
-        label->setText(QString(text).replace(u'\n', u' '));
+    m_ctx.ui.records.lblArchive->setText(QString(text).replace(u'\n', u' '));
 }
 
 } // namespace qd::ui

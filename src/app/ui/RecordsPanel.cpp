@@ -57,12 +57,13 @@ RecordsPanel::RecordsPanel(WindowContext &ctx, QObject *parent)
 {
     m_counters->setArchiveGuard(&m_archiving, [this] { startPageLoop(true, true); });
     setObjectName(QStringLiteral("recordsPanel"));
-    ctx.onClick("cmdReadOneRec", this, [this] { readOneRecord(false); });
-    ctx.onClick("cmdRedall", this, [this] { startRecordRun(); });
-    ctx.onClick("Command2", this, [this] { readSinglePage(); });
-    ctx.onClick("CmdReadByPage", this, [this] { startPageLoop(false); });
-    ctx.onClick("cmdReadAllpage", this, [this] { startPageLoop(true); });
-    ctx.onClick("cmdStopGet", this, [this] { stopReading(); });
+    const RecordsTab &ui = ctx.ui.records;
+    connect(ui.cmdReadOneRec, &QPushButton::clicked, this, [this] { readOneRecord(false); });
+    connect(ui.cmdRedall, &QPushButton::clicked, this, [this] { startRecordRun(); });
+    connect(ui.Command2, &QPushButton::clicked, this, [this] { readSinglePage(); });
+    connect(ui.CmdReadByPage, &QPushButton::clicked, this, [this] { startPageLoop(false); });
+    connect(ctx.ui.cmdReadAllpage, &QPushButton::clicked, this, [this] { startPageLoop(true); });
+    connect(ui.cmdStopGet, &QPushButton::clicked, this, [this] { stopReading(); });
     connect(m_boxes.timer3, &ClockTimer::timeout, this, [this] {
         if (!m_recordRun) // a running record run reads on the ticks itself
             readOneRecord(true);
@@ -263,20 +264,19 @@ void RecordsPanel::startPageLoop(bool oneClick, bool newOnly)
     setup.pages = m_boxes.pages->text();
     setup.pauseMs = m_ctx.link->timing().pagePauseMs;
     const archive::DownloadContext context = m_archiving.contextNow();
-    if (auto *box = m_ctx.control<QCheckBox>(QStringLiteral("chkNewOnly")))
-        newOnly = newOnly || box->isChecked();
+    newOnly = newOnly || m_ctx.ui.records.chkNewOnly->isChecked();
     std::shared_ptr<archive::NewRecordsSteps> steps;
     // The page loop plans from the pointer box; without a pointer read it reads the pages.
     if (newOnly && (oneClick || setup.pointer)) {
-        steps = std::make_shared<archive::NewRecordsSteps>(m_archiving.archive(), context.recorder, channelCount());
+        steps = m_archiving.newRecordsSteps(context.recorder, channelCount());
         if (oneClick) {
-            setup.planner = [steps](const RecordInfo &info) { return steps->plan(info); };
+            setup.planner = [this, steps](const RecordInfo &info) { return m_archiving.plan(*steps, info); };
         } else {
             RecordInfo known;
             known.sent = true;
             if (*setup.pointer <= 0xFFFF)
                 known.pointer = quint16(*setup.pointer);
-            setup.plan = steps->plan(known);
+            setup.plan = m_archiving.plan(*steps, known);
         }
         setup.continuation = [steps](const RunResult &soFar) { return steps->next(soFar); };
     } else if (newOnly) {
@@ -319,8 +319,9 @@ void RecordsPanel::startPageLoop(bool oneClick, bool newOnly)
     run->start();
 }
 
-// Before the end is told: the download goes into the archive. A new-records-only run
-// leaves the raw text of the new records only, for the listing and the workbook.
+// Before the end is told the download is handed to the archive; its outcome shows when
+// it comes. A new-records-only run leaves the raw text of the new records only, for the
+// listing and the workbook.
 void RecordsPanel::archiveRun(const RunResult &result, const archive::DownloadContext &context,
                               const archive::NewRecordsSteps *steps)
 {
@@ -331,9 +332,11 @@ void RecordsPanel::archiveRun(const RunResult &result, const archive::DownloadCo
         return;
     }
     m_boxes.receive->setPlainText(steps->listingText(result));
-    const QString outcome = m_archiving.store(result, steps->download(result, context));
-    if (!steps->fullReason().isEmpty())
-        tell(steps->fullReason() + u'\n' + outcome, false);
+    const QString reason = steps->fullReason();
+    m_archiving.store(result, steps->download(result, context), [this, reason](const QString &outcome) {
+        if (!reason.isEmpty())
+            tell(reason + u'\n' + outcome, false);
+    });
 }
 
 void RecordsPanel::stopReading()

@@ -4,6 +4,9 @@
 // one count, so the one-click read (download, then processing) keeps them disabled
 // throughout; "停止" is never among them.
 #include <QObject>
+#include <array>
+
+class QPushButton;
 
 namespace qd::ui {
 
@@ -23,10 +26,10 @@ signals:
     void activeChanged(bool active);
 
 private:
-    explicit RecordsWork(QWidget *window);
+    explicit RecordsWork(const WindowContext &ctx);
     void apply();
 
-    QWidget *m_window;
+    std::array<QPushButton *, 9> m_buttons;
     int m_active = 0;
 };
 
