@@ -16,8 +16,8 @@
         <translation>The network link %1 is up, but nothing came back over it: check the baud rate and wiring on the device server&apos;s (or gateway&apos;s) serial side, and the device address</translation>
     </message>
     <message>
-        <source>与 %1 的网络连接断开过 %2 次，每次都已重新连接</source>
-        <translation>The network link to %1 was lost %2 time(s) and made again each time</translation>
+        <source>与 %1 的网络连接断开过 %2 次，重新连接了 %3 次</source>
+        <translation>The network link to %1 was lost %2 time(s) and made again %3 time(s)</translation>
     </message>
     <message>
         <source>经由网络连接 %1</source>

@@ -32,7 +32,7 @@ QString DescribeConnection(const ConnectionState &s, const QString &address, boo
                       "设备地址")
             .arg(address);
     if (s.drops > 0)
-        return Tr::tr("与 %1 的网络连接断开过 %2 次，每次都已重新连接").arg(address).arg(s.drops);
+        return Tr::tr("与 %1 的网络连接断开过 %2 次，重新连接了 %3 次").arg(address).arg(s.drops).arg(s.remade);
     if (failed)
         return Tr::tr("经由网络连接 %1").arg(address);
     return {};
