@@ -11,6 +11,12 @@ NetworkPort::NetworkPort(const NetworkAddress &address, QObject *parent) : Seria
     connect(&m_socket, &QTcpSocket::disconnected, this, &NetworkPort::socketLost);
 }
 
+// Closed before the socket goes, so its last signal finds nothing lost.
+NetworkPort::~NetworkPort()
+{
+    close();
+}
+
 namespace {
 PortOpenError ErrorOf(QAbstractSocket::SocketError error)
 {

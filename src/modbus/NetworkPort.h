@@ -19,6 +19,7 @@ public:
     static constexpr int kConnectTimeoutMs = 3000;
 
     explicit NetworkPort(const NetworkAddress &address, QObject *parent = nullptr);
+    ~NetworkPort() override;
 
     const NetworkAddress &address() const { return m_address; }
 
