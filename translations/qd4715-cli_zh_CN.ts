@@ -183,10 +183,6 @@ records without a valid time: %8</source>
 <context>
     <name>qd::cli::CommandLine</name>
     <message>
-        <source>--port needs COMn or a device path</source>
-        <translation>--port 须为 COMn 或设备路径</translation>
-    </message>
-    <message>
         <source>--baud needs a baud rate such as 9600, not &quot;%1&quot;</source>
         <translation>--baud 须为波特率，如 9600，而不是“%1”</translation>
     </message>
@@ -231,13 +227,20 @@ records without a valid time: %8</source>
         <translation>选项 --%1 给出了两次</translation>
     </message>
     <message>
+        <source>--port needs COMn, a device path or a network address</source>
+        <translation>--port 须为 COMn、设备路径或网络地址</translation>
+    </message>
+    <message>
         <source>Usage: qd4715-cli [global options] COMMAND [options]
 
 The QD4715 recorder&apos;s work without a window: the same exchanges as the window&apos;s buttons.
 
 Global options:
-  --port COMn|DEVICE  serial port (default: the port of comm.set); a COM number is mapped
-                      to a device through ports.set or the serial devices present
+  --port COMn|DEVICE|ADDRESS
+                      serial port (default: the port of comm.set); a COM number is mapped
+                      to a device through ports.set or the serial devices present; a
+                      network link is tcp://HOST:PORT (a serial device server, RTU over
+                      TCP) or modbus-tcp://HOST:PORT (a Modbus TCP gateway)
   --baud N            baud rate (default: comm.set)
   --station N         device address (default: the address in ModSet.set)
   --data-dir DIR      the program&apos;s folder (settings, accounts, page.txt, data/)
@@ -245,7 +248,7 @@ Global options:
   --fast              end each wait as soon as a complete reply is in
   --json              one JSON object per result on standard output
   --sim-fault WORDS   faults of the simulated recorder: silent, exception, badcrc, short,
-                      slow:MS, drop:K (comma separated)
+                      slow:MS, drop:K, disconnect:K (comma separated)
   --sim-memory FILE   the simulated recorder&apos;s record memory from a file of raw bytes
   --sim-stations LIST several simulated recorders on the line (e.g. 2,7)
   --sim-baud N        the simulated recorders&apos; own rate; at another they do not answer
@@ -340,8 +343,10 @@ and page.txt were kept).
 不开窗口完成 QD4715 记录仪的工作：与窗口中各按钮相同的通信。
 
 全局选项：
-  --port COMn|DEVICE  串口（默认：comm.set 中的串口）；COM 号通过 ports.set 或现有的
-                      串口设备对应到设备
+  --port COMn|DEVICE|ADDRESS
+                      串口（默认：comm.set 中的串口）；COM 号通过 ports.set 或现有的
+                      串口设备对应到设备；网络连接为 tcp://主机:端口（串口服务器，
+                      经 TCP 传送 RTU）或 modbus-tcp://主机:端口（Modbus TCP 网关）
   --baud N            波特率（默认：comm.set）
   --station N         设备地址（默认：ModSet.set 中的地址）
   --data-dir DIR      程序文件夹（设置、账户、page.txt、data/）
@@ -349,7 +354,7 @@ and page.txt were kept).
   --fast              收到完整应答即结束等待
   --json              每个结果在标准输出上输出一个 JSON 对象
   --sim-fault WORDS   模拟记录仪的故障：silent、exception、badcrc、short、
-                      slow:MS、drop:K（以逗号分隔）
+                      slow:MS、drop:K、disconnect:K（以逗号分隔）
   --sim-memory FILE   模拟记录仪的记录存储器取自一个原始字节文件
   --sim-stations LIST 线路上的多台模拟记录仪（如 2,7）
   --sim-baud N        模拟记录仪自身的波特率；其他波特率下它们不应答

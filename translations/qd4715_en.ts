@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>qd::ConnectionNote</name>
+    <message>
+        <source>与 %1 的网络连接已断开，重新连接失败：%2</source>
+        <translation>The network link to %1 was lost and could not be made again: %2</translation>
+    </message>
+    <message>
+        <source>与 %1 的网络连接已断开</source>
+        <translation>The network link to %1 was lost</translation>
+    </message>
+    <message>
+        <source>网络连接 %1 正常，但没有收到任何应答：请检查串口服务器（或网关）串口一侧的波特率、接线和设备地址</source>
+        <translation>The network link %1 is up, but nothing came back over it: check the baud rate and wiring on the device server&apos;s (or gateway&apos;s) serial side, and the device address</translation>
+    </message>
+    <message>
+        <source>与 %1 的网络连接断开过 %2 次，重新连接了 %3 次</source>
+        <translation>The network link to %1 was lost %2 time(s) and made again %3 time(s)</translation>
+    </message>
+    <message>
+        <source>经由网络连接 %1</source>
+        <translation>Over the network link %1</translation>
+    </message>
+</context>
+<context>
     <name>qd::MeasurementTypes</name>
     <message>
         <source>土壤温度</source>
@@ -119,6 +142,34 @@ then log out and log in again.</translation>
     <message>
         <source>请检查串口设备和连接，然后重试。</source>
         <translation>Check the serial device and the cable, then try again.</translation>
+    </message>
+    <message>
+        <source>网络连接 %1 未建立：%2</source>
+        <translation>Network link %1 not connected: %2</translation>
+    </message>
+    <message>
+        <source>请检查串口服务器（或网关）的地址和端口号，以及它是否已接通电源和网络。</source>
+        <translation>Check the device server&apos;s (or gateway&apos;s) address and port number, and that it has power and is on the network.</translation>
+    </message>
+    <message>
+        <source>连接被拒绝（该地址上没有服务在监听）</source>
+        <translation>connection refused (nothing listens at that address)</translation>
+    </message>
+    <message>
+        <source>找不到主机 %1</source>
+        <translation>host %1 not found</translation>
+    </message>
+    <message>
+        <source>请检查主机名是否拼写正确、名称解析（DNS）是否可用，或直接使用 IP 地址。</source>
+        <translation>Check the spelling of the host name and that name resolution (DNS) works, or give the IP address.</translation>
+    </message>
+    <message>
+        <source>无法建立连接</source>
+        <translation>cannot connect</translation>
+    </message>
+    <message>
+        <source>请检查网络连接和防火墙，以及串口服务器（或网关）的地址。</source>
+        <translation>Check the network connection and the firewall, and the device server&apos;s (or gateway&apos;s) address.</translation>
     </message>
 </context>
 <context>
@@ -451,6 +502,60 @@ Download incomplete: only the complete records read were archived.</translation>
     <message>
         <source>通道%1的下限高于上限</source>
         <translation>Channel %1: lower limit above upper limit</translation>
+    </message>
+</context>
+<context>
+    <name>qd::chartview::ChartCanvas</name>
+    <message>
+        <source>通道%1</source>
+        <translation>Channel %1</translation>
+    </message>
+    <message>
+        <source>%1 下限</source>
+        <translation>%1 lower limit</translation>
+    </message>
+    <message>
+        <source>%1 上限</source>
+        <translation>%1 upper limit</translation>
+    </message>
+    <message>
+        <source>时间 %1</source>
+        <translation>Time %1</translation>
+    </message>
+    <message>
+        <source>时间 %1 至 %2</source>
+        <translation>Time %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 条记录日期无效，未画出</source>
+        <translation>%1 records with an invalid date not drawn</translation>
+    </message>
+    <message>
+        <source>没有可画的记录</source>
+        <translation>No records to draw</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>qd::chartview::ChartPicture</name>
+    <message>
+        <source>图片须以 .png、.svg 或 .pdf 结尾：%1</source>
+        <translation>The picture must end in .png, .svg or .pdf: %1</translation>
+    </message>
+    <message>
+        <source>图片的宽和高须在 %1 到 %2 之间</source>
+        <translation>Picture width and height must be from %1 to %2</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>Cannot write %1</translation>
     </message>
 </context>
 <context>
@@ -946,6 +1051,29 @@ Download incomplete: only the complete records read were archived.</translation>
     </message>
 </context>
 <context>
+    <name>qd::modbus::NetworkAddress</name>
+    <message>
+        <source>“%1”不是网络地址（应为 tcp://主机:端口 或 modbus-tcp://主机:端口）</source>
+        <translation>&quot;%1&quot; is not a network address (tcp://HOST:PORT or modbus-tcp://HOST:PORT)</translation>
+    </message>
+    <message>
+        <source>网络地址“%1”：不认识“%2://”，只能用 tcp:// 或 modbus-tcp://</source>
+        <translation>Network address &quot;%1&quot;: &quot;%2://&quot; is unknown, use tcp:// or modbus-tcp://</translation>
+    </message>
+    <message>
+        <source>网络地址“%1”缺少端口号（例如 %2:4001）</source>
+        <translation>Network address &quot;%1&quot; has no port number (e.g. %2:4001)</translation>
+    </message>
+    <message>
+        <source>网络地址“%1”应为 %2://主机:端口</source>
+        <translation>Network address &quot;%1&quot; must be %2://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>网络地址“%1”：端口号必须在 1 到 65535 之间</source>
+        <translation>Network address &quot;%1&quot;: the port number must be from 1 to 65535</translation>
+    </message>
+</context>
+<context>
     <name>qd::records::BlockDownload</name>
     <message>
         <source>第 %1 条记录（起始地址 %2）</source>
@@ -1068,41 +1196,6 @@ No records read.</translation>
     </message>
 </context>
 <context>
-    <name>qd::chartview::ChartCanvas</name>
-    <message>
-        <source>通道%1</source>
-        <translation>Channel %1</translation>
-    </message>
-    <message>
-        <source>%1 下限</source>
-        <translation>%1 lower limit</translation>
-    </message>
-    <message>
-        <source>%1 上限</source>
-        <translation>%1 upper limit</translation>
-    </message>
-    <message>
-        <source>时间 %1</source>
-        <translation>Time %1</translation>
-    </message>
-    <message>
-        <source>时间 %1 至 %2</source>
-        <translation>Time %1 to %2</translation>
-    </message>
-    <message>
-        <source>%1 条记录日期无效，未画出</source>
-        <translation>%1 records with an invalid date not drawn</translation>
-    </message>
-    <message>
-        <source>没有可画的记录</source>
-        <translation>No records to draw</translation>
-    </message>
-    <message>
-        <source>；</source>
-        <translation>; </translation>
-    </message>
-</context>
-<context>
     <name>qd::ui::ChartLimitsDialog</name>
     <message>
         <source>报警限值</source>
@@ -1161,25 +1254,6 @@ No records read.</translation>
     <message>
         <source>“循环”采集时显示最近一小时的数值</source>
         <translation>During &quot;Cyclic&quot; reading the last hour of values shows here</translation>
-    </message>
-</context>
-<context>
-    <name>qd::chartview::ChartPicture</name>
-    <message>
-        <source>图片须以 .png、.svg 或 .pdf 结尾：%1</source>
-        <translation>The picture must end in .png, .svg or .pdf: %1</translation>
-    </message>
-    <message>
-        <source>图片的宽和高须在 %1 到 %2 之间</source>
-        <translation>Picture width and height must be from %1 to %2</translation>
-    </message>
-    <message>
-        <source>无法写入 %1：%2</source>
-        <translation>Cannot write %1: %2</translation>
-    </message>
-    <message>
-        <source>无法写入 %1</source>
-        <translation>Cannot write %1</translation>
     </message>
 </context>
 <context>

@@ -54,7 +54,7 @@ bool applyGlobals(const ParsedArgs &parsed, GlobalOptions &g, QString *error)
         const QString &value = it.value();
         if (name == QLatin1String("port")) {
             if (value.trimmed().isEmpty()) {
-                *error = Tr::tr("--port needs COMn or a device path");
+                *error = Tr::tr("--port needs COMn, a device path or a network address");
                 return false;
             }
             g.port = value.trimmed();
@@ -247,8 +247,11 @@ QString UsageText()
                   "The QD4715 recorder's work without a window: the same exchanges as the window's buttons.\n"
                   "\n"
                   "Global options:\n"
-                  "  --port COMn|DEVICE  serial port (default: the port of comm.set); a COM number is mapped\n"
-                  "                      to a device through ports.set or the serial devices present\n"
+                  "  --port COMn|DEVICE|ADDRESS\n"
+                  "                      serial port (default: the port of comm.set); a COM number is mapped\n"
+                  "                      to a device through ports.set or the serial devices present; a\n"
+                  "                      network link is tcp://HOST:PORT (a serial device server, RTU over\n"
+                  "                      TCP) or modbus-tcp://HOST:PORT (a Modbus TCP gateway)\n"
                   "  --baud N            baud rate (default: comm.set)\n"
                   "  --station N         device address (default: the address in ModSet.set)\n"
                   "  --data-dir DIR      the program's folder (settings, accounts, page.txt, data/)\n"
@@ -256,7 +259,7 @@ QString UsageText()
                   "  --fast              end each wait as soon as a complete reply is in\n"
                   "  --json              one JSON object per result on standard output\n"
                   "  --sim-fault WORDS   faults of the simulated recorder: silent, exception, badcrc, short,\n"
-                  "                      slow:MS, drop:K (comma separated)\n"
+                  "                      slow:MS, drop:K, disconnect:K (comma separated)\n"
                   "  --sim-memory FILE   the simulated recorder's record memory from a file of raw bytes\n"
                   "  --sim-stations LIST several simulated recorders on the line (e.g. 2,7)\n"
                   "  --sim-baud N        the simulated recorders' own rate; at another they do not answer\n"
