@@ -1451,6 +1451,14 @@ No records read.</translation>
         <source>时间无效的记录</source>
         <translation>Records without a valid time</translation>
     </message>
+    <message>
+        <source>高于上限时长</source>
+        <translation>Time above</translation>
+    </message>
+    <message>
+        <source>低于下限时长</source>
+        <translation>Time below</translation>
+    </message>
 </context>
 <context>
     <name>qd::reports::SiteWriter</name>

@@ -122,9 +122,9 @@ bool SaveChartPicture(const ChartCanvas &chart, const QString &path, QSize size,
     return true;
 }
 
-void PaintChart(const ChartCanvas &chart, QPainter &painter, const QRectF &target)
+void PaintChart(const ChartCanvas &chart, QPainter &painter, const QRectF &target, QSize layout)
 {
-    PictureScene scene(chart, target.size().toSize());
+    PictureScene scene(chart, layout);
     scene.render(painter, target);
 }
 

@@ -29,9 +29,9 @@ QImage RenderChartImage(const ChartCanvas &chart, QSize size);
 bool SaveChartPicture(const ChartCanvas &chart, const QString &path, QSize size, QString *error);
 void CopyChartPicture(const ChartCanvas &chart, QSize size);
 
-// The chart laid out at the target's size and drawn into it: vector on a PDF or SVG
-// painter (a report's page).
-void PaintChart(const ChartCanvas &chart, QPainter &painter, const QRectF &target);
+// The chart laid out at layout's size and drawn scaled into target: vector on a PDF or
+// SVG painter (a report's page). A layout larger than the target makes its texts smaller.
+void PaintChart(const ChartCanvas &chart, QPainter &painter, const QRectF &target, QSize layout);
 // The picture as an SVG document. The same chart gives the same bytes every time, so a
 // picture that did not change need not be written again.
 QByteArray ChartSvg(const ChartCanvas &chart, QSize size);

@@ -171,6 +171,8 @@ QByteArray SiteStyleSheet()
         "a { color: #1f5fbf; }\n"
         "table { border-collapse: collapse; margin: 0.3em 0; }\n"
         "th, td { border: 1px solid #c8c8d0; padding: 0.2em 0.6em; text-align: left; }\n"
+        "td { white-space: nowrap; }\n"
+        "td.state { white-space: normal; }\n"
         "thead th { background: #eef1f7; }\n"
         "td.n, th.n { text-align: right; font-variant-numeric: tabular-nums; }\n"
         "table.facts th { background: #eef1f7; font-weight: normal; }\n"

@@ -149,10 +149,10 @@ ReportTable ChannelsTable(const RecorderReport &r)
     ReportTable t{QStringLiteral("channels"),
                   Tr::tr("通道概况"),
                   {Tr::tr("通道"), Tr::tr("记录数"), Tr::tr("最小值"), Tr::tr("最大值"), Tr::tr("平均值"),
-                   Tr::tr("下限"), Tr::tr("上限"), Tr::tr("高于上限"), Tr::tr("低于下限")},
+                   Tr::tr("下限"), Tr::tr("上限"), Tr::tr("高于上限时长"), Tr::tr("低于下限时长")},
                   {},
                   {false, true, true, true, true, true, true, true, true},
-                  {2.2, 1, 1, 1, 1, 1, 1, 1.3, 1.3},
+                  {84, 44, 50, 52, 40, 48, 48, 60, 60},
                   {}};
     for (const ChannelPart &c : r.channels) {
         const bool any = c.total.count > 0;
@@ -196,7 +196,7 @@ ReportTable ExcursionsTable(const RecorderReport &r)
                    Tr::tr("记录数")},
                   {},
                   {false, false, false, false, true, true, true},
-                  {1.7, 1.1, 1.5, 1.5, 1, 0.8, 0.7},
+                  {84, 94, 93, 93, 55, 48, 48},
                   anyLimit ? Tr::tr("没有超出报警限值的记录") : Tr::tr("未设置报警限值（limits.set）")};
     for (const Excursion &e : r.excursions)
         t.rows.append({ChannelHeading(r.channels[std::size_t(e.channel)].label), SideText(e.side), TimeText(e.start),

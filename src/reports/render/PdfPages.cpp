@@ -29,7 +29,7 @@ QFont Sized(double points, bool bold = false, bool italic = false)
 PdfPages::PdfPages(QPdfWriter &writer, QPainter *painter, QString generated, int pageCount)
     : m_writer(writer), m_painter(painter), m_generated(std::move(generated)), m_pageCount(pageCount), m_left(Margin),
       m_right(writer.width() - Margin), m_top(Margin), m_bottom(writer.height() - FooterRoom - 10),
-      m_pageHeight(writer.height()), m_body(Sized(8.5)), m_bold(Sized(8.5, true)), m_heading(Sized(11, true)),
+      m_pageHeight(writer.height()), m_body(Sized(8)), m_bold(Sized(8, true)), m_heading(Sized(11, true)),
       m_title(Sized(15, true)), m_small(Sized(7))
 {
 }

@@ -22,8 +22,10 @@ namespace qd::reports {
 
 namespace {
 
-// The chart's height on the page (its width is the page's content width).
+// The chart's height on the page (its width is the page's content width), and how much
+// larger it is laid out: its texts come out about the size of the tables'.
 constexpr double ChartHeight = 300;
+constexpr double ChartLayoutScale = 1.45;
 
 void LayOut(PdfPages &pages, const QVector<ChartedReport> &reports, bool drawCharts)
 {
@@ -36,7 +38,7 @@ void LayOut(PdfPages &pages, const QVector<ChartedReport> &reports, bool drawCha
             if (!drawCharts)
                 return;
             const auto chart = ReportChart(charted);
-            chartview::PaintChart(*chart, painter, box);
+            chartview::PaintChart(*chart, painter, box, (box.size() * ChartLayoutScale).toSize());
         });
         for (const ReportTable &t : p.tables)
             pages.table(t);
