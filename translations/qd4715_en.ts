@@ -1883,6 +1883,33 @@ No records read.</translation>
     </message>
 </context>
 <context>
+    <name>qd::ui::HistoryReport</name>
+    <message>
+        <source>请先查询要写入报告的记录。</source>
+        <translation>Query the records for the report first.</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>report</translation>
+    </message>
+    <message>
+        <source>保存报告</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>PDF 文档 (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>报告未能生成：%1</source>
+        <translation>The report could not be made: %1</translation>
+    </message>
+    <message>
+        <source>报告已生成，文件所在位置为</source>
+        <translation>Report written: </translation>
+    </message>
+</context>
+<context>
     <name>qd::ui::IntervalPanel</name>
     <message>
         <source>系统提示</source>
@@ -1999,6 +2026,10 @@ The system credential storage has no password for this server: keep one with qd4
     <message>
         <source>导出CSV</source>
         <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>报告…</source>
+        <translation>Report…</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "ChartLimitsStore.h"
 #include "ChartRecordView.h"
+#include "HistoryReport.h"
 #include "Messages.h"
 #include "WindowContext.h"
 #include "archive/Archive.h"
@@ -65,6 +66,8 @@ HistoryPanel::HistoryPanel(WindowContext &ctx, QObject *parent)
             &HistoryPanel::exportCsv);
     connect(ctx.control<QPushButton>(QStringLiteral("cmdHistoryRename")), &QPushButton::clicked, this,
             &HistoryPanel::rename);
+    connect(ctx.control<QPushButton>(QStringLiteral("cmdHistoryReport")), &QPushButton::clicked, this,
+            &HistoryPanel::report);
     connect(m_recorder, &QComboBox::activated, this, &HistoryPanel::recorderChosen);
     connect(m_outside, &QCheckBox::toggled, this, [this] {
         if (m_range)
@@ -292,6 +295,16 @@ void HistoryPanel::exportCsv()
     }
     ShowMessage(m_ctx.window, PromptTitle(),
                 Tr::tr("CSV文件已成功生成，文件所在位置为") + QDir::toNativeSeparators(done.path));
+}
+
+void HistoryPanel::report()
+{
+    if (!m_range) {
+        ShowMessage(m_ctx.window, PromptTitle(), Tr::tr("请先查询要导出的记录。"));
+        return;
+    }
+    const ChartLimitsStore *store = ChartLimitsStore::of(m_ctx);
+    SaveHistoryReport(m_ctx, *m_range, store ? store->limits() : charts::Limits{});
 }
 
 void HistoryPanel::rename()

@@ -96,6 +96,7 @@ void BuildHistoryTab(QWidget *page)
     summary->setWordWrap(true);
     SetTextColour(summary, kDarkBlue);
     bottom->addWidget(summary, 1);
+    bottom->addWidget(Button(page, QStringLiteral("cmdHistoryReport"), Tr::tr("报告…")));
     bottom->addWidget(Button(page, QStringLiteral("cmdHistoryXls"), Tr::tr("导出EXCEL")));
     bottom->addWidget(Button(page, QStringLiteral("cmdHistoryCsv"), Tr::tr("导出CSV")));
     column->addLayout(bottom);
