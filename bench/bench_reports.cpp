@@ -7,6 +7,7 @@
 // - the peak memory of each above the program's base before it (target < 200 MB).
 // Usage: bench_reports [--records N]
 #include "ArchiveFill.h"
+#include "ProcessMemory.h"
 #include "archive/Archive.h"
 #include "archive/History.h"
 #include "reports/render/ChartedReport.h"
@@ -23,6 +24,8 @@
 
 using namespace qd;
 using namespace qd::reports;
+using qd::bench::MemoryMb;
+using qd::bench::ResetPeak;
 
 namespace {
 
@@ -33,27 +36,6 @@ void Line(const char *what, double value, const char *unit, const char *target, 
 {
     std::printf("  %-62s %10.1f %-4s target %-8s %s\n", what, value, unit, target, met ? "met" : "NOT MET");
     std::fflush(stdout);
-}
-
-// Resident memory in MB (VmRSS), or its peak since the last reset (VmHWM).
-double MemoryMb(const char *field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-
-// Starts a new peak at the present use, so each measurement has its own base.
-double ResetPeak()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-    return MemoryMb("VmRSS:");
 }
 
 double Median(std::vector<double> v)
