@@ -211,11 +211,19 @@ void TestReportCli::pdfAndCsv()
         QSKIP("pdftotext is missing (poppler-utils): the PDF's text is not checked");
     const QStringList text = PdfLines(cli->file("r.pdf"));
     CheckLines(text, ExpectedLines(english));
-    // The footer of every page: the generation time and "page 1 of 2".
-    const QString pages = english ? QStringLiteral("Page 1 of 2") : QStringLiteral("第 1 页，共 2 页");
-    QVERIFY2(std::any_of(text.cbegin(), text.cend(), [&](const QString &l) { return l.endsWith(pages); }),
-             qPrintable(text.join(u'\n')));
-    QVERIFY(text.filter(english ? QStringLiteral("Generated 20") : QStringLiteral("生成于 20")).size() == 2);
+    // The footer of every page: the generation time and "page k of N".
+    const QRegularExpression first(english ? QStringLiteral("Page 1 of (\\d+)$")
+                                           : QStringLiteral("第 1 页，共 (\\d+) 页$"));
+    const QStringList firsts = text.filter(first);
+    QCOMPARE(firsts.size(), 1);
+    const int pages = first.match(firsts[0]).captured(1).toInt();
+    for (int page = 1; page <= pages; ++page) {
+        const QString number = english ? QStringLiteral("Page %1 of %2").arg(page).arg(pages)
+                                       : QStringLiteral("第 %1 页，共 %2 页").arg(page).arg(pages);
+        QVERIFY2(std::any_of(text.cbegin(), text.cend(), [&](const QString &l) { return l.endsWith(number); }),
+                 qPrintable(number));
+    }
+    QCOMPARE(text.filter(english ? QStringLiteral("Generated 20") : QStringLiteral("生成于 20")).size(), pages);
 }
 
 void TestReportCli::longTablesGoOn()
@@ -334,7 +342,8 @@ void TestReportCli::siteInBrowser()
         QSKIP("chromium is missing: the web site is not opened in a browser");
     const QString site = writeSite();
     QVERIFY(!site.isEmpty());
-    QTemporaryDir profile;
+    QTemporaryDir profile; // a fresh profile for every run of the browser
+    int runs = 0;
     const QString shots = QDir(QCoreApplication::applicationDirPath()).filePath("report-screenshots");
     QDir().mkpath(shots);
 
@@ -360,7 +369,7 @@ void TestReportCli::siteInBrowser()
                          "--disable-background-networking",
                          "--disable-component-update",
                          "--disable-sync",
-                         "--user-data-dir=" + profile.filePath(page.path.section(u'/', 0, 0)),
+                         "--user-data-dir=" + profile.filePath(QString::number(++runs)),
                          "--host-resolver-rules=MAP * ~NOTFOUND",
                          "--enable-logging=stderr",
                          "--v=1"};
@@ -392,6 +401,8 @@ void TestReportCli::siteInBrowser()
 
         const QString shot = QDir(shots).filePath(QString(page.path).replace(u'/', u'-') + ".png");
         QProcess picture;
+        args.replaceInStrings(QRegularExpression(QStringLiteral("^--user-data-dir=.*")),
+                              "--user-data-dir=" + profile.filePath(QString::number(++runs)));
         picture.start(browser, args + QStringList{"--window-size=1280,1600", "--screenshot=" + shot, url});
         QVERIFY(picture.waitForFinished(120000));
         QVERIFY2(QFileInfo(shot).size() > 10000, qPrintable(shot));
