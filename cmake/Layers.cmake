@@ -53,15 +53,21 @@ qd_layer(qd_archive FOLDER archive  USES qd_records qd_export qd_credentials qd_
 # The records chart drawn with Qt Charts and its pictures: the window and qd4715-cli chart.
 qd_layer(qd_chartview FOLDER chartview USES qd_charts qd_archive qd_export qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Charts Qt6::Svg)
+# Reports of the archive as data (statistics, wording, web pages, CSV), widget-free;
+# their PDF, charts and site files drawn through chartview.
+qd_layer(qd_reports FOLDER reports USES qd_archive qd_charts qd_export qd_text EXTERNAL Qt6::Core)
+qd_layer(qd_reports_render FOLDER reports/render
+  USES qd_reports qd_chartview qd_charts qd_archive qd_export qd_text
+  EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg)
 qd_layer(qd_ui      FOLDER app/ui
   USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_config qd_records qd_export qd_live
-       qd_archive qd_charts qd_chartview qd_modbus qd_text
+       qd_archive qd_charts qd_chartview qd_reports qd_reports_render qd_modbus qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Charts Qt6::Svg)
 # The programs on top.
 qd_layer(qd4715     FOLDER app      USES qd_ui qd_settings qd_accounts qd_credentials qd_ports qd_appinfo qd_sim qd_modbus qd_text EXTERNAL Qt6::Core Qt6::Widgets)
 qd_layer(qd4715-cli FOLDER cli
   USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_sim qd_config qd_records qd_export
-       qd_live qd_archive qd_charts qd_chartview qd_modbus qd_text
+       qd_live qd_archive qd_charts qd_chartview qd_reports qd_reports_render qd_modbus qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets)
 qd_layer(qd4715-sim FOLDER sim/tool USES qd_appinfo qd_sim qd_modbus qd_text EXTERNAL Qt6::Core)
 

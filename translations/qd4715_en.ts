@@ -1151,6 +1151,405 @@ No records read.</translation>
     </message>
 </context>
 <context>
+    <name>qd::reports::DailyCsv</name>
+    <message>
+        <source>日期</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>通道</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>记录数</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>最小值时间</source>
+        <translation>Time of the minimum</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最大值时间</source>
+        <translation>Time of the maximum</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mean</translation>
+    </message>
+</context>
+<context>
+    <name>qd::reports::FileUpdate</name>
+    <message>
+        <source>无法建立文件夹 %1</source>
+        <translation>Cannot make the folder %1</translation>
+    </message>
+    <message>
+        <source>无法写入文件 %1：%2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>qd::reports::PdfReport</name>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>Cannot write %1</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>qd::reports::ReportHtml</name>
+    <message>
+        <source>这段时间的记录图表</source>
+        <translation>Chart of the records of the period</translation>
+    </message>
+    <message>
+        <source>每日统计（CSV 文件）</source>
+        <translation>Daily statistics (CSV file)</translation>
+    </message>
+    <message>
+        <source>存档中还没有记录仪。</source>
+        <translation>The archive holds no recorder yet.</translation>
+    </message>
+    <message>
+        <source>记录仪</source>
+        <translation>Recorder</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>设备地址</source>
+        <translation>Device address</translation>
+    </message>
+    <message>
+        <source>最新记录</source>
+        <translation>Latest record</translation>
+    </message>
+    <message>
+        <source>报警状态</source>
+        <translation>Alarm state</translation>
+    </message>
+    <message>
+        <source>最后下载</source>
+        <translation>Last download</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 的报告</source>
+        <translation>Reports of %1</translation>
+    </message>
+    <message>
+        <source>端口 %1，设备地址 %2</source>
+        <translation>Port %1, device address %2</translation>
+    </message>
+    <message>
+        <source>时段</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>记录数</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>超出报警限值</source>
+        <translation>Outside the alarm limits</translation>
+    </message>
+    <message>
+        <source>数据缺口</source>
+        <translation>Data gaps</translation>
+    </message>
+    <message>
+        <source>每日统计</source>
+        <translation>Daily statistics</translation>
+    </message>
+</context>
+<context>
+    <name>qd::reports::ReportText</name>
+    <message>
+        <source>%1天%2小时</source>
+        <translation>%1 d %2 h</translation>
+    </message>
+    <message>
+        <source>%1小时%2分</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1分%2秒</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>高于上限</source>
+        <translation>above the upper limit</translation>
+    </message>
+    <message>
+        <source>低于下限</source>
+        <translation>below the lower limit</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>%1 秒（记录仪的设置）</source>
+        <translation>%1 s (the recorder&apos;s setting)</translation>
+    </message>
+    <message>
+        <source>%1 秒（按记录的间隔推算）</source>
+        <translation>%1 s (the typical step of the records)</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>%1%2 秒</source>
+        <translation>%1%2 s</translation>
+    </message>
+    <message>
+        <source>zh-CN</source>
+        <comment>the lang attribute of the web pages</comment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>记录仪报告</source>
+        <translation>Recorder report</translation>
+    </message>
+    <message>
+        <source>QD4715 记录仪</source>
+        <translation>QD4715 recorders</translation>
+    </message>
+    <message>
+        <source>生成于 %1</source>
+        <translation>Generated %1</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1（续）</source>
+        <translation>%1 (continued)</translation>
+    </message>
+    <message>
+        <source>这段时间没有记录</source>
+        <translation>No records in this period</translation>
+    </message>
+    <message>
+        <source>通道概况</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>通道</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>记录数</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Lower limit</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>Upper limit</translation>
+    </message>
+    <message>
+        <source>%1：每日统计</source>
+        <translation>%1: daily statistics</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>最小值时间</source>
+        <translation>Time of the minimum</translation>
+    </message>
+    <message>
+        <source>最大值时间</source>
+        <translation>Time of the maximum</translation>
+    </message>
+    <message>
+        <source>超出报警限值</source>
+        <translation>Outside the alarm limits</translation>
+    </message>
+    <message>
+        <source>超限</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>结束</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>持续</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>极值</source>
+        <translation>Extreme</translation>
+    </message>
+    <message>
+        <source>没有超出报警限值的记录</source>
+        <translation>No record outside the alarm limits</translation>
+    </message>
+    <message>
+        <source>未设置报警限值（limits.set）</source>
+        <translation>No alarm limits set (limits.set)</translation>
+    </message>
+    <message>
+        <source>数据缺口</source>
+        <translation>Data gaps</translation>
+    </message>
+    <message>
+        <source>缺口前的记录</source>
+        <translation>Record before the gap</translation>
+    </message>
+    <message>
+        <source>缺口后的记录</source>
+        <translation>Record after the gap</translation>
+    </message>
+    <message>
+        <source>缺少的记录</source>
+        <translation>Records missing</translation>
+    </message>
+    <message>
+        <source>没有数据缺口</source>
+        <translation>No data gaps</translation>
+    </message>
+    <message>
+        <source>记录间隔未知，无法判断缺口</source>
+        <translation>The recording interval is not known: gaps cannot be told</translation>
+    </message>
+    <message>
+        <source>带来这些记录的下载</source>
+        <translation>Downloads that brought these records</translation>
+    </message>
+    <message>
+        <source>下载时间</source>
+        <translation>Downloaded</translation>
+    </message>
+    <message>
+        <source>操作员</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>时钟偏差</source>
+        <translation>Clock drift</translation>
+    </message>
+    <message>
+        <source>记录间隔</source>
+        <translation>Recording interval</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>记录仪</source>
+        <translation>Recorder</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>设备地址</source>
+        <translation>Device address</translation>
+    </message>
+    <message>
+        <source>时段</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>第一条</source>
+        <translation>First record</translation>
+    </message>
+    <message>
+        <source>最后一条</source>
+        <translation>Last record</translation>
+    </message>
+    <message>
+        <source>时间无效的记录</source>
+        <translation>Records without a valid time</translation>
+    </message>
+    <message>
+        <source>高于上限时长</source>
+        <translation>Time above</translation>
+    </message>
+    <message>
+        <source>低于下限时长</source>
+        <translation>Time below</translation>
+    </message>
+</context>
+<context>
+    <name>qd::reports::SiteWriter</name>
+    <message>
+        <source>所有记录仪</source>
+        <translation>All recorders</translation>
+    </message>
+    <message>
+        <source>« %1</source>
+        <translation>« %1</translation>
+    </message>
+    <message>
+        <source>%1 »</source>
+        <translation>%1 »</translation>
+    </message>
+</context>
+<context>
     <name>qd::ui::AboutBox</name>
     <message>
         <source>关于 QD4715</source>
@@ -1558,6 +1957,33 @@ No records read.</translation>
     </message>
 </context>
 <context>
+    <name>qd::ui::HistoryReport</name>
+    <message>
+        <source>请先查询要写入报告的记录。</source>
+        <translation>Query the records for the report first.</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>report</translation>
+    </message>
+    <message>
+        <source>保存报告</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>PDF 文档 (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>报告未能生成：%1</source>
+        <translation>The report could not be made: %1</translation>
+    </message>
+    <message>
+        <source>报告已生成，文件所在位置为</source>
+        <translation>Report written: </translation>
+    </message>
+</context>
+<context>
     <name>qd::ui::IntervalPanel</name>
     <message>
         <source>系统提示</source>
@@ -1674,6 +2100,10 @@ The system credential storage has no password for this server: keep one with qd4
     <message>
         <source>导出CSV</source>
         <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>报告…</source>
+        <translation>Report…</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,8 @@ QList<OptionSpec> CommandOptions(const QString &command, bool *known)
         return {{QStringLiteral("count"), true}};
     if (command == QLatin1String("chart"))
         return ChartOptions();
+    if (command == QLatin1String("report"))
+        return ReportOptions();
     if (command == QLatin1String("archive"))
         return {{QStringLiteral("recorder"), true}, {QStringLiteral("from"), true}, {QStringLiteral("to"), true},
                 {QStringLiteral("format"), true},   {QStringLiteral("out"), true},  {QStringLiteral("name"), true}};
@@ -331,13 +333,28 @@ QString UsageText()
                   "                                credential storage (QD4715_ARCHIVE_PASSWORD, or asked)\n"
                   "                                DATE: 2025-03-01 or \"2025-03-01 08:30\"; --to DATE\n"
                   "                                includes that day\n"
+                  "  report [--recorder R | --all-recorders] [--from DATE] [--to DATE | --period day|week|month]\n"
+                  "         --out FILE.pdf [--csv FILE]\n"
+                  "                                a PDF report of the archive: header, the records chart,\n"
+                  "                                per channel and day minimum, maximum, mean and their\n"
+                  "                                times, the time outside the alarm limits (limits.set)\n"
+                  "                                with each excursion, the data gaps, the records without\n"
+                  "                                a valid time, the downloads; --period from the day of\n"
+                  "                                --from; without --from and --to all of R's records;\n"
+                  "                                --csv FILE: the daily statistics as CSV\n"
+                  "  report --site --html DIR [--period day|week|month]\n"
+                  "                                a static web site of every recorder in DIR: index.html\n"
+                  "                                with the newest values, last download and alarm state,\n"
+                  "                                one page per recorder and month (or week, day) with its\n"
+                  "                                chart (SVG) and daily statistics (CSV); only files that\n"
+                  "                                changed are written\n"
                   "\n"
                   "Results go to standard output; messages go to standard error.\n"
                   "\n"
                   "Commands that talk to the recorder need an account of login.set: QD4715_USER and\n"
                   "QD4715_PASSWORD, else the remembered login, else asked on the terminal (the password\n"
-                  "is not shown; never with --unattended). decode, export, chart and archive need no\n"
-                  "login. A first run in an empty folder makes login.set from default-account.set.\n"
+                  "is not shown; never with --unattended). decode, export, chart, archive and report\n"
+                  "need no login. A first run in an empty folder makes login.set from default-account.set.\n"
                   "\n"
                   "A command that opens a serial port holds it for the whole run (a lock file in the\n"
                   "temporary folder, per device; a lock of a run that died is taken over).\n"

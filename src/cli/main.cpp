@@ -147,6 +147,8 @@ int main(int argc, char *argv[])
         return RunChart(*line, out, programDir);
     if (line->command == QLatin1String("archive"))
         return RunArchive(*line, out, programDir);
+    if (line->command == QLatin1String("report"))
+        return RunReport(*line, out, programDir);
 
     // From here on the recorder is reached; a download leaves its line in download.log
     // however far it got.

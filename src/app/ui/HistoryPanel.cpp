@@ -2,6 +2,7 @@
 
 #include "ChartLimitsStore.h"
 #include "ChartRecordView.h"
+#include "HistoryReport.h"
 #include "Messages.h"
 #include "WindowContext.h"
 #include "archive/ArchiveWorker.h"
@@ -86,6 +87,7 @@ HistoryPanel::HistoryPanel(WindowContext &ctx, QObject *parent)
     connect(ui.cmdHistoryXls, &QPushButton::clicked, this, &HistoryPanel::exportWorkbook);
     connect(ui.cmdHistoryCsv, &QPushButton::clicked, this, &HistoryPanel::exportCsv);
     connect(ui.cmdHistoryRename, &QPushButton::clicked, this, &HistoryPanel::rename);
+    connect(ui.cmdHistoryReport, &QPushButton::clicked, this, &HistoryPanel::report);
     connect(m_recorder, &QComboBox::activated, this, &HistoryPanel::recorderChosen);
     connect(m_outside, &QCheckBox::toggled, this, [this] {
         if (m_range)
@@ -398,6 +400,33 @@ void HistoryPanel::exportCsv()
         [this](std::optional<ExportDone> done) {
             if (done)
                 showExported(*done, Tr::tr("CSV文件已成功生成，文件所在位置为"));
+        });
+}
+
+void HistoryPanel::report()
+{
+    if (!m_range) {
+        ShowMessage(m_ctx.window, PromptTitle(), Tr::tr("请先查询要导出的记录。"));
+        return;
+    }
+    const ChartLimitsStore *store = ChartLimitsStore::of(m_ctx);
+    const charts::Limits limits = store ? store->limits() : charts::Limits{};
+    ask([id = m_range->recorderId](Archive &a) { return a.recorder(id); },
+        [this, range = *m_range, limits](std::optional<std::optional<RecorderInfo>> info) {
+            if (!info)
+                return;
+            if (!*info) {
+                ShowMessage(m_ctx.window, PromptTitle(), Tr::tr("请先查询要导出的记录。"));
+                return;
+            }
+            const auto job = AskHistoryReport(m_ctx, **info, range, limits);
+            if (!job)
+                return;
+            ask([request = job->request](Archive &a) { return BuildHistoryReport(a, request); },
+                [this, job = *job](std::optional<BuiltReport> built) {
+                    if (built)
+                        WriteHistoryReport(m_ctx, job, std::move(*built));
+                });
         });
 }
 

@@ -41,6 +41,8 @@ public:
     void query();
     void exportWorkbook();
     void exportCsv();
+    // "报告…": the PDF report of the recorder and days shown.
+    void report();
     void rename();
 
     archive::HistoryModel *model() const { return m_model; }

@@ -102,8 +102,10 @@ HistoryTab BuildHistoryTab(QWidget *page)
     c.lblHistorySummary->setWordWrap(true);
     SetTextColour(c.lblHistorySummary, kDarkBlue);
     bottom->addWidget(c.lblHistorySummary, 1);
+    c.cmdHistoryReport = Button(page, QStringLiteral("cmdHistoryReport"), Tr::tr("报告…"));
     c.cmdHistoryXls = Button(page, QStringLiteral("cmdHistoryXls"), Tr::tr("导出EXCEL"));
     c.cmdHistoryCsv = Button(page, QStringLiteral("cmdHistoryCsv"), Tr::tr("导出CSV"));
+    bottom->addWidget(c.cmdHistoryReport);
     bottom->addWidget(c.cmdHistoryXls);
     bottom->addWidget(c.cmdHistoryCsv);
     column->addLayout(bottom);

@@ -164,6 +164,7 @@ struct HistoryTab {
     QTableView *tblHistory = nullptr;
     ChartRecordView *chartHistory = nullptr;
     QLabel *lblHistorySummary = nullptr;
+    QPushButton *cmdHistoryReport = nullptr;
     QPushButton *cmdHistoryXls = nullptr;
     QPushButton *cmdHistoryCsv = nullptr;
 };
