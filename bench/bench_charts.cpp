@@ -1,6 +1,7 @@
 // The million-record chart: the per-column reduction to a 1920-pixel-wide chart, a full
 // redraw after a zoom on the offscreen platform, and the memory the chart holds above the
 // program's base. Each figure is printed beside its target.
+#include "ProcessMemory.h"
 #include "charts/ColumnReduction.h"
 #include "charts/RecordSeries.h"
 #include "chartview/ChartCanvas.h"
@@ -26,18 +27,6 @@ namespace {
 constexpr int kRecords = 1'000'000;
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
-
-// Resident memory in MB (VmRSS), or its peak (VmHWM).
-double MemoryMb(const char *field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
 
 // The timestamp text of the listing, as the processing hands each record to the chart.
 QString Timestamp(const QDateTime &t)
@@ -99,7 +88,7 @@ int main(int argc, char **argv)
         chartview::RenderChartImage(warm, QSize(kWidth, kHeight));
     }
     malloc_trim(0);
-    const double base = MemoryMb("VmRSS:");
+    const double base = qd::bench::MemoryMb("VmRSS:");
 
     double feedMs = 0;
     auto records = std::make_shared<RecordSeries>(MillionRecords(&feedMs));
@@ -158,7 +147,7 @@ int main(int argc, char **argv)
 
     // 3. Memory above the base while the million-record chart is shown.
     malloc_trim(0);
-    Line("memory of the million-record chart above the base", MemoryMb("VmRSS:") - base, "MB", 150);
-    std::printf("  peak while building it: %.1f MB above the base\n", MemoryMb("VmHWM:") - base);
+    Line("memory of the million-record chart above the base", qd::bench::MemoryMb("VmRSS:") - base, "MB", 150);
+    std::printf("  peak while building it: %.1f MB above the base\n", qd::bench::MemoryMb("VmHWM:") - base);
     return 0;
 }

@@ -29,8 +29,8 @@ endmacro()
 qd_layer(qd_text    FOLDER text     EXTERNAL Qt6::Core)
 # The version and the languages, shared by every program.
 qd_layer(qd_appinfo FOLDER appinfo  EXTERNAL Qt6::Core)
-qd_layer(qd_modbus  FOLDER modbus   USES qd_text EXTERNAL Qt6::Core Qt6::SerialPort)
-qd_layer(qd_sim     FOLDER sim      USES qd_modbus qd_export qd_text EXTERNAL Qt6::Core)
+qd_layer(qd_modbus  FOLDER modbus   USES qd_text EXTERNAL Qt6::Core Qt6::SerialPort Qt6::Network)
+qd_layer(qd_sim     FOLDER sim      USES qd_modbus qd_export qd_text EXTERNAL Qt6::Core Qt6::Network)
 qd_layer(qd_config  FOLDER config   USES qd_modbus qd_text EXTERNAL Qt6::Core)
 qd_layer(qd_export  FOLDER export   USES qd_text EXTERNAL Qt6::Core)
 qd_layer(qd_records FOLDER records  USES qd_modbus qd_export qd_text EXTERNAL Qt6::Core)
@@ -58,15 +58,21 @@ qd_layer(qd_download FOLDER download USES qd_device qd_archive qd_records qd_exp
 # The records chart drawn with Qt Charts and its pictures: the window and qd4715-cli chart.
 qd_layer(qd_chartview FOLDER chartview USES qd_charts qd_archive qd_export qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Charts Qt6::Svg)
+# Reports of the archive as data (statistics, wording, web pages, CSV), widget-free;
+# their PDF, charts and site files drawn through chartview.
+qd_layer(qd_reports FOLDER reports USES qd_archive qd_charts qd_export qd_text EXTERNAL Qt6::Core)
+qd_layer(qd_reports_render FOLDER reports/render
+  USES qd_reports qd_chartview qd_charts qd_archive qd_export qd_text
+  EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg)
 qd_layer(qd_ui      FOLDER app/ui
   USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_device qd_download qd_config qd_records
-       qd_export qd_live qd_archive qd_charts qd_chartview qd_modbus qd_text
+       qd_export qd_live qd_archive qd_charts qd_chartview qd_reports qd_reports_render qd_modbus qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Charts Qt6::Svg)
 # The programs on top.
 qd_layer(qd4715     FOLDER app      USES qd_ui qd_settings qd_accounts qd_credentials qd_ports qd_appinfo qd_sim qd_modbus qd_text EXTERNAL Qt6::Core Qt6::Widgets)
 qd_layer(qd4715-cli FOLDER cli
   USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_device qd_download qd_sim qd_config
-       qd_records qd_export qd_live qd_archive qd_charts qd_chartview qd_modbus qd_text
+       qd_records qd_export qd_live qd_archive qd_charts qd_chartview qd_reports qd_reports_render qd_modbus qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets)
 qd_layer(qd4715-sim FOLDER sim/tool USES qd_appinfo qd_sim qd_modbus qd_text EXTERNAL Qt6::Core)
 

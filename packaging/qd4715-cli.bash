@@ -20,7 +20,7 @@ _qd4715_cli()
         --port)
             local devices
             devices=$(compgen -G '/dev/ttyUSB*'; compgen -G '/dev/ttyACM*'; compgen -G '/dev/ttyS*')
-            COMPREPLY=($(compgen -W "COM1 COM2 COM3 COM4 $devices" -- "$cur"))
+            COMPREPLY=($(compgen -W "COM1 COM2 COM3 COM4 $devices tcp:// modbus-tcp://" -- "$cur"))
             return ;;
         --baud)
             COMPREPLY=($(compgen -W "9600 19200 38400" -- "$cur"))
@@ -29,7 +29,7 @@ _qd4715_cli()
             COMPREPLY=($(compgen -W "en zh_CN system" -- "$cur"))
             return ;;
         --sim-fault)
-            COMPREPLY=($(compgen -W "none silent exception badcrc short slow: drop:" -- "$cur"))
+            COMPREPLY=($(compgen -W "none silent exception badcrc short slow: drop: disconnect:" -- "$cur"))
             return ;;
         --data-dir)
             COMPREPLY=($(compgen -d -- "$cur"))

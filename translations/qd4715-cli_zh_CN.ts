@@ -183,10 +183,6 @@ records without a valid time: %8</source>
 <context>
     <name>qd::cli::CommandLine</name>
     <message>
-        <source>--port needs COMn or a device path</source>
-        <translation>--port 须为 COMn 或设备路径</translation>
-    </message>
-    <message>
         <source>--baud needs a baud rate such as 9600, not &quot;%1&quot;</source>
         <translation>--baud 须为波特率，如 9600，而不是“%1”</translation>
     </message>
@@ -231,13 +227,20 @@ records without a valid time: %8</source>
         <translation>选项 --%1 给出了两次</translation>
     </message>
     <message>
+        <source>--port needs COMn, a device path or a network address</source>
+        <translation>--port 须为 COMn、设备路径或网络地址</translation>
+    </message>
+    <message>
         <source>Usage: qd4715-cli [global options] COMMAND [options]
 
 The QD4715 recorder&apos;s work without a window: the same exchanges as the window&apos;s buttons.
 
 Global options:
-  --port COMn|DEVICE  serial port (default: the port of comm.set); a COM number is mapped
-                      to a device through ports.set or the serial devices present
+  --port COMn|DEVICE|ADDRESS
+                      serial port (default: the port of comm.set); a COM number is mapped
+                      to a device through ports.set or the serial devices present; a
+                      network link is tcp://HOST:PORT (a serial device server, RTU over
+                      TCP) or modbus-tcp://HOST:PORT (a Modbus TCP gateway)
   --baud N            baud rate (default: comm.set)
   --station N         device address (default: the address in ModSet.set)
   --data-dir DIR      the program&apos;s folder (settings, accounts, page.txt, data/)
@@ -245,7 +248,7 @@ Global options:
   --fast              end each wait as soon as a complete reply is in
   --json              one JSON object per result on standard output
   --sim-fault WORDS   faults of the simulated recorder: silent, exception, badcrc, short,
-                      slow:MS, drop:K (comma separated)
+                      slow:MS, drop:K, disconnect:K (comma separated)
   --sim-memory FILE   the simulated recorder&apos;s record memory from a file of raw bytes
   --sim-stations LIST several simulated recorders on the line (e.g. 2,7)
   --sim-baud N        the simulated recorders&apos; own rate; at another they do not answer
@@ -317,13 +320,28 @@ Commands:
                                 credential storage (QD4715_ARCHIVE_PASSWORD, or asked)
                                 DATE: 2025-03-01 or &quot;2025-03-01 08:30&quot;; --to DATE
                                 includes that day
+  report [--recorder R | --all-recorders] [--from DATE] [--to DATE | --period day|week|month]
+         --out FILE.pdf [--csv FILE]
+                                a PDF report of the archive: header, the records chart,
+                                per channel and day minimum, maximum, mean and their
+                                times, the time outside the alarm limits (limits.set)
+                                with each excursion, the data gaps, the records without
+                                a valid time, the downloads; --period from the day of
+                                --from; without --from and --to all of R&apos;s records;
+                                --csv FILE: the daily statistics as CSV
+  report --site --html DIR [--period day|week|month]
+                                a static web site of every recorder in DIR: index.html
+                                with the newest values, last download and alarm state,
+                                one page per recorder and month (or week, day) with its
+                                chart (SVG) and daily statistics (CSV); only files that
+                                changed are written
 
 Results go to standard output; messages go to standard error.
 
 Commands that talk to the recorder need an account of login.set: QD4715_USER and
 QD4715_PASSWORD, else the remembered login, else asked on the terminal (the password
-is not shown; never with --unattended). decode, export, chart and archive need no
-login. A first run in an empty folder makes login.set from default-account.set.
+is not shown; never with --unattended). decode, export, chart, archive and report
+need no login. A first run in an empty folder makes login.set from default-account.set.
 
 A command that opens a serial port holds it for the whole run (a lock file in the
 temporary folder, per device; a lock of a run that died is taken over).
@@ -340,8 +358,10 @@ and page.txt were kept).
 不开窗口完成 QD4715 记录仪的工作：与窗口中各按钮相同的通信。
 
 全局选项：
-  --port COMn|DEVICE  串口（默认：comm.set 中的串口）；COM 号通过 ports.set 或现有的
-                      串口设备对应到设备
+  --port COMn|DEVICE|ADDRESS
+                      串口（默认：comm.set 中的串口）；COM 号通过 ports.set 或现有的
+                      串口设备对应到设备；网络连接为 tcp://主机:端口（串口服务器，
+                      经 TCP 传送 RTU）或 modbus-tcp://主机:端口（Modbus TCP 网关）
   --baud N            波特率（默认：comm.set）
   --station N         设备地址（默认：ModSet.set 中的地址）
   --data-dir DIR      程序文件夹（设置、账户、page.txt、data/）
@@ -349,7 +369,7 @@ and page.txt were kept).
   --fast              收到完整应答即结束等待
   --json              每个结果在标准输出上输出一个 JSON 对象
   --sim-fault WORDS   模拟记录仪的故障：silent、exception、badcrc、short、
-                      slow:MS、drop:K（以逗号分隔）
+                      slow:MS、drop:K、disconnect:K（以逗号分隔）
   --sim-memory FILE   模拟记录仪的记录存储器取自一个原始字节文件
   --sim-stations LIST 线路上的多台模拟记录仪（如 2,7）
   --sim-baud N        模拟记录仪自身的波特率；其他波特率下它们不应答
@@ -420,12 +440,24 @@ and page.txt were kept).
                                 （取自 QD4715_ARCHIVE_PASSWORD，或询问）
                                 DATE：2025-03-01 或 &quot;2025-03-01 08:30&quot;；--to DATE
                                 包括当天
+  report [--recorder R | --all-recorders] [--from DATE] [--to DATE | --period day|week|month]
+         --out FILE.pdf [--csv FILE]
+                                记录存档的 PDF 报告：报告头、记录图表、每个通道每天的
+                                最小值、最大值、平均值及其时间、超出报警限值
+                                （limits.set）的时间及每次超限、数据缺口、时间无效的
+                                记录、下载；--period 从 --from 那一天起；不给 --from
+                                和 --to 时为 R 的全部记录；--csv FILE：每日统计的 CSV
+  report --site --html DIR [--period day|week|month]
+                                在 DIR 中生成所有记录仪的静态网站：index.html 列出
+                                最新数值、最后下载和报警状态，每台记录仪每月（或每周、
+                                每天）一页，带图表（SVG）和每日统计（CSV）；只写入
+                                内容有变化的文件
 
 结果输出到标准输出；消息输出到标准错误。
 
 与记录仪通信的命令需要 login.set 中的账户：QD4715_USER 和 QD4715_PASSWORD，
 否则用记住的登录，否则在终端上询问（不显示密码；--unattended 时从不询问）。
-decode、export、chart 和 archive 不需要登录。在空文件夹中首次运行时由
+decode、export、chart、archive 和 report 不需要登录。在空文件夹中首次运行时由
 default-account.set 生成 login.set。
 
 打开串口的命令在整个运行期间占用该串口（临时文件夹中每个设备一个锁文件；
@@ -792,6 +824,85 @@ drift: %1</source>
     <message>
         <source>--records needs a whole number of records (0: all), not &quot;%1&quot;</source>
         <translation>--records 须为记录条数的整数（0：全部），而不是“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>qd::cli::ReportCommand</name>
+    <message>
+        <source>report takes no words besides its options (&quot;%1&quot;)</source>
+        <translation>report 除选项外不带其他参数（“%1”）</translation>
+    </message>
+    <message>
+        <source>report: no drawing application</source>
+        <translation>report：没有可绘图的应用程序</translation>
+    </message>
+    <message>
+        <source>--period needs day, week or month, not &quot;%1&quot;</source>
+        <translation>--period 需要 day、week 或 month，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>--period needs --from, the first day of the period</source>
+        <translation>--period 需要 --from，即时段的第一天</translation>
+    </message>
+    <message>
+        <source>give either --period or --to, not both</source>
+        <translation>--period 和 --to 只能给出其一</translation>
+    </message>
+    <message>
+        <source>--%1 needs a day such as 2025-03-01 or a time such as &quot;2025-03-01 08:30&quot;, not &quot;%2&quot;</source>
+        <translation>--%1 需要日期（如 2025-03-01）或时间（如“2025-03-01 08:30”），而不是“%2”</translation>
+    </message>
+    <message>
+        <source>with --period, --from is a day such as 2025-03-01</source>
+        <translation>与 --period 一起时，--from 须为日期，如 2025-03-01</translation>
+    </message>
+    <message>
+        <source>--from must come before --to</source>
+        <translation>--from 必须早于 --to</translation>
+    </message>
+    <message>
+        <source>give either --recorder or --all-recorders</source>
+        <translation>--recorder 和 --all-recorders 只能给出其一</translation>
+    </message>
+    <message>
+        <source>the archive holds no recorder yet</source>
+        <translation>存档中还没有记录仪</translation>
+    </message>
+    <message>
+        <source>--%1 is for the web site: give --site too</source>
+        <translation>--%1 用于网站：请同时给出 --site</translation>
+    </message>
+    <message>
+        <source>report needs --out FILE.pdf (or --site --html DIR)</source>
+        <translation>report 需要 --out FILE.pdf（或 --site --html DIR）</translation>
+    </message>
+    <message>
+        <source>--csv needs a file</source>
+        <translation>--csv 需要一个文件</translation>
+    </message>
+    <message>
+        <source>the archive holds no records of %1 in %2</source>
+        <translation>存档中没有 %1 在 %2 的记录</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>report of %1 records written to %2</source>
+        <translation>%1 条记录的报告已写入 %2</translation>
+    </message>
+    <message>
+        <source>--%1 is for the PDF; the web site covers every recorder and all their records</source>
+        <translation>--%1 用于 PDF；网站包括所有记录仪及其全部记录</translation>
+    </message>
+    <message>
+        <source>report --site needs --html DIR, the site&apos;s folder</source>
+        <translation>report --site 需要 --html DIR，即网站的文件夹</translation>
+    </message>
+    <message>
+        <source>web site of %1 recorders (%2 report pages): %3 files written, %4 unchanged</source>
+        <translation>%1 台记录仪的网站（%2 个报告页面）：写入 %3 个文件，%4 个未变</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>qd::ConnectionNote</name>
+    <message>
+        <source>与 %1 的网络连接已断开，重新连接失败：%2</source>
+        <translation>The network link to %1 was lost and could not be made again: %2</translation>
+    </message>
+    <message>
+        <source>与 %1 的网络连接已断开</source>
+        <translation>The network link to %1 was lost</translation>
+    </message>
+    <message>
+        <source>网络连接 %1 正常，但没有收到任何应答：请检查串口服务器（或网关）串口一侧的波特率、接线和设备地址</source>
+        <translation>The network link %1 is up, but nothing came back over it: check the baud rate and wiring on the device server&apos;s (or gateway&apos;s) serial side, and the device address</translation>
+    </message>
+    <message>
+        <source>与 %1 的网络连接断开过 %2 次，重新连接了 %3 次</source>
+        <translation>The network link to %1 was lost %2 time(s) and made again %3 time(s)</translation>
+    </message>
+    <message>
+        <source>经由网络连接 %1</source>
+        <translation>Over the network link %1</translation>
+    </message>
+</context>
+<context>
     <name>qd::MeasurementTypes</name>
     <message>
         <source>土壤温度</source>
@@ -119,6 +142,34 @@ then log out and log in again.</translation>
     <message>
         <source>请检查串口设备和连接，然后重试。</source>
         <translation>Check the serial device and the cable, then try again.</translation>
+    </message>
+    <message>
+        <source>网络连接 %1 未建立：%2</source>
+        <translation>Network link %1 not connected: %2</translation>
+    </message>
+    <message>
+        <source>请检查串口服务器（或网关）的地址和端口号，以及它是否已接通电源和网络。</source>
+        <translation>Check the device server&apos;s (or gateway&apos;s) address and port number, and that it has power and is on the network.</translation>
+    </message>
+    <message>
+        <source>连接被拒绝（该地址上没有服务在监听）</source>
+        <translation>connection refused (nothing listens at that address)</translation>
+    </message>
+    <message>
+        <source>找不到主机 %1</source>
+        <translation>host %1 not found</translation>
+    </message>
+    <message>
+        <source>请检查主机名是否拼写正确、名称解析（DNS）是否可用，或直接使用 IP 地址。</source>
+        <translation>Check the spelling of the host name and that name resolution (DNS) works, or give the IP address.</translation>
+    </message>
+    <message>
+        <source>无法建立连接</source>
+        <translation>cannot connect</translation>
+    </message>
+    <message>
+        <source>请检查网络连接和防火墙，以及串口服务器（或网关）的地址。</source>
+        <translation>Check the network connection and the firewall, and the device server&apos;s (or gateway&apos;s) address.</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1058,29 @@ Download incomplete: only the complete records read were archived.</translation>
     </message>
 </context>
 <context>
+    <name>qd::modbus::NetworkAddress</name>
+    <message>
+        <source>“%1”不是网络地址（应为 tcp://主机:端口 或 modbus-tcp://主机:端口）</source>
+        <translation>&quot;%1&quot; is not a network address (tcp://HOST:PORT or modbus-tcp://HOST:PORT)</translation>
+    </message>
+    <message>
+        <source>网络地址“%1”：不认识“%2://”，只能用 tcp:// 或 modbus-tcp://</source>
+        <translation>Network address &quot;%1&quot;: &quot;%2://&quot; is unknown, use tcp:// or modbus-tcp://</translation>
+    </message>
+    <message>
+        <source>网络地址“%1”缺少端口号（例如 %2:4001）</source>
+        <translation>Network address &quot;%1&quot; has no port number (e.g. %2:4001)</translation>
+    </message>
+    <message>
+        <source>网络地址“%1”应为 %2://主机:端口</source>
+        <translation>Network address &quot;%1&quot; must be %2://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>网络地址“%1”：端口号必须在 1 到 65535 之间</source>
+        <translation>Network address &quot;%1&quot;: the port number must be from 1 to 65535</translation>
+    </message>
+</context>
+<context>
     <name>qd::records::BlockDownload</name>
     <message>
         <source>第 %1 条记录（起始地址 %2）</source>
@@ -1081,6 +1155,405 @@ No records read.</translation>
     <message>
         <source>第 %1 条记录的起始地址不在 0 到 65535 之间，未发送。</source>
         <translation>The start address of record %1 is not from 0 to 65535; not sent.</translation>
+    </message>
+</context>
+<context>
+    <name>qd::reports::DailyCsv</name>
+    <message>
+        <source>日期</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>通道</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>记录数</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>最小值时间</source>
+        <translation>Time of the minimum</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最大值时间</source>
+        <translation>Time of the maximum</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mean</translation>
+    </message>
+</context>
+<context>
+    <name>qd::reports::FileUpdate</name>
+    <message>
+        <source>无法建立文件夹 %1</source>
+        <translation>Cannot make the folder %1</translation>
+    </message>
+    <message>
+        <source>无法写入文件 %1：%2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>qd::reports::PdfReport</name>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>Cannot write %1</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>qd::reports::ReportHtml</name>
+    <message>
+        <source>这段时间的记录图表</source>
+        <translation>Chart of the records of the period</translation>
+    </message>
+    <message>
+        <source>每日统计（CSV 文件）</source>
+        <translation>Daily statistics (CSV file)</translation>
+    </message>
+    <message>
+        <source>存档中还没有记录仪。</source>
+        <translation>The archive holds no recorder yet.</translation>
+    </message>
+    <message>
+        <source>记录仪</source>
+        <translation>Recorder</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>设备地址</source>
+        <translation>Device address</translation>
+    </message>
+    <message>
+        <source>最新记录</source>
+        <translation>Latest record</translation>
+    </message>
+    <message>
+        <source>报警状态</source>
+        <translation>Alarm state</translation>
+    </message>
+    <message>
+        <source>最后下载</source>
+        <translation>Last download</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 的报告</source>
+        <translation>Reports of %1</translation>
+    </message>
+    <message>
+        <source>端口 %1，设备地址 %2</source>
+        <translation>Port %1, device address %2</translation>
+    </message>
+    <message>
+        <source>时段</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>记录数</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>超出报警限值</source>
+        <translation>Outside the alarm limits</translation>
+    </message>
+    <message>
+        <source>数据缺口</source>
+        <translation>Data gaps</translation>
+    </message>
+    <message>
+        <source>每日统计</source>
+        <translation>Daily statistics</translation>
+    </message>
+</context>
+<context>
+    <name>qd::reports::ReportText</name>
+    <message>
+        <source>%1天%2小时</source>
+        <translation>%1 d %2 h</translation>
+    </message>
+    <message>
+        <source>%1小时%2分</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1分%2秒</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>高于上限</source>
+        <translation>above the upper limit</translation>
+    </message>
+    <message>
+        <source>低于下限</source>
+        <translation>below the lower limit</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>%1 秒（记录仪的设置）</source>
+        <translation>%1 s (the recorder&apos;s setting)</translation>
+    </message>
+    <message>
+        <source>%1 秒（按记录的间隔推算）</source>
+        <translation>%1 s (the typical step of the records)</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>%1%2 秒</source>
+        <translation>%1%2 s</translation>
+    </message>
+    <message>
+        <source>zh-CN</source>
+        <comment>the lang attribute of the web pages</comment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>记录仪报告</source>
+        <translation>Recorder report</translation>
+    </message>
+    <message>
+        <source>QD4715 记录仪</source>
+        <translation>QD4715 recorders</translation>
+    </message>
+    <message>
+        <source>生成于 %1</source>
+        <translation>Generated %1</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1（续）</source>
+        <translation>%1 (continued)</translation>
+    </message>
+    <message>
+        <source>这段时间没有记录</source>
+        <translation>No records in this period</translation>
+    </message>
+    <message>
+        <source>通道概况</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>通道</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>记录数</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>Lower limit</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>Upper limit</translation>
+    </message>
+    <message>
+        <source>%1：每日统计</source>
+        <translation>%1: daily statistics</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>最小值时间</source>
+        <translation>Time of the minimum</translation>
+    </message>
+    <message>
+        <source>最大值时间</source>
+        <translation>Time of the maximum</translation>
+    </message>
+    <message>
+        <source>超出报警限值</source>
+        <translation>Outside the alarm limits</translation>
+    </message>
+    <message>
+        <source>超限</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>结束</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>持续</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>极值</source>
+        <translation>Extreme</translation>
+    </message>
+    <message>
+        <source>没有超出报警限值的记录</source>
+        <translation>No record outside the alarm limits</translation>
+    </message>
+    <message>
+        <source>未设置报警限值（limits.set）</source>
+        <translation>No alarm limits set (limits.set)</translation>
+    </message>
+    <message>
+        <source>数据缺口</source>
+        <translation>Data gaps</translation>
+    </message>
+    <message>
+        <source>缺口前的记录</source>
+        <translation>Record before the gap</translation>
+    </message>
+    <message>
+        <source>缺口后的记录</source>
+        <translation>Record after the gap</translation>
+    </message>
+    <message>
+        <source>缺少的记录</source>
+        <translation>Records missing</translation>
+    </message>
+    <message>
+        <source>没有数据缺口</source>
+        <translation>No data gaps</translation>
+    </message>
+    <message>
+        <source>记录间隔未知，无法判断缺口</source>
+        <translation>The recording interval is not known: gaps cannot be told</translation>
+    </message>
+    <message>
+        <source>带来这些记录的下载</source>
+        <translation>Downloads that brought these records</translation>
+    </message>
+    <message>
+        <source>下载时间</source>
+        <translation>Downloaded</translation>
+    </message>
+    <message>
+        <source>操作员</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>时钟偏差</source>
+        <translation>Clock drift</translation>
+    </message>
+    <message>
+        <source>记录间隔</source>
+        <translation>Recording interval</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>记录仪</source>
+        <translation>Recorder</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>设备地址</source>
+        <translation>Device address</translation>
+    </message>
+    <message>
+        <source>时段</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>第一条</source>
+        <translation>First record</translation>
+    </message>
+    <message>
+        <source>最后一条</source>
+        <translation>Last record</translation>
+    </message>
+    <message>
+        <source>时间无效的记录</source>
+        <translation>Records without a valid time</translation>
+    </message>
+    <message>
+        <source>高于上限时长</source>
+        <translation>Time above</translation>
+    </message>
+    <message>
+        <source>低于下限时长</source>
+        <translation>Time below</translation>
+    </message>
+</context>
+<context>
+    <name>qd::reports::SiteWriter</name>
+    <message>
+        <source>所有记录仪</source>
+        <translation>All recorders</translation>
+    </message>
+    <message>
+        <source>« %1</source>
+        <translation>« %1</translation>
+    </message>
+    <message>
+        <source>%1 »</source>
+        <translation>%1 »</translation>
     </message>
 </context>
 <context>
@@ -1491,6 +1964,33 @@ No records read.</translation>
     </message>
 </context>
 <context>
+    <name>qd::ui::HistoryReport</name>
+    <message>
+        <source>请先查询要写入报告的记录。</source>
+        <translation>Query the records for the report first.</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>report</translation>
+    </message>
+    <message>
+        <source>保存报告</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>PDF 文档 (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>报告未能生成：%1</source>
+        <translation>The report could not be made: %1</translation>
+    </message>
+    <message>
+        <source>报告已生成，文件所在位置为</source>
+        <translation>Report written: </translation>
+    </message>
+</context>
+<context>
     <name>qd::ui::IntervalPanel</name>
     <message>
         <source>系统提示</source>
@@ -1607,6 +2107,10 @@ The system credential storage has no password for this server: keep one with qd4
     <message>
         <source>导出CSV</source>
         <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>报告…</source>
+        <translation>Report…</translation>
     </message>
 </context>
 <context>

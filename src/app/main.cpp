@@ -7,7 +7,7 @@
 #include "appinfo/Version.h"
 #include "appinfo/VersionText.h"
 #include "credentials/KeychainCredentialStore.h"
-#include "modbus/QtSerialPortAdapter.h"
+#include "modbus/RoutedPort.h"
 #include "ports/PortMap.h"
 #include "settings/LanguageSetting.h"
 #include "settings/LinkSettings.h"
@@ -167,7 +167,8 @@ int main(int argc, char **argv)
         };
     } else {
         options.makePort = [programDir](QObject *parent) -> qd::SerialPort * {
-            return new qd::QtSerialPortAdapter([programDir](int n) { return qd::ResolvePort(n, programDir); }, parent);
+            // A serial device, or the network link a ports.set line names.
+            return new qd::RoutedPort([programDir](int n) { return qd::ResolvePort(n, programDir); }, parent);
         };
     }
 

@@ -270,6 +270,7 @@ ArchiveResult Archive::storeDownload(const DownloadToArchive &download)
     result.complete = download.complete;
     result.newOnly = download.newOnly;
     if (!m_open) {
+        result.archiveOpen = false;
         result.error = m_error.isEmpty() ? Tr::tr("记录存档未打开") : m_error;
         return result;
     }

@@ -61,9 +61,10 @@ struct ArchiveResult {
     int duplicates = 0;  // records the archive held already
     bool newRun = false; // the memory was cleared (or another recorder): a new memory run began
     bool complete = true;
-    bool newOnly = false; // only the new records were read (their duplicates are the blocks compared)
-    qint64 total = -1;    // the recorder's records in the archive after the download
-    QString error;        // when !ok: the cause in the operator's words; nothing was written
+    bool newOnly = false;    // only the new records were read (their duplicates are the blocks compared)
+    bool archiveOpen = true; // false: the archive was not open, nothing was tried
+    qint64 total = -1;       // the recorder's records in the archive after the download
+    QString error;           // when !ok: the cause in the operator's words; nothing was written
 
     // The operator's words for the outcome ("已存入记录存档 ...", or the failure). A
     // new-records-only download tells the archive's total instead of the records read again.

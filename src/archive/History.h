@@ -63,6 +63,10 @@ struct HistoryCursor {
     qint64 id = 0;
 };
 
+// A query reads through its archive's connection, so it is used on the thread of that
+// archive only: for an ArchiveWorker it is made in the worker's work and handed back to
+// the window, which passes it into later work (HistoryModel, the exports) and never reads
+// through it itself.
 class HistoryQuery {
 public:
     HistoryQuery(const Archive &archive, HistoryRange range) : m_archive(&archive), m_range(range) {}

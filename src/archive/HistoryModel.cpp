@@ -1,5 +1,7 @@
 #include "HistoryModel.h"
 
+#include "ArchiveWorker.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -27,7 +29,16 @@ HistoryModel::HistoryModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 void HistoryModel::setQuery(std::shared_ptr<const HistoryQuery> query, std::array<ChannelLabel, 2> labels)
 {
+    setQuery(nullptr, std::move(query), std::move(labels));
+}
+
+void HistoryModel::setQuery(ArchiveWorker *worker, std::shared_ptr<const HistoryQuery> query,
+                            std::array<ChannelLabel, 2> labels)
+{
     beginResetModel();
+    m_worker = worker;
+    ++m_generation;
+    m_fetching = false;
     m_query = std::move(query);
     m_labels = std::move(labels);
     m_rows.clear();
@@ -41,7 +52,7 @@ void HistoryModel::setQuery(std::shared_ptr<const HistoryQuery> query, std::arra
 
 void HistoryModel::clear()
 {
-    setQuery(nullptr, m_labels);
+    setQuery(nullptr, nullptr, m_labels);
 }
 
 int HistoryModel::rowCount(const QModelIndex &parent) const
@@ -103,27 +114,54 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
 
 bool HistoryModel::canFetchMore(const QModelIndex &parent) const
 {
-    return !parent.isValid() && !m_atEnd;
+    return !parent.isValid() && !m_atEnd && !m_fetching;
 }
 
 void HistoryModel::fetchMore(const QModelIndex &parent)
 {
-    if (parent.isValid() || m_atEnd || !m_query)
+    if (parent.isValid() || m_atEnd || m_fetching || !m_query)
         return;
     std::optional<HistoryCursor> after;
     if (!m_rows.isEmpty())
         after = HistoryQuery::cursorOf(m_rows.last());
-    const auto rows = m_query->page(after, PageSize, &m_error);
-    if (!rows) {
-        m_atEnd = true;
+    if (!m_worker) {
+        take(m_query->page(after, PageSize, &m_error));
         return;
     }
-    m_atEnd = rows->size() < PageSize;
-    if (rows->isEmpty())
-        return;
-    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + rows->size() - 1));
-    m_rows += *rows;
-    endInsertRows();
+    struct Page {
+        std::optional<QVector<HistoryRow>> rows;
+        QString error;
+    };
+    m_fetching = true;
+    m_worker->run(
+        [query = m_query, after](Archive &) {
+            Page p;
+            p.rows = query->page(after, PageSize, &p.error);
+            return p;
+        },
+        this,
+        [this, generation = m_generation](Page p) {
+            if (generation != m_generation)
+                return;
+            m_fetching = false;
+            m_error = p.error;
+            take(p.rows);
+        });
+}
+
+void HistoryModel::take(const std::optional<QVector<HistoryRow>> &rows)
+{
+    if (!rows) {
+        m_atEnd = true;
+    } else {
+        m_atEnd = rows->size() < PageSize;
+        if (!rows->isEmpty()) {
+            beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + rows->size() - 1));
+            m_rows += *rows;
+            endInsertRows();
+        }
+    }
+    emit fetched();
 }
 
 } // namespace qd::archive

@@ -1,6 +1,7 @@
 #pragma once
 // The history table: the rows of a HistoryQuery fetched a page at a time as the view
-// scrolls (canFetchMore/fetchMore), so only what was looked at is in memory.
+// scrolls (canFetchMore/fetchMore), so only what was looked at is in memory. Given an
+// ArchiveWorker the pages are read on the archive's thread and shown when they come.
 #include "History.h"
 
 #include <QAbstractTableModel>
@@ -8,6 +9,8 @@
 #include <memory>
 
 namespace qd::archive {
+
+class ArchiveWorker;
 
 class HistoryModel : public QAbstractTableModel {
     Q_OBJECT
@@ -19,9 +22,15 @@ public:
 
     // Shows the range (the first page is fetched at once); an empty query clears.
     void setQuery(std::shared_ptr<const HistoryQuery> query, std::array<ChannelLabel, 2> labels);
+    // The same through the worker: the first page is asked for at once, each page is read
+    // on the worker's thread (the query must be one of its archive, made in its work) and
+    // shown when it comes; a page of a query replaced meanwhile is dropped.
+    void setQuery(ArchiveWorker *worker, std::shared_ptr<const HistoryQuery> query, std::array<ChannelLabel, 2> labels);
     void clear();
     // Why the last fetch failed; empty when it did not.
     QString lastError() const { return m_error; }
+    // A page is being read on the worker's thread.
+    bool fetching() const { return m_fetching; }
     const HistoryRow &rowAt(int row) const { return m_rows.at(row); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -31,7 +40,16 @@ public:
     bool canFetchMore(const QModelIndex &parent) const override;
     void fetchMore(const QModelIndex &parent) override;
 
+signals:
+    // A page was read, or could not be (lastError() says why).
+    void fetched();
+
 private:
+    void take(const std::optional<QVector<HistoryRow>> &rows);
+
+    ArchiveWorker *m_worker = nullptr;
+    quint64 m_generation = 0; // one per query: the pages of a replaced one are dropped
+    bool m_fetching = false;
     std::shared_ptr<const HistoryQuery> m_query;
     std::array<ChannelLabel, 2> m_labels;
     QVector<HistoryRow> m_rows;

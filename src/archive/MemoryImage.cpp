@@ -98,12 +98,14 @@ QString TimeText(qint64 timeRead)
     return QString(reinterpret_cast<const QChar *>(text), 20);
 }
 
+int RecordHundredths(quint16 raw)
+{
+    return (raw >> 8) > 0x30 ? int(raw) - 65536 : int(raw);
+}
+
 double RecordValue(quint16 raw)
 {
-    int value = raw;
-    if ((raw >> 8) > 0x30)
-        value -= 65536;
-    return value / 100.0;
+    return RecordHundredths(raw) / 100.0;
 }
 
 } // namespace qd::archive

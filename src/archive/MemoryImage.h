@@ -58,7 +58,9 @@ RecordFields DecodeRecord(const QByteArray &bytes);
 // "2012年05月03日14时30分00秒" (a byte that is no BCD keeps its hex digits: "2A时").
 QString TimeText(qint64 timeRead);
 
-// A raw channel value in the unit: hundredths, a high byte above 0x30 negative.
+// A raw channel value in hundredths of the unit, a high byte above 0x30 negative.
+int RecordHundredths(quint16 raw);
+// The same in the unit.
 double RecordValue(quint16 raw);
 
 } // namespace qd::archive

@@ -2,6 +2,7 @@
 
 #include "ChartCanvas.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -96,18 +97,9 @@ bool SaveChartPicture(const ChartCanvas &chart, const QString &path, QSize size,
             return fail(Tr::tr("无法写入 %1").arg(path));
         break;
     case PictureFormat::Svg: {
-        PictureScene scene(chart, size);
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(QStringLiteral("QD4715"));
-        QPainter painter;
-        if (!painter.begin(&svg))
+        const QByteArray svg = ChartSvg(chart, size);
+        if (svg.isEmpty() || file.write(svg) != svg.size())
             return fail(Tr::tr("无法写入 %1").arg(path));
-        painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-        scene.render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
-        painter.end();
         break;
     }
     case PictureFormat::Pdf: {
@@ -128,6 +120,31 @@ bool SaveChartPicture(const ChartCanvas &chart, const QString &path, QSize size,
     if (!file.commit())
         return fail(Tr::tr("无法写入 %1：%2").arg(path, file.errorString()));
     return true;
+}
+
+void PaintChart(const ChartCanvas &chart, QPainter &painter, const QRectF &target, QSize layout)
+{
+    PictureScene scene(chart, layout);
+    scene.render(painter, target);
+}
+
+QByteArray ChartSvg(const ChartCanvas &chart, QSize size)
+{
+    PictureScene scene(chart, size);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(QStringLiteral("QD4715"));
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return {};
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    scene.render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    return buffer.data();
 }
 
 void CopyChartPicture(const ChartCanvas &chart, QSize size)

@@ -22,11 +22,7 @@ std::optional<charts::RecordSeries> HistorySeries(const archive::HistoryQuery &q
     charts::LocalClock clock;
     const bool ok = query.forEachDated(
         [&](qint64 at, quint16 raw1, quint16 raw2) {
-            // Whole days and the second of the day, also before 1970.
-            const qint64 day = at >= 0 ? at / SecondsPerDay : -((-at + SecondsPerDay - 1) / SecondsPerDay);
-            const qint64 second = at - day * SecondsPerDay;
-            series.append(clock.toMsecs(QDate::fromJulianDay(JulianDayOf1970 + day),
-                                        QTime::fromMSecsSinceStartOfDay(int(second * 1000))),
+            series.append(ChartTimeOfRecorderSeconds(clock, at),
                           {float(archive::RecordValue(raw1)), float(archive::RecordValue(raw2))});
         },
         error);
@@ -34,6 +30,15 @@ std::optional<charts::RecordSeries> HistorySeries(const archive::HistoryQuery &q
         return std::nullopt;
     series.undated = int(summary->undated);
     return series;
+}
+
+qint64 ChartTimeOfRecorderSeconds(charts::LocalClock &clock, qint64 at)
+{
+    // Whole days and the second of the day, also before 1970.
+    const qint64 day = at >= 0 ? at / SecondsPerDay : -((-at + SecondsPerDay - 1) / SecondsPerDay);
+    const qint64 second = at - day * SecondsPerDay;
+    return clock.toMsecs(QDate::fromJulianDay(JulianDayOf1970 + day),
+                         QTime::fromMSecsSinceStartOfDay(int(second * 1000)));
 }
 
 qint64 RecorderSecondsOfChartTime(qint64 ms)

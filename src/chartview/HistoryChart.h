@@ -15,6 +15,11 @@ namespace qd::chartview {
 // a time. nullopt (with *error) when the archive cannot be asked.
 std::optional<charts::RecordSeries> HistorySeries(const archive::HistoryQuery &query, QString *error = nullptr);
 
+// A time of the recorder's clock (seconds, the wall clock read as UTC) as the charts
+// draw it (ms since the epoch, the wall clock read as local time). The clock keeps the
+// last hour's offset, so a period's records in time order cost few zone look-ups.
+qint64 ChartTimeOfRecorderSeconds(charts::LocalClock &clock, qint64 at);
+
 // A time of the chart (ms since the epoch, local) as the archive keeps the recorder's
 // clock (seconds, the wall clock read as UTC).
 qint64 RecorderSecondsOfChartTime(qint64 ms);

@@ -158,7 +158,9 @@ std::unique_ptr<QCoreApplication> MakeApplication(int &argc, char **argv)
         args << QString::fromLocal8Bit(argv[i]);
     QString ignored;
     const auto line = ParseCommandLine(args, &ignored);
-    if (!line || line->command != QLatin1String("chart") || line->global.help)
+    // report draws the records chart into its PDF and web pages.
+    const bool draws = line && (line->command == QLatin1String("chart") || line->command == QLatin1String("report"));
+    if (!draws || line->global.help)
         return std::make_unique<QCoreApplication>(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -55,7 +55,7 @@ bool applyGlobals(const ParsedArgs &parsed, GlobalOptions &g, QString *error)
         const QString &value = it.value();
         if (name == QLatin1String("port")) {
             if (value.trimmed().isEmpty()) {
-                *error = Tr::tr("--port needs COMn or a device path");
+                *error = Tr::tr("--port needs COMn, a device path or a network address");
                 return false;
             }
             g.port = value.trimmed();
@@ -164,6 +164,8 @@ QList<OptionSpec> CommandOptions(const QString &command, bool *known)
         return {{QStringLiteral("count"), true}};
     if (command == QLatin1String("chart"))
         return ChartOptions();
+    if (command == QLatin1String("report"))
+        return ReportOptions();
     if (command == QLatin1String("archive"))
         return {{QStringLiteral("recorder"), true}, {QStringLiteral("from"), true}, {QStringLiteral("to"), true},
                 {QStringLiteral("format"), true},   {QStringLiteral("out"), true},  {QStringLiteral("name"), true}};
@@ -248,8 +250,11 @@ QString UsageText()
                   "The QD4715 recorder's work without a window: the same exchanges as the window's buttons.\n"
                   "\n"
                   "Global options:\n"
-                  "  --port COMn|DEVICE  serial port (default: the port of comm.set); a COM number is mapped\n"
-                  "                      to a device through ports.set or the serial devices present\n"
+                  "  --port COMn|DEVICE|ADDRESS\n"
+                  "                      serial port (default: the port of comm.set); a COM number is mapped\n"
+                  "                      to a device through ports.set or the serial devices present; a\n"
+                  "                      network link is tcp://HOST:PORT (a serial device server, RTU over\n"
+                  "                      TCP) or modbus-tcp://HOST:PORT (a Modbus TCP gateway)\n"
                   "  --baud N            baud rate (default: comm.set)\n"
                   "  --station N         device address (default: the address in ModSet.set)\n"
                   "  --data-dir DIR      the program's folder (settings, accounts, page.txt, data/)\n"
@@ -257,7 +262,7 @@ QString UsageText()
                   "  --fast              end each wait as soon as a complete reply is in\n"
                   "  --json              one JSON object per result on standard output\n"
                   "  --sim-fault WORDS   faults of the simulated recorder: silent, exception, badcrc, short,\n"
-                  "                      slow:MS, drop:K (comma separated)\n"
+                  "                      slow:MS, drop:K, disconnect:K (comma separated)\n"
                   "  --sim-memory FILE   the simulated recorder's record memory from a file of raw bytes\n"
                   "  --sim-stations LIST several simulated recorders on the line (e.g. 2,7)\n"
                   "  --sim-baud N        the simulated recorders' own rate; at another they do not answer\n"
@@ -329,13 +334,28 @@ QString UsageText()
                   "                                credential storage (QD4715_ARCHIVE_PASSWORD, or asked)\n"
                   "                                DATE: 2025-03-01 or \"2025-03-01 08:30\"; --to DATE\n"
                   "                                includes that day\n"
+                  "  report [--recorder R | --all-recorders] [--from DATE] [--to DATE | --period day|week|month]\n"
+                  "         --out FILE.pdf [--csv FILE]\n"
+                  "                                a PDF report of the archive: header, the records chart,\n"
+                  "                                per channel and day minimum, maximum, mean and their\n"
+                  "                                times, the time outside the alarm limits (limits.set)\n"
+                  "                                with each excursion, the data gaps, the records without\n"
+                  "                                a valid time, the downloads; --period from the day of\n"
+                  "                                --from; without --from and --to all of R's records;\n"
+                  "                                --csv FILE: the daily statistics as CSV\n"
+                  "  report --site --html DIR [--period day|week|month]\n"
+                  "                                a static web site of every recorder in DIR: index.html\n"
+                  "                                with the newest values, last download and alarm state,\n"
+                  "                                one page per recorder and month (or week, day) with its\n"
+                  "                                chart (SVG) and daily statistics (CSV); only files that\n"
+                  "                                changed are written\n"
                   "\n"
                   "Results go to standard output; messages go to standard error.\n"
                   "\n"
                   "Commands that talk to the recorder need an account of login.set: QD4715_USER and\n"
                   "QD4715_PASSWORD, else the remembered login, else asked on the terminal (the password\n"
-                  "is not shown; never with --unattended). decode, export, chart and archive need no\n"
-                  "login. A first run in an empty folder makes login.set from default-account.set.\n"
+                  "is not shown; never with --unattended). decode, export, chart, archive and report\n"
+                  "need no login. A first run in an empty folder makes login.set from default-account.set.\n"
                   "\n"
                   "A command that opens a serial port holds it for the whole run (a lock file in the\n"
                   "temporary folder, per device; a lock of a run that died is taken over).\n"

@@ -21,7 +21,8 @@ namespace qd::cli {
 bool IsFileCommand(const QString &command)
 {
     return command == QLatin1String("decode") || command == QLatin1String("export") ||
-           command == QLatin1String("chart") || command == QLatin1String("archive");
+           command == QLatin1String("chart") || command == QLatin1String("archive") ||
+           command == QLatin1String("report");
 }
 
 QJsonObject RecordJson(const ListedRecord &r)

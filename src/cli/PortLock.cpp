@@ -1,5 +1,7 @@
 #include "PortLock.h"
 
+#include "modbus/NetworkAddress.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -8,8 +10,11 @@ namespace qd::cli {
 
 QString PortLockPath(const QString &device)
 {
-    const QString canonical = QFileInfo(device).canonicalFilePath();
-    const QString real = canonical.isEmpty() ? device : canonical;
+    QString real = device;
+    if (const auto address = ParseNetworkAddress(device))
+        real = QStringLiteral("tcp-") + address->endpoint().toLower(); // one line whichever framing reaches it
+    else if (const QString canonical = QFileInfo(device).canonicalFilePath(); !canonical.isEmpty())
+        real = canonical;
     QString name;
     for (const QChar c : real) {
         const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');

@@ -11,7 +11,8 @@ namespace qd::cli {
 
 // The lock file of a device: in the temporary folder, named after the device's real
 // path (symbolic links followed) with every character that is not a letter or digit
-// replaced, plus a short hash of the path so two names cannot meet.
+// replaced, plus a short hash of the path so two names cannot meet. A network address
+// is named after its host and port, the same for tcp:// and modbus-tcp://.
 QString PortLockPath(const QString &device);
 
 class PortLock {

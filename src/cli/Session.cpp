@@ -3,7 +3,8 @@
 #include "ExitCode.h"
 #include "Output.h"
 #include "PortLock.h"
-#include "modbus/QtSerialPortAdapter.h"
+#include "modbus/NetworkAddress.h"
+#include "modbus/RoutedPort.h"
 #include "modbus/StationAddress.h"
 #include "ports/PortMap.h"
 #include "ports/PortOpenMessage.h"
@@ -178,8 +179,13 @@ int Session::openSerial(const Output &out)
         else
             device = *m_options.port;
     }
+    // A network address is read before anything else is done with it.
+    if (QString why; LooksLikeNetworkAddress(device) && !ParseNetworkAddress(device, &why)) {
+        out.message(why);
+        return ExitUsage;
+    }
     const QString dir = m_programDir;
-    QtSerialPortAdapter::Resolver resolve;
+    RoutedPort::Resolver resolve;
     if (device.isEmpty()) {
         resolve = [dir](int n) { return ResolvePort(n, dir); };
         if (!m_portMayStayClosed && (number < 1 || resolve(number).isEmpty())) {
@@ -192,14 +198,14 @@ int Session::openSerial(const Output &out)
     } else {
         resolve = [device](int) { return device; };
     }
-    // Locked by the device it reaches, so COM7 and its device path are one port.
+    // Locked by the device or address it reaches, so COM7 and its device path are one port.
     const QString target = device.isEmpty() ? resolve(number) : device;
     if (!target.isEmpty()) {
         if (const int locked = lockPort(target, m_options.port.value_or(QStringLiteral("COM%1").arg(number)), out);
             locked != ExitDone)
             return locked;
     }
-    auto *port = new QtSerialPortAdapter(resolve, this);
+    auto *port = new RoutedPort(resolve, this);
     port->setPortNumber(qMax(1, number));
     port->setBaudRate(m_options.baud.value_or(m_settings.baudRate));
     m_port = port;
@@ -207,16 +213,18 @@ int Session::openSerial(const Output &out)
     if (!port->open()) {
         if (m_portMayStayClosed)
             return ExitDone;
-        // The same words as the window's notice; a port given as a device has no COM number.
+        // The same words as the window's notice; a port given as a device or address has no
+        // COM number.
         PortOpenFacts facts = PortOpenFactsOf(*port);
         if (!device.isEmpty())
             facts.comNumber = 0;
         out.message(DescribePortOpen(facts).text());
         // A port another program holds (the window, a terminal program) is busy, as is one
-        // another run of qd4715-cli holds.
-        if (port->lastOpenError() == PortOpenError::Busy)
+        // another run of qd4715-cli holds. A device or host that does not exist is an input error.
+        const PortOpenError error = port->lastOpenError();
+        if (error == PortOpenError::Busy)
             return ExitPortBusy;
-        return port->lastOpenError() == PortOpenError::NotFound ? ExitUsage : ExitDevice;
+        return error == PortOpenError::NotFound || error == PortOpenError::HostUnknown ? ExitUsage : ExitDevice;
     }
     return ExitDone;
 }

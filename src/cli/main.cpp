@@ -13,6 +13,8 @@
 #include "appinfo/Version.h"
 #include "appinfo/VersionText.h"
 #include "diag/LinkStats.h"
+#include "modbus/SerialPort.h"
+#include "ports/ConnectionNote.h"
 #include "settings/LanguageSetting.h"
 #include "settings/ProgramFolder.h"
 
@@ -21,6 +23,7 @@
 #include <memory>
 
 using namespace qd::cli;
+using qd::SerialPort;
 
 namespace {
 
@@ -71,6 +74,10 @@ int runWatched(Session &session, const CommandLine &line, const Output &out, Dow
     if (line.global.stats)
         stats.attach(&session.device().link());
     int status = runDeviceCommand(session, line, out, log);
+    // A network link tells what became of its connection; after a failure also its address.
+    if (const SerialPort *port = session.device().port())
+        if (const QString note = qd::DescribeConnection(*port, status == ExitDevice); !note.isEmpty())
+            out.message(note);
     if (monitor && !monitor->finish(out) && status == ExitDone)
         status = ExitUsage;
     if (line.global.stats)
@@ -140,6 +147,8 @@ int main(int argc, char *argv[])
         return RunChart(*line, out, programDir);
     if (line->command == QLatin1String("archive"))
         return RunArchive(*line, out, programDir);
+    if (line->command == QLatin1String("report"))
+        return RunReport(*line, out, programDir);
 
     // From here on the recorder is reached; a download leaves its line in download.log
     // however far it got.

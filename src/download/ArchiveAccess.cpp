@@ -44,6 +44,7 @@ void DirectArchive::store(const DownloadToArchive &download, QObject *context, s
             return;
         }
         ArchiveResult none;
+        none.archiveOpen = false;
         none.complete = download.complete;
         none.newOnly = download.newOnly;
         none.error = QCoreApplication::translate("qd::archive::Archive", "记录存档未打开");

@@ -6,6 +6,8 @@
 #include "records/RunWords.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
 
 namespace {
 // The texts of this file for the translations (context "qd::download::DownloadJob").
@@ -50,15 +52,40 @@ void DownloadJob::start()
     identify();
     if (!m_newOnly)
         return startReading();
-    const int channels = m_setup.run.channelCount;
     if (!m_setup.archive) {
-        m_steps.emplace(KnowledgeAnswer{}, channels);
+        m_steps.emplace(KnowledgeAnswer{}, m_setup.run.channelCount);
         return startReading();
     }
-    m_setup.archive->knowledge(m_context.recorder, this, [this, channels](KnowledgeAnswer answer) {
-        m_steps.emplace(std::move(answer), channels);
-        startReading();
-    });
+    askArchive();
+}
+
+// What the archive knows of the recorder, asked while this job holds the line: no tick of
+// a timer and no button's exchange slips in while the archive answers. The reading is
+// queued from within, so the line goes from the question straight to the counters.
+void DownloadJob::askArchive()
+{
+    QPointer<DownloadJob> self(this);
+    const auto ask = [self] {
+        if (!self)
+            return;
+        std::optional<KnowledgeAnswer> answer;
+        QEventLoop loop;
+        QObject::connect(self, &QObject::destroyed, &loop, &QEventLoop::quit);
+        self->m_setup.archive->knowledge(self->m_context.recorder, &loop, [&](KnowledgeAnswer a) {
+            answer = std::move(a);
+            loop.quit();
+        });
+        if (!answer)
+            loop.exec();
+        if (!self || !answer)
+            return;
+        self->m_steps.emplace(std::move(*answer), self->m_setup.run.channelCount);
+        self->startReading();
+    };
+    if (m_setup.run.line)
+        m_setup.run.line->submit(ask);
+    else
+        ask();
 }
 
 void DownloadJob::stop()
@@ -111,6 +138,7 @@ void DownloadJob::afterReading(const RunResult &result)
         m_result.messages << words;
     if (result.loopStarted)
         makeListing();
+    emit read(m_result);
     archiveDownload();
 }
 
@@ -135,6 +163,8 @@ void DownloadJob::archiveDownload()
     const DownloadToArchive download = m_steps ? m_steps->download(r, m_context) : DownloadOf(r, m_context);
     if (!m_setup.archive || !m_identified) {
         ArchiveResult none;
+        // No archive at all was told by the front end that has none.
+        none.archiveOpen = m_setup.archive != nullptr;
         none.complete = RunComplete(r);
         none.newOnly = download.newOnly;
         none.error = !m_identified ? Tr::tr("端口或设备地址无效，不知道是哪台记录仪") : m_setup.archiveMissing;

@@ -88,16 +88,21 @@ public:
     // The counters are read by the run (one-click, or a new-records-only page loop).
     bool readsCounters() const { return m_mode == records::RunMode::OneClick; }
 
-    // Begins; finished comes from the event loop (or at once for a run refused).
+    // Begins; read and finished come from the event loop (or at once for a run refused).
     void start();
     void stop();
     bool running() const { return m_started && !m_finished; }
 
 signals:
+    // The download is read, its listing and workbook made: everything of the result but
+    // the archive's outcome. A download the archive keeps goes into it now.
+    void read(const qd::download::JobResult &result);
+    // The whole result, the archive's outcome with it.
     void finished(const qd::download::JobResult &result);
 
 private:
     void identify();
+    void askArchive();
     void startReading();
     std::optional<records::RunPlan> plan(const records::RecordInfo &counters);
     void afterReading(const records::RunResult &result);

@@ -1,6 +1,7 @@
 #pragma once
 // The small serial-port interface the transaction cycle talks to. The real port
-// (QtSerialPortAdapter), the built-in simulated recorder and test fakes implement it.
+// (QtSerialPortAdapter), a network link to a serial device server or Modbus TCP gateway
+// (NetworkPort), the built-in simulated recorder and test fakes implement it.
 #include "LineFormat.h"
 
 #include <QByteArray>
@@ -9,7 +10,29 @@
 
 namespace qd {
 
-enum class PortOpenError { None, NotFound, Busy, AccessDenied, Other };
+enum class PortOpenError {
+    None,
+    NotFound,
+    Busy,
+    AccessDenied,
+    Other,
+    // A network link only:
+    Refused,      // nothing listens at the address
+    HostUnknown,  // the host name does not resolve
+    NoConnection, // no connection within the time (unreachable, a firewall)
+};
+
+// What a network link knows of its connection; a serial port has none (network false).
+struct ConnectionState {
+    bool network = false;
+    bool connected = false;
+    int drops = 0;         // connections lost while the port was open
+    int remade = 0;        // connections made again after a loss
+    bool answered = false; // anything came back since the last frame went out
+    // The last attempt to connect again, when it failed (None once one succeeds).
+    PortOpenError lastError = PortOpenError::None;
+    QString lastErrorText;
+};
 
 class SerialPort : public QObject {
     Q_OBJECT
@@ -28,6 +51,7 @@ public:
     virtual bool isOpen() const = 0;
     virtual PortOpenError lastOpenError() const { return PortOpenError::None; }
     virtual QString errorString() const { return {}; }
+    virtual ConnectionState connectionState() const { return {}; }
 
     // Line settings: the baud rate, and 8 data bits with the parity and stop bits of the
     // line format (8N1 unless link.set says otherwise).

@@ -1,5 +1,6 @@
 #include "PortMap.h"
 
+#include "modbus/NetworkAddress.h"
 #include "text/SettingsLine.h"
 #include "text/TextNumber.h"
 
@@ -67,12 +68,12 @@ QString ResolvePort(int comNumber, const QString &programDir, const QString &dev
 {
     if (comNumber < 1)
         return {};
-#if defined(Q_OS_WIN)
-    Q_UNUSED(programDir);
-    Q_UNUSED(deviceDir);
-    return QStringLiteral("COM%1").arg(comNumber);
-#else
     const QString mapped = MappedPort(comNumber, programDir);
+#if defined(Q_OS_WIN)
+    Q_UNUSED(deviceDir);
+    // The COM numbers are the system's own; ports.set can only add network links.
+    return LooksLikeNetworkAddress(mapped) ? mapped : QStringLiteral("COM%1").arg(comNumber);
+#else
     if (!mapped.isEmpty())
         return mapped;
     const QStringList devices = SerialDevicesPresent(deviceDir);

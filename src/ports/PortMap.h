@@ -7,7 +7,8 @@ namespace qd {
 
 // Windows: "COMn". Linux/macOS: a `ports.set` line n,"/dev/..." in the program folder
 // wins; else the n-th serial device present (ttyUSB*, ttyACM*, then ttyS*; on macOS
-// cu.*), each group in name order. Empty when there is none.
+// cu.*), each group in name order. Empty when there is none. On every system a ports.set
+// line may name a network address instead (n,"tcp://10.0.0.5:4001", "modbus-tcp://...").
 QString ResolvePort(int comNumber, const QString &programDir);
 
 // The same with the device folder given (tests use a folder of their own).
@@ -20,7 +21,7 @@ QStringList SerialDevicesPresent(const QString &deviceDir = QStringLiteral("/dev
 // present and each ports.set line (Windows: COM1 to COM25).
 QList<int> KnownPortNumbers(const QString &programDir);
 
-// The device ports.set maps n to, empty when the file has no line for n.
+// The device or network address ports.set maps n to, empty when the file has no line for n.
 QString MappedPort(int comNumber, const QString &programDir);
 
 } // namespace qd

@@ -1,6 +1,7 @@
 #include "PortOpenMessage.h"
 
 #include "PortMap.h"
+#include "modbus/NetworkAddress.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -38,6 +39,8 @@ QString PortOpenMessage::line() const
 {
     if (error == PortOpenError::None)
         return {};
+    if (network)
+        return Tr::tr("网络连接 %1 未建立：%2").arg(port, reason);
     return Tr::tr("串口 %1 未打开：%2").arg(port, reason);
 }
 
@@ -64,11 +67,46 @@ PortOpenMessage DescribePortOpen(const SerialPort &port, const QString &deviceDi
     return DescribePortOpen(PortOpenFactsOf(port), deviceDir);
 }
 
+namespace {
+
+// A network link that did not connect: the device server or gateway at the address.
+void DescribeNetworkOpen(const PortOpenFacts &f, PortOpenMessage &m)
+{
+    const auto address = ParseNetworkAddress(f.device);
+    const QString host = address ? address->host : f.device;
+    const QString checkServer = Tr::tr("请检查串口服务器（或网关）的地址和端口号，以及它是否已接通电源和网络。");
+    switch (f.error) {
+    case PortOpenError::Refused:
+        m.reason = Tr::tr("连接被拒绝（该地址上没有服务在监听）");
+        m.advice = checkServer;
+        break;
+    case PortOpenError::HostUnknown:
+        m.reason = Tr::tr("找不到主机 %1").arg(host);
+        m.advice = Tr::tr("请检查主机名是否拼写正确、名称解析（DNS）是否可用，或直接使用 IP 地址。");
+        break;
+    case PortOpenError::NoConnection:
+        m.reason = f.systemText.isEmpty() ? Tr::tr("无法建立连接") : f.systemText;
+        m.advice = Tr::tr("请检查网络连接和防火墙，以及串口服务器（或网关）的地址。");
+        break;
+    default:
+        m.reason = f.systemText.isEmpty() ? Tr::tr("无法建立连接") : f.systemText;
+        m.advice = checkServer;
+        break;
+    }
+}
+
+} // namespace
+
 PortOpenMessage DescribePortOpen(const PortOpenFacts &f, const QString &deviceDir)
 {
     PortOpenMessage m;
     m.error = f.error;
     m.port = PortText(f);
+    m.network = LooksLikeNetworkAddress(f.device);
+    if (m.network && f.error != PortOpenError::None) {
+        DescribeNetworkOpen(f, m);
+        return m;
+    }
     switch (f.error) {
     case PortOpenError::None:
         return m;
@@ -103,6 +141,9 @@ PortOpenMessage DescribePortOpen(const PortOpenFacts &f, const QString &deviceDi
         m.advice = Tr::tr("请关闭占用该串口的程序（另一个 qd4715、串口调试工具等）后重试。");
         break;
     case PortOpenError::Other:
+    case PortOpenError::Refused:
+    case PortOpenError::HostUnknown:
+    case PortOpenError::NoConnection:
         m.reason = f.systemText.isEmpty() ? Tr::tr("无法打开") : f.systemText;
         m.advice = Tr::tr("请检查串口设备和连接，然后重试。");
         break;

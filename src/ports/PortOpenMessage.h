@@ -1,7 +1,8 @@
 #pragma once
 // One set of words for a serial port that did not open, for the window's notice and the
 // command line's error alike: the reason, and what the operator can do about it (pick a
-// device that is present, join the device's group, close the program that holds it).
+// device that is present, join the device's group, close the program that holds it). A
+// network link that did not connect is told the same way, by its address.
 #include "modbus/SerialPort.h"
 
 #include <QString>
@@ -11,21 +12,22 @@ namespace qd {
 
 // What is known about a failed open.
 struct PortOpenFacts {
-    int comNumber = 0; // 0: the port was given as a device path
-    QString device;    // empty: the COM number stands for no device
+    int comNumber = 0; // 0: the port was given as a device path or network address
+    QString device;    // empty: the COM number stands for no device; "tcp://..." a network link
     PortOpenError error = PortOpenError::Other;
     QString systemText; // the serial library's own words
 };
 
 struct PortOpenMessage {
     PortOpenError error = PortOpenError::None;
-    QString port;        // "COM4（/dev/ttyUSB0）"
-    QString reason;      // short: "设备不存在", "已被其他程序占用", ...
-    QString advice;      // what to do, may span lines
-    QStringList present; // missing device: the serial devices present, USB adapters first
-    QString group;       // permission denied: the group that owns the device
+    bool network = false; // the port is a network address
+    QString port;         // "COM4（/dev/ttyUSB0）"
+    QString reason;       // short: "设备不存在", "已被其他程序占用", ...
+    QString advice;       // what to do, may span lines
+    QStringList present;  // missing device: the serial devices present, USB adapters first
+    QString group;        // permission denied: the group that owns the device
 
-    // "串口 COM4（/dev/ttyUSB0）未打开：设备不存在"
+    // "串口 COM4（/dev/ttyUSB0）未打开：设备不存在"; a network link: "网络连接 tcp://... 未建立：..."
     QString line() const;
     // line() and the advice below it.
     QString text() const;

@@ -20,7 +20,8 @@ std::optional<Faults> ParseFaults(const QString &text, QString *error)
     const QStringList words = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (words.isEmpty()) {
         if (error)
-            *error = QStringLiteral("no fault named (use none, silent, exception, badcrc, short, slow:MS, drop:K)");
+            *error = QStringLiteral(
+                "no fault named (use none, silent, exception, badcrc, short, slow:MS, drop:K, disconnect:K)");
         return std::nullopt;
     }
     for (const QString &raw : words) {
@@ -47,13 +48,15 @@ std::optional<Faults> ParseFaults(const QString &text, QString *error)
             ok = hasValue && ReadWholeInRange(value, 1, 600000, &f.slowMs);
         } else if (name == QLatin1String("drop")) {
             ok = hasValue && ReadWholeInRange(value, 1, 1000000, &f.dropEvery);
+        } else if (name == QLatin1String("disconnect")) {
+            ok = hasValue && ReadWholeInRange(value, 1, 1000000, &f.disconnectEvery);
         } else {
             ok = false;
         }
         if (!ok) {
             if (error)
                 *error = QStringLiteral("unknown fault \"%1\" (use none, silent, exception[:CODE], badcrc, "
-                                        "short[:BYTES], slow:MS, drop:K)")
+                                        "short[:BYTES], slow:MS, drop:K, disconnect:K)")
                              .arg(raw.trimmed());
             return std::nullopt;
         }
@@ -76,6 +79,8 @@ QString DescribeFaults(const Faults &f)
         words << QStringLiteral("slow:%1").arg(f.slowMs);
     if (f.dropEvery > 0)
         words << QStringLiteral("drop:%1").arg(f.dropEvery);
+    if (f.disconnectEvery > 0)
+        words << QStringLiteral("disconnect:%1").arg(f.disconnectEvery);
     return words.isEmpty() ? QStringLiteral("none") : words.join(QLatin1Char(','));
 }
 
@@ -86,6 +91,11 @@ ShapedReply ApplyFaults(const Faults &f, const QByteArray &reply, int replyNumbe
         return out;
     if (f.dropEvery > 0 && replyNumber % f.dropEvery == 0) {
         out.bytes.clear();
+        return out;
+    }
+    if (f.disconnectEvery > 0 && replyNumber % f.disconnectEvery == 0) {
+        out.bytes.clear();
+        out.hangUp = true;
         return out;
     }
     if (f.badCrc && out.bytes.size() >= 2)

@@ -18,13 +18,19 @@ struct Faults {
     int shortKeep = -1;       // bytes a cut reply keeps; -1: the first half
     int slowMs = 0;           // extra delay before a reply starts
     int dropEvery = 0;        // k > 0: every k-th reply is lost on the line
+    // k > 0: a network line closes the connection instead of sending every k-th reply
+    // (a serial line loses the reply).
+    int disconnectEvery = 0;
 
-    bool any() const { return silent || exception || badCrc || shortReply || slowMs > 0 || dropEvery > 0; }
+    bool any() const
+    {
+        return silent || exception || badCrc || shortReply || slowMs > 0 || dropEvery > 0 || disconnectEvery > 0;
+    }
     bool operator==(const Faults &) const = default;
 };
 
 // Words of the command line, comma separated: "none", "silent", "exception" or
-// "exception:CODE", "badcrc", "short" or "short:BYTES", "slow:MS", "drop:K".
+// "exception:CODE", "badcrc", "short" or "short:BYTES", "slow:MS", "drop:K", "disconnect:K".
 // Returns nullopt and sets *error for text that names no fault.
 // A whole number from min to max written in decimal (the simulator's option values).
 bool ReadWholeInRange(const QString &text, int min, int max, int *out);
@@ -36,12 +42,13 @@ QString DescribeFaults(const Faults &faults);
 
 // What goes on the line for one reply.
 struct ShapedReply {
-    QByteArray bytes; // empty: nothing is sent
-    int delayMs = 0;  // extra wait before the first byte
+    QByteArray bytes;    // empty: nothing is sent
+    int delayMs = 0;     // extra wait before the first byte
+    bool hangUp = false; // a network line closes the connection instead (bytes empty)
 };
 
-// Applies the faults that change a reply (bad CRC, short, slow, drop). replyNumber counts
-// the replies the recorder has made, from 1, for drop-every-k. Silent and exception are
+// Applies the faults that change a reply (bad CRC, short, slow, drop, disconnect).
+// replyNumber counts the replies the recorder has made, from 1, for every-k faults. Silent and exception are
 // decided before the request is handled (Recorder::answer).
 ShapedReply ApplyFaults(const Faults &faults, const QByteArray &reply, int replyNumber);
 

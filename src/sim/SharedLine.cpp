@@ -90,6 +90,7 @@ ShapedReply AnswerOnLine(const QList<QPointer<Recorder>> &recorders, const QByte
         }
         if (!reply.bytes.isEmpty() && out.bytes.isEmpty())
             out = reply;
+        out.hangUp = out.hangUp || reply.hangUp;
     }
     return out;
 }

@@ -15,12 +15,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QValueAxis>
 
 using namespace qd;
@@ -45,9 +50,13 @@ private slots:
     void unreachableServerToldAtStart();
     void chartOfSimulatedDownload();
     void recordsOutsideLimits();
+    void staysResponsiveWhileTheArchiveWaits();
 
 private:
     template <typename T> T *control(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
+    void makeWindow();
+    // Every question the tab asked the archive's thread has its answer.
+    bool answered();
     void openTab();
     void show(const QString &recorder, QDate from, QDate to);
 
@@ -72,11 +81,25 @@ void TestHistoryTab::init()
         messages.append(m);
         return true;
     });
+    makeWindow();
+    window->resize(900, 700);
+}
+
+// The window with its archive opened (on the archive's thread: the answer is waited for).
+void TestHistoryTab::makeWindow()
+{
     MainWindowOptions options;
     options.programDir = dir->path();
     window = new MainWindow(options, nullptr);
-    window->resize(900, 700);
+    QSignalSpy opened(window, &MainWindow::archiveOpened);
     QVERIFY(window->load());
+    QVERIFY(opened.wait(10000));
+}
+
+bool TestHistoryTab::answered()
+{
+    auto *panel = window->findChild<HistoryPanel *>();
+    return QTest::qWaitFor([panel] { return !panel->busy(); }, 10000);
 }
 
 void TestHistoryTab::cleanup()
@@ -92,11 +115,13 @@ void TestHistoryTab::openTab()
     auto *tabs = control<QTabWidget>("SSTab1");
     QCOMPARE(tabs->tabText(3), QStringLiteral("历史记录"));
     tabs->setCurrentIndex(3);
+    QVERIFY(answered());
 }
 
 void TestHistoryTab::show(const QString &recorder, QDate from, QDate to)
 {
     control<QPushButton>("cmdHistoryRefresh")->click();
+    QVERIFY(answered());
     auto *box = control<QComboBox>("cboHistoryRecorder");
     const int index = box->findText(recorder, Qt::MatchStartsWith);
     QVERIFY2(index >= 0, qPrintable(recorder));
@@ -104,6 +129,7 @@ void TestHistoryTab::show(const QString &recorder, QDate from, QDate to)
     control<QDateEdit>("dtHistoryFrom")->setDate(from);
     control<QDateEdit>("dtHistoryTo")->setDate(to);
     control<QPushButton>("cmdHistoryQuery")->click();
+    QVERIFY(answered());
 }
 
 void TestHistoryTab::tabShowsRecorderAndRange()
@@ -124,6 +150,7 @@ void TestHistoryTab::tabShowsRecorderAndRange()
     control<QDateEdit>("dtHistoryFrom")->setDate(QDate(2025, 4, 2));
     control<QDateEdit>("dtHistoryTo")->setDate(QDate(2025, 4, 2));
     control<QPushButton>("cmdHistoryQuery")->click();
+    QVERIFY(answered());
     QVERIFY(control<QLabel>("lblHistorySummary")->text().contains(QStringLiteral("共 1440 条")));
     auto *table = control<QTableView>("tblHistory");
     QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("2025-04-02 00:00:00"));
@@ -146,6 +173,7 @@ void TestHistoryTab::scrollingFetchesMore()
     // Scrolling to the end asks the model for more, a page at a time.
     for (int i = 0; i < 100 && table->model()->rowCount() < Records; ++i) {
         table->scrollToBottom();
+        QVERIFY(answered());
         QApplication::processEvents();
     }
     QCOMPARE(table->model()->rowCount(), Records);
@@ -158,8 +186,10 @@ void TestHistoryTab::exportsGoToDataFolder()
     control<QDateEdit>("dtHistoryFrom")->setDate(QDate(2025, 4, 3));
     control<QDateEdit>("dtHistoryTo")->setDate(QDate(2025, 4, 3));
     control<QPushButton>("cmdHistoryQuery")->click();
+    QVERIFY(answered());
     control<QPushButton>("cmdHistoryCsv")->click();
     control<QPushButton>("cmdHistoryXls")->click();
+    QVERIFY(answered());
     QCOMPARE(messages.size(), 2);
     QVERIFY(messages[0].text.startsWith(QStringLiteral("CSV文件已成功生成，文件所在位置为")));
     QVERIFY(messages[1].text.startsWith(QStringLiteral("EXCEL数据表已成功生成，文件所在位置为")));
@@ -180,6 +210,7 @@ void TestHistoryTab::renameAndLabels()
         QVERIFY2(control<QLabel>(name)->buddy(), name);
     control<QLineEdit>("txtHistoryName")->setText(QStringLiteral("温室 A"));
     control<QPushButton>("cmdHistoryRename")->click();
+    QVERIFY(answered());
     QCOMPARE(control<QComboBox>("cboHistoryRecorder")->itemText(0), QStringLiteral("温室 A（4000 条）"));
     // The channel headings follow the sensor types of the window.
     QCOMPARE(control<QTableView>("tblHistory")->model()->headerData(1, Qt::Horizontal).toString(),
@@ -194,10 +225,7 @@ void TestHistoryTab::damagedArchiveToldAtStart()
     f.write(QByteArray(10000, 'z'));
     f.close();
     messages.clear();
-    MainWindowOptions options;
-    options.programDir = dir->path();
-    window = new MainWindow(options, nullptr);
-    QVERIFY(window->load());
+    makeWindow();
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].text.contains(QStringLiteral("已损坏")));
     QCOMPARE(QDir(dir->path()).entryList({QStringLiteral("archive.damaged-*.db")}).size(), 1);
@@ -212,10 +240,7 @@ void TestHistoryTab::unreachableServerToldAtStart()
     QVERIFY(WriteSettingsFile(QDir(dir->path()).filePath(QStringLiteral("archive.set")),
                               {{noServer.path(), 5432, QStringLiteral("qd"), QStringLiteral("site")}}));
     messages.clear();
-    MainWindowOptions options;
-    options.programDir = dir->path();
-    window = new MainWindow(options, nullptr);
-    QVERIFY(window->load()); // the window works without its archive
+    makeWindow(); // the window works without its archive
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].text.contains(QStringLiteral("无法连接 PostgreSQL 服务器")), qPrintable(messages[0].text));
     QVERIFY(messages[0].text.contains(QStringLiteral("qd4715-cli archive password")));
@@ -254,6 +279,7 @@ void TestHistoryTab::chartOfSimulatedDownload()
     auto *chart = control<ChartRecordView>("chartHistory");
     QCOMPARE(chart->canvas()->records().size(), 0); // read when its page is opened
     control<QTabWidget>("tabHistoryView")->setCurrentWidget(chart);
+    QVERIFY(answered());
     chartview::ChartCanvas *canvas = chart->canvas();
     QCOMPARE(canvas->records().size(), 89);
     QCOMPARE(canvas->records().time.first(), dated.first().toMSecsSinceEpoch());
@@ -287,6 +313,7 @@ void TestHistoryTab::recordsOutsideLimits()
     auto *summary = control<QLabel>("lblHistorySummary");
     auto *table = control<QTableView>("tblHistory");
     outside->setChecked(true);
+    QVERIFY(answered());
     QVERIFY2(summary->text().contains(QStringLiteral("尚未设置报警限值")), qPrintable(summary->text()));
     QCOMPARE(table->model()->rowCount(), 0);
 
@@ -297,6 +324,7 @@ void TestHistoryTab::recordsOutsideLimits()
     limits[1].lower = 0.26;
     QString error;
     QVERIFY2(window->findChild<ChartLimitsStore *>()->set(limits, &error), qPrintable(error));
+    QVERIFY(answered());
     QVERIFY2(summary->text().contains(QStringLiteral("超出报警限值的记录共 11 条")), qPrintable(summary->text()));
     QCOMPARE(table->model()->rowCount(), 11);
     QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("2025-04-01 00:00:00"));
@@ -307,9 +335,59 @@ void TestHistoryTab::recordsOutsideLimits()
 
     // Unticked: every record, and the count of those outside in the summary.
     outside->setChecked(false);
+    QVERIFY(answered());
     QCOMPARE(table->model()->rowCount(), 30);
     QVERIFY2(summary->text().contains(QStringLiteral("共 30 条")), qPrintable(summary->text()));
     QVERIFY(summary->text().contains(QStringLiteral("超出报警限值 11 条")));
+}
+
+// Another program holds the archive's write lock for a second: meanwhile the window's
+// event loop goes on (a timer ticks, "当前时间" is handled) while the rename waits for the
+// lock and the query waits behind it; when the lock is given back both answers land.
+void TestHistoryTab::staysResponsiveWhileTheArchiveWaits()
+{
+    openTab();
+    const QString connection = QStringLiteral("other program");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        other.setDatabaseName(QDir(dir->path()).filePath(QStringLiteral("archive.db")));
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+
+        int ticks = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        tick.start(20);
+        QTimer::singleShot(100, this, [this] {
+            control<QLineEdit>("txtHistoryName")->setText(QStringLiteral("温室 B"));
+            control<QPushButton>("cmdHistoryRename")->click(); // a write: it waits for the lock
+            control<QDateEdit>("dtHistoryFrom")->setDate(QDate(2025, 4, 2));
+            control<QDateEdit>("dtHistoryTo")->setDate(QDate(2025, 4, 2));
+            control<QPushButton>("cmdHistoryQuery")->click();
+        });
+        QTimer::singleShot(500, this, [this] { control<QPushButton>("cmdCurrent")->click(); });
+        QElapsedTimer held;
+        held.start();
+        while (held.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+        QVERIFY2(ticks >= 20, qPrintable(QStringLiteral("%1 ticks").arg(ticks)));
+        QVERIFY(!control<QLineEdit>("txtTime(6)")->text().isEmpty()); // filled from the computer's clock
+        QVERIFY(window->findChild<HistoryPanel *>()->busy());
+        QCOMPARE(control<QLabel>("lblHistorySummary")->text(), QStringLiteral("…"));
+        QCOMPARE(control<QComboBox>("cboHistoryRecorder")->itemText(0), QStringLiteral("Station 2 on COM1（4000 条）"));
+        QVERIFY(lock.exec(QStringLiteral("COMMIT")));
+    }
+    QSqlDatabase::removeDatabase(connection);
+
+    QVERIFY(answered());
+    QCOMPARE(control<QComboBox>("cboHistoryRecorder")->itemText(0), QStringLiteral("温室 B（4000 条）"));
+    QVERIFY2(control<QLabel>("lblHistorySummary")->text().contains(QStringLiteral("共 1440 条")),
+             qPrintable(control<QLabel>("lblHistorySummary")->text()));
+    QCOMPARE(control<QTableView>("tblHistory")->model()->index(0, 0).data().toString(),
+             QStringLiteral("2025-04-02 00:00:00"));
+    QVERIFY(messages.isEmpty());
 }
 
 QTEST_MAIN(TestHistoryTab)

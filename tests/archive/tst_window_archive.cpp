@@ -21,6 +21,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -37,11 +40,15 @@ private slots:
     void newOnlyPageLoopFindsRecordsAddedSince();
     void unopenedArchiveKeepsTheDownload();
     void clearOffersDownloadFirst();
+    void downloadWaitsForTheWriteLock();
 
 private:
     template <typename T> T *control(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
     void makeWindow();
+    std::optional<bool> openArchive();
+    bool download();
     bool oneClick();
+    bool outcomeShown();
     int archivedRecords();
 
     std::unique_ptr<TestClock> clock;
@@ -94,12 +101,34 @@ void TestWindowArchive::cleanup()
     sent.clear();
 }
 
+// Opens the window's archive and waits for its thread to answer: whether it opened.
+std::optional<bool> TestWindowArchive::openArchive()
+{
+    QSignalSpy opened(window, &MainWindow::archiveOpened);
+    window->openArchive();
+    if (!opened.wait(10000))
+        return std::nullopt;
+    return opened.first().first().toBool();
+}
+
 // "一键读取所有记录" (its button is hidden; the click is the same) to the end of processing.
-bool TestWindowArchive::oneClick()
+bool TestWindowArchive::download()
 {
     sent.clear();
     control<QPushButton>("cmdReadAllpage")->click();
     return clock->runUntil([this] { return control<QPushButton>("CmdReadByPage")->isEnabled(); }, 120000);
+}
+
+// The same and the archive's answer.
+bool TestWindowArchive::oneClick()
+{
+    return download() && outcomeShown();
+}
+
+// The archive's thread has told how storing the download went ("…" until then).
+bool TestWindowArchive::outcomeShown()
+{
+    return QTest::qWaitFor([this] { return control<QLabel>("lblArchive")->text() != QStringLiteral("…"); }, 10000);
 }
 
 int TestWindowArchive::archivedRecords()
@@ -124,7 +153,7 @@ int BlockRequests(const QList<QByteArray> &frames)
 void TestWindowArchive::downloadsLandOnceAndNewOnlyReadsNew()
 {
     makeWindow();
-    QVERIFY(window->openArchive());
+    QVERIFY(openArchive().value_or(false));
     QVERIFY(oneClick());
     QCOMPARE(archivedRecords(), 400);
     QVERIFY2(control<QLabel>("lblArchive")->text().contains(QStringLiteral("新记录 400 条")),
@@ -151,7 +180,7 @@ void TestWindowArchive::downloadsLandOnceAndNewOnlyReadsNew()
 void TestWindowArchive::newOnlyPageLoopFindsRecordsAddedSince()
 {
     makeWindow();
-    QVERIFY(window->openArchive());
+    QVERIFY(openArchive().value_or(false));
     QVERIFY(oneClick());
     QCOMPARE(control<QLineEdit>("txtRecPoint")->text(), QStringLiteral("4800"));
     for (int i = 0; i < 10; ++i)
@@ -161,6 +190,7 @@ void TestWindowArchive::newOnlyPageLoopFindsRecordsAddedSince()
     messages.clear();
     control<QPushButton>("CmdReadByPage")->click();
     QVERIFY(clock->runUntil([this] { return control<QPushButton>("CmdReadByPage")->isEnabled(); }, 120000));
+    QVERIFY(outcomeShown());
     QCOMPARE(sent.value(0), QByteArray::fromHex("0203002600 0165F2"));
     QCOMPARE(archivedRecords(), 410);
     QCOMPARE(control<QLineEdit>("txtRecPoint")->text(), QStringLiteral("4920"));
@@ -175,7 +205,7 @@ void TestWindowArchive::unopenedArchiveKeepsTheDownload()
     // archive.db is a folder: no database can be opened there.
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("archive.db")));
     makeWindow();
-    QVERIFY(!window->openArchive());
+    QVERIFY(!openArchive().value_or(true));
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages.first().text.contains(QStringLiteral("下载照常进行")));
     QVERIFY(oneClick());
@@ -187,7 +217,7 @@ void TestWindowArchive::unopenedArchiveKeepsTheDownload()
 void TestWindowArchive::clearOffersDownloadFirst()
 {
     makeWindow();
-    QVERIFY(window->openArchive());
+    QVERIFY(openArchive().value_or(false));
     QVERIFY(oneClick());
     for (int i = 0; i < 10; ++i)
         QVERIFY(recorder->storeRecord());
@@ -199,7 +229,7 @@ void TestWindowArchive::clearOffersDownloadFirst()
     sent.clear();
     answer = true;
     control<QPushButton>("cmdClearRecCount")->click();
-    QVERIFY(!messages.isEmpty());
+    QTRY_VERIFY(!messages.isEmpty()); // the archive is asked on its thread
     QVERIFY2(messages.first().text.contains(QStringLiteral("有 10 条记录尚未存入记录存档")),
              qPrintable(messages.first().text));
     QVERIFY(clock->runUntil([this] { return archivedRecords() == 410; }, 120000));
@@ -210,9 +240,38 @@ void TestWindowArchive::clearOffersDownloadFirst()
     // Everything archived: the usual confirmation only, then the clear.
     messages.clear();
     control<QPushButton>("cmdClearRecCount")->click();
-    QCOMPARE(messages.size(), 1);
+    QTRY_COMPARE(messages.size(), 1);
     QVERIFY(messages.first().text.contains(QStringLiteral("确定要清条数吗")));
     QVERIFY(clock->runUntil([this] { return recorder->recordCount() == 0; }, 5000));
+}
+
+// Another program holds the archive's write lock while a download ends: the download is
+// done and listed at once, its records wait on the archive's thread ("…") and are stored
+// once the lock is given back.
+void TestWindowArchive::downloadWaitsForTheWriteLock()
+{
+    makeWindow();
+    QVERIFY(openArchive().value_or(false));
+    const QString connection = QStringLiteral("other program");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        other.setDatabaseName(QDir(dir->path()).filePath(QStringLiteral("archive.db")));
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QVERIFY(download());
+        QCOMPARE(control<QPlainTextEdit>("txtHaveDone")->toPlainText().count(u'\n'), 400);
+        QTest::qWait(300);
+        QCOMPARE(control<QLabel>("lblArchive")->text(), QStringLiteral("…"));
+        QVERIFY(lock.exec(QStringLiteral("COMMIT")));
+    }
+    QSqlDatabase::removeDatabase(connection);
+    QVERIFY(outcomeShown());
+    QVERIFY2(control<QLabel>("lblArchive")->text().contains(QStringLiteral("新记录 400 条")),
+             qPrintable(control<QLabel>("lblArchive")->text()));
+    QCOMPARE(archivedRecords(), 400);
+    for (const Message &m : messages)
+        QVERIFY2(m.icon != QMessageBox::Warning, qPrintable(m.text));
 }
 
 int main(int argc, char **argv)

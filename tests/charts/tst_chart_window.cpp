@@ -14,6 +14,7 @@
 #include "chartview/ChartPicture.h"
 #include "common/Bytes.h"
 #include "common/FakePort.h"
+#include "common/WindowControl.h"
 
 #include <QClipboard>
 #include <QDateTimeAxis>
@@ -371,7 +372,7 @@ std::unique_ptr<MainWindow> TestChartWindow::openWindow(QTemporaryDir &dir, Fake
         return {};
     if (!(*port)->isOpen())
         (*port)->open();
-    window->context().control<QLineEdit>(QStringLiteral("txtStationID"))->setText(QStringLiteral("2"));
+    Control<QLineEdit>(window.get(), QStringLiteral("txtStationID"))->setText(QStringLiteral("2"));
     return window;
 }
 
@@ -390,9 +391,9 @@ void TestChartWindow::windowCharts()
     auto window = openWindow(dir, &port);
     QVERIFY(window);
     WindowContext &ctx = window->context();
-    auto *chart = ctx.control<ChartRecordView>(QStringLiteral("chartRecords"));
-    ctx.control<QPlainTextEdit>(QStringLiteral("txtReceive"))->setPlainText(KnownListing());
-    ctx.control<QPushButton>(QStringLiteral("Command3"))->click();
+    auto *chart = Control<ChartRecordView>(ctx.window, QStringLiteral("chartRecords"));
+    Control<QPlainTextEdit>(ctx.window, QStringLiteral("txtReceive"))->setPlainText(KnownListing());
+    Control<QPushButton>(ctx.window, QStringLiteral("Command3"))->click();
     QCOMPARE(chart->canvas()->records().size(), 10);
     // The channels as the software settings name them (3 and 2 by default).
     QCOMPARE(chart->canvas()->valueAxis(0)->titleText(), QStringLiteral("通道1 土壤水分 (%)"));
@@ -406,8 +407,8 @@ void TestChartWindow::windowCharts()
 
     window->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    ctx.control<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(2);
-    ctx.control<QTabWidget>(QStringLiteral("SSTab2"))->setCurrentIndex(0);
+    Control<QTabWidget>(ctx.window, QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    Control<QTabWidget>(ctx.window, QStringLiteral("SSTab2"))->setCurrentIndex(0);
     QTest::qWait(50);
     shoot(window.get(), QStringLiteral("window-records-max.png"));
     window->showNormal();
@@ -415,7 +416,7 @@ void TestChartWindow::windowCharts()
     QTest::qWait(50);
     shoot(window.get(), QStringLiteral("window-records.png"));
 
-    ctx.control<QPushButton>(QStringLiteral("cmdClearShow"))->click();
+    Control<QPushButton>(ctx.window, QStringLiteral("cmdClearShow"))->click();
     QCOMPARE(chart->canvas()->records().size(), 0);
     QCOMPARE(chart->canvas()->note(), QStringLiteral("没有可画的记录"));
     QTest::qWait(50);
@@ -433,9 +434,9 @@ void TestChartWindow::liveValueOutsideItsLimitAlarmsOnce()
     WindowContext &ctx = window->context();
     QVERIFY(ChartLimitsStore::of(ctx)->set({ChannelLimits{std::nullopt, 30}, ChannelLimits{}}, nullptr));
     auto *panel = window->findChild<ChartTrendPanel *>();
-    auto *alarms = ctx.control<QListWidget>(QStringLiteral("lstAlarms"));
-    auto *box = ctx.control<QLineEdit>(QStringLiteral("txtValue1"), 0);
-    auto *trend = ctx.control<ChartRecordView>(QStringLiteral("chartLiveTrend"));
+    auto *alarms = Control<QListWidget>(ctx.window, QStringLiteral("lstAlarms"));
+    auto *box = Control<QLineEdit>(ctx.window, QStringLiteral("txtValue1"), 0);
+    auto *trend = Control<ChartRecordView>(ctx.window, QStringLiteral("chartLiveTrend"));
     const QString normalStyle = box->styleSheet();
 
     // 25.34 and 40.00 (divisor 100) first, then channel 1 at 35.00 for several reads.
@@ -447,8 +448,8 @@ void TestChartWindow::liveValueOutsideItsLimitAlarmsOnce()
                                     .toLatin1();
         return withCrc(hex(text.constData()));
     };
-    ctx.control<QLineEdit>(QStringLiteral("txtTimerSet"), 0)->setText(QStringLiteral("20"));
-    ctx.control<QPushButton>(QStringLiteral("cmdOneM"))->click();
+    Control<QLineEdit>(ctx.window, QStringLiteral("txtTimerSet"), 0)->setText(QStringLiteral("20"));
+    Control<QPushButton>(ctx.window, QStringLiteral("cmdOneM"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(panel->trend().series().size() >= 2, 5000);
     QVERIFY2(alarms->count() == 0, qPrintable(alarms->count() ? alarms->item(0)->text() : QString()));
     QCOMPARE(box->styleSheet(), normalStyle);
@@ -477,14 +478,14 @@ void TestChartWindow::liveValueOutsideItsLimitAlarmsOnce()
     QCOMPARE(trend->canvas()->lines(1).first()->name(), QStringLiteral("环境湿度 (%RH)"));
 
     // "停止" keeps the picture; the next "循环" starts a new one.
-    ctx.control<QPushButton>(QStringLiteral("cmdStopOnce"))->click();
+    Control<QPushButton>(ctx.window, QStringLiteral("cmdStopOnce"))->click();
     QTest::qWait(300);
     const qsizetype kept = panel->trend().series().size();
     QVERIFY(kept > 0);
     QCOMPARE(trend->canvas()->records().size(), kept);
-    ctx.control<QPushButton>(QStringLiteral("cmdOneM"))->click();
+    Control<QPushButton>(ctx.window, QStringLiteral("cmdOneM"))->click();
     QVERIFY(panel->trend().series().size() == 0);
-    ctx.control<QPushButton>(QStringLiteral("cmdStopOnce"))->click();
+    Control<QPushButton>(ctx.window, QStringLiteral("cmdStopOnce"))->click();
     QTest::qWait(300);
     SetMessageHandler({});
 }

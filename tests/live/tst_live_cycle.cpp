@@ -5,6 +5,7 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
 #include "common/TestClock.h"
+#include "common/WindowControl.h"
 #include "sim/Recorder.h"
 #include "sim/SimulatedPort.h"
 
@@ -30,9 +31,9 @@ private slots:
     void shortIntervalReadsOneAtATime();
 
 private:
-    QLineEdit *box(const QString &name) const { return ctx->control<QLineEdit>(name); }
-    QLabel *counter() const { return ctx->control<QLabel>(QStringLiteral("lblCounter")); }
-    void click(const char *name) const { ctx->control<QPushButton>(QLatin1String(name))->click(); }
+    QLineEdit *box(const QString &name) const { return Control<QLineEdit>(ctx->window, name); }
+    QLabel *counter() const { return Control<QLabel>(ctx->window, QStringLiteral("lblCounter")); }
+    void click(const char *name) const { Control<QPushButton>(ctx->window, QLatin1String(name))->click(); }
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<TestClock> clock;
@@ -92,9 +93,9 @@ void TestLiveCycle::firstReadOneIntervalAfterTheClick()
     QCOMPARE(sentAt, QList<double>{1000});
     QCOMPARE(clock->waits(), (QList<int>{100, 100}));
     QCOMPARE(counter()->text(), QStringLiteral("1"));
-    QCOMPARE(ctx->control<QLineEdit>(QStringLiteral("txtValue1"), 0)->text(), QStringLiteral("25.34"));
-    QCOMPARE(ctx->control<QLineEdit>(QStringLiteral("txtValue1"), 1)->text(), QStringLiteral("-01.20"));
-    QCOMPARE(ctx->control<QWidget>(QStringLiteral("Picture2"))->property("frontImage").toString(),
+    QCOMPARE(Control<QLineEdit>(ctx->window, QStringLiteral("txtValue1"), 0)->text(), QStringLiteral("25.34"));
+    QCOMPARE(Control<QLineEdit>(ctx->window, QStringLiteral("txtValue1"), 1)->text(), QStringLiteral("-01.20"));
+    QCOMPARE(Control<QWidget>(ctx->window, QStringLiteral("Picture2"))->property("frontImage").toString(),
              QStringLiteral("imgConnected"));
 
     recorder->setLiveValues(500, 4000);
@@ -102,8 +103,8 @@ void TestLiveCycle::firstReadOneIntervalAfterTheClick()
     QCOMPARE(replies.count(), 2);
     QCOMPARE(sentAt, (QList<double>{1000, 2000}));
     QCOMPARE(counter()->text(), QStringLiteral("2"));
-    QCOMPARE(ctx->control<QLineEdit>(QStringLiteral("txtValue1"), 0)->text(), QStringLiteral("05.00"));
-    QCOMPARE(ctx->control<QLineEdit>(QStringLiteral("txtValue1"), 1)->text(), QStringLiteral("40.00"));
+    QCOMPARE(Control<QLineEdit>(ctx->window, QStringLiteral("txtValue1"), 0)->text(), QStringLiteral("05.00"));
+    QCOMPARE(Control<QLineEdit>(ctx->window, QStringLiteral("txtValue1"), 1)->text(), QStringLiteral("40.00"));
     click("cmdStopOnce");
     QVERIFY(messages.isEmpty());
 }
@@ -136,8 +137,8 @@ void TestLiveCycle::silentRecorderStillCounts()
     click("cmdStopOnce");
     QCOMPARE(counter()->text(), QStringLiteral("0"));
     QVERIFY(replies.at(0).at(0).toByteArray().isEmpty());
-    QCOMPARE(ctx->control<QLineEdit>(QStringLiteral("txtValue1"), 0)->text(), QStringLiteral("0"));
-    QCOMPARE(ctx->control<QWidget>(QStringLiteral("Picture2"))->property("frontImage").toString(),
+    QCOMPARE(Control<QLineEdit>(ctx->window, QStringLiteral("txtValue1"), 0)->text(), QStringLiteral("0"));
+    QCOMPARE(Control<QWidget>(ctx->window, QStringLiteral("Picture2"))->property("frontImage").toString(),
              QStringLiteral("imgConnected"));
 }
 
@@ -159,7 +160,7 @@ void TestLiveCycle::shortIntervalReadsOneAtATime()
     QCOMPARE(sent.count(), replies.count());
     for (const auto &r : replies)
         QCOMPARE(r.at(0).toByteArray().size(), 9); // each read took its own complete reply
-    QCOMPARE(ctx->control<QLineEdit>(QStringLiteral("txtValue1"), 0)->text(), QStringLiteral("25.34"));
+    QCOMPARE(Control<QLineEdit>(ctx->window, QStringLiteral("txtValue1"), 0)->text(), QStringLiteral("25.34"));
 }
 
 QTEST_MAIN(TestLiveCycle)

@@ -7,6 +7,7 @@
 #include "common/Bytes.h"
 #include "common/FakePort.h"
 #include "common/TestClock.h"
+#include "common/WindowControl.h"
 #include "modbus/Crc16.h"
 #include "modbus/HexText.h"
 #include "modbus/WaitMs.h"
@@ -55,15 +56,15 @@ private slots:
     void startMonitor();
 
 private:
-    QLineEdit *box(const QString &name) const { return ctx->control<QLineEdit>(name); }
-    QLineEdit *value(int k) const { return ctx->control<QLineEdit>(QStringLiteral("txtValue1"), k); }
-    QLabel *counter() const { return ctx->control<QLabel>(QStringLiteral("lblCounter")); }
-    ClockTimer *timer2() const { return ctx->control<ClockTimer>(QStringLiteral("Timer2")); }
+    QLineEdit *box(const QString &name) const { return Control<QLineEdit>(ctx->window, name); }
+    QLineEdit *value(int k) const { return Control<QLineEdit>(ctx->window, QStringLiteral("txtValue1"), k); }
+    QLabel *counter() const { return Control<QLabel>(ctx->window, QStringLiteral("lblCounter")); }
+    ClockTimer *timer2() const { return Control<ClockTimer>(ctx->window, QStringLiteral("Timer2")); }
     QString front() const
     {
-        return ctx->control<QWidget>(QStringLiteral("Picture2"))->property("frontImage").toString();
+        return Control<QWidget>(ctx->window, QStringLiteral("Picture2"))->property("frontImage").toString();
     }
-    void click(const char *name) const { ctx->control<QPushButton>(QLatin1String(name))->click(); }
+    void click(const char *name) const { Control<QPushButton>(ctx->window, QLatin1String(name))->click(); }
     LivePanel *panel() const { return window->findChild<LivePanel *>(); }
 
     std::unique_ptr<QTemporaryDir> dir;
@@ -163,7 +164,7 @@ void TestLivePanel::liveReads()
     click("comDoOnce");
     QCOMPARE(port->written, QList<QByteArray>{frame});
     QCOMPARE(box(QStringLiteral("txtCommand"))->text(), RequestEcho(frame));
-    QCOMPARE(ctx->control<QPlainTextEdit>(QStringLiteral("txtState"))->toPlainText(), ShowHex(reply));
+    QCOMPARE(Control<QPlainTextEdit>(ctx->window, QStringLiteral("txtState"))->toPlainText(), ShowHex(reply));
     QCOMPARE(value(0)->text(), box0);
     QCOMPARE(value(1)->text(), box1);
     QCOMPARE(counter()->text(), QStringLiteral("1"));
@@ -212,7 +213,7 @@ void TestLivePanel::statusImages()
     QCOMPARE(value(0)->text(), box0);
     QCOMPARE(box(QStringLiteral("txtCommand"))->text(), portOpen ? RequestEcho(kInitialFrame) : QString());
     if (!answers)
-        QCOMPARE(ctx->control<QPlainTextEdit>(QStringLiteral("txtState"))->toPlainText(), QString());
+        QCOMPARE(Control<QPlainTextEdit>(ctx->window, QStringLiteral("txtState"))->toPlainText(), QString());
     QCOMPARE(clock->waits(), (portOpen ? QList<int>{100, 100} : QList<int>{}));
     QVERIFY(messages.isEmpty());
 }
@@ -448,8 +449,8 @@ void TestLivePanel::startMonitor()
     QFETCH(QByteArray, reply);
     QFETCH(QString, startCount);
     QFETCH(QString, minuterCount);
-    auto *start = ctx->control<QLabel>(QStringLiteral("lblStartCount"));
-    auto *minuter = ctx->control<QLabel>(QStringLiteral("lblMinuterCount"));
+    auto *start = Control<QLabel>(ctx->window, QStringLiteral("lblStartCount"));
+    auto *minuter = Control<QLabel>(ctx->window, QStringLiteral("lblMinuterCount"));
     start->setText(QStringLiteral("7"));
     minuter->setText(QStringLiteral("8"));
     port->responder = [reply](const QByteArray &) { return reply; };
@@ -458,7 +459,7 @@ void TestLivePanel::startMonitor()
     QCOMPARE(start->text(), startCount);
     QCOMPARE(minuter->text(), minuterCount);
     QCOMPARE(front(), QStringLiteral("ImgYellow"));
-    QCOMPARE(ctx->control<QPlainTextEdit>(QStringLiteral("txtState"))->toPlainText(), ShowHex(reply));
+    QCOMPARE(Control<QPlainTextEdit>(ctx->window, QStringLiteral("txtState"))->toPlainText(), ShowHex(reply));
     QCOMPARE(counter()->text(), QStringLiteral("0"));
     QCOMPARE(clock->waits(), QList<int>{200});
 }

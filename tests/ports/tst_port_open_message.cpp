@@ -1,14 +1,20 @@
 // The one set of words for a port that did not open: the reason and the advice, the same
-// for the window and the command line.
+// for the window and the command line; a network link that did not connect, and what
+// became of one's connection, told by its address.
+#include "modbus/NetworkPort.h"
 #include "modbus/QtSerialPortAdapter.h"
+#include "ports/ConnectionNote.h"
 #include "ports/PortOpenMessage.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace qd;
+
+Q_DECLARE_METATYPE(qd::ConnectionState)
 
 class TestPortOpenMessage : public QObject {
     Q_OBJECT
@@ -17,6 +23,10 @@ private slots:
     void withoutPermissionNamesTheGroupAndTheCommand();
     void busyAndOther_data();
     void busyAndOther();
+    void networkLinkThatDoesNotConnect_data();
+    void networkLinkThatDoesNotConnect();
+    void connectionNotes_data();
+    void connectionNotes();
 };
 
 namespace {
@@ -103,6 +113,80 @@ void TestPortOpenMessage::busyAndOther()
     const PortOpenMessage m = DescribePortOpen(f);
     QCOMPARE(m.line(), QStringLiteral("串口 COM2（/dev/ttyS1） 未打开：%1").arg(reason));
     QVERIFY(!m.advice.isEmpty());
+}
+
+void TestPortOpenMessage::networkLinkThatDoesNotConnect_data()
+{
+    // A port of 127.0.0.1 where nothing listens any more.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QString refused = QStringLiteral("tcp://127.0.0.1:%1").arg(server.serverPort());
+    server.close();
+
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("comNumber");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("refused") << refused << 0 << int(PortOpenError::Refused)
+                             << QStringLiteral("网络连接 %1 未建立：连接被拒绝（该地址上没有服务在监听）").arg(refused);
+    QTest::newRow("unknown host, through a COM number")
+        << "modbus-tcp://recorder.invalid:502" << 3 << int(PortOpenError::HostUnknown)
+        << "网络连接 COM3（modbus-tcp://recorder.invalid:502） 未建立：找不到主机 recorder.invalid";
+}
+
+void TestPortOpenMessage::networkLinkThatDoesNotConnect()
+{
+    QFETCH(QString, address);
+    QFETCH(int, comNumber);
+    NetworkPort port(ParseNetworkAddress(address).value());
+    QVERIFY(!port.open());
+    QTEST(int(port.lastOpenError()), "error");
+    PortOpenFacts f = PortOpenFactsOf(port);
+    f.comNumber = comNumber;
+    const PortOpenMessage m = DescribePortOpen(f);
+    QVERIFY(m.network);
+    QTEST(m.line(), "line");
+    QVERIFY(!m.advice.isEmpty());
+}
+
+void TestPortOpenMessage::connectionNotes_data()
+{
+    QTest::addColumn<ConnectionState>("state");
+    QTest::addColumn<bool>("failed");
+    QTest::addColumn<QString>("note");
+    const QString a = QStringLiteral("tcp://10.0.0.5:4001");
+    ConnectionState s;
+    QTest::newRow("a serial port") << s << true << QString();
+    s.network = true;
+    s.connected = true;
+    s.answered = true;
+    QTest::newRow("all well") << s << false << QString();
+    QTest::newRow("up and answering, the work failed") << s << true << QStringLiteral("经由网络连接 %1").arg(a);
+    s.answered = false;
+    QTest::newRow("up and silent") << s << true
+                                   << QStringLiteral("网络连接 %1 正常，但没有收到任何应答：请检查串口服务器（或网关）"
+                                                     "串口一侧的波特率、接线和设备地址")
+                                          .arg(a);
+    s.drops = s.remade = 2;
+    s.answered = true;
+    QTest::newRow("lost twice, made again")
+        << s << false << QStringLiteral("与 %1 的网络连接断开过 2 次，重新连接了 2 次").arg(a);
+    s.connected = false;
+    s.remade = 1;
+    s.lastError = PortOpenError::Refused;
+    s.lastErrorText = QStringLiteral("Connection refused");
+    QTest::newRow("lost for good")
+        << s << true
+        << QStringLiteral("与 %1 的网络连接已断开，重新连接失败：连接被拒绝（该地址上没有服务在监听）").arg(a);
+    s.lastError = PortOpenError::None;
+    QTest::newRow("lost, not yet tried again") << s << true << QStringLiteral("与 %1 的网络连接已断开").arg(a);
+}
+
+void TestPortOpenMessage::connectionNotes()
+{
+    QFETCH(ConnectionState, state);
+    QFETCH(bool, failed);
+    QTEST(DescribeConnection(state, QStringLiteral("tcp://10.0.0.5:4001"), failed), "note");
 }
 
 QTEST_GUILESS_MAIN(TestPortOpenMessage)

@@ -190,7 +190,7 @@ void TestRecordsWindow::clearsAskFirst()
     answer = yes;
     messages.clear();
     window->findChild<QPushButton *>(buttonName)->click();
-    QCOMPARE(messages.size(), 1);
+    QTRY_COMPARE(messages.size(), 1); // after the archive's thread said what is not archived
     QVERIFY(messages[0].question);
     QVERIFY2(messages[0].text.contains(QStringLiteral("25")), qPrintable(messages[0].text));
     const bool countGone = recorder->recordCount() == 0;

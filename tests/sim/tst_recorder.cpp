@@ -387,7 +387,10 @@ void TestRecorder::faultWords_data()
     QTest::newRow("drop") << "drop:3" << true << f;
     f.slowMs = 800;
     QTest::newRow("two at once") << "slow:800,drop:3" << true << f;
-    for (const char *bad : {"", "slow", "slow:x", "drop:0", "loud", "silent:1", "slow:-5"})
+    f = {};
+    f.disconnectEvery = 4;
+    QTest::newRow("disconnect") << "disconnect:4" << true << f;
+    for (const char *bad : {"", "slow", "slow:x", "drop:0", "loud", "silent:1", "slow:-5", "disconnect"})
         QTest::newRow(qPrintable(QStringLiteral("bad \"%1\"").arg(bad))) << bad << false << Faults{};
 }
 

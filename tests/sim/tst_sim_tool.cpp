@@ -1,8 +1,10 @@
 // qd4715-sim end to end: the program's real serial path (QtSerialPortAdapter over
-// QSerialPort) talks to the simulator through a pseudo-terminal.
+// QSerialPort) talks to the simulator through a pseudo-terminal, and its network path
+// (NetworkPort) to the simulator listening on 127.0.0.1 in both framings.
 #include "common/Bytes.h"
 #include "modbus/Frames.h"
 #include "modbus/Link.h"
+#include "modbus/NetworkPort.h"
 #include "modbus/QtSerialPortAdapter.h"
 
 #include <QDir>
@@ -19,6 +21,8 @@ private slots:
     void init();
     void cleanup();
     void exchangeThroughPseudoTerminal();
+    void exchangeOverTcp_data();
+    void exchangeOverTcp();
     void badOptionsFailWithAMessage_data();
     void badOptionsFailWithAMessage();
     void helpGoesToStdout();
@@ -100,6 +104,39 @@ void TestSimTool::exchangeThroughPseudoTerminal()
     QCOMPARE(m_proc->readAllStandardOutput(), QByteArray()); // logs went to stderr only
 }
 
+void TestSimTool::exchangeOverTcp_data()
+{
+    QTest::addColumn<QStringList>("framing");
+    QTest::addColumn<QString>("scheme");
+    QTest::newRow("rtu over tcp") << QStringList{} << "tcp://";
+    QTest::newRow("modbus tcp") << QStringList{"--tcp-framing", "modbus-tcp"} << "modbus-tcp://";
+}
+
+void TestSimTool::exchangeOverTcp()
+{
+    QFETCH(QStringList, framing);
+    QFETCH(QString, scheme);
+    const QString address =
+        start(QStringList{"--tcp", "127.0.0.1:0", "--stations", "2,7", "--interval", "60"} + framing);
+    QVERIFY2(address.startsWith(scheme + QStringLiteral("127.0.0.1:")),
+             qPrintable(QStringLiteral("first line: \"%1\"; stderr: %2").arg(address, m_proc->readAllStandardError())));
+    const auto parsed = ParseNetworkAddress(address);
+    QVERIFY(parsed && parsed->port > 0);
+
+    NetworkPort port(*parsed);
+    QVERIFY2(port.open(), qPrintable(port.errorString()));
+    Link link;
+    link.setPort(&port);
+    QVERIFY(link.startOperation());
+    QCOMPARE(link.request(hex("02 03 00 2D 00 01 14 30"), 200).toHex(' '), hex("02 03 02 00 3C FC 55").toHex(' '));
+    QCOMPARE(link.request(BuildRead(7, 3, 45, 1), 200), withCrc("07 03 02 00 3C"));
+    QCOMPARE(link.request(BuildRead(1, 3, 45, 1), 200), QByteArray());
+    port.close();
+    m_proc->terminate();
+    QVERIFY(m_proc->waitForFinished(5000));
+    QCOMPARE(m_proc->exitCode(), 0);
+}
+
 void TestSimTool::badOptionsFailWithAMessage_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -113,6 +150,10 @@ void TestSimTool::badOptionsFailWithAMessage_data()
     QTest::newRow("stations and station") << QStringList{"--stations", "2,7", "--station", "3"} << "exclude";
     QTest::newRow("format") << QStringList{"--format", "7N1"} << "--format";
     QTest::newRow("wrong rate") << QStringList{"--wrong-rate", "noise"} << "--wrong-rate";
+    QTest::newRow("tcp without a port") << QStringList{"--tcp", "127.0.0.1"} << "--tcp";
+    QTest::newRow("tcp framing unknown") << QStringList{"--tcp", "127.0.0.1:0", "--tcp-framing", "udp"}
+                                         << "--tcp-framing";
+    QTest::newRow("tcp framing alone") << QStringList{"--tcp-framing", "modbus-tcp"} << "--tcp";
 }
 
 void TestSimTool::badOptionsFailWithAMessage()
@@ -134,8 +175,8 @@ void TestSimTool::helpGoesToStdout()
     QVERIFY(m_proc->waitForFinished(5000));
     QCOMPARE(m_proc->exitCode(), 0);
     const QString help = QString::fromLocal8Bit(m_proc->readAllStandardOutput());
-    for (const char *option :
-         {"--station", "--stations", "--baud", "--format", "--wrong-rate", "--records", "--interval", "--fault"})
+    for (const char *option : {"--station", "--stations", "--baud", "--format", "--wrong-rate", "--records",
+                               "--interval", "--fault", "--tcp", "--tcp-framing"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
 }
 

@@ -21,16 +21,14 @@ namespace qd::ui {
 
 CalibrationPanel::CalibrationPanel(WindowContext &ctx, QObject *parent) : QObject(parent), m_ctx(ctx)
 {
+    const SettingsTab &ui = ctx.ui.settings;
     for (int c = 0; c < config::kChannels; ++c) {
-        auto *low = ctx.control<QLineEdit>(QStringLiteral("txtVoltageH"), c);
-        auto *high = ctx.control<QLineEdit>(QStringLiteral("txtVoltageL"), c);
-        connect(ctx.control<QPushButton>(QStringLiteral("cmdReadV"), c), &QPushButton::clicked, this,
-                [this, c, low] { readVoltage(c, low); });
-        connect(ctx.control<QPushButton>(QStringLiteral("cmdReadV2"), c), &QPushButton::clicked, this,
-                [this, c, high] { readVoltage(c, high); });
+        QLineEdit *low = ui.params[c][config::VoltageMin];
+        QLineEdit *high = ui.params[c][config::VoltageMax];
+        connect(ui.cmdReadV[c], &QPushButton::clicked, this, [this, c, low] { readVoltage(c, low); });
+        connect(ui.cmdReadV2[c], &QPushButton::clicked, this, [this, c, high] { readVoltage(c, high); });
     }
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdCatalute")), &QPushButton::clicked, this,
-            &CalibrationPanel::compute);
+    connect(ui.cmdCatalute, &QPushButton::clicked, this, &CalibrationPanel::compute);
 }
 
 void CalibrationPanel::readVoltage(int channel, QLineEdit *target)
@@ -49,9 +47,10 @@ void CalibrationPanel::readVoltage(int channel, QLineEdit *target)
 
 void CalibrationPanel::compute()
 {
-    auto box = [this](const char *name) { return m_ctx.control<QLineEdit>(QString::fromLatin1(name), 0); };
-    const config::CalibrationOutcome out = config::CalibrateBoxes(
-        box("txtVoltageH")->text(), box("txtVoltageL")->text(), box("txtDisplayH")->text(), box("txtDisplayL")->text());
+    const ParamBoxes &box = m_ctx.ui.settings.params[0];
+    const config::CalibrationOutcome out =
+        config::CalibrateBoxes(box[config::VoltageMin]->text(), box[config::VoltageMax]->text(),
+                               box[config::DisplayMin]->text(), box[config::DisplayMax]->text());
     if (!out.result) {
         if (out.badInput)
             ShowMessage(m_ctx.window, Tr::tr("系统提示"), out.message, QMessageBox::Warning);
@@ -59,8 +58,8 @@ void CalibrationPanel::compute()
             ShowMessage(m_ctx.window, AppTitle(), out.message);
         return;
     }
-    box("txtVoltageA")->setText(out.result->coefficient);
-    box("txtVoltageB")->setText(out.result->offset);
+    box[config::Coefficient]->setText(out.result->coefficient);
+    box[config::Offset]->setText(out.result->offset);
 }
 
 } // namespace qd::ui

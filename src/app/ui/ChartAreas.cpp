@@ -25,38 +25,46 @@ ChartRecordView *BuildRecordChart(QWidget *parent)
     return view;
 }
 
-QWidget *BuildLiveTrendArea(QWidget *parent)
+LiveTrendControls BuildLiveTrendArea(QWidget *parent)
 {
+    LiveTrendControls c;
     auto *area = new QWidget(parent);
     area->setObjectName(QStringLiteral("chartLiveArea"));
+    c.chartLiveArea = area;
     auto *row = new QHBoxLayout(area);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *trend = new ChartRecordView(ChartRecordView::Options{false, false}, area);
-    trend->setObjectName(QStringLiteral("chartLiveTrend"));
-    row->addWidget(trend, 1);
+    c.chartLiveTrend = new ChartRecordView(ChartRecordView::Options{false, false}, area);
+    c.chartLiveTrend->setObjectName(QStringLiteral("chartLiveTrend"));
+    row->addWidget(c.chartLiveTrend, 1);
 
     auto *side = new QVBoxLayout;
     side->setSpacing(3);
-    auto *alarms = new QListWidget(area);
-    alarms->setObjectName(QStringLiteral("lstAlarms"));
-    alarms->setWordWrap(true);
-    alarms->setFixedWidth(190);
+    c.lstAlarms = new QListWidget(area);
+    c.lstAlarms->setObjectName(QStringLiteral("lstAlarms"));
+    c.lstAlarms->setWordWrap(true);
+    c.lstAlarms->setFixedWidth(190);
     auto *label = new QLabel(Tr::tr("报警记录"), area);
     label->setObjectName(QStringLiteral("lblAlarms"));
-    label->setBuddy(alarms);
+    label->setBuddy(c.lstAlarms);
     side->addWidget(label);
-    side->addWidget(alarms, 1);
+    side->addWidget(c.lstAlarms, 1);
     auto *buttons = new QHBoxLayout;
-    for (const auto &[name, text] : {std::pair{"cmdAlarmLimits", QT_TRANSLATE_NOOP("qd::ui::ChartAreas", "报警限值…")},
-                                     {"cmdClearAlarms", QT_TRANSLATE_NOOP("qd::ui::ChartAreas", "清空报警")}}) {
-        auto *b = new QPushButton(Tr::tr(text), area);
-        b->setObjectName(QString::fromLatin1(name));
+    const struct {
+        const char *name, *text;
+        QPushButton *LiveTrendControls::*member;
+    } made[] = {
+        {"cmdAlarmLimits", QT_TRANSLATE_NOOP("qd::ui::ChartAreas", "报警限值…"), &LiveTrendControls::cmdAlarmLimits},
+        {"cmdClearAlarms", QT_TRANSLATE_NOOP("qd::ui::ChartAreas", "清空报警"), &LiveTrendControls::cmdClearAlarms}};
+    for (const auto &m : made) {
+        auto *b = new QPushButton(Tr::tr(m.text), area);
+        b->setObjectName(QString::fromLatin1(m.name));
         b->setAutoDefault(false);
         buttons->addWidget(b);
+        c.*m.member = b;
     }
     side->addLayout(buttons);
     row->addLayout(side);
-    return area;
+    return c;
 }
 
 } // namespace qd::ui

@@ -68,7 +68,7 @@ void InstallChartPanels(WindowContext &ctx)
 }
 
 ChartDisplayPanel::ChartDisplayPanel(WindowContext &ctx, QObject *parent)
-    : QObject(parent), m_ctx(ctx), m_view(ctx.control<ChartRecordView>(QStringLiteral("chartRecords")))
+    : QObject(parent), m_ctx(ctx), m_view(ctx.ui.records.chartRecords)
 {
     setObjectName(QStringLiteral("chartDisplayPanel"));
     new ChartChannelsFollower(ctx, m_view);
@@ -82,7 +82,7 @@ ChartDisplayPanel::ChartDisplayPanel(WindowContext &ctx, QObject *parent)
         m_view->setRecords(std::make_shared<RecordSeries>(m_builder.take()), WindowChartChannels(m_ctx));
     });
     // The chart shows the listing: when "清空显示区" or a download empties it, the chart goes too.
-    auto *listing = ctx.control<QPlainTextEdit>(QStringLiteral("txtHaveDone"));
+    QPlainTextEdit *listing = ctx.ui.records.txtHaveDone;
     connect(listing, &QPlainTextEdit::textChanged, this, [this, listing] {
         const RecordSeries &shown = m_view->canvas()->records();
         if (listing->document()->isEmpty() && (!shown.isEmpty() || shown.undated > 0))
@@ -94,12 +94,9 @@ ChartDisplayPanel::ChartDisplayPanel(WindowContext &ctx, QObject *parent)
 }
 
 ChartTrendPanel::ChartTrendPanel(WindowContext &ctx, QObject *parent)
-    : QObject(parent), m_ctx(ctx), m_view(ctx.control<ChartRecordView>(QStringLiteral("chartLiveTrend"))),
-      m_list(ctx.control<QListWidget>(QStringLiteral("lstAlarms"))), m_values{ctx.control<QLineEdit>(
-                                                                                  QStringLiteral("txtValue1"), 0),
-                                                                              ctx.control<QLineEdit>(
-                                                                                  QStringLiteral("txtValue1"), 1)},
-      m_interval(ctx.control<QLineEdit>(QStringLiteral("txtTimerSet"), 0)), m_boxStyle(m_values[0]->styleSheet())
+    : QObject(parent), m_ctx(ctx), m_view(ctx.ui.live.trend.chartLiveTrend),
+      m_list(ctx.ui.live.trend.lstAlarms), m_values{ctx.ui.live.txtValue1[0], ctx.ui.live.txtValue1[1]},
+      m_interval(ctx.ui.live.txtTimerSet[0]), m_boxStyle(m_values[0]->styleSheet())
 {
     setObjectName(QStringLiteral("chartTrendPanel"));
     new ChartChannelsFollower(ctx, m_view);
@@ -117,10 +114,9 @@ ChartTrendPanel::ChartTrendPanel(WindowContext &ctx, QObject *parent)
         m_following = true;
         showLatest();
     });
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdAlarmLimits")), &QPushButton::clicked, this,
+    connect(ctx.ui.live.trend.cmdAlarmLimits, &QPushButton::clicked, this,
             [this, store] { EditChartLimits(m_ctx.window, store, Titles(WindowChartChannels(m_ctx))); });
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdClearAlarms")), &QPushButton::clicked, m_list,
-            &QListWidget::clear);
+    connect(ctx.ui.live.trend.cmdClearAlarms, &QPushButton::clicked, m_list, &QListWidget::clear);
 }
 
 void ChartTrendPanel::start()

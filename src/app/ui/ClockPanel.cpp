@@ -26,10 +26,12 @@ using namespace qd::config;
 
 ClockPanel::ClockPanel(WindowContext &ctx, QObject *parent) : QObject(parent), m_ctx(ctx)
 {
+    const SettingsTab &ui = ctx.ui.settings;
+    static_assert(kTimeFields == std::tuple_size_v<decltype(ui.txtTime)>);
     for (int f = 0; f < kTimeFields; ++f)
-        m_boxes[f] = ctx.control<QLineEdit>(QStringLiteral("txtTime"), f);
+        m_boxes[f] = ui.txtTime[f];
 
-    auto *frame = ctx.control<QGroupBox>(QStringLiteral("设备时钟"));
+    QGroupBox *frame = ui.clockFrame;
     m_drift = new QLabel(frame);
     m_drift->setObjectName(QStringLiteral("lblClockDrift"));
     m_drift->setToolTip(Tr::tr("读时钟时记录仪时钟与电脑时钟之差"));
@@ -41,19 +43,18 @@ ClockPanel::ClockPanel(WindowContext &ctx, QObject *parent) : QObject(parent), m
     small.setPointSizeF(small.pointSizeF() * 0.85);
     m_drift->setFont(small);
 
-    auto button = [&](const char *name) { return ctx.control<QPushButton>(QString::fromLatin1(name)); };
     if (auto *row = qobject_cast<QBoxLayout *>(frame->layout())) {
-        const int at = row->indexOf(button("cmdTimeRead"));
+        const int at = row->indexOf(ui.cmdTimeRead);
         row->insertWidget(at < 0 ? row->count() : at, m_drift, 1);
     } else if (frame->layout()) {
         frame->layout()->addWidget(m_drift);
     }
 
-    connect(button("cmdTimeRead"), &QPushButton::clicked, this, [this] { readBlock(ClockBlock(), true); });
-    connect(button("cmdRecStart"), &QPushButton::clicked, this, [this] { readBlock(RecordStartBlock(), false); });
-    connect(button("cmdCurrent"), &QPushButton::clicked, this, &ClockPanel::fillFromComputer);
-    connect(button("cmdTimeWrite"), &QPushButton::clicked, this, [this] { writeBlock(ClockBlock()); });
-    connect(button("cmdSetRecTime"), &QPushButton::clicked, this, [this] { writeBlock(RecordStartBlock()); });
+    connect(ui.cmdTimeRead, &QPushButton::clicked, this, [this] { readBlock(ClockBlock(), true); });
+    connect(ui.cmdRecStart, &QPushButton::clicked, this, [this] { readBlock(RecordStartBlock(), false); });
+    connect(ui.cmdCurrent, &QPushButton::clicked, this, &ClockPanel::fillFromComputer);
+    connect(ui.cmdTimeWrite, &QPushButton::clicked, this, [this] { writeBlock(ClockBlock()); });
+    connect(ui.cmdSetRecTime, &QPushButton::clicked, this, [this] { writeBlock(RecordStartBlock()); });
 }
 
 TimeTexts ClockPanel::texts() const

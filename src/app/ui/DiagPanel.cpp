@@ -21,10 +21,8 @@ DiagPanel::DiagPanel(WindowContext &ctx, QObject *parent)
 {
     setObjectName(QStringLiteral("diagPanel"));
     m_stats->attach(ctx.link);
-    if (auto *find = ctx.window->findChild<QPushButton *>(QStringLiteral("cmdFindDevice")))
-        connect(find, &QPushButton::clicked, this, &DiagPanel::openFindDevice);
-    if (auto *traffic = ctx.window->findChild<QPushButton *>(QStringLiteral("cmdTrafficMonitor")))
-        connect(traffic, &QPushButton::clicked, this, &DiagPanel::toggleMonitor);
+    connect(ctx.ui.settings.cmdFindDevice, &QPushButton::clicked, this, &DiagPanel::openFindDevice);
+    connect(ctx.ui.settings.cmdTrafficMonitor, &QPushButton::clicked, this, &DiagPanel::toggleMonitor);
 }
 
 FindDeviceDialog *DiagPanel::openFindDevice()
@@ -41,7 +39,7 @@ TrafficMonitorDock *DiagPanel::monitor()
 {
     if (m_monitor)
         return m_monitor;
-    auto *host = m_ctx.window->findChild<QMainWindow *>(QStringLiteral("dockHost"));
+    QMainWindow *host = m_ctx.ui.dockHost;
     m_monitor = new TrafficMonitorDock(m_ctx.link, m_stats, host ? static_cast<QWidget *>(host) : m_ctx.window);
     m_monitor->hide();
     if (host)

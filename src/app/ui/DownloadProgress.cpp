@@ -1,5 +1,7 @@
 #include "DownloadProgress.h"
 
+#include "WindowContext.h"
+
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QLabel>
@@ -16,14 +18,16 @@ struct Tr {
 
 namespace qd::ui {
 
-DownloadProgress *DownloadProgress::of(QWidget *window)
+void DownloadProgress::install(const WindowContext &ctx)
 {
-    QWidget *panel = window->findChild<QWidget *>(QStringLiteral("PicCounter"));
-    if (!panel)
-        panel = window;
-    if (auto *found = panel->findChild<DownloadProgress *>(QString(), Qt::FindDirectChildrenOnly))
-        return found;
-    return new DownloadProgress(panel);
+    new DownloadProgress(ctx.ui.records.PicCounter);
+}
+
+DownloadProgress *DownloadProgress::of(const QWidget *window)
+{
+    auto *found = window->findChild<DownloadProgress *>();
+    Q_ASSERT(found);
+    return found;
 }
 
 DownloadProgress::DownloadProgress(QWidget *panel) : QObject(panel)

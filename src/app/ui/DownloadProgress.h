@@ -10,11 +10,15 @@ class QWidget;
 
 namespace qd::ui {
 
+struct WindowContext;
+
 class DownloadProgress : public QObject {
     Q_OBJECT
 public:
-    // The window's one instance (made on first use), inside PicCounter.
-    static DownloadProgress *of(QWidget *window);
+    // Makes the window's one instance inside PicCounter; before the panels that use it.
+    static void install(const WindowContext &ctx);
+    // That instance.
+    static DownloadProgress *of(const QWidget *window);
 
     // A run of total steps begins (0 or less: unknown, the bar shows activity only).
     void begin(int total);

@@ -2,14 +2,14 @@
 
 #include "ChartLimitsStore.h"
 #include "ChartRecordView.h"
+#include "HistoryReport.h"
 #include "Messages.h"
 #include "WindowContext.h"
-#include "archive/Archive.h"
+#include "archive/ArchiveWorker.h"
 #include "archive/HistoryExport.h"
 #include "archive/HistoryModel.h"
 #include "chartview/HistoryChart.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -40,37 +40,65 @@ QString Shown(const std::optional<qint64> &t)
     return t ? IsoTime(*t).replace(u'T', u' ') : QStringLiteral("-");
 }
 
+// An answer from the archive's thread; no value when the archive is not open.
+template <typename R> struct Asked {
+    std::optional<R> value;
+    QString why; // why the archive is not open, when it says
+};
+
+struct RecorderList {
+    QVector<RecorderInfo> all;
+    QString error;
+};
+
+// The table's query with the summary of its range, and the count of the records outside
+// the limits when only that is asked besides.
+struct TableAnswer {
+    std::shared_ptr<const HistoryQuery> query;
+    std::optional<HistorySummary> summary;
+    std::optional<HistorySummary> outside;
+    QString error;
+};
+
+struct ChartAnswer {
+    std::optional<charts::RecordSeries> series;
+    QString error;
+};
+
+struct Renamed {
+    bool ok = false;
+    QString error;
+};
+
 } // namespace
 
 HistoryPanel::HistoryPanel(WindowContext &ctx, QObject *parent)
-    : QObject(parent), m_ctx(ctx), m_recorder(ctx.control<QComboBox>(QStringLiteral("cboHistoryRecorder"))),
-      m_name(ctx.control<QLineEdit>(QStringLiteral("txtHistoryName"))),
-      m_from(ctx.control<QDateEdit>(QStringLiteral("dtHistoryFrom"))),
-      m_to(ctx.control<QDateEdit>(QStringLiteral("dtHistoryTo"))),
-      m_outside(ctx.control<QCheckBox>(QStringLiteral("chkHistoryOutside"))),
-      m_views(ctx.control<QTabWidget>(QStringLiteral("tabHistoryView"))),
-      m_table(ctx.control<QTableView>(QStringLiteral("tblHistory"))),
-      m_chart(ctx.control<ChartRecordView>(QStringLiteral("chartHistory"))),
-      m_summary(ctx.control<QLabel>(QStringLiteral("lblHistorySummary"))), m_model(new HistoryModel(this))
+    : QObject(parent), m_ctx(ctx), m_page(ctx.ui.history.page), m_recorder(ctx.ui.history.cboHistoryRecorder),
+      m_name(ctx.ui.history.txtHistoryName), m_from(ctx.ui.history.dtHistoryFrom), m_to(ctx.ui.history.dtHistoryTo),
+      m_outside(ctx.ui.history.chkHistoryOutside), m_views(ctx.ui.history.tabHistoryView),
+      m_table(ctx.ui.history.tblHistory), m_chart(ctx.ui.history.chartHistory),
+      m_summary(ctx.ui.history.lblHistorySummary), m_model(new HistoryModel(this))
 {
     m_table->setModel(m_model);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdHistoryRefresh")), &QPushButton::clicked, this,
-            &HistoryPanel::refresh);
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdHistoryQuery")), &QPushButton::clicked, this,
-            &HistoryPanel::query);
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdHistoryXls")), &QPushButton::clicked, this,
-            &HistoryPanel::exportWorkbook);
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdHistoryCsv")), &QPushButton::clicked, this,
-            &HistoryPanel::exportCsv);
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdHistoryRename")), &QPushButton::clicked, this,
-            &HistoryPanel::rename);
+    const HistoryTab &ui = ctx.ui.history;
+    connect(ui.cmdHistoryRefresh, &QPushButton::clicked, this, &HistoryPanel::refresh);
+    connect(ui.cmdHistoryQuery, &QPushButton::clicked, this, &HistoryPanel::query);
+    connect(ui.cmdHistoryXls, &QPushButton::clicked, this, &HistoryPanel::exportWorkbook);
+    connect(ui.cmdHistoryCsv, &QPushButton::clicked, this, &HistoryPanel::exportCsv);
+    connect(ui.cmdHistoryRename, &QPushButton::clicked, this, &HistoryPanel::rename);
+    connect(ui.cmdHistoryReport, &QPushButton::clicked, this, &HistoryPanel::report);
     connect(m_recorder, &QComboBox::activated, this, &HistoryPanel::recorderChosen);
     connect(m_outside, &QCheckBox::toggled, this, [this] {
         if (m_range)
             showTable();
     });
     connect(m_views, &QTabWidget::currentChanged, this, &HistoryPanel::showChartWhenOpen);
+    connect(m_model, &HistoryModel::fetched, this, [this] {
+        if (!m_model->lastError().isEmpty())
+            m_summary->setText(m_model->lastError());
+        showBusy();
+    });
 
     // The chart draws the alarm limits of every chart of the window; changed limits change
     // the records outside them.
@@ -89,64 +117,113 @@ HistoryPanel::HistoryPanel(WindowContext &ctx, QObject *parent)
     }
 
     // The list is read when the tab is opened, so downloads made meanwhile show.
-    auto *tabs = ctx.control<QTabWidget>(QStringLiteral("SSTab1"));
-    QWidget *page = m_views->parentWidget();
-    connect(tabs, &QTabWidget::currentChanged, this, [this, tabs, page](int index) {
-        if (tabs->widget(index) == page)
+    QTabWidget *tabs = ctx.ui.SSTab1;
+    connect(tabs, &QTabWidget::currentChanged, this, [this, tabs](int index) {
+        if (tabs->widget(index) == m_page)
             refresh();
     });
 }
 
-bool HistoryPanel::archiveReady()
+bool HistoryPanel::busy() const
 {
-    if (m_ctx.archive && m_ctx.archive->isOpen())
-        return true;
-    const QString why = m_ctx.archive ? m_ctx.archive->error() : QString();
-    m_summary->setText(why.isEmpty() ? Tr::tr("记录存档未打开。") : Tr::tr("记录存档未打开：%1").arg(why));
-    return false;
+    return m_asking > 0 || m_model->fetching();
+}
+
+void HistoryPanel::showBusy()
+{
+    if (busy())
+        m_page->setCursor(Qt::BusyCursor);
+    else
+        m_page->unsetCursor();
+}
+
+template <typename Work, typename Done> void HistoryPanel::ask(Work work, Done done)
+{
+    using R = std::invoke_result_t<Work, Archive &>;
+    if (!m_ctx.archive) {
+        m_summary->setText(Tr::tr("记录存档未打开。"));
+        done(std::optional<R>());
+        return;
+    }
+    ++m_asking;
+    showBusy();
+    m_ctx.archive->run(
+        [work](Archive &a) {
+            Asked<R> r;
+            if (a.isOpen())
+                r.value.emplace(work(a));
+            else
+                r.why = a.error();
+            return r;
+        },
+        this,
+        [this, done](Asked<R> r) mutable {
+            --m_asking;
+            if (!r.value)
+                m_summary->setText(r.why.isEmpty() ? Tr::tr("记录存档未打开。")
+                                                   : Tr::tr("记录存档未打开：%1").arg(r.why));
+            done(std::move(r.value));
+            showBusy();
+        });
 }
 
 void HistoryPanel::refresh()
 {
-    if (!archiveReady())
-        return;
-    const qint64 chosen = m_recorder->currentData().toLongLong();
-    QString error;
-    const QVector<RecorderInfo> all = m_ctx.archive->recorders(&error);
-    m_recorder->clear();
-    for (const RecorderInfo &r : all)
-        m_recorder->addItem(Tr::tr("%1（%2 条）").arg(r.name).arg(r.records), r.id);
-    if (!error.isEmpty()) {
-        m_summary->setText(error);
-        return;
-    }
-    if (all.isEmpty()) {
-        m_model->clear();
-        m_range.reset();
-        m_shown.reset();
-        m_chartStale = false;
-        m_chart->setRecords({}, m_chart->canvas()->channels());
-        m_summary->setText(Tr::tr("存档中还没有记录：每次下载的记录都会存入存档。"));
-        return;
-    }
-    const int again = m_recorder->findData(chosen);
-    m_recorder->setCurrentIndex(again >= 0 ? again : 0);
-    if (again < 0)
-        recorderChosen();
+    const quint64 asked = ++m_listAsked;
+    ask(
+        [](Archive &a) {
+            RecorderList l;
+            l.all = a.recorders(&l.error);
+            return l;
+        },
+        [this, asked](std::optional<RecorderList> l) {
+            if (asked != m_listAsked || !l)
+                return;
+            const qint64 chosen = m_recorder->currentData().toLongLong();
+            m_recorder->clear();
+            for (const RecorderInfo &r : l->all)
+                m_recorder->addItem(Tr::tr("%1（%2 条）").arg(r.name).arg(r.records), r.id);
+            if (!l->error.isEmpty()) {
+                m_summary->setText(l->error);
+                return;
+            }
+            if (l->all.isEmpty()) {
+                m_model->clear();
+                m_range.reset();
+                m_shown.reset();
+                m_chartStale = false;
+                ++m_tableAsked;
+                ++m_chartAsked;
+                m_chart->setRecords({}, m_chart->canvas()->channels());
+                m_summary->setText(Tr::tr("存档中还没有记录：每次下载的记录都会存入存档。"));
+                return;
+            }
+            const int again = m_recorder->findData(chosen);
+            m_recorder->setCurrentIndex(again >= 0 ? again : 0);
+            if (again < 0)
+                recorderChosen();
+        });
 }
 
 void HistoryPanel::recorderChosen()
 {
-    const auto info = m_ctx.archive ? m_ctx.archive->recorder(m_recorder->currentData().toLongLong()) : std::nullopt;
-    if (!info)
+    const qint64 id = m_recorder->currentData().toLongLong();
+    if (m_recorder->currentIndex() < 0)
         return;
-    m_name->setText(info->name);
-    // The whole span of the recorder's records to begin with.
-    if (info->firstAt)
-        m_from->setDate(QDateTime::fromSecsSinceEpoch(*info->firstAt, Qt::UTC).date());
-    if (info->lastAt)
-        m_to->setDate(QDateTime::fromSecsSinceEpoch(*info->lastAt, Qt::UTC).date());
-    query();
+    ask([id](Archive &a) { return a.recorder(id); },
+        [this, id](std::optional<std::optional<RecorderInfo>> info) {
+            // Another recorder chosen meanwhile asks for its own.
+            if (!info || !*info || m_recorder->currentData().toLongLong() != id)
+                return;
+            const RecorderInfo &r = **info;
+            m_name->setText(r.name);
+            // The whole span of the recorder's records to begin with.
+            if (r.firstAt)
+                m_from->setDate(QDateTime::fromSecsSinceEpoch(*r.firstAt, Qt::UTC).date());
+            if (r.lastAt)
+                m_to->setDate(QDateTime::fromSecsSinceEpoch(*r.lastAt, Qt::UTC).date());
+            query();
+        });
 }
 
 std::optional<HistoryRange> HistoryPanel::range() const
@@ -175,11 +252,14 @@ std::optional<ChannelValueLimits> HistoryPanel::limits() const
 
 void HistoryPanel::query()
 {
-    if (!archiveReady())
-        return;
     const auto r = range();
     if (!r) {
-        m_summary->setText(Tr::tr("请先选择记录仪。"));
+        // With no archive the list is empty: say why rather than ask for a recorder.
+        ask([](Archive &) { return true; },
+            [this](std::optional<bool> open) {
+                if (open)
+                    m_summary->setText(Tr::tr("请先选择记录仪。"));
+            });
         return;
     }
     if (*r->from >= *r->to) {
@@ -188,6 +268,7 @@ void HistoryPanel::query()
     }
     m_range = r;
     m_chartStale = true;
+    ++m_chartAsked; // a chart still coming is of the range before
     showTable();
     showChartWhenOpen();
 }
@@ -196,39 +277,51 @@ void HistoryPanel::showTable()
 {
     HistoryRange r = *m_range;
     const auto set = limits();
-    if (m_outside->isChecked())
+    const bool outsideOnly = m_outside->isChecked();
+    if (outsideOnly)
         r.outsideOf = set.value_or(ChannelValueLimits{}); // no limit set: nothing is outside
-    m_shown = std::make_shared<HistoryQuery>(*m_ctx.archive, r);
-    m_model->setQuery(m_shown, labels());
-    QString error;
-    const auto s = m_shown->summary(&error);
-    if (!s) {
-        m_summary->setText(error);
-        return;
+    std::optional<HistoryRange> outside;
+    if (!outsideOnly && set) {
+        outside = *m_range;
+        outside->outsideOf = *set;
     }
-    QString text;
-    if (m_outside->isChecked() && !set)
-        text = Tr::tr("尚未设置报警限值（图表页的“报警限值…”），没有超限记录");
-    else
-        text = Tr::tr("%1共 %2 条，第一条 %3，最后一条 %4")
-                   .arg(m_outside->isChecked() ? Tr::tr("超出报警限值的记录") : QString())
-                   .arg(s->count)
-                   .arg(Shown(s->first), Shown(s->last));
-    if (!m_outside->isChecked() && set) {
-        HistoryRange outside = *m_range;
-        outside.outsideOf = *set;
-        const auto o = HistoryQuery(*m_ctx.archive, outside).summary(&error);
-        if (!o) {
-            m_summary->setText(error);
-            return;
-        }
-        text += Tr::tr("；超出报警限值 %1 条").arg(o->count + o->undated);
-    }
-    if (s->undated > 0)
-        text += Tr::tr("；另有 %1 条记录的时间不是有效日期，列在最后").arg(s->undated);
-    m_summary->setText(text + Tr::tr("。"));
-    if (!m_model->lastError().isEmpty())
-        m_summary->setText(m_model->lastError());
+    const quint64 asked = ++m_tableAsked;
+    m_shown.reset();
+    m_model->clear();
+    m_summary->setText(QStringLiteral("…"));
+    ask(
+        [r, outside](Archive &a) {
+            TableAnswer t;
+            t.query = std::make_shared<const HistoryQuery>(a, r);
+            t.summary = t.query->summary(&t.error);
+            if (t.summary && outside)
+                t.outside = HistoryQuery(a, *outside).summary(&t.error);
+            return t;
+        },
+        [this, asked, outsideOnly, set](std::optional<TableAnswer> t) {
+            if (asked != m_tableAsked || !t)
+                return;
+            m_shown = t->query;
+            m_model->setQuery(m_ctx.archive, m_shown, labels());
+            const auto &s = t->summary;
+            if (!s || (set && !outsideOnly && !t->outside)) {
+                m_summary->setText(t->error);
+                return;
+            }
+            QString text;
+            if (outsideOnly && !set)
+                text = Tr::tr("尚未设置报警限值（图表页的“报警限值…”），没有超限记录");
+            else
+                text = Tr::tr("%1共 %2 条，第一条 %3，最后一条 %4")
+                           .arg(outsideOnly ? Tr::tr("超出报警限值的记录") : QString())
+                           .arg(s->count)
+                           .arg(Shown(s->first), Shown(s->last));
+            if (t->outside)
+                text += Tr::tr("；超出报警限值 %1 条").arg(t->outside->count + t->outside->undated);
+            if (s->undated > 0)
+                text += Tr::tr("；另有 %1 条记录的时间不是有效日期，列在最后").arg(s->undated);
+            m_summary->setText(text + Tr::tr("。"));
+        });
 }
 
 void HistoryPanel::showChartWhenOpen()
@@ -249,18 +342,38 @@ void HistoryPanel::showChartWhenOpen()
 void HistoryPanel::showChart()
 {
     // The whole range, whatever the table lists: the limits show as lines on it.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString error;
-    auto series = chartview::HistorySeries(HistoryQuery(*m_ctx.archive, *m_range), &error);
-    QApplication::restoreOverrideCursor();
     m_chartStale = false;
-    if (!series) {
-        m_chart->setRecords({}, m_chart->canvas()->channels());
-        m_summary->setText(error);
+    const quint64 asked = ++m_chartAsked;
+    ask(
+        [range = *m_range](Archive &a) {
+            ChartAnswer c;
+            c.series = chartview::HistorySeries(HistoryQuery(a, range), &c.error);
+            return c;
+        },
+        [this, asked](std::optional<ChartAnswer> c) {
+            if (asked != m_chartAsked)
+                return;
+            if (!c) {
+                m_chartStale = true;
+                return;
+            }
+            if (!c->series) {
+                m_chart->setRecords({}, m_chart->canvas()->channels());
+                m_summary->setText(c->error);
+                return;
+            }
+            m_chart->setRecords(std::make_shared<charts::RecordSeries>(std::move(*c->series)),
+                                chartview::HistoryChartChannels(m_ctx.state->sensor1Type, m_ctx.state->sensor2Type));
+        });
+}
+
+void HistoryPanel::showExported(const ExportDone &done, const QString &success)
+{
+    if (!done.ok) {
+        ShowMessage(m_ctx.window, PromptTitle(), done.error, QMessageBox::Warning);
         return;
     }
-    m_chart->setRecords(std::make_shared<charts::RecordSeries>(std::move(*series)),
-                        chartview::HistoryChartChannels(m_ctx.state->sensor1Type, m_ctx.state->sensor2Type));
+    ShowMessage(m_ctx.window, PromptTitle(), success + QDir::toNativeSeparators(done.path));
 }
 
 void HistoryPanel::exportWorkbook()
@@ -269,13 +382,11 @@ void HistoryPanel::exportWorkbook()
         ShowMessage(m_ctx.window, PromptTitle(), Tr::tr("请先查询要导出的记录。"));
         return;
     }
-    const ExportDone done = ExportWorkbook(*m_shown, m_ctx.programDir);
-    if (!done.ok) {
-        ShowMessage(m_ctx.window, PromptTitle(), done.error, QMessageBox::Warning);
-        return;
-    }
-    ShowMessage(m_ctx.window, PromptTitle(),
-                Tr::tr("EXCEL数据表已成功生成，文件所在位置为") + QDir::toNativeSeparators(done.path));
+    ask([query = m_shown, dir = m_ctx.programDir](Archive &) { return ExportWorkbook(*query, dir); },
+        [this](std::optional<ExportDone> done) {
+            if (done)
+                showExported(*done, Tr::tr("EXCEL数据表已成功生成，文件所在位置为"));
+        });
 }
 
 void HistoryPanel::exportCsv()
@@ -284,26 +395,60 @@ void HistoryPanel::exportCsv()
         ShowMessage(m_ctx.window, PromptTitle(), Tr::tr("请先查询要导出的记录。"));
         return;
     }
-    const QString candidate = NewCsvPath(m_ctx.programDir);
-    const ExportDone done = ExportCsv(*m_shown, labels(), candidate);
-    if (!done.ok) {
-        ShowMessage(m_ctx.window, PromptTitle(), done.error, QMessageBox::Warning);
+    ask([query = m_shown, labels = labels(),
+         dir = m_ctx.programDir](Archive &) { return ExportCsv(*query, labels, NewCsvPath(dir)); },
+        [this](std::optional<ExportDone> done) {
+            if (done)
+                showExported(*done, Tr::tr("CSV文件已成功生成，文件所在位置为"));
+        });
+}
+
+void HistoryPanel::report()
+{
+    if (!m_range) {
+        ShowMessage(m_ctx.window, PromptTitle(), Tr::tr("请先查询要导出的记录。"));
         return;
     }
-    ShowMessage(m_ctx.window, PromptTitle(),
-                Tr::tr("CSV文件已成功生成，文件所在位置为") + QDir::toNativeSeparators(done.path));
+    const ChartLimitsStore *store = ChartLimitsStore::of(m_ctx);
+    const charts::Limits limits = store ? store->limits() : charts::Limits{};
+    ask([id = m_range->recorderId](Archive &a) { return a.recorder(id); },
+        [this, range = *m_range, limits](std::optional<std::optional<RecorderInfo>> info) {
+            if (!info)
+                return;
+            if (!*info) {
+                ShowMessage(m_ctx.window, PromptTitle(), Tr::tr("请先查询要导出的记录。"));
+                return;
+            }
+            const auto job = AskHistoryReport(m_ctx, **info, range, limits);
+            if (!job)
+                return;
+            ask([request = job->request](Archive &a) { return BuildHistoryReport(a, request); },
+                [this, job = *job](std::optional<BuiltReport> built) {
+                    if (built)
+                        WriteHistoryReport(m_ctx, job, std::move(*built));
+                });
+        });
 }
 
 void HistoryPanel::rename()
 {
-    if (!archiveReady() || m_recorder->currentIndex() < 0)
+    if (m_recorder->currentIndex() < 0)
         return;
-    QString error;
-    if (!m_ctx.archive->renameRecorder(m_recorder->currentData().toLongLong(), m_name->text(), &error)) {
-        ShowMessage(m_ctx.window, PromptTitle(), error, QMessageBox::Warning);
-        return;
-    }
-    refresh();
+    ask(
+        [id = m_recorder->currentData().toLongLong(), name = m_name->text()](Archive &a) {
+            Renamed r;
+            r.ok = a.renameRecorder(id, name, &r.error);
+            return r;
+        },
+        [this](std::optional<Renamed> r) {
+            if (!r)
+                return;
+            if (!r->ok) {
+                ShowMessage(m_ctx.window, PromptTitle(), r->error, QMessageBox::Warning);
+                return;
+            }
+            refresh();
+        });
 }
 
 } // namespace qd::ui

@@ -3,7 +3,8 @@
 // as it scrolls), the chart of the range, the range's count and first and last time,
 // the records outside the alarm limits, and the exports of the shown range into the data
 // folder. Channel names and units are those of the sensor types in force when the range
-// is shown.
+// is shown. The archive is asked on its own thread and each answer shown when it comes
+// ("…" and a busy cursor meanwhile); an answer for a query replaced meanwhile is dropped.
 #include "archive/History.h"
 
 #include <QObject>
@@ -16,10 +17,12 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QTableView;
+class QWidget;
 
 namespace qd::archive {
 class HistoryModel;
-}
+struct ExportDone;
+} // namespace qd::archive
 
 namespace qd::ui {
 
@@ -38,23 +41,33 @@ public:
     void query();
     void exportWorkbook();
     void exportCsv();
+    // "报告…": the PDF report of the recorder and days shown.
+    void report();
     void rename();
 
     archive::HistoryModel *model() const { return m_model; }
+    // The archive has not answered everything asked yet (a page of the table included).
+    bool busy() const;
 
 private:
+    // Runs work(archive) on the archive's thread, then done on this one with its result,
+    // or with nullopt when the archive is not open (the summary says so).
+    template <typename Work, typename Done> void ask(Work work, Done done);
+    void showBusy();
+
     void recorderChosen();
     std::optional<archive::HistoryRange> range() const;
-    bool archiveReady();
     // The table and the summary of the range (only the records outside the limits when
     // "只显示超限记录" is ticked).
     void showTable();
     void showChartWhenOpen();
     void showChart();
+    void showExported(const archive::ExportDone &done, const QString &success);
     std::array<archive::ChannelLabel, 2> labels() const;
     std::optional<archive::ChannelValueLimits> limits() const;
 
     WindowContext &m_ctx;
+    QWidget *m_page;
     QComboBox *m_recorder;
     QLineEdit *m_name;
     QDateEdit *m_from;
@@ -68,6 +81,11 @@ private:
     std::optional<archive::HistoryRange> m_range; // the range asked for, without the limits filter
     std::shared_ptr<const archive::HistoryQuery> m_shown;
     bool m_chartStale = true; // the chart does not show m_range yet
+    int m_asking = 0;         // answers still to come
+    // The latest of each kind of question: an answer to an earlier one is dropped.
+    quint64 m_listAsked = 0;
+    quint64 m_tableAsked = 0;
+    quint64 m_chartAsked = 0;
 };
 
 } // namespace qd::ui

@@ -19,11 +19,9 @@ namespace qd::ui {
 
 IntervalPanel::IntervalPanel(WindowContext &ctx, QObject *parent) : QObject(parent), m_ctx(ctx)
 {
-    m_box = ctx.control<QLineEdit>(QStringLiteral("txtRecInt"));
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdReadInterv")), &QPushButton::clicked, this,
-            &IntervalPanel::read);
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdSetRecInt")), &QPushButton::clicked, this,
-            &IntervalPanel::write);
+    m_box = ctx.ui.settings.txtRecInt;
+    connect(ctx.ui.settings.cmdReadInterv, &QPushButton::clicked, this, &IntervalPanel::read);
+    connect(ctx.ui.settings.cmdSetRecInt, &QPushButton::clicked, this, &IntervalPanel::write);
 }
 
 void IntervalPanel::read()

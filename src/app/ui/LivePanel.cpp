@@ -24,21 +24,15 @@ namespace qd::ui {
 using namespace qd::live;
 
 LivePanel::LivePanel(WindowContext &ctx, QObject *parent)
-    : QObject(parent), m_ctx(ctx), m_station(ctx.control<QLineEdit>(QStringLiteral("txtStationID"))),
-      m_start(ctx.control<QLineEdit>(QStringLiteral("txtStartID"))),
-      m_function(ctx.control<QLineEdit>(QStringLiteral("txtFunID"))),
-      m_count(ctx.control<QLineEdit>(QStringLiteral("txtDataLength"))),
-      m_interval(ctx.control<QLineEdit>(QStringLiteral("txtTimerSet"), 0)),
-      m_values{ctx.control<QLineEdit>(QStringLiteral("txtValue1"), 0),
-               ctx.control<QLineEdit>(QStringLiteral("txtValue1"), 1)},
-      m_counter(ctx.control<QLabel>(QStringLiteral("lblCounter"))),
-      m_timer2(ctx.control<ClockTimer>(QStringLiteral("Timer2")))
+    : QObject(parent), m_ctx(ctx), m_station(ctx.ui.live.txtStationID), m_start(ctx.ui.live.txtStartID),
+      m_function(ctx.ui.live.txtFunID), m_count(ctx.ui.live.txtDataLength),
+      m_interval(ctx.ui.live.txtTimerSet[0]), m_values{ctx.ui.live.txtValue1[0], ctx.ui.live.txtValue1[1]},
+      m_counter(ctx.ui.live.lblCounter), m_timer2(ctx.ui.Timer2)
 {
     setObjectName(QStringLiteral("livePanel"));
-    connect(ctx.control<QPushButton>(QStringLiteral("comDoOnce")), &QPushButton::clicked, this, &LivePanel::readOnce);
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdOneM")), &QPushButton::clicked, this, &LivePanel::startCycle);
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdStopOnce")), &QPushButton::clicked, this,
-            &LivePanel::stopCycle);
+    connect(ctx.ui.live.comDoOnce, &QPushButton::clicked, this, &LivePanel::readOnce);
+    connect(ctx.ui.live.cmdOneM, &QPushButton::clicked, this, &LivePanel::startCycle);
+    connect(ctx.ui.live.cmdStopOnce, &QPushButton::clicked, this, &LivePanel::stopCycle);
     connect(m_timer2, &ClockTimer::timeout, this, &LivePanel::tick);
 }
 

@@ -8,7 +8,7 @@
 #include "StationBox.h"
 #include "StatusImages.h"
 #include "WindowWidgets.h"
-#include "archive/Archive.h"
+#include "archive/ArchiveWorker.h"
 #include "credentials/KeychainCredentialStore.h"
 #include "modbus/SerialPort.h"
 #include "modbus/WaitClock.h"
@@ -69,23 +69,23 @@ private:
     int m_tabsHeight;
 };
 
-const char *ImageName(StatusLight light)
+QLabel *ImageOf(const LiveTab &live, StatusLight light)
 {
     switch (light) {
     case StatusLight::Red:
-        return "imgNotConnected";
+        return live.imgNotConnected;
     case StatusLight::Yellow:
-        return "ImgYellow";
+        return live.ImgYellow;
     case StatusLight::Green:
-        return "imgConnected";
+        return live.imgConnected;
     }
-    return "imgNotConnected";
+    return live.imgNotConnected;
 }
 
 } // namespace
 
 MainWindow::MainWindow(const MainWindowOptions &options, QWidget *parent)
-    : QWidget(parent), m_archive(std::make_unique<archive::Archive>())
+    : QWidget(parent), m_archive(std::make_unique<archive::ArchiveWorker>())
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(AppTitle());
@@ -116,10 +116,8 @@ MainWindow::MainWindow(const MainWindowOptions &options, QWidget *parent)
     buildTimers();
 
     m_echo = new LinkEcho(m_ctx.link, this);
-    connect(m_echo, &LinkEcho::commandTextChanged, findChild<QLineEdit *>(QStringLiteral("txtCommand")),
-            &QLineEdit::setText);
-    connect(m_echo, &LinkEcho::replyTextChanged, findChild<QPlainTextEdit *>(QStringLiteral("txtState")),
-            &QPlainTextEdit::setPlainText);
+    connect(m_echo, &LinkEcho::commandTextChanged, m_ctx.ui.command.txtCommand, &QLineEdit::setText);
+    connect(m_echo, &LinkEcho::replyTextChanged, m_ctx.ui.command.txtState, &QPlainTextEdit::setPlainText);
     connect(m_ctx.link, &Link::lightRaised, this, &MainWindow::raiseLight);
     raiseLight(StatusLight::Red);
 
@@ -144,6 +142,7 @@ void MainWindow::buildControls()
     // A notice line for port problems that need no box (a COM number without a device).
     auto *notice = new QLabel(this);
     notice->setObjectName(QStringLiteral("lblStatusLine"));
+    m_ctx.ui.lblStatusLine = notice;
     notice->setContentsMargins(6, 1, 6, 1);
     notice->setFixedHeight(notice->sizeHint().height() + 2);
     build::SetTextColour(notice, build::kDarkBlue);
@@ -155,7 +154,11 @@ void MainWindow::buildControls()
     host->setObjectName(QStringLiteral("dockHost"));
     host->setWindowFlags(Qt::Widget);
     host->setDockOptions(QMainWindow::AnimatedDocks);
-    auto *area = new TabsAndStatus(layout::BuildMainTabs(this), layout::BuildCommandFrame(this), tabsHeight, host);
+    m_ctx.ui.dockHost = host;
+    // The command frame is made first: the focus chain follows the order of making.
+    m_ctx.ui.command = layout::BuildCommandFrame(this);
+    static_cast<MainTabs &>(m_ctx.ui) = layout::BuildMainTabs(this);
+    auto *area = new TabsAndStatus(m_ctx.ui.SSTab1, m_ctx.ui.command.Frame1, tabsHeight, host);
     host->setCentralWidget(area);
     outer->addWidget(host, 1);
     outer->addWidget(notice);
@@ -170,7 +173,10 @@ void MainWindow::buildTimers()
         const char *name;
         int interval;
         bool enabled;
-    } cyclic[] = {{"Timer1", 600, false}, {"Timer2", 3000, false}, {"Timer3", 300, true}};
+        ClockTimer *WindowControls::*member;
+    } cyclic[] = {{"Timer1", 600, false, &WindowControls::Timer1},
+                  {"Timer2", 3000, false, &WindowControls::Timer2},
+                  {"Timer3", 300, true, &WindowControls::Timer3}};
     for (const auto &t : cyclic) {
         auto *timer = new ClockTimer(this);
         timer->setObjectName(QString::fromLatin1(t.name));
@@ -179,28 +185,29 @@ void MainWindow::buildTimers()
         timer->setInterval(t.interval);
         if (t.enabled)
             timer->start();
+        m_ctx.ui.*t.member = timer;
     }
     const struct {
         const char *name;
         int interval; // 0: none
         bool enabled;
-    } timers[] = {{"Timer4", 100, true}, {"Timer5", 0, false}};
+        QTimer *WindowControls::*member;
+    } timers[] = {{"Timer4", 100, true, &WindowControls::Timer4}, {"Timer5", 0, false, &WindowControls::Timer5}};
     for (const auto &t : timers) {
         auto *timer = new QTimer(this);
         timer->setObjectName(QString::fromLatin1(t.name));
         timer->setInterval(t.interval);
         if (t.enabled)
             timer->start();
+        m_ctx.ui.*t.member = timer;
     }
 }
 
 void MainWindow::raiseLight(StatusLight light)
 {
-    auto *area = findChild<QWidget *>(QStringLiteral("Picture2"));
-    const QString name = QString::fromLatin1(ImageName(light));
-    if (auto *image = area->findChild<QLabel *>(name))
-        image->raise();
-    area->setProperty("frontImage", name);
+    QLabel *image = ImageOf(m_ctx.ui.live, light);
+    image->raise();
+    m_ctx.ui.live.Picture2->setProperty("frontImage", image->objectName());
 }
 
 bool MainWindow::load(QString *error)
@@ -217,22 +224,48 @@ bool MainWindow::load(QString *error)
     return true;
 }
 
-bool MainWindow::openArchive()
+namespace {
+struct ArchiveOpened {
+    bool ok = false;
+    QString error;
+    QString notice;
+};
+} // namespace
+
+void MainWindow::openArchive()
 {
-    // The server password of archive.set lies in the credential storage, like a remembered login.
+    // The server password of archive.set lies in the credential storage, like a remembered
+    // login; the storage is asked here, the archive opened on its own thread.
     KeychainCredentialStore store{QString::fromUtf16(archive::ArchiveCredentialService)};
     QString why;
-    if (!archive::OpenProgramArchive(*m_archive, m_ctx.programDir, &store, &why)) {
-        const archive::ArchiveLocation &at = m_archive->location();
-        if (at.engine == archive::Engine::PostgreSQL && at.password.isEmpty())
-            why += Tr::tr("\n系统的凭据存储中没有该服务器的密码：请用 qd4715-cli archive password 保存。");
-        ShowMessage(this, Tr::tr("系统提示"), Tr::tr("记录存档无法打开，下载照常进行，但不会存入存档：\n%1").arg(why),
-                    QMessageBox::Warning);
-        return false;
-    }
-    if (!m_archive->notice().isEmpty())
-        ShowMessage(this, Tr::tr("系统提示"), m_archive->notice(), QMessageBox::Warning);
-    return true;
+    const std::optional<archive::ArchiveLocation> location =
+        archive::ArchiveLocationFor(m_ctx.programDir, &store, &why);
+    m_archive->run(
+        [location, why](archive::Archive &a) {
+            ArchiveOpened r;
+            if (!location) {
+                a.close();
+                r.error = why;
+                return r;
+            }
+            r.ok = a.open(*location);
+            r.error = a.error();
+            r.notice = a.notice();
+            return r;
+        },
+        this,
+        [this, location](ArchiveOpened r) {
+            if (!r.ok) {
+                if (location && location->engine == archive::Engine::PostgreSQL && location->password.isEmpty())
+                    r.error += Tr::tr("\n系统的凭据存储中没有该服务器的密码：请用 qd4715-cli archive password 保存。");
+                ShowMessage(this, Tr::tr("系统提示"),
+                            Tr::tr("记录存档无法打开，下载照常进行，但不会存入存档：\n%1").arg(r.error),
+                            QMessageBox::Warning);
+            } else if (!r.notice.isEmpty()) {
+                ShowMessage(this, Tr::tr("系统提示"), r.notice, QMessageBox::Warning);
+            }
+            emit archiveOpened(r.ok);
+        });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

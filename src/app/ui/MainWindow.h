@@ -19,7 +19,7 @@ namespace qd {
 class SerialPort;
 }
 namespace qd::archive {
-class Archive;
+class ArchiveWorker;
 }
 
 namespace qd::ui {
@@ -47,14 +47,19 @@ public:
     // window cannot work (an archive that cannot be opened is told, and the window works).
     bool load(QString *error = nullptr);
 
-    // Opens the program folder's record archive (archive.set or archive.db); a damaged
-    // archive.db set aside, or an archive that cannot be opened, is told in a box.
-    bool openArchive();
+    // Opens the program folder's record archive (archive.set or archive.db) on the
+    // archive's thread; archiveOpened tells when it is done. A damaged archive.db set
+    // aside, or an archive that cannot be opened, is told in a box then. Work handed to
+    // the archive meanwhile waits for the opening.
+    void openArchive();
 
     WindowContext &context() { return m_ctx; }
 
     // Brings the status image of the light to the front.
     void raiseLight(StatusLight light);
+
+signals:
+    void archiveOpened(bool ok);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -67,7 +72,8 @@ private:
     WindowContext m_ctx;
     device::RecorderDevice *m_device = nullptr;
     LinkEcho *m_echo = nullptr; // txtCommand and txtState
-    std::unique_ptr<archive::Archive> m_archive;
+    // Ends before the panels (the window's children) do, after the work handed to it.
+    std::unique_ptr<archive::ArchiveWorker> m_archive;
 };
 
 } // namespace qd::ui

@@ -44,61 +44,72 @@ QDateEdit *DateBox(QWidget *parent, const QString &name)
 
 } // namespace
 
-void BuildHistoryTab(QWidget *page)
+HistoryTab BuildHistoryTab(QWidget *page)
 {
+    HistoryTab c;
+    c.page = page;
     auto *column = new QVBoxLayout(page);
 
     auto *top = new QGridLayout;
-    auto *recorder = new QComboBox(page);
-    recorder->setObjectName(QStringLiteral("cboHistoryRecorder"));
-    recorder->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto *name = Box(page, QStringLiteral("txtHistoryName"), QString(), false);
-    top->addWidget(Label(page, QStringLiteral("lblHistoryRecorder"), Tr::tr("记录仪"), recorder), 0, 0);
-    top->addWidget(recorder, 0, 1);
-    top->addWidget(Label(page, QStringLiteral("lblHistoryName"), Tr::tr("名称"), name), 0, 2);
-    top->addWidget(name, 0, 3);
-    top->addWidget(Button(page, QStringLiteral("cmdHistoryRename"), Tr::tr("改名")), 0, 4);
-    top->addWidget(Button(page, QStringLiteral("cmdHistoryRefresh"), Tr::tr("刷新")), 0, 5);
+    c.cboHistoryRecorder = new QComboBox(page);
+    c.cboHistoryRecorder->setObjectName(QStringLiteral("cboHistoryRecorder"));
+    c.cboHistoryRecorder->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    c.txtHistoryName = Box(page, QStringLiteral("txtHistoryName"), QString(), false);
+    top->addWidget(Label(page, QStringLiteral("lblHistoryRecorder"), Tr::tr("记录仪"), c.cboHistoryRecorder), 0, 0);
+    top->addWidget(c.cboHistoryRecorder, 0, 1);
+    top->addWidget(Label(page, QStringLiteral("lblHistoryName"), Tr::tr("名称"), c.txtHistoryName), 0, 2);
+    top->addWidget(c.txtHistoryName, 0, 3);
+    c.cmdHistoryRename = Button(page, QStringLiteral("cmdHistoryRename"), Tr::tr("改名"));
+    c.cmdHistoryRefresh = Button(page, QStringLiteral("cmdHistoryRefresh"), Tr::tr("刷新"));
+    top->addWidget(c.cmdHistoryRename, 0, 4);
+    top->addWidget(c.cmdHistoryRefresh, 0, 5);
 
-    auto *from = DateBox(page, QStringLiteral("dtHistoryFrom"));
-    auto *to = DateBox(page, QStringLiteral("dtHistoryTo"));
-    top->addWidget(Label(page, QStringLiteral("lblHistoryFrom"), Tr::tr("从"), from), 1, 0);
-    top->addWidget(from, 1, 1);
-    top->addWidget(Label(page, QStringLiteral("lblHistoryTo"), Tr::tr("到"), to), 1, 2);
-    top->addWidget(to, 1, 3);
-    top->addWidget(Button(page, QStringLiteral("cmdHistoryQuery"), Tr::tr("查询")), 1, 4);
-    auto *outside = new QCheckBox(Tr::tr("只显示超限记录"), page);
-    outside->setObjectName(QStringLiteral("chkHistoryOutside"));
-    outside->setToolTip(Tr::tr("只列出一个通道的数值低于下限或高于上限的记录（报警限值）"));
-    top->addWidget(outside, 1, 5);
+    c.dtHistoryFrom = DateBox(page, QStringLiteral("dtHistoryFrom"));
+    c.dtHistoryTo = DateBox(page, QStringLiteral("dtHistoryTo"));
+    top->addWidget(Label(page, QStringLiteral("lblHistoryFrom"), Tr::tr("从"), c.dtHistoryFrom), 1, 0);
+    top->addWidget(c.dtHistoryFrom, 1, 1);
+    top->addWidget(Label(page, QStringLiteral("lblHistoryTo"), Tr::tr("到"), c.dtHistoryTo), 1, 2);
+    top->addWidget(c.dtHistoryTo, 1, 3);
+    c.cmdHistoryQuery = Button(page, QStringLiteral("cmdHistoryQuery"), Tr::tr("查询"));
+    top->addWidget(c.cmdHistoryQuery, 1, 4);
+    c.chkHistoryOutside = new QCheckBox(Tr::tr("只显示超限记录"), page);
+    c.chkHistoryOutside->setObjectName(QStringLiteral("chkHistoryOutside"));
+    c.chkHistoryOutside->setToolTip(Tr::tr("只列出一个通道的数值低于下限或高于上限的记录（报警限值）"));
+    top->addWidget(c.chkHistoryOutside, 1, 5);
     top->setColumnStretch(6, 1);
     column->addLayout(top);
 
     // The table and the chart of the same range, each on its own page.
-    auto *views = new QTabWidget(page);
-    views->setObjectName(QStringLiteral("tabHistoryView"));
-    auto *table = new QTableView(views);
+    c.tabHistoryView = new QTabWidget(page);
+    c.tabHistoryView->setObjectName(QStringLiteral("tabHistoryView"));
+    auto *table = new QTableView(c.tabHistoryView);
     table->setObjectName(QStringLiteral("tblHistory"));
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setAlternatingRowColors(true);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setStretchLastSection(true);
-    views->addTab(table, Tr::tr("表格"));
-    auto *chart = new ChartRecordView(views);
-    chart->setObjectName(QStringLiteral("chartHistory"));
-    views->addTab(chart, Tr::tr("图表"));
-    column->addWidget(views, 1);
+    c.tabHistoryView->addTab(table, Tr::tr("表格"));
+    c.tblHistory = table;
+    c.chartHistory = new ChartRecordView(c.tabHistoryView);
+    c.chartHistory->setObjectName(QStringLiteral("chartHistory"));
+    c.tabHistoryView->addTab(c.chartHistory, Tr::tr("图表"));
+    column->addWidget(c.tabHistoryView, 1);
 
     auto *bottom = new QHBoxLayout;
-    auto *summary = new QLabel(page);
-    summary->setObjectName(QStringLiteral("lblHistorySummary"));
-    summary->setWordWrap(true);
-    SetTextColour(summary, kDarkBlue);
-    bottom->addWidget(summary, 1);
-    bottom->addWidget(Button(page, QStringLiteral("cmdHistoryXls"), Tr::tr("导出EXCEL")));
-    bottom->addWidget(Button(page, QStringLiteral("cmdHistoryCsv"), Tr::tr("导出CSV")));
+    c.lblHistorySummary = new QLabel(page);
+    c.lblHistorySummary->setObjectName(QStringLiteral("lblHistorySummary"));
+    c.lblHistorySummary->setWordWrap(true);
+    SetTextColour(c.lblHistorySummary, kDarkBlue);
+    bottom->addWidget(c.lblHistorySummary, 1);
+    c.cmdHistoryReport = Button(page, QStringLiteral("cmdHistoryReport"), Tr::tr("报告…"));
+    c.cmdHistoryXls = Button(page, QStringLiteral("cmdHistoryXls"), Tr::tr("导出EXCEL"));
+    c.cmdHistoryCsv = Button(page, QStringLiteral("cmdHistoryCsv"), Tr::tr("导出CSV"));
+    bottom->addWidget(c.cmdHistoryReport);
+    bottom->addWidget(c.cmdHistoryXls);
+    bottom->addWidget(c.cmdHistoryCsv);
     column->addLayout(bottom);
+    return c;
 }
 
 } // namespace qd::ui::layout

@@ -2,6 +2,7 @@
 // and the software settings.
 #include "MainWindowLayout.h"
 #include "WindowWidgets.h"
+#include "config/ChannelParams.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -61,7 +62,7 @@ QComboBox *List(QWidget *parent, const QString &name, const QStringList &entries
     return list;
 }
 
-QGroupBox *BuildSerialFrame(QWidget *parent)
+QGroupBox *BuildSerialFrame(QWidget *parent, SettingsTab &c)
 {
     auto *frame = Frame(parent, QStringLiteral("Frame5"), Tr::tr("串口设置"));
     auto *grid = new QGridLayout(frame);
@@ -87,7 +88,8 @@ QGroupBox *BuildSerialFrame(QWidget *parent)
     grid->addWidget(device, 0, 2);
     grid->addWidget(Label(frame, QStringLiteral("Label5(2)"), Tr::tr("波特率"), baud), 1, 0);
     grid->addWidget(baud, 1, 1);
-    grid->addWidget(Button(frame, QStringLiteral("cmdCom"), Tr::tr("保存")), 1, 2);
+    c.cmdCom = Button(frame, QStringLiteral("cmdCom"), Tr::tr("保存"));
+    grid->addWidget(c.cmdCom, 1, 2);
     // For RS-485 converters that need other than the recorder's usual 8N1 (kept in link.set).
     auto *parity =
         List(frame, QStringLiteral("cboParity"), {Tr::tr("无"), Tr::tr("偶校验"), Tr::tr("奇校验")}, Tr::tr("无"));
@@ -109,10 +111,17 @@ QGroupBox *BuildSerialFrame(QWidget *parent)
     grid->addWidget(find, 0, 3);
     grid->addWidget(traffic, 1, 3);
     grid->setColumnStretch(2, 1);
+    c.Combo1 = port;
+    c.Combo2 = baud;
+    c.cboParity = parity;
+    c.cboStopBits = stopBits;
+    c.lblPortDevice = device;
+    c.cmdFindDevice = find;
+    c.cmdTrafficMonitor = traffic;
     return frame;
 }
 
-QGroupBox *BuildIntervalFrame(QWidget *parent)
+QGroupBox *BuildIntervalFrame(QWidget *parent, SettingsTab &c)
 {
     auto *frame = Frame(parent, QStringLiteral("Frame9"), Tr::tr("记录时间间隔"));
     auto *grid = new QGridLayout(frame);
@@ -127,14 +136,18 @@ QGroupBox *BuildIntervalFrame(QWidget *parent)
     auto *note = Label(frame, QStringLiteral("Label11(0)"), Tr::tr("    值范围：1-9999"));
     SetTextColour(note, kDarkBlue);
     grid->addWidget(note, 1, 0);
-    grid->addWidget(Button(frame, QStringLiteral("cmdReadInterv"), Tr::tr("读参数")), 0, 1);
-    grid->addWidget(Button(frame, QStringLiteral("cmdSetRecInt"), Tr::tr("写参数")), 1, 1);
+    c.txtRecInt = interval;
+    c.cmdReadInterv = Button(frame, QStringLiteral("cmdReadInterv"), Tr::tr("读参数"));
+    c.cmdSetRecInt = Button(frame, QStringLiteral("cmdSetRecInt"), Tr::tr("写参数"));
+    grid->addWidget(c.cmdReadInterv, 0, 1);
+    grid->addWidget(c.cmdSetRecInt, 1, 1);
     return frame;
 }
 
-QGroupBox *BuildClockFrame(QWidget *parent)
+QGroupBox *BuildClockFrame(QWidget *parent, SettingsTab &c)
 {
     auto *frame = Frame(parent, QStringLiteral("设备时钟"), Tr::tr("设备时钟"));
+    c.clockFrame = frame;
     auto *row = new QHBoxLayout(frame);
     const struct {
         int index;
@@ -149,6 +162,7 @@ QGroupBox *BuildClockFrame(QWidget *parent)
     for (const auto &f : fields) {
         auto *box = Box(frame, Indexed(QStringLiteral("txtTime"), f.index), QString());
         box->setFixedWidth(f.index == 6 ? 52 : 40);
+        c.txtTime[std::size_t(f.index)] = box;
         if (!f.unit) {
             row->addWidget(Hidden(box));
             continue;
@@ -158,23 +172,32 @@ QGroupBox *BuildClockFrame(QWidget *parent)
         row->addSpacing(2);
     }
     row->addStretch(1);
-    for (const auto &[name, caption] :
-         {std::pair{"cmdTimeRead", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "读时钟")},
-          {"cmdCurrent", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "当前时间")},
-          {"cmdTimeWrite", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "写时钟")}})
-        row->addWidget(Button(frame, QString::fromLatin1(name), Tr::tr(caption)));
-    row->addWidget(Hidden(Button(frame, QStringLiteral("cmdSetRecTime"), Tr::tr("设置开始记录时间"))));
-    row->addWidget(Hidden(Button(frame, QStringLiteral("cmdRecStart"), Tr::tr("读开始记录时间"))));
+    const struct {
+        const char *name, *caption;
+        QPushButton *SettingsTab::*member;
+    } buttons[] = {
+        {"cmdTimeRead", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "读时钟"), &SettingsTab::cmdTimeRead},
+        {"cmdCurrent", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "当前时间"), &SettingsTab::cmdCurrent},
+        {"cmdTimeWrite", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "写时钟"), &SettingsTab::cmdTimeWrite}};
+    for (const auto &b : buttons) {
+        c.*b.member = Button(frame, QString::fromLatin1(b.name), Tr::tr(b.caption));
+        row->addWidget(c.*b.member);
+    }
+    c.cmdSetRecTime = Hidden(Button(frame, QStringLiteral("cmdSetRecTime"), Tr::tr("设置开始记录时间")));
+    row->addWidget(c.cmdSetRecTime);
+    c.cmdRecStart = Hidden(Button(frame, QStringLiteral("cmdRecStart"), Tr::tr("读开始记录时间")));
+    row->addWidget(c.cmdRecStart);
     return frame;
 }
 
-// One column of a parameter frame: heading, box (with its "读" button) and note.
+// One column of a parameter frame: heading, box (with its "读" button) and note. The
+// columns follow the register block, so column i holds field i (config::ParamField).
 struct ParamColumn {
     const char *heading;
     const char *headingCaption;
-    const char *box;
     const char *text;
-    const char *readButton = nullptr;
+    std::array<QPushButton *, 2> SettingsTab::*readButton = nullptr; // cmdReadV, cmdReadV2
+    const char *readButtonName = nullptr;
 };
 
 QLabel *Note(QWidget *parent, const QString &name, const QString &text)
@@ -188,88 +211,99 @@ QLabel *Note(QWidget *parent, const QString &name, const QString &text)
     return note;
 }
 
-void AddParamColumns(QGroupBox *frame, QGridLayout *grid, int channel, const std::initializer_list<ParamColumn> &cols)
+void AddParamColumns(QGroupBox *frame, QGridLayout *grid, int channel, const std::initializer_list<ParamColumn> &cols,
+                     SettingsTab &c)
 {
-    int c = 0;
+    int field = 0;
     for (const ParamColumn &col : cols) {
-        auto *box = Box(frame, Indexed(QString::fromLatin1(col.box), channel), QString::fromLatin1(col.text));
+        auto *box = Box(frame, Indexed(config::ParamBoxName(field), channel), QString::fromLatin1(col.text));
         box->setMinimumWidth(50);
-        if (QString::fromLatin1(col.box) == QLatin1String("txtVoltageA"))
+        if (field == config::Coefficient)
             box->setToolTip(Tr::tr("值范围：1-60000"));
+        c.params[std::size_t(channel)][std::size_t(field)] = box;
         auto *heading = Label(frame, QString::fromLatin1(col.heading), Tr::tr(col.headingCaption), box);
-        grid->addWidget(heading, 0, c);
+        grid->addWidget(heading, 0, field);
         if (col.readButton) {
             auto *cell = new QHBoxLayout;
             cell->setSpacing(2);
             cell->addWidget(box, 1);
-            auto *read = Button(frame, Indexed(QString::fromLatin1(col.readButton), channel), Tr::tr("读"));
+            auto *read = Button(frame, Indexed(QString::fromLatin1(col.readButtonName), channel), Tr::tr("读"));
             // 28 pixels hold "读"; a longer translated caption gets the room it needs.
             read->setFixedWidth(qMax(28, read->fontMetrics().horizontalAdvance(read->text()) + 12));
             cell->addWidget(read);
-            grid->addLayout(cell, 1, c);
+            grid->addLayout(cell, 1, field);
+            (c.*col.readButton)[std::size_t(channel)] = read;
         } else {
-            grid->addWidget(box, 1, c);
+            grid->addWidget(box, 1, field);
         }
-        grid->setColumnStretch(c, 1);
-        ++c;
+        grid->setColumnStretch(field, 1);
+        ++field;
     }
 }
 
-QLayout *ButtonRow(QWidget *parent, const std::initializer_list<std::pair<QString, QString>> &buttons)
+struct RowButton {
+    QString name;
+    QString caption;
+    QPushButton **made;
+};
+
+QLayout *ButtonRow(QWidget *parent, const std::initializer_list<RowButton> &buttons)
 {
     auto *row = new QHBoxLayout;
     row->addStretch(1);
-    for (const auto &[name, caption] : buttons)
-        row->addWidget(Button(parent, name, caption));
+    for (const RowButton &b : buttons) {
+        *b.made = Button(parent, b.name, b.caption);
+        row->addWidget(*b.made);
+    }
     return row;
 }
 
-QGroupBox *BuildCalibrationFrame(QWidget *parent)
+QGroupBox *BuildCalibrationFrame(QWidget *parent, SettingsTab &c)
 {
     auto *frame = Frame(parent, QStringLiteral("Frame2"), Tr::tr("温度校准"));
     auto *grid = new QGridLayout(frame);
     grid->setVerticalSpacing(3);
-    AddParamColumns(
-        frame, grid, 0,
-        {{"lblAlarm(12)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "校正系数"), "txtVoltageA", ""},
-         {"lblAlarm(13)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "偏移量"), "txtVoltageB", "0"},
-         {"lblAlarm(14)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "电压最小值"), "txtVoltageH", "352",
-          "cmdReadV"},
-         {"lblAlarm(15)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "电压最大值"), "txtVoltageL", "2352",
-          "cmdReadV2"},
-         {"lblAlarm(16)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "低温电阻值"), "txtDisplayH", "100"},
-         {"lblAlarm(17)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "高温电阻值"), "txtDisplayL", "119.4"},
-         {"lblAlarm(5)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "测点类型"), "txtUnit", "0"}});
+    AddParamColumns(frame, grid, 0,
+                    {{"lblAlarm(12)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "校正系数"), ""},
+                     {"lblAlarm(13)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "偏移量"), "0"},
+                     {"lblAlarm(14)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "电压最小值"), "352",
+                      &SettingsTab::cmdReadV, "cmdReadV"},
+                     {"lblAlarm(15)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "电压最大值"), "2352",
+                      &SettingsTab::cmdReadV2, "cmdReadV2"},
+                     {"lblAlarm(16)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "低温电阻值"), "100"},
+                     {"lblAlarm(17)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "高温电阻值"), "119.4"},
+                     {"lblAlarm(5)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "测点类型"), "0"}},
+                    c);
     grid->addWidget(Note(frame, QStringLiteral("Label14(3)"), Tr::tr("两个参数由计算得出，不要手工输入")), 2, 0, 1, 2);
     grid->addWidget(Note(frame, QStringLiteral("Label14(1)"), Tr::tr("放置0度时，读电压")), 2, 2);
     grid->addWidget(Note(frame, QStringLiteral("Label14(2)"), Tr::tr("放置60度时，读电压")), 2, 3);
     grid->addWidget(Note(frame, QStringLiteral("Label14(0)"), Tr::tr("比如0度时，此值为100")), 2, 4);
     grid->addWidget(Note(frame, QStringLiteral("Label15(0)"), Tr::tr("比如60度时，此值为123.24")), 2, 5);
     grid->addWidget(Note(frame, QStringLiteral("Label15(1)"), Tr::tr("温度时，类型代码为13")), 2, 6);
-    grid->addLayout(ButtonRow(frame, {{QStringLiteral("cmdCatalute"), Tr::tr("计数参数")},
-                                      {QStringLiteral("cmdRead(0)"), Tr::tr("读参数")},
-                                      {QStringLiteral("CmdWrite(0)"), Tr::tr("写参数")},
-                                      {QStringLiteral("cmdReset(0)"), Tr::tr("参数复位")}}),
+    grid->addLayout(ButtonRow(frame, {{QStringLiteral("cmdCatalute"), Tr::tr("计数参数"), &c.cmdCatalute},
+                                      {QStringLiteral("cmdRead(0)"), Tr::tr("读参数"), &c.cmdRead[0]},
+                                      {QStringLiteral("CmdWrite(0)"), Tr::tr("写参数"), &c.CmdWrite[0]},
+                                      {QStringLiteral("cmdReset(0)"), Tr::tr("参数复位"), &c.cmdReset[0]}}),
                     3, 0, 1, 7);
     return frame;
 }
 
-QGroupBox *BuildParamFrame(QWidget *parent)
+QGroupBox *BuildParamFrame(QWidget *parent, SettingsTab &c)
 {
     auto *frame = Frame(parent, QStringLiteral("frame3"), Tr::tr("参数读取与写入"));
     auto *grid = new QGridLayout(frame);
     grid->setVerticalSpacing(3);
-    AddParamColumns(
-        frame, grid, 1,
-        {{"lblAlarm(9)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "校正系数"), "txtVoltageA", "0"},
-         {"lblAlarm(8)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "偏移量"), "txtVoltageB", "0"},
-         {"lblAlarm(7)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "电压最小值"), "txtVoltageH", "0",
-          "cmdReadV"},
-         {"lblAlarm(6)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "电压最大值"), "txtVoltageL", "0",
-          "cmdReadV2"},
-         {"lblAlarm(4)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "显示最小值"), "txtDisplayH", "0"},
-         {"lblAlarm(1)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "显示最大值"), "txtDisplayL", "0"},
-         {"lblAlarm(0)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "测点类型"), "txtUnit", "0"}});
+    AddParamColumns(frame, grid, 1,
+                    {{"lblAlarm(9)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "校正系数"), "0"},
+                     {"lblAlarm(8)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "偏移量"), "0"},
+                     {"lblAlarm(7)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "电压最小值"), "0",
+                      &SettingsTab::cmdReadV, "cmdReadV"},
+                     {"lblAlarm(6)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "电压最大值"), "0",
+                      &SettingsTab::cmdReadV2, "cmdReadV2"},
+                     {"lblAlarm(4)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "显示最小值"), "0"},
+                     {"lblAlarm(1)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "显示最大值"), "0"},
+                     {"lblAlarm(0)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "测点类型"), "0"}},
+                    c);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(Note(frame, QStringLiteral("Label14(4)"), Tr::tr("值范围1000到60000")));
     // The batch over all channels and its two boxes: kept, never shown.
@@ -279,18 +313,21 @@ QGroupBox *BuildParamFrame(QWidget *parent)
     bottom->addWidget(device);
     bottom->addWidget(Hidden(Label(frame, QStringLiteral("lblAlarm(2)"), Tr::tr("通道"), channel)));
     bottom->addWidget(channel);
-    bottom->addWidget(Hidden(Button(frame, QStringLiteral("cmdReadAll"), Tr::tr("读所有参数"))));
-    bottom->addWidget(Hidden(Button(frame, QStringLiteral("cmdSetAsOne"), Tr::tr("所有通道设置成与通道1相同"))));
-    bottom->addWidget(Hidden(Button(frame, QStringLiteral("cmdWriteAll"), Tr::tr("写入所有参数"))));
-    bottom->addLayout(ButtonRow(frame, {{QStringLiteral("cmdRead(1)"), Tr::tr("读参数")},
-                                        {QStringLiteral("CmdWrite(1)"), Tr::tr("写参数")},
-                                        {QStringLiteral("cmdReset(1)"), Tr::tr("参数复位")}}),
+    c.cmdReadAll = Hidden(Button(frame, QStringLiteral("cmdReadAll"), Tr::tr("读所有参数")));
+    c.cmdSetAsOne = Hidden(Button(frame, QStringLiteral("cmdSetAsOne"), Tr::tr("所有通道设置成与通道1相同")));
+    c.cmdWriteAll = Hidden(Button(frame, QStringLiteral("cmdWriteAll"), Tr::tr("写入所有参数")));
+    bottom->addWidget(c.cmdReadAll);
+    bottom->addWidget(c.cmdSetAsOne);
+    bottom->addWidget(c.cmdWriteAll);
+    bottom->addLayout(ButtonRow(frame, {{QStringLiteral("cmdRead(1)"), Tr::tr("读参数"), &c.cmdRead[1]},
+                                        {QStringLiteral("CmdWrite(1)"), Tr::tr("写参数"), &c.CmdWrite[1]},
+                                        {QStringLiteral("cmdReset(1)"), Tr::tr("参数复位"), &c.cmdReset[1]}}),
                       1);
     grid->addLayout(bottom, 2, 0, 1, 7);
     return frame;
 }
 
-QGroupBox *BuildSoftwareFrame(QWidget *parent)
+QGroupBox *BuildSoftwareFrame(QWidget *parent, SettingsTab &c)
 {
     auto *frame = Frame(parent, QStringLiteral("Frame17"), Tr::tr("软件设置"));
     auto *column = new QVBoxLayout(frame);
@@ -298,13 +335,17 @@ QGroupBox *BuildSoftwareFrame(QWidget *parent)
     auto *row = new QHBoxLayout;
     const struct {
         const char *label, *caption, *box, *text;
-    } fields[] = {
-        {"Label1", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "默认操作设备地址"), "txtDoADDress", "1"},
-        {"Label5(3)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "通道1类型"), "txtSensor1type", "3"},
-        {"Label5(1)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "通道2类型"), "txtSensor2type", "2"}};
+        QLineEdit *SettingsTab::*member;
+    } fields[] = {{"Label1", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "默认操作设备地址"), "txtDoADDress",
+                   "1", &SettingsTab::txtDoADDress},
+                  {"Label5(3)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "通道1类型"), "txtSensor1type", "3",
+                   &SettingsTab::txtSensor1type},
+                  {"Label5(1)", QT_TRANSLATE_NOOP("qd::ui::MainWindowSettingsTab", "通道2类型"), "txtSensor2type", "2",
+                   &SettingsTab::txtSensor2type}};
     for (const auto &f : fields) {
         auto *box = Box(frame, QString::fromLatin1(f.box), QString::fromLatin1(f.text));
         box->setFixedWidth(56);
+        c.*f.member = box;
         row->addWidget(Label(frame, QString::fromLatin1(f.label), Tr::tr(f.caption), box));
         row->addWidget(box);
         row->addSpacing(14);
@@ -316,7 +357,8 @@ QGroupBox *BuildSoftwareFrame(QWidget *parent)
     row->addWidget(Hidden(Label(frame, QStringLiteral("Label12(6)"),
                                 Tr::tr("每个模块包含通道数，温度模块从1-64个通道，温湿度为2个通道"))));
     row->addStretch(1);
-    row->addWidget(Button(frame, QStringLiteral("cmdSaveSet"), Tr::tr("保存设置")));
+    c.cmdSaveSet = Button(frame, QStringLiteral("cmdSaveSet"), Tr::tr("保存设置"));
+    row->addWidget(c.cmdSaveSet);
     column->addLayout(row);
     column->addWidget(Note(frame, QStringLiteral("Label10"),
                            Tr::tr("测点类型： 0-土壤温度 1-环境温度 2-环境湿度 3-土壤水分 4-光照度 5-二氧化碳 6-电压 "
@@ -326,8 +368,9 @@ QGroupBox *BuildSoftwareFrame(QWidget *parent)
 
 } // namespace
 
-void BuildSettingsTab(QWidget *page)
+SettingsTab BuildSettingsTab(QWidget *page)
 {
+    SettingsTab c;
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(4, 4, 4, 4);
     auto *panel = Panel(page, QStringLiteral("Frame4(2)"));
@@ -337,14 +380,15 @@ void BuildSettingsTab(QWidget *page)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     auto *top = new QHBoxLayout;
-    top->addWidget(BuildSerialFrame(panel), 1);
-    top->addWidget(BuildIntervalFrame(panel), 1);
+    top->addWidget(BuildSerialFrame(panel, c), 1);
+    top->addWidget(BuildIntervalFrame(panel, c), 1);
     column->addLayout(top);
-    column->addWidget(BuildClockFrame(panel));
-    column->addWidget(BuildCalibrationFrame(panel));
-    column->addWidget(BuildParamFrame(panel));
-    column->addWidget(BuildSoftwareFrame(panel));
+    column->addWidget(BuildClockFrame(panel, c));
+    column->addWidget(BuildCalibrationFrame(panel, c));
+    column->addWidget(BuildParamFrame(panel, c));
+    column->addWidget(BuildSoftwareFrame(panel, c));
     column->addStretch(1);
+    return c;
 }
 
 } // namespace qd::ui::layout

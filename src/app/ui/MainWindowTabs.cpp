@@ -22,42 +22,49 @@ namespace qd::ui::layout {
 
 using namespace build;
 
-QTabWidget *BuildMainTabs(QWidget *parent)
+namespace {
+// A page built by its tab's builder, added with its caption; the controls it made.
+template <typename Tab> Tab AddPage(QTabWidget *tabs, Tab (*build)(QWidget *), const QString &caption)
 {
+    auto *page = new QWidget;
+    Tab controls = build(page);
+    tabs->addTab(page, caption);
+    return controls;
+}
+} // namespace
+
+MainTabs BuildMainTabs(QWidget *parent)
+{
+    MainTabs c;
     auto *tabs = new QTabWidget(parent);
     tabs->setObjectName(QStringLiteral("SSTab1"));
-    const struct {
-        const char *caption;
-        void (*build)(QWidget *);
-    } pages[] = {{QT_TRANSLATE_NOOP("qd::ui::MainWindowTabs", "实时采集"), BuildLiveTab},
-                 {QT_TRANSLATE_NOOP("qd::ui::MainWindowTabs", "仪器设置"), BuildSettingsTab},
-                 {QT_TRANSLATE_NOOP("qd::ui::MainWindowTabs", "记录操作"), BuildRecordsTab},
-                 {QT_TRANSLATE_NOOP("qd::ui::MainWindowTabs", "历史记录"), BuildHistoryTab}};
-    for (const auto &p : pages) {
-        auto *page = new QWidget;
-        p.build(page);
-        tabs->addTab(page, Tr::tr(p.caption));
-    }
+    c.SSTab1 = tabs;
+    c.live = AddPage(tabs, BuildLiveTab, Tr::tr("实时采集"));
+    c.settings = AddPage(tabs, BuildSettingsTab, Tr::tr("仪器设置"));
+    c.records = AddPage(tabs, BuildRecordsTab, Tr::tr("记录操作"));
+    c.history = AddPage(tabs, BuildHistoryTab, Tr::tr("历史记录"));
     // On the tab control itself, below its visible area: never shown.
-    Hidden(Button(tabs, QStringLiteral("cmdReadAllpage"), Tr::tr("一键读取所有记录")));
+    c.cmdReadAllpage = Hidden(Button(tabs, QStringLiteral("cmdReadAllpage"), Tr::tr("一键读取所有记录")));
     tabs->setCurrentIndex(0);
-    return tabs;
+    return c;
 }
 
-QGroupBox *BuildCommandFrame(QWidget *parent)
+CommandFrame BuildCommandFrame(QWidget *parent)
 {
+    CommandFrame c;
     auto *frame = Frame(parent, QStringLiteral("Frame1"), Tr::tr("命令状态"));
+    c.Frame1 = frame;
     auto *grid = new QGridLayout(frame);
-    auto *command = Box(frame, QStringLiteral("txtCommand"), QString(), false);
-    auto *state = new QPlainTextEdit(frame);
-    state->setObjectName(QStringLiteral("txtState"));
-    state->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    grid->addWidget(Label(frame, QStringLiteral("Label7(0)"), Tr::tr("发送命令"), command), 0, 0);
-    grid->addWidget(command, 0, 1);
-    grid->addWidget(Label(frame, QStringLiteral("Label7(1)"), Tr::tr("接收命令"), state), 1, 0, Qt::AlignTop);
-    grid->addWidget(state, 1, 1);
+    c.txtCommand = Box(frame, QStringLiteral("txtCommand"), QString(), false);
+    c.txtState = new QPlainTextEdit(frame);
+    c.txtState->setObjectName(QStringLiteral("txtState"));
+    c.txtState->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid->addWidget(Label(frame, QStringLiteral("Label7(0)"), Tr::tr("发送命令"), c.txtCommand), 0, 0);
+    grid->addWidget(c.txtCommand, 0, 1);
+    grid->addWidget(Label(frame, QStringLiteral("Label7(1)"), Tr::tr("接收命令"), c.txtState), 1, 0, Qt::AlignTop);
+    grid->addWidget(c.txtState, 1, 1);
     grid->setRowStretch(1, 1);
-    return frame;
+    return c;
 }
 
 } // namespace qd::ui::layout

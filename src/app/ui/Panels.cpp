@@ -4,6 +4,7 @@
 #include "ChartPanels.h"
 #include "ClockPanel.h"
 #include "DiagPanel.h"
+#include "DownloadProgress.h"
 #include "HistoryPanel.h"
 #include "IntervalPanel.h"
 #include "LivePanel.h"
@@ -17,10 +18,11 @@
 namespace qd::ui {
 
 // Each panel is a QObject constructed as Panel(WindowContext &ctx, QObject *parent); it
-// finds its controls by objectName and lives as long as the window.
+// takes its controls from ctx.ui and lives as long as the window.
 void InstallPanels(WindowContext &ctx)
 {
     QObject *owner = ctx.window;
+    DownloadProgress::install(ctx);
     new SettingsPanel(ctx, owner);
     new LivePanel(ctx, owner);
     new StartMonitorPanel(ctx, owner);

@@ -27,23 +27,18 @@ const QString kWrite = QStringLiteral("WRITE");
 
 ParamsPanel::ParamsPanel(WindowContext &ctx, QObject *parent) : QObject(parent), m_ctx(ctx)
 {
+    const SettingsTab &ui = ctx.ui.settings;
     for (int c = 0; c < kChannels; ++c) {
         for (int f = 0; f < kParamFields; ++f)
-            m_boxes[c][f] = ctx.control<QLineEdit>(ParamBoxName(f), c);
-        connect(ctx.control<QPushButton>(QStringLiteral("cmdRead"), c), &QPushButton::clicked, this,
-                [this, c] { readChannel(c); });
-        connect(ctx.control<QPushButton>(QStringLiteral("CmdWrite"), c), &QPushButton::clicked, this,
-                [this, c] { writeChannel(c); });
-        connect(ctx.control<QPushButton>(QStringLiteral("cmdReset"), c), &QPushButton::clicked, this,
-                [this, c] { resetChannel(c); });
+            m_boxes[c][f] = ui.params[c][f];
+        connect(ui.cmdRead[c], &QPushButton::clicked, this, [this, c] { readChannel(c); });
+        connect(ui.CmdWrite[c], &QPushButton::clicked, this, [this, c] { writeChannel(c); });
+        connect(ui.cmdReset[c], &QPushButton::clicked, this, [this, c] { resetChannel(c); });
     }
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdReadAll")), &QPushButton::clicked, this,
-            [this] { startBatch(kRead); });
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdWriteAll")), &QPushButton::clicked, this,
-            [this] { startBatch(kWrite); });
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdSetAsOne")), &QPushButton::clicked, this,
-            &ParamsPanel::copyFirstToSecond);
-    m_timer = ctx.control<ClockTimer>(QStringLiteral("Timer1"));
+    connect(ui.cmdReadAll, &QPushButton::clicked, this, [this] { startBatch(kRead); });
+    connect(ui.cmdWriteAll, &QPushButton::clicked, this, [this] { startBatch(kWrite); });
+    connect(ui.cmdSetAsOne, &QPushButton::clicked, this, &ParamsPanel::copyFirstToSecond);
+    m_timer = ctx.ui.Timer1;
     connect(m_timer, &ClockTimer::timeout, this, &ParamsPanel::batchTick);
 }
 

@@ -51,24 +51,18 @@ QString ProcessingPanel::RecordLimitMessage()
 }
 
 ProcessingPanel::ProcessingPanel(WindowContext &ctx, QObject *parent)
-    : QObject(parent), m_ctx(ctx), m_receive(ctx.control<QPlainTextEdit>(QStringLiteral("txtReceive"))),
-      m_listing(ctx.control<QPlainTextEdit>(QStringLiteral("txtHaveDone"))),
-      m_panel(ctx.control<QWidget>(QStringLiteral("PicCounter"))),
-      m_counter(ctx.control<QLabel>(QStringLiteral("lblCountIC"))),
-      m_total(ctx.control<QLabel>(QStringLiteral("Label4"), 3)),
-      m_caption(ctx.control<QLabel>(QStringLiteral("Label5"), 0))
+    : QObject(parent), m_ctx(ctx), m_receive(ctx.ui.records.txtReceive), m_listing(ctx.ui.records.txtHaveDone),
+      m_panel(ctx.ui.records.PicCounter), m_counter(ctx.ui.records.lblCountIC), m_total(ctx.ui.records.Label4_3),
+      m_caption(ctx.ui.records.Label5_0)
 {
     setObjectName(QStringLiteral("processingPanel"));
-    connect(ctx.control<QPushButton>(QStringLiteral("Command3")), &QPushButton::clicked, this,
-            [this] { processRecords(); });
-    connect(ctx.control<QPushButton>(QStringLiteral("Command4")), &QPushButton::clicked, this,
-            [this] { m_receive->clear(); });
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdClearShow")), &QPushButton::clicked, this, [this] {
+    connect(ctx.ui.records.Command3, &QPushButton::clicked, this, [this] { processRecords(); });
+    connect(ctx.ui.records.Command4, &QPushButton::clicked, this, [this] { m_receive->clear(); });
+    connect(ctx.ui.records.cmdClearShow, &QPushButton::clicked, this, [this] {
         m_receive->clear();
         m_listing->clear();
     });
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdDoWithData")), &QPushButton::clicked, this,
-            &ProcessingPanel::exportWorkbook);
+    connect(ctx.ui.records.cmdDoWithData, &QPushButton::clicked, this, &ProcessingPanel::exportWorkbook);
 }
 
 int ProcessingPanel::beginRun(const RecordDecoder &decoder)
@@ -102,7 +96,7 @@ void ProcessingPanel::showEmptySource()
 ProcessingPanel::LoopEnd ProcessingPanel::listRecords(const RecordDecoder &decoder,
                                                       const std::function<void(const ListedRecord &)> &hook)
 {
-    auto *recordBox = m_ctx.control<QLineEdit>(QStringLiteral("txtRecord"));
+    QLineEdit *recordBox = m_ctx.ui.records.txtRecord;
     auto *progress = DownloadProgress::of(m_ctx.window);
     // The record count limit is read again whenever the window has processed events,
     // the only time the operator can change it.

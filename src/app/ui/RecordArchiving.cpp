@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "WindowContext.h"
+#include "archive/ArchiveWorker.h"
 #include "modbus/StationAddress.h"
 #include "text/TextNumber.h"
 
@@ -15,27 +16,27 @@ namespace {
 struct Tr {
     Q_DECLARE_TR_FUNCTIONS(qd::ui::RecordArchiving)
 };
+
+std::unique_ptr<qd::download::ArchiveAccess> AccessOf(qd::archive::ArchiveWorker *worker)
+{
+    if (worker)
+        return std::make_unique<qd::download::WorkerArchive>(*worker);
+    return std::make_unique<qd::download::DirectArchive>(nullptr);
+}
 } // namespace
 
 namespace qd::ui {
 
-RecordArchiving::RecordArchiving(WindowContext &ctx)
-    : m_ctx(ctx), m_access(std::make_unique<download::DirectArchive>(ctx.archive))
-{
-}
+RecordArchiving::RecordArchiving(WindowContext &ctx) : m_ctx(ctx), m_access(AccessOf(ctx.archive)) {}
 
 RecordArchiving::~RecordArchiving() = default;
 
 std::optional<archive::RecorderKey> RecordArchiving::recorderNow() const
 {
-    auto *port = m_ctx.control<QComboBox>(QStringLiteral("Combo1"));
-    auto *station = m_ctx.control<QLineEdit>(QStringLiteral("txtStationID"));
-    if (!port || !station)
-        return std::nullopt;
-    const auto address = ReadWholeNumber(station->text());
+    const auto address = ReadWholeNumber(m_ctx.ui.live.txtStationID->text());
     if (!address || !StationAddress::OnWire(*address))
         return std::nullopt;
-    return archive::RecorderKey{port->currentText(), int(*address)};
+    return archive::RecorderKey{m_ctx.ui.settings.Combo1->currentText(), int(*address)};
 }
 
 archive::DownloadContext RecordArchiving::contextNow() const
@@ -44,13 +45,16 @@ archive::DownloadContext RecordArchiving::contextNow() const
     if (const auto key = recorderNow())
         c.recorder = *key;
     c.user = m_ctx.user;
-    if (auto *count = m_ctx.control<QLineEdit>(QStringLiteral("txtRecord")))
-        if (const auto n = ReadWholeNumber(count->text()); n && *n >= 0)
-            c.recordCount = *n;
-    if (auto *pointer = m_ctx.control<QLineEdit>(QStringLiteral("txtRecPoint")))
-        if (const auto p = ReadWholeNumber(pointer->text()); p && *p >= 0)
-            c.pointer = *p;
+    if (const auto n = ReadWholeNumber(m_ctx.ui.records.txtRecord->text()); n && *n >= 0)
+        c.recordCount = *n;
+    if (const auto p = ReadWholeNumber(m_ctx.ui.records.txtRecPoint->text()); p && *p >= 0)
+        c.pointer = *p;
     return c;
+}
+
+void RecordArchiving::storing() const
+{
+    show(QStringLiteral("…"));
 }
 
 QString RecordArchiving::tell(const archive::ArchiveResult &stored)
@@ -59,24 +63,29 @@ QString RecordArchiving::tell(const archive::ArchiveResult &stored)
     show(text);
     // An archive that did not open was told in a box when the window opened it; here
     // the line under the buttons only.
-    if (!stored.ok && m_ctx.archive && m_ctx.archive->isOpen())
+    if (!stored.ok && stored.archiveOpen)
         ShowMessage(m_ctx.window, Tr::tr("系统提示"), text, QMessageBox::Warning);
     return text;
 }
 
-std::optional<long long> RecordArchiving::unarchivedNow() const
+void RecordArchiving::unarchivedNow(QObject *context, std::function<void(std::optional<long long>)> done) const
 {
     const auto key = recorderNow();
     const archive::DownloadContext c = contextNow();
-    if (!key || !c.recordCount || !m_ctx.archive || !m_ctx.archive->isOpen())
-        return std::nullopt;
-    return m_ctx.archive->unarchivedCount(*key, *c.recordCount);
+    if (!key || !c.recordCount || !m_ctx.archive) {
+        done(std::nullopt);
+        return;
+    }
+    m_ctx.archive->run(
+        [key = *key, count = *c.recordCount](archive::Archive &a) {
+            return a.isOpen() ? a.unarchivedCount(key, count) : std::optional<long long>();
+        },
+        context, std::move(done));
 }
 
 void RecordArchiving::show(const QString &text) const
 {
-    if (auto *label = m_ctx.control<QLabel>(QStringLiteral("lblArchive")))
-        label->setText(QString(text).replace(u'\n', u' '));
+    m_ctx.ui.records.lblArchive->setText(QString(text).replace(u'\n', u' '));
 }
 
 } // namespace qd::ui

@@ -1,14 +1,17 @@
 #pragma once
 // The window's side of the record archive for the downloads of the record tab: which
-// recorder and user a download belongs to, the archive a download job is handed, the
-// outcome of a stored download (in lblArchive, a failure told in a box), and the count
-// of records not yet archived that the clear buttons warn about.
+// recorder and user a download belongs to, the archive a download job is handed (on its
+// own thread), the outcome of a stored download (in lblArchive, a failure told in a box),
+// and the count of records not yet archived that the clear buttons warn about.
 #include "archive/DownloadArchiving.h"
 #include "download/ArchiveAccess.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
+
+class QObject;
 
 namespace qd::ui {
 
@@ -27,14 +30,17 @@ public:
     // The archive a download job keeps its download in.
     download::ArchiveAccess *access() const { return m_access.get(); }
 
+    // A download is on its way into the archive: lblArchive says so until it is stored.
+    void storing() const;
     // Shows how a download was stored; returns that in the operator's words. A failure
     // of an open archive is told in a box: the raw text, page.txt and the workbook stay
     // as they are.
     QString tell(const archive::ArchiveResult &stored);
 
     // Records of the recorder not yet in the archive, given the record count read
-    // (txtRecord); nullopt when unknown (no archive, no count read, no recorder).
-    std::optional<long long> unarchivedNow() const;
+    // (txtRecord), handed to done on the window's thread while context lives; nullopt
+    // when unknown (no archive, no count read, no recorder).
+    void unarchivedNow(QObject *context, std::function<void(std::optional<long long>)> done) const;
 
 private:
     void show(const QString &text) const;

@@ -48,16 +48,10 @@ QString NotANumberText(const QString &boxCaption)
 }
 
 RecordBoxes::RecordBoxes(const WindowContext &ctx)
-    : record(ctx.control<QLineEdit>(QStringLiteral("txtRecord"))),
-      pointer(ctx.control<QLineEdit>(QStringLiteral("txtRecPoint"))),
-      pages(ctx.control<QLineEdit>(QStringLiteral("txtRecPages"))),
-      recCount(ctx.control<QLineEdit>(QStringLiteral("txtRecCount"))),
-      searchAdd(ctx.control<QLabel>(QStringLiteral("lblSearchAdd"))),
-      countIC(ctx.control<QLabel>(QStringLiteral("lblCountIC"))),
-      panel(ctx.control<QWidget>(QStringLiteral("PicCounter"))),
-      receive(ctx.control<QPlainTextEdit>(QStringLiteral("txtReceive"))),
-      listing(ctx.control<QPlainTextEdit>(QStringLiteral("txtHaveDone"))),
-      timer3(ctx.control<ClockTimer>(QStringLiteral("Timer3")))
+    : record(ctx.ui.records.txtRecord), pointer(ctx.ui.records.txtRecPoint), pages(ctx.ui.records.txtRecPages),
+      recCount(ctx.ui.records.txtRecCount), searchAdd(ctx.ui.records.lblSearchAdd), countIC(ctx.ui.records.lblCountIC),
+      panel(ctx.ui.records.PicCounter), receive(ctx.ui.records.txtReceive), listing(ctx.ui.records.txtHaveDone),
+      timer3(ctx.ui.Timer3)
 {
 }
 

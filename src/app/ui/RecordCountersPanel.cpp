@@ -26,11 +26,12 @@ RecordCountersPanel::RecordCountersPanel(WindowContext &ctx, QObject *parent)
     : QObject(parent), m_ctx(ctx), m_boxes(ctx)
 {
     setObjectName(QStringLiteral("recordCountersPanel"));
-    ctx.onClick("cmdPoint", this, [this] { readRecordInfo(); });
-    ctx.onClick("cmdReadAddress", this, [this] { readPointer(); });
-    ctx.onClick("cmdWriteREC", this, [this] { clearPointer(); });
-    ctx.onClick("cmdClearRecCount", this, [this] { clearCount(); });
-    ctx.onClick("Command1", this, [this] { manualRecord(); });
+    const RecordsTab &ui = ctx.ui.records;
+    connect(ui.cmdPoint, &QPushButton::clicked, this, [this] { readRecordInfo(); });
+    connect(ui.cmdReadAddress, &QPushButton::clicked, this, [this] { readPointer(); });
+    connect(ui.cmdWriteREC, &QPushButton::clicked, this, [this] { clearPointer(); });
+    connect(ui.cmdClearRecCount, &QPushButton::clicked, this, [this] { clearCount(); });
+    connect(ui.Command1, &QPushButton::clicked, this, [this] { manualRecord(); });
 }
 
 int RecordCountersPanel::channelCount() const
@@ -101,27 +102,40 @@ void RecordCountersPanel::setArchiveGuard(const RecordArchiving *archiving, std:
     m_downloadFirst = std::move(downloadFirst);
 }
 
-bool RecordCountersPanel::archivedOrAccepted()
+void RecordCountersPanel::whenArchivedOrAccepted(std::function<void()> clear)
 {
-    if (!m_archiving)
-        return true;
-    const auto missing = m_archiving->unarchivedNow();
-    if (!missing || *missing <= 0)
-        return true;
-    const QString question = Tr::tr("记录仪中有 %1 条记录尚未存入记录存档，清除后将无法再读取。\n"
-                                    "先下载这些记录吗？（“是”开始下载，不清除；“否”继续清除）")
-                                 .arg(*missing);
-    if (!AskYesNo(m_ctx.window, PromptTitle(), question))
-        return true;
-    if (m_downloadFirst)
-        m_downloadFirst();
-    return false;
+    if (!m_archiving) {
+        clear();
+        return;
+    }
+    if (m_askingArchive)
+        return; // the archive is being asked for the click before
+    m_askingArchive = true;
+    m_archiving->unarchivedNow(this, [this, clear](std::optional<long long> missing) {
+        m_askingArchive = false;
+        if (!missing || *missing <= 0) {
+            clear();
+            return;
+        }
+        const QString question = Tr::tr("记录仪中有 %1 条记录尚未存入记录存档，清除后将无法再读取。\n"
+                                        "先下载这些记录吗？（“是”开始下载，不清除；“否”继续清除）")
+                                     .arg(*missing);
+        if (!AskYesNo(m_ctx.window, PromptTitle(), question)) {
+            clear();
+            return;
+        }
+        if (m_downloadFirst)
+            m_downloadFirst();
+    });
 }
 
 void RecordCountersPanel::clearPointer()
 {
-    if (!archivedOrAccepted())
-        return;
+    whenArchivedOrAccepted([this] { confirmClearPointer(); });
+}
+
+void RecordCountersPanel::confirmClearPointer()
+{
     const QString question =
         Tr::tr("“清指针”将把记录仪的记录指针清零，记录仪中已存储的记录%1将无法再读取。\n确定要清指针吗？")
             .arg(m_boxes.recordsKnownText());
@@ -132,8 +146,11 @@ void RecordCountersPanel::clearPointer()
 
 void RecordCountersPanel::clearCount()
 {
-    if (!archivedOrAccepted())
-        return;
+    whenArchivedOrAccepted([this] { confirmClearCount(); });
+}
+
+void RecordCountersPanel::confirmClearCount()
+{
     const QString question =
         Tr::tr("“清条数”将把记录仪的有效记录条数清零，记录仪中已存储的记录%1将无法再读取。\n确定要清条数吗？")
             .arg(m_boxes.recordsKnownText());

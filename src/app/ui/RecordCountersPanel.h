@@ -28,12 +28,15 @@ private:
     void readRecordInfo();
     void readPointer();
     void clearPointer();
+    void confirmClearPointer();
     void clearCount();
+    void confirmClearCount();
     void manualRecord();
 
     void tellNoStation();
-    // False when the operator chose to download the unarchived records first.
-    bool archivedOrAccepted();
+    // Runs clear once the archive said every record is archived, or the operator chose to
+    // clear anyway; not when the operator chose to download the unarchived records first.
+    void whenArchivedOrAccepted(std::function<void()> clear);
     // Checks the station box, then queues send, which the device addresses as the box
     // reads when it runs.
     void submitWithStation(std::function<void()> send);
@@ -42,6 +45,7 @@ private:
     RecordBoxes m_boxes;
     const RecordArchiving *m_archiving = nullptr;
     std::function<void()> m_downloadFirst;
+    bool m_askingArchive = false;
 };
 
 } // namespace qd::ui

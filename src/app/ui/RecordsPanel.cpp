@@ -57,12 +57,13 @@ RecordsPanel::RecordsPanel(WindowContext &ctx, QObject *parent)
 {
     m_counters->setArchiveGuard(&m_archiving, [this] { startPageLoop(true, true); });
     setObjectName(QStringLiteral("recordsPanel"));
-    ctx.onClick("cmdReadOneRec", this, [this] { readOneRecord(false); });
-    ctx.onClick("cmdRedall", this, [this] { startRecordRun(); });
-    ctx.onClick("Command2", this, [this] { readSinglePage(); });
-    ctx.onClick("CmdReadByPage", this, [this] { startPageLoop(false); });
-    ctx.onClick("cmdReadAllpage", this, [this] { startPageLoop(true); });
-    ctx.onClick("cmdStopGet", this, [this] { stopReading(); });
+    const RecordsTab &ui = ctx.ui.records;
+    connect(ui.cmdReadOneRec, &QPushButton::clicked, this, [this] { readOneRecord(false); });
+    connect(ui.cmdRedall, &QPushButton::clicked, this, [this] { startRecordRun(); });
+    connect(ui.Command2, &QPushButton::clicked, this, [this] { readSinglePage(); });
+    connect(ui.CmdReadByPage, &QPushButton::clicked, this, [this] { startPageLoop(false); });
+    connect(ctx.ui.cmdReadAllpage, &QPushButton::clicked, this, [this] { startPageLoop(true); });
+    connect(ui.cmdStopGet, &QPushButton::clicked, this, [this] { stopReading(); });
     connect(m_boxes.timer3, &ClockTimer::timeout, this, [this] {
         if (!m_recordRun) // a running record run reads on the ticks itself
             readOneRecord(true);
@@ -253,15 +254,18 @@ void RecordsPanel::startRecordRun()
         DownloadProgress::of(m_ctx.window)->begin(total);
     });
     connect(job->run(), &RecordRun::blockRead, this, &RecordsPanel::showRecord);
-    connect(job, &download::DownloadJob::finished, this, [this, job](const download::JobResult &result) {
-        job->deleteLater();
+    connect(job, &download::DownloadJob::read, this, [this](const download::JobResult &result) {
         m_recordRun = nullptr;
-        showArchived(result);
+        showRead(result);
         // A record that cannot be asked for ends the run with the panel left as it is.
         if (result.run.loopStarted && result.run.end != RunEnd::Refused)
             hideProgress();
         endRecordRun();
         tellEnd(result.run);
+    });
+    connect(job, &download::DownloadJob::finished, this, [this, job](const download::JobResult &result) {
+        job->deleteLater();
+        showArchived(result);
     });
     job->start();
 }
@@ -283,8 +287,7 @@ void RecordsPanel::startPageLoop(bool oneClick, bool newOnly)
     RunSetup setup = setupFor(false);
     setup.pages = m_boxes.pageCount();
     setup.pauseMs = m_ctx.device->timing().pagePauseMs;
-    if (auto *box = m_ctx.control<QCheckBox>(QStringLiteral("chkNewOnly")))
-        newOnly = newOnly || box->isChecked();
+    newOnly = newOnly || m_ctx.ui.records.chkNewOnly->isChecked();
     download::DownloadJob *job = makeJob(oneClick ? download::DownloadKind::OneClick : download::DownloadKind::PageLoop,
                                          std::move(setup), newOnly);
     m_loop = job;
@@ -308,12 +311,11 @@ void RecordsPanel::startPageLoop(bool oneClick, bool newOnly)
             [this](int index, BlockSpec) { m_boxes.countIC->setText(QString::number(index)); });
     connect(run, &RecordRun::blockRead, this,
             [this](const RunBlock &block, const QString &) { m_boxes.appendRaw(block.data); });
-    connect(job, &download::DownloadJob::finished, this, [this, job, oneClick](const download::JobResult &result) {
-        job->deleteLater();
+    connect(job, &download::DownloadJob::read, this, [this, oneClick](const download::JobResult &result) {
         m_loop = nullptr;
         if (result.run.loopStarted)
             hideProgress();
-        showArchived(result);
+        showRead(result);
         tellEnd(result.run);
         if (oneClick && result.run.loopStarted) {
             // What was read is processed, also after a stop or a failure.
@@ -322,16 +324,30 @@ void RecordsPanel::startPageLoop(bool oneClick, bool newOnly)
         }
         m_loopBusy.reset();
     });
+    connect(job, &download::DownloadJob::finished, this, [this, job](const download::JobResult &result) {
+        job->deleteLater();
+        showArchived(result);
+    });
     job->start();
 }
 
-// Before the end is told: how the download went into the archive.
+// Before the end is told: a download the archive keeps is on its way there ("…"); a
+// new-records-only one leaves the raw text of the new records only, for the listing and
+// the workbook.
+void RecordsPanel::showRead(const download::JobResult &result)
+{
+    if (!archive::ArchivesRun(result.run))
+        return;
+    if (result.newOnly)
+        m_boxes.receive->setPlainText(result.raw);
+    m_archiving.storing();
+}
+
+// The archive's outcome, when it comes.
 void RecordsPanel::showArchived(const download::JobResult &result)
 {
     if (!result.archived)
         return;
-    if (result.newOnly)
-        m_boxes.receive->setPlainText(result.raw);
     const QString outcome = m_archiving.tell(*result.archived);
     if (!result.fullReason.isEmpty())
         tell(result.fullReason + u'\n' + outcome, false);

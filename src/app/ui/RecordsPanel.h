@@ -48,8 +48,8 @@ private:
     // newOnly: only the records past the archive (the check box "只读新记录", or the
     // download the clear buttons offer first).
     void startPageLoop(bool oneClick, bool newOnly = false);
-    // How the archive kept a finished download; a new-records-only download leaves the
-    // raw text of the new records only, for the listing and the workbook.
+    // A download read, and how the archive kept it.
+    void showRead(const download::JobResult &result);
     void showArchived(const download::JobResult &result);
     void stopReading();
 

@@ -6,24 +6,20 @@
 
 namespace qd::ui {
 
-namespace {
-const char *const GuardedButtons[] = {
-    "cmdReadOneRec", "cmdRedall",     "Command2", "CmdReadByPage", "cmdReadAllpage", // downloads
-    "Command3",      "cmdDoWithData",                                                // processing, export
-    "Command4",      "cmdClearShow",                                                 // the two clear buttons
-};
-} // namespace
-
-RecordsWork::RecordsWork(QWidget *window) : QObject(window), m_window(window)
+RecordsWork::RecordsWork(const WindowContext &ctx) : QObject(ctx.window)
 {
     setObjectName(QStringLiteral("recordsWork"));
+    const RecordsTab &r = ctx.ui.records;
+    // The downloads, processing and export, and the two clear buttons.
+    m_buttons = {r.cmdReadOneRec, r.cmdRedall,     r.Command2, r.CmdReadByPage, ctx.ui.cmdReadAllpage,
+                 r.Command3,      r.cmdDoWithData, r.Command4, r.cmdClearShow};
 }
 
 RecordsWork *RecordsWork::of(const WindowContext &ctx)
 {
     if (auto *found = ctx.window->findChild<RecordsWork *>(QStringLiteral("recordsWork"), Qt::FindDirectChildrenOnly))
         return found;
-    return new RecordsWork(ctx.window);
+    return new RecordsWork(ctx);
 }
 
 void RecordsWork::begin()
@@ -46,8 +42,8 @@ void RecordsWork::end()
 
 void RecordsWork::apply()
 {
-    for (const char *name : GuardedButtons)
-        if (auto *button = m_window->findChild<QPushButton *>(QLatin1String(name)))
+    for (const QPointer<QPushButton> &button : m_buttons)
+        if (button)
             button->setEnabled(m_active == 0);
 }
 

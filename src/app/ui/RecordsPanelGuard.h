@@ -4,6 +4,11 @@
 // one count, so the one-click read (download, then processing) keeps them disabled
 // throughout; "停止" is never among them.
 #include <QObject>
+#include <QPointer>
+#include <QPushButton>
+#include <array>
+
+class QPushButton;
 
 namespace qd::ui {
 
@@ -23,10 +28,10 @@ signals:
     void activeChanged(bool active);
 
 private:
-    explicit RecordsWork(QWidget *window);
+    explicit RecordsWork(const WindowContext &ctx);
     void apply();
 
-    QWidget *m_window;
+    std::array<QPointer<QPushButton>, 9> m_buttons; // a window closing mid-download deletes them first
     int m_active = 0;
 };
 

@@ -39,20 +39,14 @@ QString NumberText(double v)
 } // namespace
 
 SettingsPanel::SettingsPanel(WindowContext &ctx, QObject *parent)
-    : QObject(parent), m_ctx(ctx), m_port(ctx.control<QComboBox>(QStringLiteral("Combo1"))),
-      m_baud(ctx.control<QComboBox>(QStringLiteral("Combo2"))),
-      m_parity(ctx.control<QComboBox>(QStringLiteral("cboParity"))),
-      m_stopBits(ctx.control<QComboBox>(QStringLiteral("cboStopBits"))),
-      m_device(ctx.control<QLabel>(QStringLiteral("lblPortDevice"))),
-      m_sensor1(ctx.control<QLineEdit>(QStringLiteral("txtSensor1type"))),
-      m_sensor2(ctx.control<QLineEdit>(QStringLiteral("txtSensor2type"))),
-      m_address(ctx.control<QLineEdit>(QStringLiteral("txtDoADDress")))
+    : QObject(parent), m_ctx(ctx), m_port(ctx.ui.settings.Combo1), m_baud(ctx.ui.settings.Combo2),
+      m_parity(ctx.ui.settings.cboParity), m_stopBits(ctx.ui.settings.cboStopBits),
+      m_device(ctx.ui.settings.lblPortDevice), m_sensor1(ctx.ui.settings.txtSensor1type),
+      m_sensor2(ctx.ui.settings.txtSensor2type), m_address(ctx.ui.settings.txtDoADDress)
 {
     connect(m_port, &QComboBox::activated, this, &SettingsPanel::choosePort);
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdCom")), &QPushButton::clicked, this,
-            &SettingsPanel::saveSerial);
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdSaveSet")), &QPushButton::clicked, this,
-            &SettingsPanel::saveSoftware);
+    connect(ctx.ui.settings.cmdCom, &QPushButton::clicked, this, &SettingsPanel::saveSerial);
+    connect(ctx.ui.settings.cmdSaveSet, &QPushButton::clicked, this, &SettingsPanel::saveSoftware);
 }
 
 bool SettingsPanel::load(QString *error)
@@ -72,8 +66,8 @@ bool SettingsPanel::load(QString *error)
     m_ctx.state->sensor1Type = soft.values.sensor1Type;
     m_ctx.state->sensor2Type = soft.values.sensor2Type;
     applyTitles();
-    m_ctx.control<QLineEdit>(QStringLiteral("txtStationID"))->setText(QString::number(soft.values.address));
-    m_ctx.control<QLineEdit>(QStringLiteral("txtDataLength"))->setText(QStringLiteral("2"));
+    m_ctx.ui.live.txtStationID->setText(QString::number(soft.values.address));
+    m_ctx.ui.live.txtDataLength->setText(QStringLiteral("2"));
     // The software-settings boxes show what is stored, so saving keeps it.
     m_sensor1->setText(NumberText(soft.values.sensor1Type));
     m_sensor2->setText(QString::number(soft.values.sensor2Type));
@@ -241,7 +235,7 @@ void SettingsPanel::saveSoftware()
     }
     m_ctx.state->sensor1Type = double(whole1);
     m_ctx.state->sensor2Type = double(whole2);
-    m_ctx.control<QLineEdit>(QStringLiteral("txtStationID"))->setText(QString::number(wholeAddress));
+    m_ctx.ui.live.txtStationID->setText(QString::number(wholeAddress));
     applyTitles();
     ShowMessage(m_ctx.window, Tr::tr("系统提示"), Tr::tr("设备初始设置保存成功"));
 }
@@ -274,7 +268,7 @@ void SettingsPanel::useFound(int comNumber, qint32 baud, const LineFormat &forma
         baudIndex = at;
     }
     m_baud->setCurrentIndex(baudIndex);
-    m_ctx.control<QLineEdit>(QStringLiteral("txtStationID"))->setText(QString::number(station));
+    m_ctx.ui.live.txtStationID->setText(QString::number(station));
     const int portIndex = comNumber - 1;
     if (portIndex >= 0 && portIndex < m_port->count())
         m_port->setCurrentIndex(portIndex);
@@ -291,10 +285,8 @@ void SettingsPanel::applyTitles()
 {
     ShowChannelTitles(m_ctx.state->sensor1Type, m_ctx.state->sensor2Type, m_ctx.state->titles);
     for (int channel = 0; channel < 2; ++channel) {
-        m_ctx.control<QLabel>(QStringLiteral("lblValue"), channel)
-            ->setText(m_ctx.state->titles.title.at(std::size_t(channel)));
-        m_ctx.control<QLabel>(QStringLiteral("lblUnit"), channel)
-            ->setText(m_ctx.state->titles.unit.at(std::size_t(channel)));
+        m_ctx.ui.live.lblValue[std::size_t(channel)]->setText(m_ctx.state->titles.title.at(std::size_t(channel)));
+        m_ctx.ui.live.lblUnit[std::size_t(channel)]->setText(m_ctx.state->titles.unit.at(std::size_t(channel)));
     }
 }
 
@@ -311,8 +303,7 @@ void SettingsPanel::showPortDevice()
 
 void SettingsPanel::setStatusLine(const QString &text)
 {
-    if (auto *line = m_ctx.window->findChild<QLabel *>(QStringLiteral("lblStatusLine")))
-        line->setText(text);
+    m_ctx.ui.lblStatusLine->setText(text);
 }
 
 } // namespace qd::ui

@@ -9,12 +9,10 @@
 namespace qd::ui {
 
 StartMonitorPanel::StartMonitorPanel(WindowContext &ctx, QObject *parent)
-    : QObject(parent), m_ctx(ctx), m_startCount(ctx.control<QLabel>(QStringLiteral("lblStartCount"))),
-      m_minuterCount(ctx.control<QLabel>(QStringLiteral("lblMinuterCount")))
+    : QObject(parent), m_ctx(ctx), m_startCount(ctx.ui.live.lblStartCount), m_minuterCount(ctx.ui.live.lblMinuterCount)
 {
     setObjectName(QStringLiteral("startMonitorPanel"));
-    connect(ctx.control<QPushButton>(QStringLiteral("cmdStartMonitor")), &QPushButton::clicked, this,
-            &StartMonitorPanel::startMonitor);
+    connect(ctx.ui.live.cmdStartMonitor, &QPushButton::clicked, this, &StartMonitorPanel::startMonitor);
 }
 
 void StartMonitorPanel::startMonitor()

@@ -32,7 +32,7 @@ std::optional<int> ParseStation(const QString &text)
 
 std::optional<int> ReadStation(const WindowContext &ctx, bool quiet)
 {
-    const auto station = ParseStation(ctx.control<QLineEdit>(QStringLiteral("txtStationID"))->text());
+    const auto station = ParseStation(ctx.ui.live.txtStationID->text());
     if (!station && !quiet)
         ShowMessage(ctx.window, Tr::tr("系统提示"), StationBoxMessage(), QMessageBox::Warning);
     return station;

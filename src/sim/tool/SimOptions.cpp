@@ -3,6 +3,7 @@
 #include "../Faults.h"
 #include "../Recorder.h"
 #include "../SharedLine.h"
+#include "../TcpLine.h"
 #include "appinfo/Language.h"
 #include "modbus/StationAddress.h"
 
@@ -14,8 +15,9 @@ std::optional<SimOptions> ParseSimOptions(const QStringList &arguments, QString 
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("The QD4715 recorder, simulated on a pseudo-terminal. The first line of the output is the "
-                       "device to open; the recorder answers until it is stopped (Ctrl+C)."));
+        QStringLiteral("The QD4715 recorder, simulated on a pseudo-terminal or behind a TCP port. The first line "
+                       "of the output is the device or address to open; the recorder answers until it is stopped "
+                       "(Ctrl+C)."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
     const QCommandLineOption station(QStringLiteral("station"),
                                      QStringLiteral("Station address, 1 to 247 (default 1)."), QStringLiteral("N"),
@@ -51,14 +53,27 @@ std::optional<SimOptions> ParseSimOptions(const QStringList &arguments, QString 
         QStringLiteral("S"), QString::number(Recorder::kDefaultInterval));
     const QCommandLineOption fault(QStringLiteral("fault"),
                                    QStringLiteral("Faults, comma separated: none, silent, exception[:CODE], badcrc, "
-                                                  "short[:BYTES], slow:MS, drop:K (default none)."),
+                                                  "short[:BYTES], slow:MS, drop:K, disconnect:K (over --tcp the "
+                                                  "connection is closed instead of every K-th reply; default none)."),
                                    QStringLiteral("FAULTS"), QStringLiteral("none"));
+    const QCommandLineOption tcp(
+        QStringLiteral("tcp"),
+        QStringLiteral("Listen on a TCP port instead of a pseudo-terminal, as a serial device server or gateway "
+                       "with the recorders on its serial side at --baud (port 0 takes a free one). The first line "
+                       "of the output is the address to give as --port, e.g. tcp://127.0.0.1:5020."),
+        QStringLiteral("HOST:PORT"));
+    const QCommandLineOption tcpFraming(
+        QStringLiteral("tcp-framing"),
+        QStringLiteral("What goes over --tcp: rtu (the RTU frames unchanged, as a serial device server) or "
+                       "modbus-tcp (Modbus TCP, as a gateway that converts). Default rtu."),
+        QStringLiteral("rtu|modbus-tcp"), QStringLiteral("rtu"));
     const QCommandLineOption version(QStringLiteral("version"),
                                      QStringLiteral("Show the program's version and the Qt it runs on."));
     const QCommandLineOption lang(QStringLiteral("lang"),
                                   QStringLiteral("Language of the texts: en, zh_CN (the recorder's own) or system."),
                                   QStringLiteral("LANG"));
-    parser.addOptions({help, version, station, stations, baud, format, wrongRate, records, interval, fault, lang});
+    parser.addOptions(
+        {help, version, station, stations, baud, format, wrongRate, records, interval, fault, tcp, tcpFraming, lang});
 
     SimOptions o;
     if (!parser.parse(arguments)) {
@@ -129,6 +144,24 @@ std::optional<SimOptions> ParseSimOptions(const QStringList &arguments, QString 
             return std::nullopt;
         }
         o.lang = parser.value(lang);
+    }
+    if (parser.isSet(tcp)) {
+        o.tcp = true;
+        if (!ParseListenAddress(parser.value(tcp), &o.tcpHost, &o.tcpPort)) {
+            *error = QStringLiteral("--tcp needs HOST:PORT, HOST an IPv4 address or localhost, PORT 0 to 65535");
+            return std::nullopt;
+        }
+    }
+    const QString framing = parser.value(tcpFraming).trimmed().toLower();
+    if (framing == QLatin1String("modbus-tcp")) {
+        o.tcpFraming = NetworkFraming::ModbusTcp;
+    } else if (framing != QLatin1String("rtu")) {
+        *error = QStringLiteral("--tcp-framing must be rtu or modbus-tcp");
+        return std::nullopt;
+    }
+    if (parser.isSet(tcpFraming) && !o.tcp) {
+        *error = QStringLiteral("--tcp-framing needs --tcp HOST:PORT");
+        return std::nullopt;
     }
     const auto faults = ParseFaults(parser.value(fault), error);
     if (!faults)

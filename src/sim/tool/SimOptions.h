@@ -2,6 +2,7 @@
 // The command line of qd4715-sim.
 #include "../Faults.h"
 #include "modbus/LineFormat.h"
+#include "modbus/NetworkAddress.h"
 
 #include <QList>
 
@@ -19,6 +20,11 @@ struct SimOptions {
     int records = 400;
     int interval = 300;
     Faults faults;
+    // --tcp HOST:PORT: listen there instead of on a pseudo-terminal.
+    bool tcp = false;
+    QString tcpHost;
+    quint16 tcpPort = 0;
+    NetworkFraming tcpFraming = NetworkFraming::RtuOverTcp;
     bool help = false;
     bool version = false;
     QString lang; // --lang: "en", "zh_CN" or "system"; empty: the recorder's own texts

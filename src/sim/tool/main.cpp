@@ -1,7 +1,9 @@
-// qd4715-sim: serves the simulated recorder on a pseudo-terminal until SIGINT or SIGTERM.
-// stdout carries one line, the device path; everything else goes to stderr.
+// qd4715-sim: serves the simulated recorder on a pseudo-terminal (or a TCP port) until
+// SIGINT or SIGTERM. stdout carries one line, the device path (or the network address);
+// everything else goes to stderr.
 #include "../Recorder.h"
 #include "../SimLog.h"
+#include "../TcpLine.h"
 #include "PtyLine.h"
 #include "SimOptions.h"
 #include "appinfo/Language.h"
@@ -87,24 +89,40 @@ int main(int argc, char *argv[])
     }
     qd::sim::Recorder &recorder = *recorders.front();
 
-    qd::sim::PtyLine line(&recorder, options->baud);
-    for (const auto &r : recorders)
-        line.addRecorder(r.get());
-    if (!line.open(&error)) {
-        std::fprintf(stderr, "qd4715-sim: %s\n", qPrintable(error));
-        return 1;
+    // The line: a pseudo-terminal, or a TCP port with the recorders on its serial side.
+    std::unique_ptr<qd::sim::PtyLine> pty;
+    std::unique_ptr<qd::sim::TcpLine> tcp;
+    QString where;
+    if (options->tcp) {
+        tcp = std::make_unique<qd::sim::TcpLine>(options->tcpFraming, options->baud, options->format);
+        for (const auto &r : recorders)
+            tcp->addRecorder(r.get());
+        if (!tcp->listen(options->tcpHost, options->tcpPort, &error)) {
+            std::fprintf(stderr, "qd4715-sim: %s\n", qPrintable(error));
+            return 1;
+        }
+        where = tcp->address().text();
+    } else {
+        pty = std::make_unique<qd::sim::PtyLine>(&recorder, options->baud);
+        for (const auto &r : recorders)
+            pty->addRecorder(r.get());
+        if (!pty->open(&error)) {
+            std::fprintf(stderr, "qd4715-sim: %s\n", qPrintable(error));
+            return 1;
+        }
+        where = pty->devicePath();
     }
     if (!installStopSignals(app)) {
         std::fprintf(stderr, "qd4715-sim: cannot watch for the stop signals\n");
         return 1;
     }
-    std::printf("%s\n", qPrintable(line.devicePath()));
+    std::printf("%s\n", qPrintable(where));
     std::fflush(stdout);
     QStringList stationList;
     for (int station : options->stations)
         stationList << QString::number(station);
-    qCInfo(qd::sim::lcSim).noquote() << "recorder at station" << stationList.join(QLatin1Char(',')) << "on"
-                                     << line.devicePath() << "at" << options->baud << "baud," << recorder.recordCount()
+    qCInfo(qd::sim::lcSim).noquote() << "recorder at station" << stationList.join(QLatin1Char(',')) << "on" << where
+                                     << "at" << options->baud << "baud," << recorder.recordCount()
                                      << "records, interval" << options->interval << "s, faults"
                                      << qd::sim::DescribeFaults(options->faults);
     return app.exec();

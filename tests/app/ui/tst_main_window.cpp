@@ -7,6 +7,7 @@
 #include "modbus/HexText.h"
 #include "modbus/WaitClock.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,6 +40,7 @@ private slots:
     void statusImagesFollowLink();
     void echoBoxesFollowLink();
     void portIsTheSerialControl();
+    void everyBoxHasItsLabel();
 
 private:
     QWidget *control(const QString &name) const;
@@ -472,6 +474,34 @@ void TestMainWindow::portIsTheSerialControl()
     QCOMPARE(m_port->parent(), m_window.get());
     QCOMPARE(m_window->context().programDir, m_dir->path());
     QCOMPARE(m_window->context().window, m_window.get());
+}
+
+// Every box the operator types into or chooses from is the buddy of its label, so the
+// label's text names it to a screen reader. txtTime(3) is the clock's hidden box without
+// a label.
+void TestMainWindow::everyBoxHasItsLabel()
+{
+    QSet<const QWidget *> labelled;
+    for (const QLabel *label : m_window->findChildren<QLabel *>())
+        if (label->buddy())
+            labelled.insert(label->buddy());
+    int boxes = 0;
+    for (QWidget *w : m_window->findChildren<QWidget *>()) {
+        QWidget *parent = w->parentWidget();
+        if (qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent))
+            continue; // the line edit inside a list or a date box
+        auto *line = qobject_cast<QLineEdit *>(w);
+        const bool box = (line && !line->isReadOnly()) || qobject_cast<QComboBox *>(w) ||
+                         qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QPlainTextEdit *>(w);
+        if (!box || w->objectName() == QLatin1String("txtTime(3)"))
+            continue;
+        ++boxes;
+        // The two text areas of SSTab2 are named by their tabs.
+        if (w->objectName() == QLatin1String("txtHaveDone") || w->objectName() == QLatin1String("txtReceive"))
+            continue;
+        QVERIFY2(labelled.contains(w), qPrintable(w->objectName()));
+    }
+    QVERIFY(boxes > 30);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,0 +1,134 @@
+#include "ReportQueries.h"
+
+#include "SqlRun.h"
+
+#include <algorithm>
+
+namespace qd::archive {
+
+namespace {
+
+template <typename T> std::optional<T> Failed(const Archive &archive, const SqlFailure &f, QString *error)
+{
+    if (error)
+        *error = archive.dialect().cause(f.error);
+    return std::nullopt;
+}
+
+} // namespace
+
+bool ReportQueries::forEachRecord(qint64 recorderId, qint64 from, qint64 to,
+                                  const std::function<void(qint64, quint16, quint16, qint64)> &each, QString *error,
+                                  int pageSize) const
+{
+    // Keyset pages along the index (recorder_id, recorded_at, id): each page starts after
+    // the last row of the one before, so no page reads what an earlier one read.
+    const QString head = QStringLiteral("SELECT r.id, r.recorded_at, r.raw1, r.raw2, r.download_id FROM record r"
+                                        " WHERE r.recorder_id = ? AND r.recorded_at >= ? AND r.recorded_at < ?");
+    const QString tail = QStringLiteral(" ORDER BY r.recorded_at, r.id LIMIT ?");
+    try {
+        const QSqlDatabase db = m_archive->database();
+        const qlonglong recorder = recorderId;
+        std::optional<std::pair<qlonglong, qlonglong>> after;
+        for (;;) {
+            QSqlQuery q = after ? Run(db, head + QStringLiteral(" AND (r.recorded_at, r.id) > (?, ?)") + tail,
+                                      {recorder, qlonglong(from), qlonglong(to), after->first, after->second, pageSize})
+                                : Run(db, head + tail, {recorder, qlonglong(from), qlonglong(to), pageSize});
+            int rows = 0;
+            while (q.next()) {
+                ++rows;
+                after = {q.value(1).toLongLong(), q.value(0).toLongLong()};
+                each(after->first, quint16(q.value(2).toInt()), quint16(q.value(3).toInt()), q.value(4).toLongLong());
+            }
+            q.finish();
+            if (rows < pageSize)
+                return true;
+        }
+    } catch (const SqlFailure &f) {
+        if (error)
+            *error = m_archive->dialect().cause(f.error);
+        return false;
+    }
+}
+
+std::optional<QVector<ReportDownload>> ReportQueries::downloads(const QHash<qint64, qint64> &recordsByDownload,
+                                                                QString *error) const
+{
+    QVector<ReportDownload> out;
+    try {
+        const QSqlDatabase db = m_archive->database();
+        for (auto it = recordsByDownload.cbegin(); it != recordsByDownload.cend(); ++it) {
+            QSqlQuery q = Run(db, QStringLiteral("SELECT started_at, user_name FROM download WHERE id = ?"),
+                              {qlonglong(it.key())});
+            ReportDownload d;
+            d.id = it.key();
+            d.records = it.value();
+            if (q.next()) {
+                d.startedAt = q.value(0).toString();
+                d.user = q.value(1).toString();
+            }
+            q.finish();
+            out.append(d);
+        }
+    } catch (const SqlFailure &f) {
+        return Failed<QVector<ReportDownload>>(*m_archive, f, error);
+    }
+    std::sort(out.begin(), out.end(), [](const ReportDownload &a, const ReportDownload &b) {
+        return a.startedAt != b.startedAt ? a.startedAt < b.startedAt : a.id < b.id;
+    });
+    return out;
+}
+
+std::optional<qint64> ReportQueries::undatedCount(qint64 recorderId, qint64 from, qint64 to, QString *error) const
+{
+    // Few records lack a valid time: each finds its dated neighbour in the same memory
+    // run through the unique (run_id, mem_offset) index.
+    const QString text =
+        QStringLiteral("SELECT COUNT(*) FROM (SELECT COALESCE("
+                       " (SELECT p.recorded_at FROM record p WHERE p.run_id = u.run_id AND p.mem_offset < u.mem_offset"
+                       "  AND p.recorded_at IS NOT NULL ORDER BY p.mem_offset DESC LIMIT 1),"
+                       " (SELECT n.recorded_at FROM record n WHERE n.run_id = u.run_id AND n.mem_offset > u.mem_offset"
+                       "  AND n.recorded_at IS NOT NULL ORDER BY n.mem_offset LIMIT 1)) AS near"
+                       " FROM record u WHERE u.recorder_id = ? AND u.recorded_at IS NULL) placed"
+                       " WHERE placed.near >= ? AND placed.near < ?");
+    try {
+        return RunValue(m_archive->database(), text, {qlonglong(recorderId), qlonglong(from), qlonglong(to)})
+            .toLongLong();
+    } catch (const SqlFailure &f) {
+        return Failed<qint64>(*m_archive, f, error);
+    }
+}
+
+std::optional<RecorderLatest> ReportQueries::latest(qint64 recorderId, QString *error) const
+{
+    RecorderLatest latest;
+    try {
+        const QSqlDatabase db = m_archive->database();
+        QSqlQuery r =
+            Run(db,
+                QStringLiteral("SELECT r.recorded_at, r.raw1, r.raw2 FROM record r WHERE r.recorder_id = ?"
+                               " AND r.recorded_at IS NOT NULL ORDER BY r.recorded_at DESC, r.id DESC LIMIT 1"),
+                {qlonglong(recorderId)});
+        if (r.next())
+            latest.record =
+                LatestRecord{r.value(0).toLongLong(), quint16(r.value(1).toInt()), quint16(r.value(2).toInt())};
+        r.finish();
+        QSqlQuery d = Run(db,
+                          QStringLiteral("SELECT id, started_at, user_name FROM download WHERE recorder_id = ?"
+                                         " ORDER BY started_at DESC, id DESC LIMIT 1"),
+                          {qlonglong(recorderId)});
+        if (d.next()) {
+            ReportDownload last;
+            last.id = d.value(0).toLongLong();
+            last.startedAt = d.value(1).toString();
+            last.user = d.value(2).toString();
+            latest.lastDownload = last;
+        }
+        d.finish();
+    } catch (const SqlFailure &f) {
+        return Failed<RecorderLatest>(*m_archive, f, error);
+    }
+    return latest;
+}
+
+} // namespace qd::archive
