@@ -38,7 +38,8 @@ bool WriteAccountFile(const QString &path, const QList<Account> &accounts, QStri
     lines.reserve(accounts.size());
     for (const Account &a : accounts)
         lines.append({a.user, a.password});
-    return WriteSettingsFile(path, lines, error);
+    // Password hashes: for their owner's eyes only.
+    return WriteSettingsFile(path, lines, error, FileAccess::OwnerOnly);
 }
 
 QList<Account> AccountTable(const QList<Account> &accounts)
