@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qd::MeasurementTypes</name>
     <message>
         <source>土壤温度</source>
@@ -122,6 +137,13 @@ then log out and log in again.</translation>
     </message>
 </context>
 <context>
+    <name>qd::ProgramFolder</name>
+    <message>
+        <source>无法创建文件夹 %1。</source>
+        <translation>The folder %1 cannot be created.</translation>
+    </message>
+</context>
+<context>
     <name>qd::StartupSettings</name>
     <message>
         <source>无法创建设置文件 %1：%2
@@ -169,6 +191,57 @@ The program starts with the defaults %3; the file stays as it is until the setti
     <message>
         <source>无法保存文件 %1</source>
         <translation>Cannot save the file %1</translation>
+    </message>
+</context>
+<context>
+    <name>qd::app::Main</name>
+    <message>
+        <source>Usage: qd4715 [options]
+
+  --data-dir DIR        the program folder (settings, accounts, dumps, data/)
+  --simulate            talk to the built-in simulated recorder instead of a serial port
+  --sim-stations LIST   with --simulate: several recorders on the line, e.g. 2,7 (查找设备 finds them)
+  --fast                fast timing: a wait ends as soon as a complete reply is in
+  --hash-password       print the Argon2id hash of a password (for default-account.set)
+  --add-account USER    add USER to login.set or change its password
+  --lang LANG           the language of the texts: en, zh_CN (the recorder&apos;s own) or system
+                        (default: language.set in the program folder, else the recorder&apos;s own)
+  --version             the program&apos;s version and the Qt it runs on
+  --help                this text
+
+Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
+</source>
+        <translation>Usage: qd4715 [options]
+
+  --data-dir DIR        the program folder (settings, accounts, dumps, data/)
+  --simulate            talk to the built-in simulated recorder instead of a serial port
+  --sim-stations LIST   with --simulate: several recorders on the line, e.g. 2,7 (Find device finds them)
+  --fast                fast timing: a wait ends as soon as a complete reply is in
+  --hash-password       print the Argon2id hash of a password (for default-account.set)
+  --add-account USER    add USER to login.set or change its password
+  --lang LANG           the language of the texts: en, zh_CN (the recorder&apos;s own) or system
+                        (default: language.set in the program folder, else the recorder&apos;s own)
+  --version             the program&apos;s version and the Qt it runs on
+  --help                this text
+
+Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 translation cannot be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sim-stations needs station addresses from 1 to 247, comma separated</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -451,6 +524,60 @@ Download incomplete: only the complete records read were archived.</translation>
     <message>
         <source>通道%1的下限高于上限</source>
         <translation>Channel %1: lower limit above upper limit</translation>
+    </message>
+</context>
+<context>
+    <name>qd::chartview::ChartCanvas</name>
+    <message>
+        <source>通道%1</source>
+        <translation>Channel %1</translation>
+    </message>
+    <message>
+        <source>%1 下限</source>
+        <translation>%1 lower limit</translation>
+    </message>
+    <message>
+        <source>%1 上限</source>
+        <translation>%1 upper limit</translation>
+    </message>
+    <message>
+        <source>时间 %1</source>
+        <translation>Time %1</translation>
+    </message>
+    <message>
+        <source>时间 %1 至 %2</source>
+        <translation>Time %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 条记录日期无效，未画出</source>
+        <translation>%1 records with an invalid date not drawn</translation>
+    </message>
+    <message>
+        <source>没有可画的记录</source>
+        <translation>No records to draw</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>qd::chartview::ChartPicture</name>
+    <message>
+        <source>图片须以 .png、.svg 或 .pdf 结尾：%1</source>
+        <translation>The picture must end in .png, .svg or .pdf: %1</translation>
+    </message>
+    <message>
+        <source>图片的宽和高须在 %1 到 %2 之间</source>
+        <translation>Picture width and height must be from %1 to %2</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>Cannot write %1</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1150,135 @@ No records read.</translation>
     </message>
 </context>
 <context>
+    <name>qd::sim::Main</name>
+    <message>
+        <source>the %1 translation cannot be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try qd4715-sim --help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format %1 cannot be served: a pseudo-terminal carries no parity, so no program could reach the recorder; use --format 8N1 or 8N2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot watch for the stop signals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recorder at station %1 on %2, %3 baud %4, %5 records, interval %6 s, faults: %7 (Ctrl+C stops it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::sim::PtyLine</name>
+    <message>
+        <source>cannot open a pseudo-terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot unlock the pseudo-terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pseudo-terminal has no device name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open the pseudo-terminal device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::sim::SimOptions</name>
+    <message>
+        <source>The QD4715 recorder, simulated on a pseudo-terminal. The first line of the output is the device to open; the recorder answers until it is stopped (Ctrl+C).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station address, 1 to 247 (default 1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Several recorders on the line, comma separated station addresses (e.g. 2,7), each with a memory of its own; instead of --station.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recorders&apos; own baud rate: they answer only when the program sets the device to it (default 9600).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recorders&apos; own line format, 8N1 or 8N2 (default 8N1); another format gets no answer. A pseudo-terminal carries no parity: 8E1, 8O1, 8E2 and 8O2 are refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the program sees at another rate: nothing (the recorders cannot read the request), or garbage (they answer anyway and the reply arrives misread). Default nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demo records in the memory at start, 0 to %1; 0 for an empty memory (default %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording interval in seconds, 0 to 65535; 0 stores no records by itself (default %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faults, comma separated: none, silent, exception[:CODE], badcrc, short[:BYTES], slow:MS, drop:K (default none).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and the Qt it runs on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language of the texts: en, zh_CN (the recorder&apos;s own) or system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--station must be a whole number from 1 to 247</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--station and --stations exclude each other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--stations needs station addresses from 1 to 247, comma separated, each once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format must be 8N1, 8E1, 8O1, 8N2, 8E2 or 8O2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--wrong-rate must be nothing or garbage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--baud must be a whole number from 300 to 4000000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--records must be a whole number from 0 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--interval must be a whole number of seconds from 0 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qd::ui::AboutBox</name>
     <message>
         <source>关于 QD4715</source>
@@ -1065,41 +1321,6 @@ No records read.</translation>
     <message>
         <source>清空报警</source>
         <translation>Clear alarms</translation>
-    </message>
-</context>
-<context>
-    <name>qd::chartview::ChartCanvas</name>
-    <message>
-        <source>通道%1</source>
-        <translation>Channel %1</translation>
-    </message>
-    <message>
-        <source>%1 下限</source>
-        <translation>%1 lower limit</translation>
-    </message>
-    <message>
-        <source>%1 上限</source>
-        <translation>%1 upper limit</translation>
-    </message>
-    <message>
-        <source>时间 %1</source>
-        <translation>Time %1</translation>
-    </message>
-    <message>
-        <source>时间 %1 至 %2</source>
-        <translation>Time %1 to %2</translation>
-    </message>
-    <message>
-        <source>%1 条记录日期无效，未画出</source>
-        <translation>%1 records with an invalid date not drawn</translation>
-    </message>
-    <message>
-        <source>没有可画的记录</source>
-        <translation>No records to draw</translation>
-    </message>
-    <message>
-        <source>；</source>
-        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -1161,25 +1382,6 @@ No records read.</translation>
     <message>
         <source>“循环”采集时显示最近一小时的数值</source>
         <translation>During &quot;Cyclic&quot; reading the last hour of values shows here</translation>
-    </message>
-</context>
-<context>
-    <name>qd::chartview::ChartPicture</name>
-    <message>
-        <source>图片须以 .png、.svg 或 .pdf 结尾：%1</source>
-        <translation>The picture must end in .png, .svg or .pdf: %1</translation>
-    </message>
-    <message>
-        <source>图片的宽和高须在 %1 到 %2 之间</source>
-        <translation>Picture width and height must be from %1 to %2</translation>
-    </message>
-    <message>
-        <source>无法写入 %1：%2</source>
-        <translation>Cannot write %1: %2</translation>
-    </message>
-    <message>
-        <source>无法写入 %1</source>
-        <translation>Cannot write %1</translation>
     </message>
 </context>
 <context>
@@ -1522,6 +1724,42 @@ No records read.</translation>
     <message>
         <source>密码未能记住：系统的凭据存储不可用。下次登录时请重新输入密码。</source>
         <translation>The password was not remembered: the system credential storage is not available. Enter the password again next time.</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QT2046 temperature acquisition software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name(&amp;U):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PassWord(&amp;P):</source>
+        <translation>Password(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Remember username and password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancle</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No account yet. Create one: qd4715 --add-account USER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No login possible: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统的凭据存储不可用：%1</source>
+        <translation>The system&apos;s credential storage is not available: %1</translation>
     </message>
 </context>
 <context>
