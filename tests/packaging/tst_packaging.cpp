@@ -30,6 +30,7 @@ QStringList ExpectedFiles()
                       QStringLiteral("share/doc/qd4715/changelog.Debian" QD4715_CHANGELOG_SUFFIX),
                       QStringLiteral("share/doc/qd4715/copyright"),
                       QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(kId),
+                      QStringLiteral("share/lintian/overrides/qd4715"),
                       QStringLiteral("share/man/man1/qd4715-cli" QD4715_MAN_SUFFIX),
                       QStringLiteral("share/man/man1/qd4715-sim" QD4715_MAN_SUFFIX),
                       QStringLiteral("share/man/man1/qd4715" QD4715_MAN_SUFFIX),
