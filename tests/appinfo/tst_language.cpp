@@ -170,6 +170,9 @@ void TestLanguage::programsLoadTheTranslation()
     QVERIFY(p.waitForFinished(30000));
     const QByteArray err = p.readAllStandardError();
     QVERIFY2(!err.contains("cannot be loaded"), err.constData());
+    // The programs' own words only: no log category line ("qd4715.sim: ...") unasked.
+    QVERIFY2(!QString::fromUtf8(err).contains(QRegularExpression(QStringLiteral("(^|\\n)qd4715\\.[a-z.]+: "))),
+             err.constData());
     QCOMPARE(p.exitCode(), 0);
 }
 

@@ -104,6 +104,9 @@ void TestPackageLint::initTestCase()
 void TestPackageLint::lintianReportsNothing()
 {
     NEED_TOOL(lintian, "lintian", "lintian");
+    if (!QD4715_HARDENED)
+        QSKIP("this build is not hardened (QD4715_HARDENING off: a sanitizer, fuzz or debug build); the .deb is "
+              "judged from the optimised build");
     // Every level, the pedantic and experimental ones too; overridden tags stay quiet.
     const Run r = RunProgram(lintian, {QStringLiteral("--pedantic"), QStringLiteral("--display-info"),
                                        QStringLiteral("--display-experimental"),
@@ -133,6 +136,8 @@ void TestPackageLint::programsHardenedAndStripped()
     QCOMPARE(sections.exitCode, 0);
     QVERIFY2(!sections.out.contains(QRegularExpression(QStringLiteral("\\] \\.(comment|note|symtab) "))),
              qPrintable(sections.out));
+    if (!QD4715_HARDENED)
+        QSKIP("this build is not hardened (QD4715_HARDENING off: a sanitizer, fuzz or debug build)");
     // Relocations read-only once bound, all of them bound at start.
     const Run segments = RunProgram(readelf, {QStringLiteral("-lW"), file});
     QVERIFY(segments.out.contains(QLatin1String("GNU_RELRO")));
