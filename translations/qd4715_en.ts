@@ -5,15 +5,15 @@
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: %1</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options:</translation>
     </message>
     <message>
         <source>[options]</source>
-        <translation type="unfinished"></translation>
+        <translation>[options]</translation>
     </message>
 </context>
 <context>
@@ -229,19 +229,19 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 needs a value</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown option %1</translation>
     </message>
     <message>
         <source>the %1 translation cannot be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>the %1 translation cannot be loaded</translation>
     </message>
     <message>
         <source>--sim-stations needs station addresses from 1 to 247, comma separated</source>
-        <translation type="unfinished"></translation>
+        <translation>--sim-stations needs station addresses from 1 to 247, comma separated</translation>
     </message>
 </context>
 <context>
@@ -1153,129 +1153,129 @@ No records read.</translation>
     <name>qd::sim::Main</name>
     <message>
         <source>the %1 translation cannot be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>the %1 translation cannot be loaded</translation>
     </message>
     <message>
         <source>Try qd4715-sim --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Try qd4715-sim --help.</translation>
     </message>
     <message>
         <source>--format %1 cannot be served: a pseudo-terminal carries no parity, so no program could reach the recorder; use --format 8N1 or 8N2</source>
-        <translation type="unfinished"></translation>
+        <translation>--format %1 cannot be served: a pseudo-terminal carries no parity, so no program could reach the recorder; use --format 8N1 or 8N2</translation>
     </message>
     <message>
         <source>cannot watch for the stop signals</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot watch for the stop signals</translation>
     </message>
     <message>
         <source>recorder at station %1 on %2, %3 baud %4, %5 records, interval %6 s, faults: %7 (Ctrl+C stops it)</source>
-        <translation type="unfinished"></translation>
+        <translation>recorder at station %1 on %2, %3 baud %4, %5 records, interval %6 s, faults: %7 (Ctrl+C stops it)</translation>
     </message>
 </context>
 <context>
     <name>qd::sim::PtyLine</name>
     <message>
         <source>cannot open a pseudo-terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot open a pseudo-terminal</translation>
     </message>
     <message>
         <source>cannot unlock the pseudo-terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot unlock the pseudo-terminal</translation>
     </message>
     <message>
         <source>the pseudo-terminal has no device name</source>
-        <translation type="unfinished"></translation>
+        <translation>the pseudo-terminal has no device name</translation>
     </message>
     <message>
         <source>cannot open the pseudo-terminal device</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot open the pseudo-terminal device</translation>
     </message>
 </context>
 <context>
     <name>qd::sim::SimOptions</name>
     <message>
         <source>The QD4715 recorder, simulated on a pseudo-terminal. The first line of the output is the device to open; the recorder answers until it is stopped (Ctrl+C).</source>
-        <translation type="unfinished"></translation>
+        <translation>The QD4715 recorder, simulated on a pseudo-terminal. The first line of the output is the device to open; the recorder answers until it is stopped (Ctrl+C).</translation>
     </message>
     <message>
         <source>Show this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Show this help.</translation>
     </message>
     <message>
         <source>Station address, 1 to 247 (default 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Station address, 1 to 247 (default 1).</translation>
     </message>
     <message>
         <source>Several recorders on the line, comma separated station addresses (e.g. 2,7), each with a memory of its own; instead of --station.</source>
-        <translation type="unfinished"></translation>
+        <translation>Several recorders on the line, comma separated station addresses (e.g. 2,7), each with a memory of its own; instead of --station.</translation>
     </message>
     <message>
         <source>The recorders&apos; own baud rate: they answer only when the program sets the device to it (default 9600).</source>
-        <translation type="unfinished"></translation>
+        <translation>The recorders&apos; own baud rate: they answer only when the program sets the device to it (default 9600).</translation>
     </message>
     <message>
         <source>The recorders&apos; own line format, 8N1 or 8N2 (default 8N1); another format gets no answer. A pseudo-terminal carries no parity: 8E1, 8O1, 8E2 and 8O2 are refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>The recorders&apos; own line format, 8N1 or 8N2 (default 8N1); another format gets no answer. A pseudo-terminal carries no parity: 8E1, 8O1, 8E2 and 8O2 are refused.</translation>
     </message>
     <message>
         <source>What the program sees at another rate: nothing (the recorders cannot read the request), or garbage (they answer anyway and the reply arrives misread). Default nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>What the program sees at another rate: nothing (the recorders cannot read the request), or garbage (they answer anyway and the reply arrives misread). Default nothing.</translation>
     </message>
     <message>
         <source>Demo records in the memory at start, 0 to %1; 0 for an empty memory (default %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo records in the memory at start, 0 to %1; 0 for an empty memory (default %2).</translation>
     </message>
     <message>
         <source>Recording interval in seconds, 0 to 65535; 0 stores no records by itself (default %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording interval in seconds, 0 to 65535; 0 stores no records by itself (default %1).</translation>
     </message>
     <message>
         <source>Faults, comma separated: none, silent, exception[:CODE], badcrc, short[:BYTES], slow:MS, drop:K (default none).</source>
-        <translation type="unfinished"></translation>
+        <translation>Faults, comma separated: none, silent, exception[:CODE], badcrc, short[:BYTES], slow:MS, drop:K (default none).</translation>
     </message>
     <message>
         <source>Show the program&apos;s version and the Qt it runs on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the program&apos;s version and the Qt it runs on.</translation>
     </message>
     <message>
         <source>Language of the texts: en, zh_CN (the recorder&apos;s own) or system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Language of the texts: en, zh_CN (the recorder&apos;s own) or system.</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unexpected argument &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--station must be a whole number from 1 to 247</source>
-        <translation type="unfinished"></translation>
+        <translation>--station must be a whole number from 1 to 247</translation>
     </message>
     <message>
         <source>--station and --stations exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--station and --stations exclude each other</translation>
     </message>
     <message>
         <source>--stations needs station addresses from 1 to 247, comma separated, each once</source>
-        <translation type="unfinished"></translation>
+        <translation>--stations needs station addresses from 1 to 247, comma separated, each once</translation>
     </message>
     <message>
         <source>--format must be 8N1, 8E1, 8O1, 8N2, 8E2 or 8O2</source>
-        <translation type="unfinished"></translation>
+        <translation>--format must be 8N1, 8E1, 8O1, 8N2, 8E2 or 8O2</translation>
     </message>
     <message>
         <source>--wrong-rate must be nothing or garbage</source>
-        <translation type="unfinished"></translation>
+        <translation>--wrong-rate must be nothing or garbage</translation>
     </message>
     <message>
         <source>--baud must be a whole number from 300 to 4000000</source>
-        <translation type="unfinished"></translation>
+        <translation>--baud must be a whole number from 300 to 4000000</translation>
     </message>
     <message>
         <source>--records must be a whole number from 0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--records must be a whole number from 0 to %1</translation>
     </message>
     <message>
         <source>--interval must be a whole number of seconds from 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>--interval must be a whole number of seconds from 0 to 65535</translation>
     </message>
 </context>
 <context>
@@ -1727,15 +1727,15 @@ No records read.</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login</translation>
     </message>
     <message>
         <source>QT2046 temperature acquisition software</source>
-        <translation type="unfinished"></translation>
+        <translation>QT2046 temperature acquisition software</translation>
     </message>
     <message>
         <source>User Name(&amp;U):</source>
-        <translation type="unfinished"></translation>
+        <translation>User Name(&amp;U):</translation>
     </message>
     <message>
         <source>PassWord(&amp;P):</source>
@@ -1743,7 +1743,7 @@ No records read.</translation>
     </message>
     <message>
         <source>Remember username and password</source>
-        <translation type="unfinished"></translation>
+        <translation>Remember username and password</translation>
     </message>
     <message>
         <source>Cancle</source>
@@ -1751,11 +1751,11 @@ No records read.</translation>
     </message>
     <message>
         <source>No account yet. Create one: qd4715 --add-account USER</source>
-        <translation type="unfinished"></translation>
+        <translation>No account yet. Create one: qd4715 --add-account USER</translation>
     </message>
     <message>
         <source>No login possible: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No login possible: %1</translation>
     </message>
     <message>
         <source>系统的凭据存储不可用：%1</source>
