@@ -2339,6 +2339,17 @@ The system credential storage has no password for this server: keep one with qd4
     </message>
 </context>
 <context>
+    <name>qd::ui::PortNotice</name>
+    <message>
+        <source>Selected serial port has been used by other devices!</source>
+        <translation>Selected serial port has been used by other devices!</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>System Information</translation>
+    </message>
+</context>
+<context>
     <name>qd::ui::ProcessingPanel</name>
     <message>
         <source>“条数”中不是数字，处理已停止。请在“条数”中填入记录条数（0 表示全部处理）。</source>
@@ -2516,6 +2527,14 @@ Clear the count?</translation>
     <message>
         <source>校验位和停止位未能保存到 link.set：%1</source>
         <translation>Parity and stop bits not saved to link.set: %1</translation>
+    </message>
+    <message>
+        <source>System Prompted</source>
+        <translation>System Prompted</translation>
+    </message>
+    <message>
+        <source>Save successfully</source>
+        <translation>Save successfully</translation>
     </message>
 </context>
 <context>

@@ -2325,6 +2325,17 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
 </context>
 <context>
+    <name>qd::ui::PortNotice</name>
+    <message>
+        <source>Selected serial port has been used by other devices!</source>
+        <translation>所选串口已被其他设备占用！</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>系统信息</translation>
+    </message>
+</context>
+<context>
     <name>qd::ui::ProcessingPanel</name>
     <message>
         <source>“条数”中不是数字，处理已停止。请在“条数”中填入记录条数（0 表示全部处理）。</source>
@@ -2497,6 +2508,14 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     <message>
         <source>（无设备）</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Prompted</source>
+        <translation>系统提示</translation>
+    </message>
+    <message>
+        <source>Save successfully</source>
+        <translation>保存成功</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,7 @@ private slots:
     void englishCaptions_data();
     void englishCaptions();
     void englishMessages();
+    void chineseMessages();
     void noChineseOnTranslatedTabs();
     void captionsFit_data();
     void captionsFit();
@@ -175,6 +176,22 @@ void TestWindowLanguage::englishMessages()
     QTest::mouseClick(qobject_cast<QPushButton *>(control(QStringLiteral("Command3"))), Qt::LeftButton);
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].title, QStringLiteral("System prompt"));
+}
+
+// zh_CN puts the recorder's English messages into Chinese; without a language they stay.
+void TestWindowLanguage::chineseMessages()
+{
+    QVERIFY(open(QStringLiteral("zh_CN")));
+    QTest::mouseClick(qobject_cast<QPushButton *>(control(QStringLiteral("cmdCom"))), Qt::LeftButton);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].text, QStringLiteral("保存成功"));
+    QCOMPARE(m_messages[0].title, QStringLiteral("系统提示"));
+    cleanup();
+    QVERIFY(open(QString()));
+    QTest::mouseClick(qobject_cast<QPushButton *>(control(QStringLiteral("cmdCom"))), Qt::LeftButton);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].text, QStringLiteral("Save successfully"));
+    QCOMPARE(m_messages[0].title, QStringLiteral("System Prompted"));
 }
 
 void TestWindowLanguage::noChineseOnTranslatedTabs()
