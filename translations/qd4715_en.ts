@@ -17,6 +17,64 @@
     </message>
 </context>
 <context>
+    <name>qd::AccountTool</name>
+    <message>
+        <source>Usage: qd4715 --hash-password
+       qd4715 --add-account USER [--data-dir DIR]
+The password is read from the terminal (not shown) or from standard input.</source>
+        <translation>Usage: qd4715 --hash-password
+       qd4715 --add-account USER [--data-dir DIR]
+The password is read from the terminal (not shown) or from standard input.</translation>
+    </message>
+    <message>
+        <source>No password on standard input.</source>
+        <translation>No password on standard input.</translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>Password: </translation>
+    </message>
+    <message>
+        <source>No password given.</source>
+        <translation>No password given.</translation>
+    </message>
+    <message>
+        <source>Password again: </source>
+        <translation>Password again: </translation>
+    </message>
+    <message>
+        <source>The two passwords differ; nothing was changed.</source>
+        <translation>The two passwords differ; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>The password could not be hashed (out of memory).</source>
+        <translation>The password could not be hashed (out of memory).</translation>
+    </message>
+    <message>
+        <source>The account was not saved: %1</source>
+        <translation>The account was not saved: %1</translation>
+    </message>
+    <message>
+        <source>Account &quot;%1&quot; saved in %2.</source>
+        <translation>Account &quot;%1&quot; saved in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>qd::Accounts</name>
+    <message>
+        <source>The user name is empty.</source>
+        <translation>The user name is empty.</translation>
+    </message>
+    <message>
+        <source>A user name cannot hold a double quote or a line break.</source>
+        <translation>A user name cannot hold a double quote or a line break.</translation>
+    </message>
+    <message>
+        <source>The password could not be hashed.</source>
+        <translation>The password could not be hashed.</translation>
+    </message>
+</context>
+<context>
     <name>qd::MeasurementTypes</name>
     <message>
         <source>土壤温度</source>

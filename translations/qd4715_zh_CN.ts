@@ -17,6 +17,64 @@
     </message>
 </context>
 <context>
+    <name>qd::AccountTool</name>
+    <message>
+        <source>Usage: qd4715 --hash-password
+       qd4715 --add-account USER [--data-dir DIR]
+The password is read from the terminal (not shown) or from standard input.</source>
+        <translation>用法：qd4715 --hash-password
+      qd4715 --add-account USER [--data-dir DIR]
+密码从终端读取（不显示），或从标准输入读取。</translation>
+    </message>
+    <message>
+        <source>No password on standard input.</source>
+        <translation>标准输入上没有密码。</translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>No password given.</source>
+        <translation>没有输入密码。</translation>
+    </message>
+    <message>
+        <source>Password again: </source>
+        <translation>再次输入密码：</translation>
+    </message>
+    <message>
+        <source>The two passwords differ; nothing was changed.</source>
+        <translation>两次输入的密码不同；未作任何更改。</translation>
+    </message>
+    <message>
+        <source>The password could not be hashed (out of memory).</source>
+        <translation>无法计算密码的散列（内存不足）。</translation>
+    </message>
+    <message>
+        <source>The account was not saved: %1</source>
+        <translation>账户未能保存：%1</translation>
+    </message>
+    <message>
+        <source>Account &quot;%1&quot; saved in %2.</source>
+        <translation>账户“%1”已保存到 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>qd::Accounts</name>
+    <message>
+        <source>The user name is empty.</source>
+        <translation>用户名为空。</translation>
+    </message>
+    <message>
+        <source>A user name cannot hold a double quote or a line break.</source>
+        <translation>用户名不能包含双引号或换行符。</translation>
+    </message>
+    <message>
+        <source>The password could not be hashed.</source>
+        <translation>无法计算密码的散列。</translation>
+    </message>
+</context>
+<context>
     <name>qd::MeasurementTypes</name>
     <message>
         <source>土壤温度</source>

@@ -189,6 +189,9 @@ void TestLanguage::helpInTheRunsLanguage_data()
                                          << false;
     QTest::newRow("qd4715 refusal in zh_CN")
         << "qd4715" << QStringList{"--lang", "zh_CN", "--bogus"} << "未知选项" << false;
+    QTest::newRow("qd4715 account tool in zh_CN")
+        << "qd4715" << QStringList{"--lang", "zh_CN", "--hash-password", "--add-account", "op"} << "密码从终端读取"
+        << false;
     QTest::newRow("qd4715-sim en") << "qd4715-sim" << QStringList{"--lang", "en", "--help"} << "Station address"
                                    << true;
     QTest::newRow("qd4715-sim zh_CN") << "qd4715-sim" << QStringList{"--lang", "zh_CN", "--help"} << "站号，1 到 247"
