@@ -28,13 +28,8 @@ install(FILES ${qd4715_packaging}/${QD4715_APP_ID}.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # Who packages it, and where the project lives.
-if(DEFINED ENV{DEBEMAIL} AND "$ENV{DEBEMAIL}" MATCHES "<")
-  set(qd4715_maintainer_default "$ENV{DEBEMAIL}")
-elseif(DEFINED ENV{DEBEMAIL} AND NOT "$ENV{DEBEMAIL}" STREQUAL "" AND DEFINED ENV{DEBFULLNAME})
-  set(qd4715_maintainer_default "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
-else()
-  set(qd4715_maintainer_default "Arvencor QD4715 maintainers <qd4715@arvencor.com>")
-endif()
+include(${PROJECT_SOURCE_DIR}/cmake/DebMaintainer.cmake)
+qd4715_default_maintainer(qd4715_maintainer_default)
 # A build folder made before the default had an address lintian accepts takes the new one.
 if(QD4715_PACKAGE_MAINTAINER STREQUAL "Arvencor QD4715 maintainers <qd4715@localhost>")
   unset(QD4715_PACKAGE_MAINTAINER CACHE)

@@ -2,7 +2,8 @@
 // aside), the programs carry Debian's hardening and are stripped as dh_strip strips,
 // the control file names the homepage and a Debian revision, and the metainfo's
 // homepage, screenshot and releases come from the configured values and the project's
-// changelog. A check whose tool is missing skips, naming the package to install.
+// changelog; the maintainer defaults to the packager's DEBFULLNAME and DEBEMAIL. A check
+// whose tool is missing skips, naming the package to install.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -78,6 +79,8 @@ private slots:
     void metainfoFromSettingsAndChangelog();
     void releasesReadFromChangelog_data();
     void releasesReadFromChangelog();
+    void maintainerFromPackager_data();
+    void maintainerFromPackager();
 
 private:
     QString unpacked(const QString &relative) const { return m_out.filePath(QStringLiteral("root/") + relative); }
@@ -225,6 +228,47 @@ void TestPackageLint::releasesReadFromChangelog()
     }
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QCOMPARE(ReadFile(out), releases);
+}
+
+void TestPackageLint::maintainerFromPackager_data()
+{
+    QTest::addColumn<QString>("fullName"); // DEBFULLNAME; "-": not set
+    QTest::addColumn<QString>("email");    // DEBEMAIL; "-": not set
+    QTest::addColumn<QString>("maintainer");
+    const QString own = QStringLiteral("Arvencor QD4715 maintainers <qd4715@arvencor.com>");
+    QTest::newRow("name and address") << "Ann Example"
+                                      << "ann@example.org"
+                                      << "Ann Example <ann@example.org>";
+    QTest::newRow("DEBEMAIL with the name") << "-"
+                                            << "Ann Example <ann@example.org>"
+                                            << "Ann Example <ann@example.org>";
+    QTest::newRow("an address without a name") << "-"
+                                               << "ann@example.org" << own;
+    QTest::newRow("neither") << "-"
+                             << "-" << own;
+}
+
+void TestPackageLint::maintainerFromPackager()
+{
+    QFETCH(QString, fullName);
+    QFETCH(QString, email);
+    QFETCH(QString, maintainer);
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("maintainer"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DEBFULLNAME"));
+    env.remove(QStringLiteral("DEBEMAIL"));
+    if (fullName != QLatin1String("-"))
+        env.insert(QStringLiteral("DEBFULLNAME"), fullName);
+    if (email != QLatin1String("-"))
+        env.insert(QStringLiteral("DEBEMAIL"), email);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QD4715_CMAKE), {QStringLiteral("-DOUT=") + out, QStringLiteral("-P"),
+                                           QStringLiteral(QD4715_SOURCE_DIR "/tests/packaging/maintainer_of.cmake")});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(ReadFile(out), maintainer);
 }
 
 QTEST_GUILESS_MAIN(TestPackageLint)
