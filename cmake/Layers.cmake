@@ -74,7 +74,7 @@ qd_layer(qd4715-cli FOLDER cli
   USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_device qd_download qd_sim qd_config
        qd_records qd_export qd_live qd_archive qd_charts qd_chartview qd_reports qd_reports_render qd_modbus qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets)
-qd_layer(qd4715-sim FOLDER sim/tool USES qd_appinfo qd_sim qd_modbus qd_text EXTERNAL Qt6::Core)
+qd_layer(qd4715-sim FOLDER sim/tool USES qd_settings qd_appinfo qd_sim qd_modbus qd_text EXTERNAL Qt6::Core)
 
 # The layer a file under src/ belongs to: the one with the longest matching folder
 # ("app/ui/X.h" is app/ui, "app/main.cpp" is app). Empty when none matches.

@@ -12,7 +12,7 @@ packages=(
   python3-xlrd            # independent reader of the workbooks, used by the tests
   dbus gnome-keyring      # the credential-store test, where a session bus can start
   qt6-tools-dev qt6-l10n-tools  # translations: Qt6LinguistTools, lrelease, lupdate
-  desktop-file-utils appstream  # validating the desktop entry and the metainfo
+  desktop-file-utils appstream lintian  # validating the desktop entry, the metainfo and the .deb
   dpkg-dev fakeroot man-db      # the .deb (dpkg-shlibdeps), showing the manual pages
   clang libfuzzer-14-dev libclang-rt-14-dev  # scripts/fuzz.sh (libFuzzer, sanitizers)
   libqt6sql6-sqlite libqt6sql6-psql  # the record archive: SQLite file, or a PostgreSQL server

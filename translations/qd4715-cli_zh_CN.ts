@@ -583,6 +583,38 @@ pages: %3</source>
         <source>workbook: %1</source>
         <translation>工作簿：%1</translation>
     </message>
+    <message>
+        <source>completed</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>end of the stored data</source>
+        <translation>已到存储数据末尾</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>end of the record memory&apos;s addresses</source>
+        <translation>已到记录存储器地址末尾</translation>
+    </message>
+    <message>
+        <source>skipped, the line was busy</source>
+        <translation>已跳过，线路正忙</translation>
+    </message>
+    <message>
+        <source>the port closed</source>
+        <translation>串口已关闭</translation>
+    </message>
+    <message>
+        <source>no usable station address</source>
+        <translation>没有可用的站号</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失败</translation>
+    </message>
 </context>
 <context>
     <name>qd::cli::DownloadLog</name>
@@ -725,6 +757,10 @@ drift: %1</source>
     <message>
         <source>An unattended run (--unattended) asks for no login: set QD4715_USER and QD4715_PASSWORD, or tick &quot;Remember username and password&quot; in the window&apos;s login</source>
         <translation>无人值守运行（--unattended）不询问登录：请设置 QD4715_USER 和 QD4715_PASSWORD，或在窗口的登录中勾选“记住用户名和密码”</translation>
+    </message>
+    <message>
+        <source>The remembered password of user %1 cannot be read: the system&apos;s credential storage is not available: %2. </source>
+        <translation>无法读取用户 %1 记住的密码：系统的凭据存储不可用：%2。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,79 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Usage: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+</context>
+<context>
+    <name>qd::AccountTool</name>
+    <message>
+        <source>Usage: qd4715 --hash-password
+       qd4715 --add-account USER [--data-dir DIR]
+The password is read from the terminal (not shown) or from standard input.</source>
+        <translation>Usage: qd4715 --hash-password
+       qd4715 --add-account USER [--data-dir DIR]
+The password is read from the terminal (not shown) or from standard input.</translation>
+    </message>
+    <message>
+        <source>No password on standard input.</source>
+        <translation>No password on standard input.</translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation>Password: </translation>
+    </message>
+    <message>
+        <source>No password given.</source>
+        <translation>No password given.</translation>
+    </message>
+    <message>
+        <source>Password again: </source>
+        <translation>Password again: </translation>
+    </message>
+    <message>
+        <source>The two passwords differ; nothing was changed.</source>
+        <translation>The two passwords differ; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>The password could not be hashed (out of memory).</source>
+        <translation>The password could not be hashed (out of memory).</translation>
+    </message>
+    <message>
+        <source>The account was not saved: %1</source>
+        <translation>The account was not saved: %1</translation>
+    </message>
+    <message>
+        <source>Account &quot;%1&quot; saved in %2.</source>
+        <translation>Account &quot;%1&quot; saved in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>qd::Accounts</name>
+    <message>
+        <source>The user name is empty.</source>
+        <translation>The user name is empty.</translation>
+    </message>
+    <message>
+        <source>A user name cannot hold a double quote or a line break.</source>
+        <translation>A user name cannot hold a double quote or a line break.</translation>
+    </message>
+    <message>
+        <source>The password could not be hashed.</source>
+        <translation>The password could not be hashed.</translation>
+    </message>
+</context>
+<context>
     <name>qd::ConnectionNote</name>
     <message>
         <source>与 %1 的网络连接已断开，重新连接失败：%2</source>
@@ -173,6 +246,13 @@ then log out and log in again.</translation>
     </message>
 </context>
 <context>
+    <name>qd::ProgramFolder</name>
+    <message>
+        <source>无法创建文件夹 %1。</source>
+        <translation>The folder %1 cannot be created.</translation>
+    </message>
+</context>
+<context>
     <name>qd::StartupSettings</name>
     <message>
         <source>无法创建设置文件 %1：%2
@@ -220,6 +300,57 @@ The program starts with the defaults %3; the file stays as it is until the setti
     <message>
         <source>无法保存文件 %1</source>
         <translation>Cannot save the file %1</translation>
+    </message>
+</context>
+<context>
+    <name>qd::app::Main</name>
+    <message>
+        <source>Usage: qd4715 [options]
+
+  --data-dir DIR        the program folder (settings, accounts, dumps, data/)
+  --simulate            talk to the built-in simulated recorder instead of a serial port
+  --sim-stations LIST   with --simulate: several recorders on the line, e.g. 2,7 (查找设备 finds them)
+  --fast                fast timing: a wait ends as soon as a complete reply is in
+  --hash-password       print the Argon2id hash of a password (for default-account.set)
+  --add-account USER    add USER to login.set or change its password
+  --lang LANG           the language of the texts: en, zh_CN (the recorder&apos;s own) or system
+                        (default: language.set in the program folder, else the recorder&apos;s own)
+  --version             the program&apos;s version and the Qt it runs on
+  --help                this text
+
+Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
+</source>
+        <translation>Usage: qd4715 [options]
+
+  --data-dir DIR        the program folder (settings, accounts, dumps, data/)
+  --simulate            talk to the built-in simulated recorder instead of a serial port
+  --sim-stations LIST   with --simulate: several recorders on the line, e.g. 2,7 (Find device finds them)
+  --fast                fast timing: a wait ends as soon as a complete reply is in
+  --hash-password       print the Argon2id hash of a password (for default-account.set)
+  --add-account USER    add USER to login.set or change its password
+  --lang LANG           the language of the texts: en, zh_CN (the recorder&apos;s own) or system
+                        (default: language.set in the program folder, else the recorder&apos;s own)
+  --version             the program&apos;s version and the Qt it runs on
+  --help                this text
+
+Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>the %1 translation cannot be loaded</source>
+        <translation>the %1 translation cannot be loaded</translation>
+    </message>
+    <message>
+        <source>--sim-stations needs station addresses from 1 to 247, comma separated</source>
+        <translation>--sim-stations needs station addresses from 1 to 247, comma separated</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1688,155 @@ No records read.</translation>
     </message>
 </context>
 <context>
+    <name>qd::sim::Main</name>
+    <message>
+        <source>the %1 translation cannot be loaded</source>
+        <translation>the %1 translation cannot be loaded</translation>
+    </message>
+    <message>
+        <source>Try qd4715-sim --help.</source>
+        <translation>Try qd4715-sim --help.</translation>
+    </message>
+    <message>
+        <source>--format %1 cannot be served: a pseudo-terminal carries no parity, so no program could reach the recorder; use --format 8N1 or 8N2</source>
+        <translation>--format %1 cannot be served: a pseudo-terminal carries no parity, so no program could reach the recorder; use --format 8N1 or 8N2</translation>
+    </message>
+    <message>
+        <source>cannot watch for the stop signals</source>
+        <translation>cannot watch for the stop signals</translation>
+    </message>
+    <message>
+        <source>recorder at station %1 on %2, %3 baud %4, %5 records, interval %6 s, faults: %7 (Ctrl+C stops it)</source>
+        <translation>recorder at station %1 on %2, %3 baud %4, %5 records, interval %6 s, faults: %7 (Ctrl+C stops it)</translation>
+    </message>
+</context>
+<context>
+    <name>qd::sim::PtyLine</name>
+    <message>
+        <source>cannot open a pseudo-terminal</source>
+        <translation>cannot open a pseudo-terminal</translation>
+    </message>
+    <message>
+        <source>cannot unlock the pseudo-terminal</source>
+        <translation>cannot unlock the pseudo-terminal</translation>
+    </message>
+    <message>
+        <source>the pseudo-terminal has no device name</source>
+        <translation>the pseudo-terminal has no device name</translation>
+    </message>
+    <message>
+        <source>cannot open the pseudo-terminal device</source>
+        <translation>cannot open the pseudo-terminal device</translation>
+    </message>
+</context>
+<context>
+    <name>qd::sim::SimOptions</name>
+    <message>
+        <source>Show this help.</source>
+        <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>Station address, 1 to 247 (default 1).</source>
+        <translation>Station address, 1 to 247 (default 1).</translation>
+    </message>
+    <message>
+        <source>Several recorders on the line, comma separated station addresses (e.g. 2,7), each with a memory of its own; instead of --station.</source>
+        <translation>Several recorders on the line, comma separated station addresses (e.g. 2,7), each with a memory of its own; instead of --station.</translation>
+    </message>
+    <message>
+        <source>The recorders&apos; own baud rate: they answer only when the program sets the device to it (default 9600).</source>
+        <translation>The recorders&apos; own baud rate: they answer only when the program sets the device to it (default 9600).</translation>
+    </message>
+    <message>
+        <source>What the program sees at another rate: nothing (the recorders cannot read the request), or garbage (they answer anyway and the reply arrives misread). Default nothing.</source>
+        <translation>What the program sees at another rate: nothing (the recorders cannot read the request), or garbage (they answer anyway and the reply arrives misread). Default nothing.</translation>
+    </message>
+    <message>
+        <source>Demo records in the memory at start, 0 to %1; 0 for an empty memory (default %2).</source>
+        <translation>Demo records in the memory at start, 0 to %1; 0 for an empty memory (default %2).</translation>
+    </message>
+    <message>
+        <source>Recording interval in seconds, 0 to 65535; 0 stores no records by itself (default %1).</source>
+        <translation>Recording interval in seconds, 0 to 65535; 0 stores no records by itself (default %1).</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and the Qt it runs on.</source>
+        <translation>Show the program&apos;s version and the Qt it runs on.</translation>
+    </message>
+    <message>
+        <source>Language of the texts: en, zh_CN (the recorder&apos;s own) or system.</source>
+        <translation>Language of the texts: en, zh_CN (the recorder&apos;s own) or system.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unexpected argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--station must be a whole number from 1 to 247</source>
+        <translation>--station must be a whole number from 1 to 247</translation>
+    </message>
+    <message>
+        <source>--station and --stations exclude each other</source>
+        <translation>--station and --stations exclude each other</translation>
+    </message>
+    <message>
+        <source>--stations needs station addresses from 1 to 247, comma separated, each once</source>
+        <translation>--stations needs station addresses from 1 to 247, comma separated, each once</translation>
+    </message>
+    <message>
+        <source>--format must be 8N1, 8E1, 8O1, 8N2, 8E2 or 8O2</source>
+        <translation>--format must be 8N1, 8E1, 8O1, 8N2, 8E2 or 8O2</translation>
+    </message>
+    <message>
+        <source>--wrong-rate must be nothing or garbage</source>
+        <translation>--wrong-rate must be nothing or garbage</translation>
+    </message>
+    <message>
+        <source>--baud must be a whole number from 300 to 4000000</source>
+        <translation>--baud must be a whole number from 300 to 4000000</translation>
+    </message>
+    <message>
+        <source>--records must be a whole number from 0 to %1</source>
+        <translation>--records must be a whole number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>--interval must be a whole number of seconds from 0 to 65535</source>
+        <translation>--interval must be a whole number of seconds from 0 to 65535</translation>
+    </message>
+    <message>
+        <source>The QD4715 recorder, simulated on a pseudo-terminal or behind a TCP port. The first line of the output is the device or address to open; the recorder answers until it is stopped (Ctrl+C).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recorders&apos; own line format, 8N1, 8E1, 8O1, 8N2, 8E2 or 8O2 (default 8N1); another format gets no answer. A pseudo-terminal carries no parity: there only 8N1 and 8N2 are served.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faults, comma separated: none, silent, exception[:CODE], badcrc, short[:BYTES], slow:MS, drop:K, disconnect:K (over --tcp the connection is closed instead of every K-th reply; default none).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listen on a TCP port instead of a pseudo-terminal, as a serial device server or gateway with the recorders on its serial side at --baud (port 0 takes a free one). The first line of the output is the address to give as --port, e.g. tcp://127.0.0.1:5020.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What goes over --tcp: rtu (the RTU frames unchanged, as a serial device server) or modbus-tcp (Modbus TCP, as a gateway that converts). Default rtu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--tcp needs HOST:PORT, HOST an IPv4 address or localhost, PORT 0 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--tcp-framing must be rtu or modbus-tcp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--tcp-framing needs --tcp HOST:PORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qd::ui::AboutBox</name>
     <message>
         <source>关于 QD4715</source>
@@ -2029,6 +2309,42 @@ No records read.</translation>
     <message>
         <source>密码未能记住：系统的凭据存储不可用。下次登录时请重新输入密码。</source>
         <translation>The password was not remembered: the system credential storage is not available. Enter the password again next time.</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>QT2046 temperature acquisition software</source>
+        <translation>QT2046 temperature acquisition software</translation>
+    </message>
+    <message>
+        <source>User Name(&amp;U):</source>
+        <translation>User Name(&amp;U):</translation>
+    </message>
+    <message>
+        <source>PassWord(&amp;P):</source>
+        <translation>Password(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Remember username and password</source>
+        <translation>Remember username and password</translation>
+    </message>
+    <message>
+        <source>Cancle</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No account yet. Create one: qd4715 --add-account USER</source>
+        <translation>No account yet. Create one: qd4715 --add-account USER</translation>
+    </message>
+    <message>
+        <source>No login possible: %1</source>
+        <translation>No login possible: %1</translation>
+    </message>
+    <message>
+        <source>系统的凭据存储不可用：%1</source>
+        <translation>The system&apos;s credential storage is not available: %1</translation>
     </message>
 </context>
 <context>
@@ -2612,6 +2928,17 @@ The system credential storage has no password for this server: keep one with qd4
     </message>
 </context>
 <context>
+    <name>qd::ui::PortNotice</name>
+    <message>
+        <source>Selected serial port has been used by other devices!</source>
+        <translation>Selected serial port has been used by other devices!</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>System Information</translation>
+    </message>
+</context>
+<context>
     <name>qd::ui::ProcessingPanel</name>
     <message>
         <source>“条数”中不是数字，处理已停止。请在“条数”中填入记录条数（0 表示全部处理）。</source>
@@ -2777,6 +3104,14 @@ Clear the count?</translation>
     <message>
         <source>校验位和停止位未能保存到 link.set：%1</source>
         <translation>Parity and stop bits not saved to link.set: %1</translation>
+    </message>
+    <message>
+        <source>System Prompted</source>
+        <translation>System Prompted</translation>
+    </message>
+    <message>
+        <source>Save successfully</source>
+        <translation>Save successfully</translation>
     </message>
 </context>
 <context>

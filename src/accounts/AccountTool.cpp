@@ -3,6 +3,7 @@
 #include "Accounts.h"
 #include "PasswordHash.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
 #include <iostream>
@@ -15,6 +16,13 @@
 #include <io.h>
 #include <windows.h>
 #endif
+
+namespace {
+// The texts of this file for the translations (context "qd::AccountTool").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::AccountTool)
+};
+} // namespace
 
 namespace qd {
 
@@ -89,18 +97,18 @@ std::optional<QString> ReadLine()
     return text;
 }
 
-std::optional<QString> PromptHidden(const char *prompt)
+std::optional<QString> PromptHidden(const QString &prompt)
 {
-    std::cerr << prompt << std::flush;
+    std::cerr << prompt.toLocal8Bit().constData() << std::flush;
     EchoOff quiet;
     return ReadLine();
 }
 
 int Usage()
 {
-    Say(QStringLiteral("Usage: qd4715 --hash-password\n"
-                       "       qd4715 --add-account USER [--data-dir DIR]\n"
-                       "The password is read from the terminal (not shown) or from standard input."));
+    Say(Tr::tr("Usage: qd4715 --hash-password\n"
+               "       qd4715 --add-account USER [--data-dir DIR]\n"
+               "The password is read from the terminal (not shown) or from standard input."));
     return 2;
 }
 
@@ -111,20 +119,20 @@ std::optional<QString> ReadPasswordInput(bool confirm, QString *error)
     if (!StdinIsTerminal()) {
         auto line = ReadLine();
         if (!line && error)
-            *error = QStringLiteral("No password on standard input.");
+            *error = Tr::tr("No password on standard input.");
         return line;
     }
-    const auto first = PromptHidden("Password: ");
+    const auto first = PromptHidden(Tr::tr("Password: "));
     if (!first) {
         if (error)
-            *error = QStringLiteral("No password given.");
+            *error = Tr::tr("No password given.");
         return std::nullopt;
     }
     if (confirm) {
-        const auto again = PromptHidden("Password again: ");
+        const auto again = PromptHidden(Tr::tr("Password again: "));
         if (!again || *again != *first) {
             if (error)
-                *error = QStringLiteral("The two passwords differ; nothing was changed.");
+                *error = Tr::tr("The two passwords differ; nothing was changed.");
             return std::nullopt;
         }
     }
@@ -149,7 +157,7 @@ std::optional<int> MaybeRunAccountTool(const QStringList &args, const QString &p
         }
         const QString text = HashPassword(*password);
         if (text.isEmpty()) {
-            Say(QStringLiteral("The password could not be hashed (out of memory)."));
+            Say(Tr::tr("The password could not be hashed (out of memory)."));
             return 1;
         }
         std::cout << text.toStdString() << std::endl;
@@ -170,10 +178,10 @@ std::optional<int> MaybeRunAccountTool(const QStringList &args, const QString &p
         return 1;
     }
     if (!SetAccount(programDir, user, *password, &error)) {
-        Say(QStringLiteral("The account was not saved: %1").arg(error));
+        Say(Tr::tr("The account was not saved: %1").arg(error));
         return 1;
     }
-    Say(QStringLiteral("Account \"%1\" saved in %2.").arg(user, QDir::toNativeSeparators(LoginFilePath(programDir))));
+    Say(Tr::tr("Account \"%1\" saved in %2.").arg(user, QDir::toNativeSeparators(LoginFilePath(programDir))));
     return 0;
 }
 

@@ -9,6 +9,13 @@
 #include <QDir>
 #include <QFile>
 
+namespace {
+// The texts of this file for the translations (context "qd::Accounts").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::Accounts)
+};
+} // namespace
+
 namespace qd {
 
 QString LoginFilePath(const QString &programDir)
@@ -38,7 +45,8 @@ bool WriteAccountFile(const QString &path, const QList<Account> &accounts, QStri
     lines.reserve(accounts.size());
     for (const Account &a : accounts)
         lines.append({a.user, a.password});
-    return WriteSettingsFile(path, lines, error);
+    // Password hashes: for their owner's eyes only.
+    return WriteSettingsFile(path, lines, error, FileAccess::OwnerOnly);
 }
 
 QList<Account> AccountTable(const QList<Account> &accounts)
@@ -97,9 +105,9 @@ QString AccountTextProblem(const QString &user, const QString &password)
 {
     Q_UNUSED(password); // stored as its hash, which any text has
     if (user.isEmpty())
-        return QStringLiteral("The user name is empty.");
+        return Tr::tr("The user name is empty.");
     if (user.contains(u'"') || user.contains(u'\r') || user.contains(u'\n'))
-        return QStringLiteral("A user name cannot hold a double quote or a line break.");
+        return Tr::tr("A user name cannot hold a double quote or a line break.");
     return {};
 }
 
@@ -123,7 +131,7 @@ bool SetAccount(const QString &programDir, const QString &user, const QString &p
         const auto hashed = HashedAccount(*def);
         if (!hashed) {
             if (error)
-                *error = QStringLiteral("The password could not be hashed.");
+                *error = Tr::tr("The password could not be hashed.");
             return false;
         }
         accounts.append(*hashed);
@@ -131,7 +139,7 @@ bool SetAccount(const QString &programDir, const QString &user, const QString &p
     const QString hash = HashPassword(password);
     if (hash.isEmpty()) {
         if (error)
-            *error = QStringLiteral("The password could not be hashed.");
+            *error = Tr::tr("The password could not be hashed.");
         return false;
     }
     bool found = false;

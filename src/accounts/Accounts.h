@@ -22,7 +22,7 @@ QString DefaultAccountFileName();
 // rewrite loses none). A last value without its pair gets an empty password field.
 std::optional<QList<Account>> ReadAccountFile(const QString &path, QString *error = nullptr);
 
-// Writes login.set anew, atomically.
+// Writes login.set anew, atomically, readable by its owner only (mode 0600).
 bool WriteAccountFile(const QString &path, const QList<Account> &accounts, QString *error = nullptr);
 
 // The table of AccountTableSize entries from the file's accounts; entries beyond

@@ -51,8 +51,16 @@ LoginGate::Loaded LoginGate::load()
         loaded.user = last->user;
         if (!last->password.isEmpty())
             loaded.password = last->password; // an older file kept it in the clear
-        else if (!last->user.isEmpty() && m_store)
-            loaded.password = m_store->readPassword(last->user).value_or(QString());
+        else if (!last->user.isEmpty() && m_store) {
+            const auto kept = m_store->readPassword(last->user);
+            loaded.password = kept.value_or(QString());
+            if (!kept) {
+                // The system's words, to stand inside a sentence of ours.
+                loaded.credentialProblem = m_store->problem().trimmed();
+                while (loaded.credentialProblem.endsWith(QLatin1Char('.')))
+                    loaded.credentialProblem.chop(1);
+            }
+        }
     }
 
     if (haveFile) {

@@ -20,7 +20,10 @@ public:
         QString password;         // for the password box
         bool noAccounts = false;  // neither login.set nor a default account exists
         QString accountFileError; // login.set exists but cannot be read: no login can match
-        QStringList problems;     // files that could not be created or read (for the log)
+        // The remembered password could not be asked for: why the credential storage did
+        // not answer (the password box then stays empty).
+        QString credentialProblem;
+        QStringList problems; // files that could not be created or read (for the log)
     };
     // The load of the login window: creates login.set from the default account and
     // startlogin.set when missing, reads the remembered login and the account table.

@@ -16,7 +16,7 @@ bool EnsureStartLoginFile(const QString &path, QString *error)
 {
     if (QFile::exists(path))
         return true;
-    return WriteSettingsFile(path, {{QString(), QString()}}, error);
+    return WriteSettingsFile(path, {{QString(), QString()}}, error, FileAccess::OwnerOnly);
 }
 
 std::optional<RememberedLogin> ReadLastRememberedLogin(const QString &path, QString *error)
@@ -33,7 +33,9 @@ std::optional<RememberedLogin> ReadLastRememberedLogin(const QString &path, QStr
 
 bool AppendRememberedLogin(const QString &path, const QString &user, QString *error)
 {
-    return AppendSettingsLine(path, {user, QString()}, error);
+    // Who logs in on this computer is the owner's business (an older file may also hold a
+    // password).
+    return AppendSettingsLine(path, {user, QString()}, error, FileAccess::OwnerOnly);
 }
 
 } // namespace qd

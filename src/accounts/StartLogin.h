@@ -2,6 +2,7 @@
 // startlogin.set: the remembered logins, one line per remembered login (user name,
 // password field). The last line is the one filled in at the next start. The program
 // writes the password field empty; the password itself goes to the credential store.
+// The file is readable by its owner only (mode 0600), like login.set.
 #include <QString>
 #include <optional>
 

@@ -4,6 +4,7 @@
 #include "app/ui/LoginWindow.h"
 #include "app/ui/MainWindow.h"
 #include "appinfo/Language.h"
+#include "appinfo/LogLines.h"
 #include "appinfo/Version.h"
 #include "appinfo/VersionText.h"
 #include "credentials/KeychainCredentialStore.h"
@@ -24,19 +25,30 @@
 
 namespace {
 
-const char *const kUsage = R"(Usage: qd4715 [options]
+// The texts of this file for the translations (context "qd::app::Main").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::app::Main)
+};
 
-  --data-dir DIR        the program folder (settings, accounts, dumps, data/)
-  --simulate            talk to the built-in simulated recorder instead of a serial port
-  --sim-stations LIST   with --simulate: several recorders on the line, e.g. 2,7 (查找设备 finds them)
-  --fast                fast timing: a wait ends as soon as a complete reply is in
-  --hash-password       print the Argon2id hash of a password (for default-account.set)
-  --add-account USER    add USER to login.set or change its password
-  --lang LANG           the language of the texts: en, zh_CN (the recorder's own) or system
-                        (default: language.set in the program folder, else the recorder's own)
-  --version             the program's version and the Qt it runs on
-  --help                this text
-)";
+// Made when printed: the run's translation is installed by then.
+QString UsageText()
+{
+    return Tr::tr("Usage: qd4715 [options]\n"
+                  "\n"
+                  "  --data-dir DIR        the program folder (settings, accounts, dumps, data/)\n"
+                  "  --simulate            talk to the built-in simulated recorder instead of a serial port\n"
+                  "  --sim-stations LIST   with --simulate: several recorders on the line, e.g. 2,7 (查找设备 finds "
+                  "them)\n"
+                  "  --fast                fast timing: a wait ends as soon as a complete reply is in\n"
+                  "  --hash-password       print the Argon2id hash of a password (for default-account.set)\n"
+                  "  --add-account USER    add USER to login.set or change its password\n"
+                  "  --lang LANG           the language of the texts: en, zh_CN (the recorder's own) or system\n"
+                  "                        (default: language.set in the program folder, else the recorder's own)\n"
+                  "  --version             the program's version and the Qt it runs on\n"
+                  "  --help                this text\n"
+                  "\n"
+                  "Log lines for diagnosis: QT_LOGGING_RULES=\"qd4715.*=true\" (README.md).\n");
+}
 
 QStringList ArgumentsOf(int argc, char **argv)
 {
@@ -54,14 +66,14 @@ QString CheckArguments(const QStringList &args)
         if (a == QLatin1String("--data-dir") || a == QLatin1String("--add-account") || a == QLatin1String("--lang") ||
             a == QLatin1String("--sim-stations")) {
             if (i + 1 >= args.size())
-                return QStringLiteral("%1 needs a value").arg(a);
+                return Tr::tr("%1 needs a value").arg(a);
             ++i;
         } else if (a.startsWith(QLatin1String("--data-dir=")) || a.startsWith(QLatin1String("--lang=")) ||
                    a.startsWith(QLatin1String("--sim-stations="))) {
         } else if (a.startsWith(QLatin1String("--")) && a != QLatin1String("--simulate") &&
                    a != QLatin1String("--fast") && a != QLatin1String("--hash-password") &&
                    a != QLatin1String("--help") && a != QLatin1String("--version")) {
-            return QStringLiteral("unknown option %1").arg(a);
+            return Tr::tr("unknown option %1").arg(a);
         }
     }
     if (const auto lang = qd::LanguageArgument(args); lang && !qd::IsKnownLanguage(*lang))
@@ -81,31 +93,34 @@ void InstallChosenLanguage(const QStringList &args, const QString &programDir)
 {
     const QString lang = qd::ChosenLanguage(args, programDir, nullptr);
     if (!lang.isEmpty() && !qd::InstallLanguage(lang))
-        std::fprintf(stderr, "qd4715: the %s translation cannot be loaded\n", qPrintable(lang));
+        std::fprintf(stderr, "qd4715: %s\n", qPrintable(Tr::tr("the %1 translation cannot be loaded").arg(lang)));
 }
 
 int RunWithoutWindow(int argc, char **argv)
 {
     QCoreApplication core(argc, argv);
+    qd::HideLogLinesUnlessAsked();
     const QStringList args = core.arguments();
-    if (args.contains(QLatin1String("--help"))) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
+    // Nothing is created for the version: it needs no folder and no language.
     if (args.contains(QLatin1String("--version"))) {
         std::printf("%s\n", qPrintable(qd::VersionText(QStringLiteral("qd4715"))));
         return 0;
     }
+    // The help and the refusals in the run's language; the folder is only looked up.
+    InstallChosenLanguage(args, qd::FindProgramFolder(args));
+    if (args.contains(QLatin1String("--help"))) {
+        std::fputs(qPrintable(UsageText()), stdout);
+        return 0;
+    }
     const QString problem = CheckArguments(args);
     if (!problem.isEmpty()) {
-        std::fprintf(stderr, "qd4715: %s\n%s", qPrintable(problem), kUsage);
+        std::fprintf(stderr, "qd4715: %s\n%s", qPrintable(problem), qPrintable(UsageText()));
         return 2;
     }
     QString folderError;
     const QString programDir = qd::ProgramFolder(args, &folderError);
     if (!folderError.isEmpty())
         std::fprintf(stderr, "qd4715: %s\n", qPrintable(folderError));
-    InstallChosenLanguage(args, programDir);
     return qd::MaybeRunAccountTool(args, programDir).value_or(0);
 }
 
@@ -117,6 +132,7 @@ int main(int argc, char **argv)
         return RunWithoutWindow(argc, argv);
 
     QApplication app(argc, argv);
+    qd::HideLogLinesUnlessAsked();
     QApplication::setApplicationName(QStringLiteral("qd4715"));
     QApplication::setOrganizationName(QStringLiteral("Arvencor"));
     QApplication::setApplicationVersion(QLatin1String(qd::ProgramVersion));
@@ -124,11 +140,12 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("com.arvencor.qd4715"));
     const QStringList args = app.arguments();
 
+    // The language first, so a folder that cannot be made is told in it.
+    InstallChosenLanguage(args, qd::FindProgramFolder(args));
     QString folderError;
     const QString programDir = qd::ProgramFolder(args, &folderError);
     if (!folderError.isEmpty())
         std::fprintf(stderr, "qd4715: %s\n", qPrintable(folderError));
-    InstallChosenLanguage(args, programDir);
 
     qd::ui::MainWindowOptions options;
     options.programDir = programDir;
@@ -150,7 +167,9 @@ int main(int argc, char **argv)
         if (!list.isEmpty()) {
             const auto stations = qd::sim::ParseStations(list);
             if (!stations) {
-                std::fprintf(stderr, "qd4715: --sim-stations needs station addresses from 1 to 247, comma separated\n");
+                std::fprintf(
+                    stderr, "qd4715: %s\n",
+                    qPrintable(Tr::tr("--sim-stations needs station addresses from 1 to 247, comma separated")));
                 return 2;
             }
             recorder->setStation(quint8(stations->first()));

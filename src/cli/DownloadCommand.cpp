@@ -28,6 +28,27 @@ namespace {
 struct Tr {
     Q_DECLARE_TR_FUNCTIONS(qd::cli::DownloadCommand)
 };
+
+// How the reading ended, in the sentence the operator reads; download.log and --json
+// keep the fixed word, which scripts read.
+QString EndWordText(const QString &word)
+{
+    if (word == QLatin1String("completed"))
+        return Tr::tr("completed");
+    if (word == QLatin1String("end-of-data"))
+        return Tr::tr("end of the stored data");
+    if (word == QLatin1String("stopped"))
+        return Tr::tr("stopped");
+    if (word == QLatin1String("address-limit"))
+        return Tr::tr("end of the record memory's addresses");
+    if (word == QLatin1String("skipped"))
+        return Tr::tr("skipped, the line was busy");
+    if (word == QLatin1String("port-closed"))
+        return Tr::tr("the port closed");
+    if (word == QLatin1String("no-station"))
+        return Tr::tr("no usable station address");
+    return Tr::tr("failed");
+}
 } // namespace
 
 namespace qd::cli {
@@ -210,7 +231,7 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
                         {QStringLiteral("new"), newOnly}};
     QStringList text{Tr::tr("records: %1").arg(*info.count), Tr::tr("pointer: %1").arg(*info.pointer),
                      Tr::tr("blocks: %1/%2").arg(result.blocksRead()).arg(result.planned),
-                     Tr::tr("listed: %1").arg(processed.records.size()), Tr::tr("end: %1").arg(done.end)};
+                     Tr::tr("listed: %1").arg(processed.records.size()), Tr::tr("end: %1").arg(EndWordText(done.end))};
     if (archived) {
         QJsonObject a{{QStringLiteral("stored"), archived->stored},
                       {QStringLiteral("duplicates"), archived->duplicates},

@@ -68,11 +68,20 @@ int CheckLogin(const QString &programDir, const Output &out, QString *user)
             return ExitDone;
         }
     }
+    // The remembered password was never read: say why, not that it does not match.
+    const QString storage =
+        loaded.credentialProblem.isEmpty()
+            ? QString()
+            : Tr::tr("The remembered password of user %1 cannot be read: the system's credential storage is not "
+                     "available: %2. ")
+                  .arg(loaded.user, loaded.credentialProblem);
+    if (!storage.isEmpty() && MayAsk())
+        out.message(storage.trimmed());
     if (!MayAsk()) {
         // A script learns which login was refused and how to give one.
         const QString stale =
-            loaded.user.isEmpty()
-                ? QString()
+            !storage.isEmpty() || loaded.user.isEmpty()
+                ? storage
                 : Tr::tr("The remembered login (user %1) does not match login.set. ").arg(loaded.user);
         out.message(stale + (Unattended()
                                  ? Tr::tr("An unattended run (--unattended) asks for no login: set QD4715_USER "

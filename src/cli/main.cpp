@@ -10,6 +10,7 @@
 #include "Session.h"
 #include "Terminal.h"
 #include "appinfo/Language.h"
+#include "appinfo/LogLines.h"
 #include "appinfo/Version.h"
 #include "appinfo/VersionText.h"
 #include "diag/LinkStats.h"
@@ -91,11 +92,8 @@ int runWatched(Session &session, const CommandLine &line, const Output &out, Dow
 void InstallRunLanguage(const QStringList &args)
 {
     QString lang = qd::LanguageArgument(args).value_or(QString());
-    if (!qd::IsKnownLanguage(lang)) {
-        QString error;
-        const QString programDir = qd::ProgramFolder(args, &error);
-        lang = qd::ChosenLanguage({}, programDir, nullptr);
-    }
+    if (!qd::IsKnownLanguage(lang)) // language.set, without creating the folder: --version writes nothing
+        lang = qd::ChosenLanguage({}, qd::FindProgramFolder(args), nullptr);
     // English also when "system" names a language the program has no translation for.
     lang = lang.isEmpty() ? QStringLiteral("en") : qd::ResolveLanguage(lang, QStringLiteral("en"));
     if (!qd::InstallLanguage(lang))
@@ -107,6 +105,7 @@ void InstallRunLanguage(const QStringList &args)
 int main(int argc, char *argv[])
 {
     const auto app = MakeApplication(argc, argv); // one that can draw for chart
+    qd::HideLogLinesUnlessAsked();
     QCoreApplication::setApplicationName(QStringLiteral("qd4715"));
     const QStringList args = app->arguments().mid(1);
     InstallRunLanguage(args);

@@ -18,6 +18,9 @@ public:
     virtual std::optional<QString> readPassword(const QString &user) = 0;
     // Keeps password for user, replacing one kept before. False when it was not kept.
     virtual bool writePassword(const QString &user, const QString &password) = 0;
+    // Why the last call could not use the storage (not there, locked, no D-Bus), in the
+    // system's words; empty when it answered (also with "nothing kept").
+    virtual QString problem() const = 0;
 };
 
 // A store in memory, for tests: it can be switched to unavailable or to refuse writes.
@@ -37,6 +40,7 @@ public:
         m_passwords.insert(user, password);
         return true;
     }
+    QString problem() const override { return m_available ? QString() : QStringLiteral("no storage in this test"); }
 
     void setAvailable(bool available) { m_available = available; }
     void setRefuseWrites(bool refuse) { m_refuseWrites = refuse; }

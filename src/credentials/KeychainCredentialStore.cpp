@@ -66,8 +66,10 @@ bool KeychainCredentialStore::available()
         job->setKey(QStringLiteral("qd4715-availability-probe"));
         const auto outcome = Run(job, m_timeoutMs);
         m_available = outcome->error == QKeychain::NoError || outcome->error == QKeychain::EntryNotFound;
-        if (!*m_available)
+        if (!*m_available) {
+            m_problem = outcome->errorString;
             qCInfo(lcCredentials).noquote() << "credential storage not available:" << outcome->errorString;
+        }
     }
     return *m_available;
 }
@@ -79,9 +81,12 @@ std::optional<QString> KeychainCredentialStore::readPassword(const QString &user
     auto *job = new QKeychain::ReadPasswordJob(m_service);
     job->setKey(user);
     const auto outcome = Run(job, m_timeoutMs);
+    m_problem.clear();
     if (outcome->error == QKeychain::NoError)
         return outcome->text;
     if (outcome->error != QKeychain::EntryNotFound) {
+        // A locked keyring answers the probe but not the read.
+        m_problem = outcome->errorString;
         qCWarning(lcCredentials).noquote() << "reading the remembered password failed:" << outcome->errorString;
         if (StorageMissing(outcome->error) && !outcome->finished)
             m_available = false;
@@ -97,6 +102,7 @@ bool KeychainCredentialStore::writePassword(const QString &user, const QString &
     job->setKey(user);
     job->setTextData(password);
     const auto outcome = Run(job, m_timeoutMs);
+    m_problem = outcome->error == QKeychain::NoError ? QString() : outcome->errorString;
     if (outcome->error != QKeychain::NoError) {
         qCWarning(lcCredentials).noquote() << "keeping the password failed:" << outcome->errorString;
         return false;

@@ -15,6 +15,7 @@ public:
     bool available() override;
     std::optional<QString> readPassword(const QString &user) override;
     bool writePassword(const QString &user, const QString &password) override;
+    QString problem() const override { return m_problem; }
     // Removes the entry of user (true when none is left).
     bool deletePassword(const QString &user);
 
@@ -22,6 +23,7 @@ private:
     QString m_service;
     int m_timeoutMs;
     std::optional<bool> m_available; // found out at the first call
+    QString m_problem;
 };
 
 } // namespace qd

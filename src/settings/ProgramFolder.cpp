@@ -9,6 +9,13 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+namespace {
+// The texts of this file for the translations (context "qd::ProgramFolder").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ProgramFolder)
+};
+} // namespace
+
 namespace qd {
 
 namespace {
@@ -70,7 +77,7 @@ QString DataDirArgument(const QStringList &args)
     return {};
 }
 
-QString ProgramFolder(const QStringList &args, QString *error)
+QString FindProgramFolder(const QStringList &args)
 {
     QString dir = DataDirArgument(args);
     if (dir.isEmpty()) {
@@ -82,11 +89,16 @@ QString ProgramFolder(const QStringList &args, QString *error)
         if (dir.isEmpty())
             dir = QDir::home().filePath(QStringLiteral(".qd4715"));
     }
-    dir = QDir(dir).absolutePath();
+    return QDir(dir).absolutePath();
+}
+
+QString ProgramFolder(const QStringList &args, QString *error)
+{
+    const QString dir = FindProgramFolder(args);
     if (!QDir().mkpath(dir)) {
         qCWarning(lcSettings) << "cannot create the program folder" << dir;
         if (error)
-            *error = QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(dir));
+            *error = Tr::tr("无法创建文件夹 %1。").arg(QDir::toNativeSeparators(dir));
     }
     return dir;
 }

@@ -14,6 +14,10 @@ QString ProgramFolder(const QStringList &args);
 // The same; error says why the folder could not be created (the path is still returned).
 QString ProgramFolder(const QStringList &args, QString *error);
 
+// The same folder, not created: for reading language.set before a run that may write
+// nothing (--help, --version) or has not yet decided to.
+QString FindProgramFolder(const QStringList &args);
+
 // True when the executable's folder belongs to an installed copy (`cmake --install`, the
 // .deb): its install marker (share/qd4715/installed beside bin/) is there. Such a copy
 // never keeps files beside its executable, even when an administrator could write there.

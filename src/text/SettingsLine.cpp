@@ -82,6 +82,18 @@ QString DecodeLegacy(const QByteArray &bytes)
     return system.decode(bytes);
 }
 
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// An open file made readable by its owner only when access asks for it; a file another
+// user could read is tightened, also one an older program made.
+bool Restrict(QFileDevice &file, FileAccess access)
+{
+    if (access != FileAccess::OwnerOnly)
+        return true;
+    return (file.permissions() & ~(kOwnerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser)) == 0 ||
+           file.setPermissions(kOwnerOnly);
+}
+
 bool WriteAll(QFileDevice &file, const QByteArray &bytes)
 {
     return file.write(bytes) == bytes.size();
@@ -201,7 +213,7 @@ bool SettingsValuesWritable(const SettingsValues &values)
     return true;
 }
 
-bool WriteSettingsFile(const QString &path, const QList<SettingsValues> &lines, QString *error)
+bool WriteSettingsFile(const QString &path, const QList<SettingsValues> &lines, QString *error, FileAccess access)
 {
     QString text;
     for (const SettingsValues &line : lines) {
@@ -215,7 +227,8 @@ bool WriteSettingsFile(const QString &path, const QList<SettingsValues> &lines, 
     QSaveFile file(path);
     // The rename must not fall back to writing in place.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // The temporary file takes the mode before any byte is in it; the rename keeps it.
+    if (!file.open(QIODevice::WriteOnly) || !Restrict(file, access)) {
         if (error)
             *error = QStringLiteral("%1 cannot be written: %2").arg(FileName(path), file.errorString());
         return false;
@@ -234,7 +247,7 @@ bool WriteSettingsFile(const QString &path, const QList<SettingsValues> &lines, 
     return true;
 }
 
-bool AppendSettingsLine(const QString &path, const SettingsValues &values, QString *error)
+bool AppendSettingsLine(const QString &path, const SettingsValues &values, QString *error, FileAccess access)
 {
     if (!SettingsValuesWritable(values)) {
         if (error)
@@ -258,15 +271,15 @@ bool AppendSettingsLine(const QString &path, const SettingsValues &values, QStri
             // Keep one encoding: the old lines are rewritten in UTF-8 with the new one.
             QSaveFile save(path);
             save.setDirectWriteFallback(false);
-            if (!save.open(QIODevice::WriteOnly) || !WriteAll(save, DecodeLegacy(old).toUtf8() + lead + line) ||
-                !save.commit()) {
+            if (!save.open(QIODevice::WriteOnly) || !Restrict(save, access) ||
+                !WriteAll(save, DecodeLegacy(old).toUtf8() + lead + line) || !save.commit()) {
                 if (error)
                     *error = QStringLiteral("%1 cannot be written: %2").arg(FileName(path), save.errorString());
                 return false;
             }
             return true;
         }
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || !Restrict(file, access)) {
             if (error)
                 *error = QStringLiteral("%1 cannot be written: %2").arg(FileName(path), file.errorString());
             return false;
@@ -278,7 +291,11 @@ bool AppendSettingsLine(const QString &path, const SettingsValues &values, QStri
         }
         return true;
     }
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    // A new file is made with its mode, never readable by others for a moment.
+    const bool opened = access == FileAccess::OwnerOnly
+                            ? file.open(QIODevice::WriteOnly | QIODevice::Append, kOwnerOnly)
+                            : file.open(QIODevice::WriteOnly | QIODevice::Append);
+    if (!opened) {
         if (error)
             *error = QStringLiteral("%1 cannot be created: %2").arg(FileName(path), file.errorString());
         return false;

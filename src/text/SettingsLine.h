@@ -40,14 +40,21 @@ std::optional<QStringList> ReadSettingsFile(const QString &path, QString *error 
 // so such a text cannot be stored in the line form.
 bool SettingsValuesWritable(const SettingsValues &values);
 
+// Who may read a file the program writes. OwnerOnly (mode 0600) for the files that hold
+// logins: the file is made so from its first byte, and one with wider permissions is
+// tightened when it is written again.
+enum class FileAccess { Shared, OwnerOnly };
+
 // Writes the file "for output": replaced atomically (temporary file, then rename), so
 // a crash or a full disk never leaves it half-written. UTF-8. Refuses (false, old file
 // untouched) a line that SettingsValuesWritable rejects.
-bool WriteSettingsFile(const QString &path, const QList<SettingsValues> &lines, QString *error = nullptr);
+bool WriteSettingsFile(const QString &path, const QList<SettingsValues> &lines, QString *error = nullptr,
+                       FileAccess access = FileAccess::Shared);
 
 // Writes the file "for append": the line is added at its end (the file is created when
 // missing). UTF-8; a file an older program wrote in the 8-bit code page is first
 // rewritten in UTF-8 (atomically) so the file keeps one encoding.
-bool AppendSettingsLine(const QString &path, const SettingsValues &values, QString *error = nullptr);
+bool AppendSettingsLine(const QString &path, const SettingsValues &values, QString *error = nullptr,
+                        FileAccess access = FileAccess::Shared);
 
 } // namespace qd

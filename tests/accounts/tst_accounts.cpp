@@ -3,6 +3,8 @@
 #include "accounts/Accounts.h"
 #include "accounts/LoginGate.h"
 #include "accounts/PasswordHash.h"
+#include "accounts/StartLogin.h"
+#include "credentials/KeychainCredentialStore.h"
 #include "text/SettingsLine.h"
 
 #include <QDir>
@@ -32,6 +34,9 @@ private slots:
     void toolArguments();
     void toolHashesFromStdin();
     void toolAddsAccountFromStdin();
+    void loginFilesOwnerOnly_data();
+    void loginFilesOwnerOnly();
+    void unreachableStorageNamed();
 
 private:
     QString programDir() const { return m_dir->filePath(QStringLiteral("prog")); }
@@ -266,6 +271,69 @@ void TestAccounts::toolAddsAccountFromStdin()
     accounts = ReadAccountFile(LoginFilePath(programDir()));
     QCOMPARE(accounts->size(), 1);
     QVERIFY(PasswordMatches(accounts->at(0).password, QStringLiteral("other")));
+}
+
+void TestAccounts::loginFilesOwnerOnly_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("existsWide"); // there first, readable by everyone (0644)
+    QTest::addColumn<int>("step");        // 0: the login window's load, 1: a remembered login, 2: --add-account
+    QTest::newRow("login.set made by the first load") << "login.set" << false << 0;
+    QTest::newRow("startlogin.set made by the first load") << "startlogin.set" << false << 0;
+    QTest::newRow("startlogin.set made by a remembered login") << "startlogin.set" << false << 1;
+    QTest::newRow("login.set made by --add-account") << "login.set" << false << 2;
+    QTest::newRow("wide startlogin.set tightened by a remembered login") << "startlogin.set" << true << 1;
+    QTest::newRow("wide login.set tightened by --add-account") << "login.set" << true << 2;
+    QTest::newRow("wide login.set tightened when its plain password is hashed") << "login.set" << true << 1;
+}
+
+void TestAccounts::loginFilesOwnerOnly()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, existsWide);
+    QFETCH(int, step);
+    const QString path = QDir(programDir()).filePath(file);
+    put(QDir(programDir()).filePath(DefaultAccountFileName()), "\"demo\",\"demo\"\r\n");
+    if (existsWide) {
+        put(path, file == QLatin1String("login.set") ? "\"demo\",\"demo\"\r\n" : "\"\",\"\"\r\n");
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
+    if (step == 2) {
+        QVERIFY(SetAccount(programDir(), QStringLiteral("op"), QStringLiteral("pw"), nullptr, exeDir()));
+    } else {
+        InMemoryCredentialStore store;
+        LoginGate gate(programDir(), &store, exeDir());
+        gate.load();
+        if (step == 1 && !existsWide && file == QLatin1String("startlogin.set"))
+            QVERIFY(QFile::remove(path)); // the remembered login makes it anew
+        if (step == 1)
+            QCOMPARE(gate.attempt(QStringLiteral("demo"), QStringLiteral("demo"), true).outcome,
+                     LoginGate::Outcome::Matched);
+    }
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+             QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void TestAccounts::unreachableStorageNamed()
+{
+    // No session bus where the address points: the storage cannot be asked.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_dir->filePath(QStringLiteral("no-bus")).toLocal8Bit());
+    put(StartLoginFilePath(programDir()), "\"\",\"\"\r\n\"demo\",\"\"\r\n");
+    put(LoginFilePath(programDir()), "\"demo\",\"demo\"\r\n");
+    KeychainCredentialStore store(QStringLiteral("qd4715-test"), 3000);
+    LoginGate gate(programDir(), &store, exeDir());
+    const LoginGate::Loaded loaded = gate.load();
+    QCOMPARE(loaded.user, QStringLiteral("demo"));
+    QCOMPARE(loaded.password, QString()); // the box stays empty
+    QVERIFY(!loaded.credentialProblem.isEmpty());
+    QVERIFY2(!loaded.credentialProblem.endsWith(QLatin1Char('.')), qPrintable(loaded.credentialProblem));
+
+    // A storage that answers without a kept password is no problem.
+    InMemoryCredentialStore empty;
+    LoginGate answered(programDir(), &empty, exeDir());
+    QCOMPARE(answered.load().credentialProblem, QString());
 }
 
 QTEST_GUILESS_MAIN(TestAccounts)

@@ -1,5 +1,6 @@
 // The version line and the language choice of the three programs: the built programs
 // run as processes, and the choice between --lang and the program folder's language.set.
+// --version writes nothing; --help speaks the run's language.
 #include "appinfo/Language.h"
 #include "appinfo/Version.h"
 #include "settings/LanguageSetting.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +23,8 @@ private slots:
     void programsRefuseUnknownLanguage();
     void programsLoadTheTranslation_data();
     void programsLoadTheTranslation();
+    void helpInTheRunsLanguage_data();
+    void helpInTheRunsLanguage();
 
 private:
     static QString program(const QString &name) { return QDir(qEnvironmentVariable("QD4715_BIN_DIR")).filePath(name); }
@@ -72,6 +76,9 @@ void TestLanguage::programsPrintVersion_data()
         QTest::newRow(qPrintable(QStringLiteral("%1 --lang en").arg(QLatin1String(name))))
             << QString::fromLatin1(name) << QStringList{"--lang", "en", "--version"};
     }
+    // "@": a folder that does not exist and must not be made.
+    QTest::newRow("qd4715 --data-dir") << "qd4715" << QStringList{"--data-dir", "@/folder", "--version"};
+    QTest::newRow("qd4715-cli --data-dir") << "qd4715-cli" << QStringList{"--data-dir", "@/folder", "--version"};
 }
 
 void TestLanguage::programsPrintVersion()
@@ -80,12 +87,22 @@ void TestLanguage::programsPrintVersion()
     QFETCH(QStringList, args);
     if (!QFile::exists(program(name)))
         QSKIP("the program is not built on this platform");
+    // A home of its own, to see that no per-user folder or file appears.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    args.replaceInStrings(QStringLiteral("@"), home.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    for (const char *xdg : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        env.insert(QLatin1String(xdg), home.filePath(QLatin1String(xdg)));
     QProcess p;
+    p.setProcessEnvironment(env);
     p.start(program(name), args);
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()),
              QStringLiteral("%1 %2 (Qt %3)\n").arg(name, QLatin1String(qd::ProgramVersion), QLatin1String(qVersion())));
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 void TestLanguage::programsRefuseUnknownLanguage_data()
@@ -153,7 +170,62 @@ void TestLanguage::programsLoadTheTranslation()
     QVERIFY(p.waitForFinished(30000));
     const QByteArray err = p.readAllStandardError();
     QVERIFY2(!err.contains("cannot be loaded"), err.constData());
+    // The programs' own words only: no log category line ("qd4715.sim: ...") unasked.
+    QVERIFY2(!QString::fromUtf8(err).contains(QRegularExpression(QStringLiteral("(^|\\n)qd4715\\.[a-z.]+: "))),
+             err.constData());
     QCOMPARE(p.exitCode(), 0);
+}
+
+void TestLanguage::helpInTheRunsLanguage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("args"); // "@": a program folder holding language.set "zh_CN"
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("qd4715 en") << "qd4715" << QStringList{"--lang", "en", "--help"} << "--data-dir DIR" << true;
+    QTest::newRow("qd4715 zh_CN") << "qd4715" << QStringList{"--lang", "zh_CN", "--help"} << "用法：qd4715 [选项]"
+                                  << false;
+    QTest::newRow("qd4715 language.set") << "qd4715" << QStringList{"--data-dir", "@", "--help"} << "程序文件夹"
+                                         << false;
+    QTest::newRow("qd4715 refusal in zh_CN")
+        << "qd4715" << QStringList{"--lang", "zh_CN", "--bogus"} << "未知选项" << false;
+    QTest::newRow("qd4715 account tool in zh_CN")
+        << "qd4715" << QStringList{"--lang", "zh_CN", "--hash-password", "--add-account", "op"} << "密码从终端读取"
+        << false;
+    QTest::newRow("qd4715-sim en") << "qd4715-sim" << QStringList{"--lang", "en", "--help"} << "Station address"
+                                   << true;
+    QTest::newRow("qd4715-sim zh_CN") << "qd4715-sim" << QStringList{"--lang", "zh_CN", "--help"} << "站号，1 到 247"
+                                      << false;
+    QTest::newRow("qd4715-sim refusal in zh_CN")
+        << "qd4715-sim" << QStringList{"--lang", "zh_CN", "--station", "0"} << "--station 须为" << false;
+}
+
+void TestLanguage::helpInTheRunsLanguage()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, args);
+    QFETCH(QString, says);
+    QFETCH(bool, english);
+    if (!QFile::exists(program(name)))
+        QSKIP("the program is not built on this platform");
+    QTemporaryDir dir;
+    {
+        QFile set(dir.filePath(QStringLiteral("language.set")));
+        QVERIFY(set.open(QIODevice::WriteOnly));
+        set.write("\"zh_CN\"\r\n");
+    }
+    args.replaceInStrings(QStringLiteral("@"), dir.path());
+    QProcess p;
+    p.start(program(name), args);
+    QVERIFY(p.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    QVERIFY2(printed.contains(says), qPrintable(printed));
+    static const QRegularExpression chinese(
+        QStringLiteral("[\\x{3000}-\\x{303f}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    // Three English words in a row: a sentence left over (option names and values are
+    // single words).
+    static const QRegularExpression sentence(QStringLiteral("[A-Za-z][a-z]+ +[a-z]{2,} +[a-z]{2,}"));
+    QVERIFY2(!printed.contains(english ? chinese : sentence), qPrintable(printed));
 }
 
 QTEST_GUILESS_MAIN(TestLanguage)

@@ -340,7 +340,9 @@ void TestCli::downloadInterruptedKeepsWhatWasRead()
     QCOMPARE(raw, RawTextOf(memory).left(blocks * 600));
     // What was read is still processed.
     QCOMPARE(ReadText(m_cli->file(QStringLiteral("listing.txt"))), qd::ListingOf(raw, 300));
-    QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("结束：stopped")));
+    // The end in the run's words; download.log keeps the fixed word that scripts read.
+    QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("结束：已停止")));
+    QVERIFY(ReadText(m_cli->file(QStringLiteral("download.log"))).contains(QStringLiteral("outcome=stopped")));
     // The complete records read are archived, and the archive says the download is short.
     const QString err = QString::fromUtf8(p.readAllStandardError());
     QVERIFY2(err.contains(QStringLiteral("已存入记录存档：新记录 %1 条").arg(blocks * 200 / 12)) &&

@@ -1,7 +1,7 @@
 // qd4715-cli speaks one language per run: English by default and with --lang en (its own
 // texts and the recorder's Chinese core messages through the English translation), the
 // recorder's Chinese with --lang zh_CN or a language.set of zh_CN (its own texts through
-// the Chinese translation).
+// the Chinese translation). No log category line reaches the operator unless asked for.
 #include "CliRunner.h"
 
 #include <QFileInfo>
@@ -14,7 +14,18 @@ private slots:
     void initTestCase();
     void oneLanguagePerRun_data();
     void oneLanguagePerRun();
+    void storageProblemInRunsLanguage_data();
+    void storageProblemInRunsLanguage();
 };
+
+namespace {
+const QRegularExpression kChinese(QStringLiteral("[\\x{3000}-\\x{303f}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+// Three English words in a row, not a placeholder (FILE, COMn): a sentence left over in a
+// Chinese run.
+const QRegularExpression kEnglish(QStringLiteral("[A-Za-z][a-z]+ +[a-z]{2,} +[a-z]{2,}"));
+// "qd4715.modbus: cannot open ..." at the start of a line.
+const QRegularExpression kCategoryLine(QStringLiteral("(^|\\n)qd4715\\.[a-z.]+: "));
+} // namespace
 
 void TestCliLanguage::initTestCase()
 {
@@ -66,6 +77,11 @@ void TestCliLanguage::oneLanguagePerRun_data()
         << "de_DE.UTF-8";
     QTest::newRow("language.set zh_CN: download")
         << QByteArray("zh_CN") << download << 0 << "EXCEL数据表已成功生成，文件所在位置为" << false << QString();
+    // The summary's end word in the sentence; download.log keeps "completed".
+    QTest::newRow("zh_CN: the download's end")
+        << QByteArray() << zh + download << 0 << "结束：已完成" << false << QString();
+    QTest::newRow("en: the download's end")
+        << QByteArray() << en + download << 0 << "end: completed" << true << QString();
 }
 
 void TestCliLanguage::oneLanguagePerRun()
@@ -87,17 +103,52 @@ void TestCliLanguage::oneLanguagePerRun()
         cli.chooseLanguage(languageSet);
     cli.writeFile(QStringLiteral("mem.bin"),
                   QByteArray::fromHex("5B5D241231083000 09C403E8 5B5D241231083500 09C603E9 5B5D241231084000 09C803EA"));
+    // As an operator runs it: no log lines asked for.
+    cli.environment().remove(QStringLiteral("QT_LOGGING_RULES"));
     const CliRun r = cli.run(args);
     QVERIFY2(r.finished, "qd4715-cli did not finish");
     QCOMPARE(r.exitCode, exitCode);
-    // Frames and the listing are data; the messages are what the operator reads.
-    const QString printed = r.out + r.err;
+    // The listing is data; the messages are what the operator reads.
+    QString printed = r.out + r.err;
     QVERIFY2(printed.contains(says), qPrintable(printed));
-    if (!english)
-        return;
-    static const QRegularExpression chinese(
-        QStringLiteral("[\\x{3000}-\\x{303f}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
-    QVERIFY2(!printed.contains(chinese), qPrintable(printed));
+    QVERIFY2(!printed.contains(kCategoryLine), qPrintable(printed));
+    if (args.contains(QLatin1String("download"))) {
+        QVERIFY(ReadText(cli.file(QStringLiteral("download.log"))).contains(QLatin1String("outcome=completed")));
+        printed.remove(ReadText(cli.file(QStringLiteral("l.txt")))); // data, in every language
+    }
+    printed.remove(cli.dir()); // paths are the system's
+    QVERIFY2(!printed.contains(english ? kChinese : kEnglish), qPrintable(printed));
+}
+
+void TestCliLanguage::storageProblemInRunsLanguage_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("en") << "en"
+                        << "the system's credential storage is not available: ";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "系统的凭据存储不可用：";
+}
+
+void TestCliLanguage::storageProblemInRunsLanguage()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, says);
+    CliRunner cli;
+    QVERIFY(cli.valid());
+    // The login the window remembered, its password in a storage that cannot be reached.
+    cli.environment().remove(QStringLiteral("QD4715_USER"));
+    cli.environment().remove(QStringLiteral("QD4715_PASSWORD"));
+    cli.environment().remove(QStringLiteral("QT_LOGGING_RULES"));
+    cli.environment().insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                             QStringLiteral("unix:path=") + cli.file(QStringLiteral("no-bus")));
+    cli.writeFile(QStringLiteral("startlogin.set"), "\"demo\",\"\"\r\n");
+    const CliRun r = cli.run({QStringLiteral("--lang"), lang, QStringLiteral("--unattended"),
+                              QStringLiteral("--simulate"), QStringLiteral("info")});
+    QVERIFY2(r.finished, "qd4715-cli did not finish");
+    QCOMPARE(r.exitCode, 3);
+    QVERIFY2(r.err.contains(says), qPrintable(r.err));
+    QVERIFY2(!r.err.contains(QLatin1String("login.set")), qPrintable(r.err)); // not "does not match login.set"
 }
 
 QTEST_GUILESS_MAIN(TestCliLanguage)

@@ -20,16 +20,17 @@ const QString kId = QStringLiteral("com.arvencor.qd4715");
 QStringList ExpectedFiles()
 {
     QStringList files{QStringLiteral("bin/qd4715"),
+                      QStringLiteral("lib/systemd/user/qd4715-download.service"),
+                      QStringLiteral("lib/systemd/user/qd4715-download.timer"),
                       QStringLiteral("bin/qd4715-cli"),
                       QStringLiteral("bin/qd4715-sim"),
                       QStringLiteral("share/applications/%1.desktop").arg(kId),
                       QStringLiteral("share/bash-completion/completions/qd4715-cli"),
                       QStringLiteral("share/doc/qd4715/README.md"),
-                      QStringLiteral("share/doc/qd4715/changelog" QD4715_CHANGELOG_SUFFIX),
+                      QStringLiteral("share/doc/qd4715/changelog.Debian" QD4715_CHANGELOG_SUFFIX),
                       QStringLiteral("share/doc/qd4715/copyright"),
-                      QStringLiteral("share/doc/qd4715/examples/qd4715-download.service"),
-                      QStringLiteral("share/doc/qd4715/examples/qd4715-download.timer"),
                       QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(kId),
+                      QStringLiteral("share/lintian/overrides/qd4715"),
                       QStringLiteral("share/man/man1/qd4715-cli" QD4715_MAN_SUFFIX),
                       QStringLiteral("share/man/man1/qd4715-sim" QD4715_MAN_SUFFIX),
                       QStringLiteral("share/man/man1/qd4715" QD4715_MAN_SUFFIX),
@@ -271,7 +272,7 @@ void TestPackaging::debPackage()
                                 QStringLiteral(QD4715_BUILD_DIR));
     QVERIFY2(pack.exitCode == 0, qPrintable(pack.out + pack.err));
     const QStringList debs =
-        QDir(out.path()).entryList({QStringLiteral("qd4715_" QD4715_VERSION "_*.deb")}, QDir::Files);
+        QDir(out.path()).entryList({QStringLiteral("qd4715_" QD4715_DEB_VERSION "_*.deb")}, QDir::Files);
     QVERIFY2(debs.size() == 1, qPrintable(pack.out));
     const QString deb = out.filePath(debs.first());
 
@@ -295,7 +296,7 @@ void TestPackaging::debPackage()
         return re.match(info.out).captured(1);
     };
     QCOMPARE(field(QStringLiteral("Package")), QStringLiteral("qd4715"));
-    QCOMPARE(field(QStringLiteral("Version")), QStringLiteral(QD4715_VERSION));
+    QCOMPARE(field(QStringLiteral("Version")), QStringLiteral(QD4715_DEB_VERSION));
     const Run arch = RunProgram(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")});
     QCOMPARE(field(QStringLiteral("Architecture")), arch.out.trimmed());
     const QString depends = field(QStringLiteral("Depends"));

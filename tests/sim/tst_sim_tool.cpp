@@ -26,6 +26,7 @@ private slots:
     void badOptionsFailWithAMessage_data();
     void badOptionsFailWithAMessage();
     void helpGoesToStdout();
+    void twoStopBitsServed();
 
 private:
     QString program() const;
@@ -154,6 +155,9 @@ void TestSimTool::badOptionsFailWithAMessage_data()
     QTest::newRow("tcp framing unknown") << QStringList{"--tcp", "127.0.0.1:0", "--tcp-framing", "udp"}
                                          << "--tcp-framing";
     QTest::newRow("tcp framing alone") << QStringList{"--tcp-framing", "modbus-tcp"} << "--tcp";
+    // A pseudo-terminal drops the parity a program sets: no program could reach it.
+    QTest::newRow("even parity on a pseudo-terminal") << QStringList{"--format", "8E1"} << "carries no parity";
+    QTest::newRow("odd parity on a pseudo-terminal") << QStringList{"--format", "8O2"} << "carries no parity";
 }
 
 void TestSimTool::badOptionsFailWithAMessage()
@@ -178,6 +182,25 @@ void TestSimTool::helpGoesToStdout()
     for (const char *option : {"--station", "--stations", "--baud", "--format", "--wrong-rate", "--records",
                                "--interval", "--fault", "--tcp", "--tcp-framing"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
+}
+
+// A format the pseudo-terminal carries is served: the recorder at 8N2 answers a program
+// that sets two stop bits, and not one that sends 8N1.
+void TestSimTool::twoStopBitsServed()
+{
+    const QString device = start({"--format", "8N2", "--records", "0"});
+    QVERIFY2(device.startsWith(QLatin1Char('/')), qPrintable(m_proc->readAllStandardError()));
+    QtSerialPortAdapter port([device](int) { return device; });
+    port.setPortNumber(1);
+    QVERIFY(port.setLineFormat({Parity::None, 2}));
+    QVERIFY2(port.open(), qPrintable(port.errorString()));
+    Link link;
+    link.setPort(&port);
+    QVERIFY(link.startOperation());
+    QCOMPARE(link.request(BuildRead(1, 3, 45, 1), 200).size(), 7);
+    QVERIFY(port.setLineFormat({Parity::None, 1}));
+    QCOMPARE(link.request(BuildRead(1, 3, 45, 1), 200), QByteArray());
+    port.close();
 }
 
 QTEST_GUILESS_MAIN(TestSimTool)

@@ -2,16 +2,26 @@
 
 #include "ports/PortOpenMessage.h"
 
+#include <QCoreApplication>
+
+namespace {
+// The texts of this file for the translations (context "qd::ui::PortNotice"): the
+// recorder's English, put into Chinese by a zh_CN run.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::ui::PortNotice)
+};
+} // namespace
+
 namespace qd::ui {
 
 QString BusyText()
 {
-    return QStringLiteral("Selected serial port has been used by other devices!");
+    return Tr::tr("Selected serial port has been used by other devices!");
 }
 
 QString BusyTitle()
 {
-    return QStringLiteral("System Information");
+    return Tr::tr("System Information");
 }
 
 QString AccessDeniedText(const SerialPort &port)

@@ -158,23 +158,23 @@ void SettingsPanel::saveSerial()
         QString error;
         if (!(format == ReadLineFormat(m_ctx.programDir)) && !SaveLineFormat(m_ctx.programDir, format, &error)) {
             qCWarning(lcSettings) << "link.set:" << error;
-            ShowMessage(m_ctx.window, QStringLiteral("System Information"),
-                        Tr::tr("校验位和停止位未能保存到 link.set：%1").arg(error), QMessageBox::Warning);
+            ShowMessage(m_ctx.window, BusyTitle(), Tr::tr("校验位和停止位未能保存到 link.set：%1").arg(error),
+                        QMessageBox::Warning);
             return;
         }
         if (!SaveCommSettings(m_ctx.programDir, s, &error)) {
-            ShowMessage(m_ctx.window, QStringLiteral("System Information"),
+            ShowMessage(m_ctx.window, BusyTitle(),
                         Tr::tr("串口设置未能保存到 %1：%2").arg(QString::fromLatin1(kCommFile), error),
                         QMessageBox::Warning);
             return;
         }
         if (opened) {
-            ShowMessage(m_ctx.window, QStringLiteral("System Prompted"), QStringLiteral("Save successfully"));
+            ShowMessage(m_ctx.window, Tr::tr("System Prompted"), Tr::tr("Save successfully"));
             return;
         }
         const PortNotice notice = DescribeOpenFailure(*port);
-        const QString text = QStringLiteral("Save successfully\n\n%1").arg(notice.text);
-        ShowMessage(m_ctx.window, QStringLiteral("System Prompted"), text, QMessageBox::Warning);
+        const QString text = Tr::tr("Save successfully") + QStringLiteral("\n\n") + notice.text;
+        ShowMessage(m_ctx.window, Tr::tr("System Prompted"), text, QMessageBox::Warning);
     });
 }
 

@@ -19,7 +19,7 @@
 namespace qd::sim {
 
 namespace {
-QString systemError(const char *what)
+QString systemError(const QString &what)
 {
     return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(strerror(errno)));
 }
@@ -88,6 +88,25 @@ void PtyLine::followLineSettings()
     m_format = f;
 }
 
+bool PtyLine::canCarry(const LineFormat &format) const
+{
+    termios before{};
+    if (m_slave < 0 || ::tcgetattr(m_slave, &before) != 0)
+        return false;
+    constexpr tcflag_t kFormatBits = PARENB | PARODD | CSTOPB;
+    termios trial = before;
+    trial.c_cflag &= ~kFormatBits;
+    if (format.parity != Parity::None)
+        trial.c_cflag |= PARENB | (format.parity == Parity::Odd ? PARODD : 0);
+    if (format.stopBits == 2)
+        trial.c_cflag |= CSTOPB;
+    termios after{};
+    const bool kept = ::tcsetattr(m_slave, TCSANOW, &trial) == 0 && ::tcgetattr(m_slave, &after) == 0 &&
+                      (after.c_cflag & kFormatBits) == (trial.c_cflag & kFormatBits);
+    ::tcsetattr(m_slave, TCSANOW, &before);
+    return kept;
+}
+
 PtyLine::~PtyLine()
 {
     delete m_notifier;
@@ -101,22 +120,22 @@ bool PtyLine::open(QString *error)
 {
     m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
     if (m_master < 0) {
-        *error = systemError("cannot open a pseudo-terminal");
+        *error = systemError(tr("cannot open a pseudo-terminal"));
         return false;
     }
     if (::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0) {
-        *error = systemError("cannot unlock the pseudo-terminal");
+        *error = systemError(tr("cannot unlock the pseudo-terminal"));
         return false;
     }
     const char *name = ::ptsname(m_master);
     if (!name) {
-        *error = systemError("the pseudo-terminal has no device name");
+        *error = systemError(tr("the pseudo-terminal has no device name"));
         return false;
     }
     m_path = QString::fromLocal8Bit(name);
     m_slave = ::open(name, O_RDWR | O_NOCTTY);
     if (m_slave < 0) {
-        *error = systemError("cannot open the pseudo-terminal device");
+        *error = systemError(tr("cannot open the pseudo-terminal device"));
         return false;
     }
     // Raw bytes both ways: no echo, no line editing, no CR/LF translation.
@@ -144,7 +163,7 @@ void PtyLine::readRequests()
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
-            qCWarning(lcSim).noquote() << systemError("reading the pseudo-terminal failed");
+            qCWarning(lcSim).noquote() << systemError(QStringLiteral("reading the pseudo-terminal failed"));
         return;
     }
 }
@@ -169,7 +188,7 @@ void PtyLine::sendChunk(const QByteArray &chunk)
             continue;
         } else {
             // The other side does not read: the rest of the reply is lost, as on a line.
-            qCWarning(lcSim).noquote() << systemError("writing the pseudo-terminal failed");
+            qCWarning(lcSim).noquote() << systemError(QStringLiteral("writing the pseudo-terminal failed"));
             return;
         }
     }

@@ -33,6 +33,9 @@ public:
     bool open(QString *error);
     // The device a program opens, e.g. "/dev/pts/3".
     QString devicePath() const { return m_path; }
+    // True when the open pseudo-terminal keeps the format a program would set on it.
+    // Linux's drops parity (PARENB), so a recorder of 8E1 could never be reached.
+    bool canCarry(const LineFormat &format) const;
 
 private:
     void readRequests();

@@ -1,13 +1,17 @@
 // qd4715-sim: serves the simulated recorder on a pseudo-terminal (or a TCP port) until
 // SIGINT or SIGTERM. stdout carries one line, the device path (or the network address);
 // everything else goes to stderr.
+#include "../Faults.h"
 #include "../Recorder.h"
-#include "../SimLog.h"
 #include "../TcpLine.h"
 #include "PtyLine.h"
 #include "SimOptions.h"
 #include "appinfo/Language.h"
+#include "appinfo/LogLines.h"
 #include "appinfo/VersionText.h"
+#include "modbus/LineFormat.h"
+#include "settings/LanguageSetting.h"
+#include "settings/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -22,6 +26,11 @@
 #include <vector>
 
 namespace {
+
+// The texts of this file for the translations (context "qd::sim::Main").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::sim::Main)
+};
 
 int g_signalPipe[2] = {-1, -1};
 
@@ -40,7 +49,6 @@ bool installStopSignals(QCoreApplication &app)
     QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
         char c;
         [[maybe_unused]] const auto n = ::read(g_signalPipe[0], &c, 1);
-        qCInfo(qd::sim::lcSim) << "stopping";
         app.quit();
     });
     struct sigaction sa {};
@@ -56,11 +64,22 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("qd4715-sim"));
+    qd::HideLogLinesUnlessAsked();
+    const QStringList args = QCoreApplication::arguments();
+
+    // The run's language before any text is made, the help's included: --lang, else the
+    // program folder's language.set (looked up, never created: --version writes nothing).
+    QString lang = qd::LanguageArgument(args).value_or(QString());
+    if (!qd::IsKnownLanguage(lang))
+        lang = args.contains(QLatin1String("--version")) ? QString()
+                                                         : qd::ChosenLanguage({}, qd::FindProgramFolder(args), nullptr);
+    if (!lang.isEmpty() && !qd::InstallLanguage(lang))
+        std::fprintf(stderr, "qd4715-sim: %s\n", qPrintable(Tr::tr("the %1 translation cannot be loaded").arg(lang)));
 
     QString error;
-    const auto options = qd::sim::ParseSimOptions(QCoreApplication::arguments(), &error);
+    const auto options = qd::sim::ParseSimOptions(args, &error);
     if (!options) {
-        std::fprintf(stderr, "qd4715-sim: %s\nTry qd4715-sim --help.\n", qPrintable(error));
+        std::fprintf(stderr, "qd4715-sim: %s\n%s\n", qPrintable(error), qPrintable(Tr::tr("Try qd4715-sim --help.")));
         return 2;
     }
     if (options->help) {
@@ -71,8 +90,6 @@ int main(int argc, char *argv[])
         std::printf("%s\n", qPrintable(qd::VersionText(QStringLiteral("qd4715-sim"))));
         return 0;
     }
-    if (!options->lang.isEmpty() && !qd::InstallLanguage(options->lang))
-        std::fprintf(stderr, "qd4715-sim: the %s translation cannot be loaded\n", qPrintable(options->lang));
 
     // One recorder per station, each with its own memory, all on one line.
     std::vector<std::unique_ptr<qd::sim::Recorder>> recorders;
@@ -110,10 +127,18 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "qd4715-sim: %s\n", qPrintable(error));
             return 1;
         }
+        // A recorder no program could reach is refused, not served.
+        if (!pty->canCarry(options->format)) {
+            std::fprintf(stderr, "qd4715-sim: %s\n",
+                         qPrintable(Tr::tr("--format %1 cannot be served: a pseudo-terminal carries no parity, so "
+                                           "no program could reach the recorder; use --format 8N1 or 8N2")
+                                        .arg(qd::LineFormatText(options->format))));
+            return 2;
+        }
         where = pty->devicePath();
     }
     if (!installStopSignals(app)) {
-        std::fprintf(stderr, "qd4715-sim: cannot watch for the stop signals\n");
+        std::fprintf(stderr, "qd4715-sim: %s\n", qPrintable(Tr::tr("cannot watch for the stop signals")));
         return 1;
     }
     std::printf("%s\n", qPrintable(where));
@@ -121,9 +146,14 @@ int main(int argc, char *argv[])
     QStringList stationList;
     for (int station : options->stations)
         stationList << QString::number(station);
-    qCInfo(qd::sim::lcSim).noquote() << "recorder at station" << stationList.join(QLatin1Char(',')) << "on" << where
-                                     << "at" << options->baud << "baud," << recorder.recordCount()
-                                     << "records, interval" << options->interval << "s, faults"
-                                     << qd::sim::DescribeFaults(options->faults);
+    std::fprintf(stderr, "qd4715-sim: %s\n",
+                 qPrintable(Tr::tr("recorder at station %1 on %2, %3 baud %4, %5 records, interval %6 s, "
+                                   "faults: %7 (Ctrl+C stops it)")
+                                .arg(stationList.join(QLatin1Char(',')), where)
+                                .arg(options->baud)
+                                .arg(qd::LineFormatText(options->format))
+                                .arg(recorder.recordCount())
+                                .arg(options->interval)
+                                .arg(qd::sim::DescribeFaults(options->faults))));
     return app.exec();
 }

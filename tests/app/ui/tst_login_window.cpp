@@ -314,9 +314,14 @@ void TestLoginWindow::unavailableStoreLeavesPasswordEmpty()
     QVERIFY(m_store.writePassword(QStringLiteral("admin"), QStringLiteral("1234")));
     m_store.setAvailable(false);
     auto w = makeWindow();
+    w->show();
     QCOMPARE(box(*w, "txtUserName")->text(), QStringLiteral("admin"));
     QCOMPARE(box(*w, "txtPassword")->text(), QString());
     QVERIFY(m_messages.isEmpty());
+    // Not a forgotten password: the storage did not answer, and the window says why.
+    auto *notice = w->findChild<QLabel *>(QStringLiteral("lblNotice"));
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QStringLiteral("系统的凭据存储不可用：") + m_store.problem());
 }
 
 void TestLoginWindow::refusedStoreStillLogsInWithNotice()

@@ -1,10 +1,12 @@
 // The window under the English translation: captions of the tabs in English, a message
 // box in English, no Chinese left on any tab, and every caption wide enough for its
-// button, check box or label in both languages.
+// button, check box or label in both languages. The login window in each language.
 #include "TestPort.h"
+#include "app/ui/LoginWindow.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
 #include "appinfo/Language.h"
+#include "credentials/CredentialStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,9 +31,12 @@ private slots:
     void englishCaptions_data();
     void englishCaptions();
     void englishMessages();
+    void chineseMessages();
     void noChineseOnTranslatedTabs();
     void captionsFit_data();
     void captionsFit();
+    void loginWindowInOneLanguage_data();
+    void loginWindowInOneLanguage();
 
 private:
     // A loaded window in the language ("" for none installed), shown on the offscreen screen.
@@ -173,6 +178,22 @@ void TestWindowLanguage::englishMessages()
     QCOMPARE(m_messages[0].title, QStringLiteral("System prompt"));
 }
 
+// zh_CN puts the recorder's English messages into Chinese; without a language they stay.
+void TestWindowLanguage::chineseMessages()
+{
+    QVERIFY(open(QStringLiteral("zh_CN")));
+    QTest::mouseClick(qobject_cast<QPushButton *>(control(QStringLiteral("cmdCom"))), Qt::LeftButton);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].text, QStringLiteral("保存成功"));
+    QCOMPARE(m_messages[0].title, QStringLiteral("系统提示"));
+    cleanup();
+    QVERIFY(open(QString()));
+    QTest::mouseClick(qobject_cast<QPushButton *>(control(QStringLiteral("cmdCom"))), Qt::LeftButton);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].text, QStringLiteral("Save successfully"));
+    QCOMPARE(m_messages[0].title, QStringLiteral("System Prompted"));
+}
+
 void TestWindowLanguage::noChineseOnTranslatedTabs()
 {
     QVERIFY(open(QStringLiteral("en")));
@@ -246,6 +267,51 @@ void TestWindowLanguage::captionsFit()
                     QStringLiteral("%1 \"%2\": %3 < %4").arg(l->objectName(), l->text()).arg(l->width()).arg(needed)));
         }
     }
+}
+
+void TestWindowLanguage::loginWindowInOneLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("foreign"); // no text of the window may hold this
+    static const QString chinese = QStringLiteral("[\\x{3000}-\\x{303f}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]");
+    // Three English words in a row: a sentence left over.
+    static const QString english = QStringLiteral("[A-Za-z][a-z]+ +[a-z]{2,} +[a-z]{2,}");
+    // The recorder's own captions, its misspellings kept.
+    QTest::newRow("recorder's texts") << QString() << "Cancle"
+                                      << "PassWord(&P):" << chinese;
+    QTest::newRow("en") << "en"
+                        << "Cancel"
+                        << "Password(&P):" << chinese;
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "取消"
+                           << "密码(&P):" << english;
+}
+
+void TestWindowLanguage::loginWindowInOneLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, cancel);
+    QFETCH(QString, password);
+    QFETCH(QString, foreign);
+    if (!language.isEmpty())
+        QVERIFY(qd::InstallLanguage(language));
+    // An empty folder: the notice under the boxes says how to make an account.
+    qd::InMemoryCredentialStore store;
+    qd::ui::LoginWindow login(m_dir.path(), &store, {});
+    login.show();
+    QCOMPARE(login.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->text(), cancel);
+    QCOMPARE(login.findChild<QLabel *>(QStringLiteral("lblLabels(1)"))->text(), password);
+    QVERIFY(login.findChild<QLabel *>(QStringLiteral("lblNotice"))->isVisible());
+    const QRegularExpression other(foreign);
+    QStringList texts{login.windowTitle()};
+    for (auto *l : login.findChildren<QLabel *>())
+        texts << l->text();
+    for (auto *b : login.findChildren<QAbstractButton *>())
+        texts << b->text();
+    for (const QString &t : texts)
+        QVERIFY2(!t.contains(other), qPrintable(t));
 }
 
 QTEST_MAIN(TestWindowLanguage)
