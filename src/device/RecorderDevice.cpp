@@ -34,11 +34,18 @@ private:
     LinkTiming m_saved;
 };
 
-WriteResult NoStation()
+// A write left unsent: the port closed, or an address or value that does not fit.
+WriteResult Refused(LinkError why)
 {
     WriteResult r;
-    r.refused = LinkError::BadArgument;
+    r.refused = why;
     return r;
+}
+
+// No usable address: nothing is sent.
+WriteResult NoStation()
+{
+    return Refused(LinkError::BadArgument);
 }
 
 quint16 RegisterAt(const QByteArray &reply, int k)
@@ -194,9 +201,7 @@ WriteResult RecorderDevice::writeTimeBlock(const config::TimeBlockAddresses &blo
         return NoStation();
     if (!m_link.portOpen()) {
         m_link.clearEcho();
-        WriteResult closed;
-        closed.refused = LinkError::PortClosed;
-        return closed;
+        return Refused(LinkError::PortClosed);
     }
     const auto regs = config::TimeBlockRegisters(bytes);
     for (int k = config::Address::TimeBlockSize - 1; k >= 0; --k) {
@@ -285,9 +290,7 @@ WriteResult RecorderDevice::writeRegister(int address, int value)
         return NoStation();
     if (address < 0 || address > 0xFFFF || value < 0 || value > 0xFFFF) {
         m_link.clearEcho();
-        WriteResult refused;
-        refused.refused = LinkError::BadArgument;
-        return refused;
+        return Refused(LinkError::BadArgument);
     }
     return ModbusSetReg(m_link, *s, address >> 8, address & 0xFF, value >> 8, value & 0xFF);
 }
@@ -299,9 +302,7 @@ WriteResult RecorderDevice::writeCoil(int coil, bool on)
         return NoStation();
     if (coil < 0 || coil > 0xFFFF) {
         m_link.clearEcho();
-        WriteResult refused;
-        refused.refused = LinkError::BadArgument;
-        return refused;
+        return Refused(LinkError::BadArgument);
     }
     return ModbusSetCoil(m_link, *s, coil >> 8, coil & 0xFF, on ? 1 : 0);
 }
