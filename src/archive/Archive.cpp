@@ -442,7 +442,9 @@ ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVecto
     Run(db, QStringLiteral("UPDATE download SET records_stored = ?, records_duplicate = ? WHERE id = ?"),
         {result.stored, result.duplicates, downloadId})
         .finish();
-    result.total = RecordTotal(db, recorderId);
+    // Told only for a new-records-only download, whose duplicates are the blocks compared.
+    if (download.newOnly)
+        result.total = RecordTotal(db, recorderId);
     Run(db, QStringLiteral("COMMIT")).finish();
 
     result.ok = true;

@@ -63,7 +63,7 @@ struct ArchiveResult {
     bool complete = true;
     bool newOnly = false;    // only the new records were read (their duplicates are the blocks compared)
     bool archiveOpen = true; // false: the archive was not open, nothing was tried
-    qint64 total = -1;       // the recorder's records in the archive after the download
+    qint64 total = -1;       // new-records-only: the recorder's records in the archive after it
     QString error;           // when !ok: the cause in the operator's words; nothing was written
 
     // The operator's words for the outcome ("已存入记录存档 ...", or the failure). A
