@@ -1,8 +1,9 @@
-# qd_add_test(NAME SOURCES a.cpp [b.cpp] LIBS lib...)
+# qd_add_test(NAME SOURCES a.cpp [b.cpp] LIBS lib... [TIMEOUT s] [E2E])
 # One Qt Test executable per unit, registered with CTest. GUI tests run on the
-# offscreen platform so the suite needs no display.
+# offscreen platform so the suite needs no display. E2E: the test runs the built
+# programs as processes (label e2e: `ctest -L e2e` runs those, `-LE e2e` the others).
 function(qd_add_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "E2E" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   # Shared test helpers: "common/Bytes.h", "common/FakePort.h".
@@ -14,6 +15,9 @@ function(qd_add_test name)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QD4715_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+  if(T_E2E)
+    set_tests_properties(${name} PROPERTIES LABELS e2e)
+  endif()
 endfunction()
 
 # qd_add_library(NAME DEPS lib...)

@@ -1,7 +1,8 @@
 // qd4715-cli speaks one language per run: English by default and with --lang en (its own
 // texts and the recorder's Chinese core messages through the English translation), the
 // recorder's Chinese with --lang zh_CN or a language.set of zh_CN (its own texts through
-// the Chinese translation).
+// the Chinese translation). Run in this process, but for the system's language: a
+// process reads its locale once, so those rows run the built program.
 #include "CliRunner.h"
 
 #include <QFileInfo>
@@ -11,16 +12,9 @@
 class TestCliLanguage : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void oneLanguagePerRun_data();
     void oneLanguagePerRun();
 };
-
-void TestCliLanguage::initTestCase()
-{
-    if (BinDir().isEmpty() || !QFileInfo(CliPath()).isExecutable())
-        QSKIP("qd4715-cli not found: set QD4715_BIN_DIR to the folder of the built executables");
-}
 
 void TestCliLanguage::oneLanguagePerRun_data()
 {
@@ -87,7 +81,9 @@ void TestCliLanguage::oneLanguagePerRun()
         cli.chooseLanguage(languageSet);
     cli.writeFile(QStringLiteral("mem.bin"),
                   QByteArray::fromHex("5B5D241231083000 09C403E8 5B5D241231083500 09C603E9 5B5D241231084000 09C803EA"));
-    const CliRun r = cli.run(args);
+    if (!locale.isEmpty() && (BinDir().isEmpty() || !QFileInfo(CliPath()).isExecutable()))
+        QSKIP("qd4715-cli not found: set QD4715_BIN_DIR to the folder of the built executables");
+    const CliRun r = locale.isEmpty() ? cli.run(args) : cli.runProcess(args);
     QVERIFY2(r.finished, "qd4715-cli did not finish");
     QCOMPARE(r.exitCode, exitCode);
     // Frames and the listing are data; the messages are what the operator reads.
