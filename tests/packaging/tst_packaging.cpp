@@ -266,8 +266,13 @@ void TestPackaging::debPackage()
     Q_UNUSED(shlibdeps);
     QTemporaryDir out;
     QVERIFY(out.isValid());
+    // With make, cpack first runs its "preinstall" target: the whole build checked again,
+    // most of this test's time. The tests run on a finished build (this test is built
+    // after the programs), so cpack is told of a generator without that step; it
+    // installs and packs as it always does.
     const Run pack = RunProgram(QStringLiteral(QD4715_CPACK),
-                                {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out.path()},
+                                {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out.path(),
+                                 QStringLiteral("-D"), QStringLiteral("CPACK_CMAKE_GENERATOR=Ninja")},
                                 QStringLiteral(QD4715_BUILD_DIR));
     QVERIFY2(pack.exitCode == 0, qPrintable(pack.out + pack.err));
     const QStringList debs =
