@@ -4,6 +4,7 @@
 // the terminal questions and the progress bars go through the streams in force.
 #include <QByteArray>
 #include <QByteArrayView>
+#include <utility>
 
 namespace qd::cli {
 
