@@ -1,7 +1,9 @@
 // The record counters over a fake port with exact reply bytes: the frames at station 2,
 // the two-frame echo of "读记录信息", the decoding of count and pointer, page counts.
+// The waits pass on the steered clock.
 #include "common/Bytes.h"
 #include "common/FakePort.h"
+#include "common/TestClock.h"
 #include "modbus/Crc16.h"
 #include "modbus/HexText.h"
 #include "modbus/Link.h"
@@ -10,6 +12,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 using namespace qd;
 using namespace qd::records;
@@ -37,12 +40,14 @@ private slots:
     void closedPortSendsNothing();
 
 private:
+    std::unique_ptr<TestClock> clock;
     FakePort *port = nullptr;
     Link *link = nullptr;
 };
 
 void TestRecordCounters::init()
 {
+    clock = std::make_unique<TestClock>();
     port = new FakePort;
     link = new Link;
     link->setTiming(LinkTiming{true, 0});
@@ -54,6 +59,7 @@ void TestRecordCounters::cleanup()
 {
     delete link;
     delete port;
+    clock.reset();
 }
 
 void TestRecordCounters::firstRegister_data()
