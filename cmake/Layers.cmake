@@ -70,10 +70,12 @@ qd_layer(qd_ui      FOLDER app/ui
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Charts Qt6::Svg)
 # The programs on top.
 qd_layer(qd4715     FOLDER app      USES qd_ui qd_settings qd_accounts qd_credentials qd_ports qd_appinfo qd_sim qd_modbus qd_text EXTERNAL Qt6::Core Qt6::Widgets)
-qd_layer(qd4715-cli FOLDER cli
-  USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_device qd_download qd_sim qd_config
-       qd_records qd_export qd_live qd_archive qd_charts qd_chartview qd_reports qd_reports_render qd_modbus qd_text
+qd_layer(qd_cli     FOLDER cli
+  USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_device qd_download qd_sim qd_config qd_records qd_export
+       qd_live qd_archive qd_charts qd_chartview qd_reports qd_reports_render qd_modbus qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets)
+# main() around qd_cli, in the same folder (its includes are checked as qd_cli's).
+qd_layer(qd4715-cli FOLDER cli      USES qd_cli EXTERNAL Qt6::Core)
 qd_layer(qd4715-sim FOLDER sim/tool USES qd_settings qd_appinfo qd_sim qd_modbus qd_text EXTERNAL Qt6::Core)
 
 # The layer a file under src/ belongs to: the one with the longest matching folder

@@ -5,7 +5,12 @@
 // e.g. QT_LOGGING_RULES="qd4715.*=true" for all, "qd4715.modbus.frames.debug=true" for
 // the frames. Critical lines (a fault of the program itself) are always shown.
 
+#include <QString>
+
 namespace qd {
+
+// The filter rules that hide them (the environment's rules, given after, win).
+QString HiddenLogLineRules();
 
 // Called by each program's main before anything is logged.
 void HideLogLinesUnlessAsked();

@@ -1,42 +1,40 @@
 #include "Output.h"
 
+#include "Streams.h"
+
 #include <QJsonDocument>
-#include <cstdio>
-#include <unistd.h>
 
 namespace qd::cli {
 
 namespace {
-void writeTo(FILE *stream, const QString &text)
+void WriteStdout(const QString &text)
 {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
+    CurrentStreams().writeOut(text.toUtf8());
 }
 } // namespace
 
 void WriteStderr(const QString &text)
 {
-    writeTo(stderr, text);
+    CurrentStreams().writeErr(text.toUtf8());
 }
 
 bool IsTerminal(int fd)
 {
-    return ::isatty(fd) == 1;
+    return CurrentStreams().isTerminal(fd);
 }
 
 void Output::result(const QJsonObject &object, const QString &text) const
 {
     if (m_json) {
-        writeTo(stdout, QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + u'\n');
+        WriteStdout(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + u'\n');
         return;
     }
-    writeTo(stdout, text.endsWith(u'\n') ? text : text + u'\n');
+    WriteStdout(text.endsWith(u'\n') ? text : text + u'\n');
 }
 
 void Output::data(const QString &text) const
 {
-    writeTo(stdout, text);
+    WriteStdout(text);
 }
 
 void Output::message(const QString &text) const

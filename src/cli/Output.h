@@ -24,9 +24,10 @@ private:
     bool m_json;
 };
 
-// Writes to standard error without going through the logging categories.
+// Writes to standard error (of the streams in force) without going through the logging
+// categories.
 void WriteStderr(const QString &text);
-// True when the file descriptor is a terminal.
+// True when the stream of the file descriptor (0, 1 or 2) is a terminal.
 bool IsTerminal(int fd);
 
 } // namespace qd::cli

@@ -3,8 +3,10 @@
 #include "modbus/NetworkAddress.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 namespace qd::cli {
 
@@ -39,7 +41,17 @@ bool PortLock::acquire(int waitMs, const std::function<void(qint64 holder)> &wai
         return false;
     if (waiting)
         waiting(holder());
-    return m_file.tryLock(waitMs);
+    // Tried again every 20 ms rather than after QLockFile's pauses that grow to seconds,
+    // so a waiting run starts as soon as the other has ended.
+    const QDeadlineTimer deadline(waitMs);
+    while (!deadline.hasExpired()) {
+        QThread::msleep(quint64(qBound(qint64(1), deadline.remainingTime(), qint64(20))));
+        if (m_file.tryLock(0))
+            return true;
+        if (m_file.error() != QLockFile::LockFailedError)
+            return false;
+    }
+    return false;
 }
 
 qint64 PortLock::holder() const

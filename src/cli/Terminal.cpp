@@ -1,10 +1,10 @@
 #include "Terminal.h"
 
 #include "Output.h"
+#include "Streams.h"
 
 #include <array>
 #include <csignal>
-#include <cstdio>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
@@ -93,7 +93,7 @@ std::optional<QString> AskLine(const QString &prompt, bool hidden)
     std::string line;
     bool got = false;
     int c;
-    while ((c = std::getchar()) != EOF) {
+    while ((c = CurrentStreams().readIn()) >= 0) {
         got = true;
         if (c == '\n')
             break;

@@ -2,7 +2,10 @@
 // The simulated recorder on its in-process port, and downloads from it through the
 // program's own block download (the page loop's blocks, with its retries), so the
 // archive is tested with what a real download hands it. Counts the blocks requested.
+// The rig's line runs on the steered clock while it lives: the downloads pass in
+// virtual time.
 #include "archive/Archive.h"
+#include "common/TestClock.h"
 #include "modbus/LineScheduler.h"
 #include "modbus/Link.h"
 #include "records/BlockDownload.h"
@@ -68,7 +71,7 @@ public:
                          });
         QSignalSpy finished(&d, &qd::records::BlockDownload::finished);
         d.start(blocks);
-        out.finished = finished.wait(60000);
+        out.finished = runUntil([&] { return !finished.isEmpty(); });
         if (out.finished)
             out.result = finished.first().at(0).value<qd::records::DownloadResult>();
         return out;
@@ -96,6 +99,10 @@ public:
         return a;
     }
 
+    // Lets virtual time pass until done() holds (at most ten minutes of it).
+    bool runUntil(const std::function<bool()> &done) { return clock.runUntil(done, 600000); }
+
+    TestClock clock; // first: in force before the port and the line exist, gone after them
     qd::sim::Recorder recorder;
     std::unique_ptr<qd::sim::SimulatedPort> port;
     qd::Link link;

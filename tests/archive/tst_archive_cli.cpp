@@ -1,4 +1,5 @@
-// qd4715-cli archive: the built program run on an archive.db in its program folder.
+// qd4715-cli archive: the command line run in this process on an archive.db in its
+// program folder.
 #include "../cli/CliRunner.h"
 #include "ArchiveFixture.h"
 
@@ -10,14 +11,6 @@ using namespace qd::archive;
 namespace {
 
 const QDateTime Start(QDate(2025, 3, 1), QTime(23, 0), Qt::UTC);
-
-QList<QJsonObject> JsonLines(const QString &out)
-{
-    QList<QJsonObject> objects;
-    for (const QString &line : out.split(u'\n', Qt::SkipEmptyParts))
-        objects << QJsonDocument::fromJson(line.toUtf8()).object();
-    return objects;
-}
 
 } // namespace
 
@@ -38,8 +31,6 @@ private:
 
 void TestArchiveCli::init()
 {
-    if (BinDir().isEmpty())
-        QSKIP("QD4715_BIN_DIR is not set");
     cli = std::make_unique<CliRunner>();
     Archive archive;
     QVERIFY(archive.open(SqliteLocation(cli->dir())));

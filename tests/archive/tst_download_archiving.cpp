@@ -49,8 +49,7 @@ Visit NewRecordsVisit(SimRig &rig, const Archive &archive, std::function<void(Re
         during(run);
     QSignalSpy finished(&run, &RecordRun::finished);
     run.start();
-    if (finished.isEmpty())
-        finished.wait(60000);
+    rig.runUntil([&] { return !finished.isEmpty(); });
     Visit v;
     v.result = run.result();
     DownloadContext context;

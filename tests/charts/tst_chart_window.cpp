@@ -14,6 +14,7 @@
 #include "chartview/ChartPicture.h"
 #include "common/Bytes.h"
 #include "common/FakePort.h"
+#include "common/TestClock.h"
 #include "common/WindowControl.h"
 
 #include <QClipboard>
@@ -427,6 +428,7 @@ void TestChartWindow::windowCharts()
 void TestChartWindow::liveValueOutsideItsLimitAlarmsOnce()
 {
     SetMessageHandler([](const Message &) { return false; });
+    TestClock clock; // the cyclic reading's timer and waits in virtual time
     QTemporaryDir dir;
     FakePort *port = nullptr;
     auto window = openWindow(dir, &port);
@@ -450,13 +452,13 @@ void TestChartWindow::liveValueOutsideItsLimitAlarmsOnce()
     };
     Control<QLineEdit>(ctx.window, QStringLiteral("txtTimerSet"), 0)->setText(QStringLiteral("20"));
     Control<QPushButton>(ctx.window, QStringLiteral("cmdOneM"))->click();
-    QTRY_VERIFY_WITH_TIMEOUT(panel->trend().series().size() >= 2, 5000);
+    QVERIFY(clock.runUntil([&] { return panel->trend().series().size() >= 2; }, 5000));
     QVERIFY2(alarms->count() == 0, qPrintable(alarms->count() ? alarms->item(0)->text() : QString()));
     QCOMPARE(box->styleSheet(), normalStyle);
 
     channel1 = 3500;
     const qsizetype before = panel->trend().series().size();
-    QTRY_VERIFY_WITH_TIMEOUT(panel->trend().series().size() >= before + 4, 5000);
+    QVERIFY(clock.runUntil([&] { return panel->trend().series().size() >= before + 4; }, 5000));
     QCOMPARE(alarms->count(), 1); // once, not once per read
     QVERIFY(alarms->item(0)->text().endsWith(QStringLiteral("土壤水分 35.00 % 高于上限 30.00")));
     QVERIFY(box->styleSheet().contains(QStringLiteral("#e00000")));
@@ -464,9 +466,10 @@ void TestChartWindow::liveValueOutsideItsLimitAlarmsOnce()
     QCOMPARE(trend->canvas()->limitLine(0, true)->count(), 2);
 
     channel1 = 2000; // back inside: the alarm ends, a new excursion alarms again
-    QTRY_COMPARE_WITH_TIMEOUT(box->styleSheet(), normalStyle, 5000);
+    QVERIFY(clock.runUntil([&] { return box->styleSheet() == normalStyle; }, 5000));
     channel1 = 3100;
-    QTRY_COMPARE_WITH_TIMEOUT(alarms->count(), 2, 5000);
+    QVERIFY(clock.runUntil([&] { return alarms->count() == 2; }, 5000));
+    QCOMPARE(alarms->count(), 2);
 
     window->resize(MainWindow::kClientWidth, MainWindow::kClientHeight);
     window->show();
@@ -479,14 +482,14 @@ void TestChartWindow::liveValueOutsideItsLimitAlarmsOnce()
 
     // "停止" keeps the picture; the next "循环" starts a new one.
     Control<QPushButton>(ctx.window, QStringLiteral("cmdStopOnce"))->click();
-    QTest::qWait(300);
+    clock.run(300);
     const qsizetype kept = panel->trend().series().size();
     QVERIFY(kept > 0);
     QCOMPARE(trend->canvas()->records().size(), kept);
     Control<QPushButton>(ctx.window, QStringLiteral("cmdOneM"))->click();
     QVERIFY(panel->trend().series().size() == 0);
     Control<QPushButton>(ctx.window, QStringLiteral("cmdStopOnce"))->click();
-    QTest::qWait(300);
+    clock.run(300);
     SetMessageHandler({});
 }
 

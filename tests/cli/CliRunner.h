@@ -1,6 +1,7 @@
 #pragma once
-// Runs the built qd4715-cli (from QD4715_BIN_DIR) in a program folder of its own, with
-// the demo login in its environment, and keeps what it printed.
+// Runs the command line in a program folder of its own, with the demo account (quickly
+// hashed) and its login in the environment, and keeps what it printed: in this process (RunCli) on the steered clock,
+// or the built qd4715-cli (from QD4715_BIN_DIR) as a process of its own.
 #include <QByteArray>
 #include <QJsonObject>
 #include <QProcessEnvironment>
@@ -13,6 +14,8 @@ struct CliRun {
     bool finished = false;
     QString out; // standard output
     QString err; // standard error
+    // In this process: the asked length of every wait of the run, in order (ms).
+    QList<int> waits;
 };
 
 // The folder of the built executables; empty when QD4715_BIN_DIR is not set.
@@ -35,8 +38,13 @@ public:
     void chooseLanguage(const QByteArray &language) const;
 
     // The args after the global --data-dir DIR; the frames the run sends are logged on
-    // its standard error.
-    CliRun run(const QStringList &args, int timeoutMs = 60000) const;
+    // its standard error. run() runs them in this process, in the folder and with the
+    // environment of the runner, on a steered clock: the waits pass in virtual time.
+    // standardInput is what the run reads (it is no terminal).
+    CliRun run(const QStringList &args, const QByteArray &standardInput = {}) const;
+    // The built qd4715-cli as a process of its own: what only a process shows (its exit
+    // status, signals, the port lock between processes, a terminal).
+    CliRun runProcess(const QStringList &args, int timeoutMs = 60000) const;
 
 private:
     QTemporaryDir m_dir;
@@ -46,10 +54,14 @@ private:
 // The request frames a run logged, each as "01 03 00 26 00 01 ..." (request echo form).
 QStringList SentFrames(const CliRun &run);
 
+// How many of those read the record memory (function 4).
+int BlockRequests(const CliRun &run);
+
 // A file's text, or "<missing PATH>".
 QString ReadText(const QString &path);
-// The last line of a --json output as an object.
+// The last line of a --json output as an object; every line as one.
 QJsonObject LastJson(const QString &out);
+QList<QJsonObject> JsonLines(const QString &out);
 
 // The run finished with the exit code, else the test fails showing its standard error.
 #define CHECK_EXIT(run, code)                                                                                          \

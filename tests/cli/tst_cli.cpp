@@ -1,5 +1,6 @@
-// qd4715-cli against the simulated recorder: each command's output, frames and exit
-// status, the download's files against the window's processing, the login gate.
+// The command line against the simulated recorder, run in this process on the steered
+// clock: each command's output, frames, waits and exit status, the download's files
+// against the window's processing, the login gate. tst_cli_e2e runs the built program.
 #include "CliRunner.h"
 #include "DemoMemory.h"
 #include "export/MeasurementTypes.h"
@@ -13,34 +14,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
-#include <csignal>
 #include <memory>
-
-namespace {
-
-// The raw text the window's page loop makes of the memory: blocks of 200 bytes for
-// pointer / 120 + 1 pages, bytes past the records erased (FF).
-QString RawTextOf(const QByteArray &memory)
-{
-    const int blocks = memory.size() / 120 + 1;
-    QByteArray bytes = memory;
-    bytes.append(QByteArray(blocks * 200 - memory.size(), char(0xFF)));
-    QString text;
-    for (char c : bytes)
-        text += QStringLiteral(" %1").arg(quint8(c), 2, 16, QLatin1Char('0')).toUpper();
-    return text;
-}
-
-} // namespace
 
 class TestCli : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
 
     void helpAndUsageErrors_data();
@@ -53,25 +34,16 @@ private slots:
     void counterWrites();
     void downloadEqualsWindowProcessing();
     void downloadJsonWithoutListing();
-    void downloadInterruptedKeepsWhatWasRead();
     void downloadThroughDroppedReplies();
     void decodeAndExport();
     void loginGate();
-    void onTerminal();
     void recorderFaults_data();
     void recorderFaults();
-    void pseudoTerminalTwin();
 
 private:
     std::unique_ptr<CliRunner> m_cli;
     QStringList m_sim; // the global options of a simulated run
 };
-
-void TestCli::initTestCase()
-{
-    if (BinDir().isEmpty() || !QFileInfo(CliPath()).isExecutable())
-        QSKIP("qd4715-cli not found: set QD4715_BIN_DIR to the folder of the built executables");
-}
 
 void TestCli::init()
 {
@@ -164,6 +136,8 @@ void TestCli::clockReadAndWrite()
         heads << f.left(17);
     QCOMPARE(heads, (QStringList{"01 06 00 25 20 25", "01 06 00 24 01 01", "01 06 00 23 05 14", "01 06 00 22 07 09",
                                  "01 05 00 08 FF 00"}));
+    // Each register write waits its 500 ms and a further 500 ms pause, then the coil's 300 ms.
+    QCOMPARE(write.waits, (QList<int>{500, 500, 500, 500, 500, 500, 500, 500, 300}));
 
     const CliRun now = m_cli->run(m_sim + QStringList{"clock", "--set-now"});
     CHECK_EXIT(now, 0);
@@ -315,41 +289,6 @@ void TestCli::downloadJsonWithoutListing()
     QVERIFY(!QFileInfo::exists(m_cli->file(QStringLiteral("data")))); // no workbook asked for
 }
 
-void TestCli::downloadInterruptedKeepsWhatWasRead()
-{
-    // 300 records: 31 blocks; slow replies and a pause give time to press Ctrl-C.
-    m_cli->chooseLanguage("zh_CN"); // the recorder's own texts
-    const QByteArray memory = MemoryOf(300);
-    m_cli->writeFile(QStringLiteral("mem.bin"), memory);
-    m_cli->writeFile(QStringLiteral("link.set"), "1,100\r\n");
-    QProcess p;
-    p.setProcessEnvironment(m_cli->environment());
-    p.setWorkingDirectory(m_cli->dir());
-    p.start(CliPath(), {"--data-dir", m_cli->dir(), "--simulate", "--fast", "--sim-memory", "mem.bin", "--sim-fault",
-                        "slow:50", "download", "--raw", "raw.txt", "--listing", "listing.txt"});
-    QVERIFY(p.waitForStarted());
-    const QString pageFile = m_cli->file(QStringLiteral("page.txt"));
-    QTRY_VERIFY_WITH_TIMEOUT(ReadText(pageFile).count(QStringLiteral("\r\n")) >= 2, 20000);
-    ::kill(pid_t(p.processId()), SIGINT);
-    QVERIFY(p.waitForFinished(20000));
-    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(p.exitCode(), 1); // stopped short
-    const QString raw = ReadText(m_cli->file(QStringLiteral("raw.txt")));
-    const int blocks = raw.size() / 600;
-    QVERIFY2(blocks >= 2 && blocks < 31, qPrintable(QString::number(blocks)));
-    QCOMPARE(raw, RawTextOf(memory).left(blocks * 600));
-    // What was read is still processed.
-    QCOMPARE(ReadText(m_cli->file(QStringLiteral("listing.txt"))), qd::ListingOf(raw, 300));
-    // The end in the run's words; download.log keeps the fixed word that scripts read.
-    QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("结束：已停止")));
-    QVERIFY(ReadText(m_cli->file(QStringLiteral("download.log"))).contains(QStringLiteral("outcome=stopped")));
-    // The complete records read are archived, and the archive says the download is short.
-    const QString err = QString::fromUtf8(p.readAllStandardError());
-    QVERIFY2(err.contains(QStringLiteral("已存入记录存档：新记录 %1 条").arg(blocks * 200 / 12)) &&
-                 err.contains(QStringLiteral("下载未完成")),
-             qPrintable(err));
-}
-
 void TestCli::downloadThroughDroppedReplies()
 {
     // Every third reply is lost: the block is read again and nothing is lost or doubled.
@@ -384,7 +323,9 @@ void TestCli::decodeAndExport()
     QCOMPARE(one.out.count(u'\n'), 1);
     QCOMPARE(LastJson(one.out).value("number").toInt(), 1);
 
-    // No login needed for files: a wrong password changes nothing.
+    // No login needed for files: a wrong password changes nothing, and a first run makes
+    // no login.set.
+    QVERIFY(QFile::remove(m_cli->file(QStringLiteral("login.set"))));
     m_cli->environment().insert(QStringLiteral("QD4715_PASSWORD"), QStringLiteral("wrong"));
     const CliRun exported = m_cli->run({"export", "raw.txt", "--out", "book.xls"});
     CHECK_EXIT(exported, 0);
@@ -403,6 +344,7 @@ void TestCli::loginGate()
 {
     m_cli->chooseLanguage("zh_CN"); // the recorder's own texts
     // A first run in an empty folder makes login.set from the default account, hashed.
+    QVERIFY(QFile::remove(m_cli->file(QStringLiteral("login.set"))));
     const CliRun first = m_cli->run(m_sim + QStringList{"interval"});
     CHECK_EXIT(first, 0);
     const QString accounts = ReadText(m_cli->file(QStringLiteral("login.set")));
@@ -435,71 +377,6 @@ void TestCli::loginGate()
     QVERIFY2(stale.err.contains(QStringLiteral("用户 demo")) && stale.err.contains(QStringLiteral("QD4715_USER")),
              qPrintable(stale.err));
     QVERIFY(SentFrames(stale).isEmpty());
-}
-
-// The clears' confirmation and the login asked on a terminal, through a pseudo-terminal.
-void TestCli::onTerminal()
-{
-    const QString python = QStringLiteral("/usr/bin/python3");
-    const QString driver = QStringLiteral(QD4715_CLI_TEST_DIR "/on_terminal.py");
-    if (!QFileInfo(python).isExecutable())
-        QSKIP("/usr/bin/python3 is needed to run the twin on a pseudo-terminal");
-    const auto onTerminal = [&](const QString &answers, const QStringList &args) {
-        QProcess p;
-        QProcessEnvironment env = m_cli->environment();
-        env.remove(QStringLiteral("QD4715_USER"));
-        env.remove(QStringLiteral("QD4715_PASSWORD"));
-        env.insert(QStringLiteral("QD_ANSWERS"), answers);
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(m_cli->dir());
-        p.start(python, QStringList{driver, CliPath(), QStringLiteral("--data-dir"), m_cli->dir()} + args);
-        CliRun r;
-        r.finished = p.waitForFinished(60000);
-        r.exitCode = p.exitCode();
-        r.err = QString::fromUtf8(p.readAllStandardOutput()); // the terminal holds both streams
-        return r;
-    };
-    const QString login = QStringLiteral("User Name: =demo;PassWord: =demo;");
-
-    const CliRun no = onTerminal(login + QStringLiteral("[y/N]=n"), m_sim + QStringList{"clear-pointer"});
-    CHECK_EXIT(no, 2);
-    QVERIFY(SentFrames(no).isEmpty());
-    // The password is not echoed; the user name is.
-    QVERIFY2(no.err.contains(QStringLiteral("User Name: demo")), qPrintable(no.err));
-    QVERIFY2(!no.err.section(QStringLiteral("PassWord: "), 1).contains(QStringLiteral("demo")), qPrintable(no.err));
-
-    const CliRun yes = onTerminal(login + QStringLiteral("[y/N]=y"), m_sim + QStringList{"clear-count"});
-    CHECK_EXIT(yes, 0);
-    QCOMPARE(SentFrames(yes).size(), 2);
-
-    // A download on a terminal draws its progress bar there.
-    m_cli->writeFile(QStringLiteral("mem.bin"), MemoryOf(37));
-    const CliRun download =
-        onTerminal(login, m_sim + QStringList{"--sim-memory", "mem.bin", "download", "--listing", "listing.txt"});
-    CHECK_EXIT(download, 0);
-    QVERIFY2(download.err.contains(QStringLiteral("] 4/4")), qPrintable(download.err));
-
-    const CliRun wrong = onTerminal(QStringLiteral("User Name: =demo;PassWord: =nope"), m_sim + QStringList{"info"});
-    CHECK_EXIT(wrong, 3);
-    QVERIFY(SentFrames(wrong).isEmpty());
-
-    // Ctrl-C at the password prompt ends the run and leaves the terminal echoing again.
-    // A shell that outlives the interrupt reports the terminal's settings afterwards.
-    const QString script =
-        QStringLiteral("trap : INT; '%1' --data-dir '%2' --simulate info; echo \"status $?\"; stty -a")
-            .arg(CliPath(), m_cli->dir());
-    QProcess shell;
-    QProcessEnvironment env = m_cli->environment();
-    env.remove(QStringLiteral("QD4715_USER"));
-    env.remove(QStringLiteral("QD4715_PASSWORD"));
-    env.insert(QStringLiteral("QD_ANSWERS"), QStringLiteral("User Name: =demo;PassWord: =\x03"));
-    shell.setProcessEnvironment(env);
-    shell.start(python, {driver, QStringLiteral("/bin/sh"), QStringLiteral("-c"), script});
-    QVERIFY(shell.waitForFinished(60000));
-    const QString seen = QString::fromUtf8(shell.readAllStandardOutput());
-    QVERIFY2(seen.contains(QStringLiteral("status 130")), qPrintable(seen));
-    QVERIFY2(seen.contains(QRegularExpression(QStringLiteral("(^|\\s)echo(\\s|$)"))), qPrintable(seen));
-    QVERIFY2(!seen.contains(QStringLiteral("-echo ")), qPrintable(seen));
 }
 
 void TestCli::recorderFaults_data()
@@ -546,55 +423,6 @@ void TestCli::recorderFaults()
     // Nothing claims success on standard output.
     for (const char *claim : {"完成", "已设置", "已写入", "done", "set:"})
         QVERIFY2(!r.out.contains(QString::fromUtf8(claim)), qPrintable(r.out));
-}
-
-void TestCli::pseudoTerminalTwin()
-{
-    m_cli->chooseLanguage("zh_CN"); // the recorder's own texts
-    if (!QFileInfo(SimPath()).isExecutable())
-        QSKIP("qd4715-sim not built: build the qd4715-sim target to run this test");
-    const auto startSim = [](QProcess &sim, const QStringList &args) -> QString {
-        sim.start(SimPath(), args);
-        if (!sim.waitForStarted() || !sim.waitForReadyRead(10000))
-            return {};
-        while (!sim.canReadLine() && sim.waitForReadyRead(5000)) {
-        }
-        return QString::fromUtf8(sim.readLine()).trimmed();
-    };
-    QProcess sim;
-    const QString device = startSim(sim, {"--records", "20", "--station", "3"});
-    if (device.isEmpty())
-        QSKIP(qPrintable(
-            QStringLiteral("qd4715-sim gave no device path: %1").arg(QString::fromUtf8(sim.readAllStandardError()))));
-    const CliRun info = m_cli->run({"--port", device, "--station", "3", "--fast", "--json", "info"});
-    const CliRun download =
-        m_cli->run({"--port", device, "--station", "3", "--fast", "download", "--listing", "l.txt"});
-    // A COM number through ports.set, and the port and station of the settings files.
-    m_cli->writeFile(QStringLiteral("ports.set"), QStringLiteral("7,\"%1\"\r\n").arg(device).toUtf8());
-    const CliRun byNumber = m_cli->run({"--port", "COM7", "--station", "3", "--fast", "interval"});
-    m_cli->writeFile(QStringLiteral("comm.set"), "7,9600\r\n");
-    m_cli->writeFile(QStringLiteral("ModSet.set"), "3,2,3\r\n");
-    const CliRun byDefault = m_cli->run({"--fast", "--json", "info"});
-    sim.terminate();
-    sim.waitForFinished(5000);
-    CHECK_EXIT(info, 0);
-    QCOMPARE(LastJson(info.out), (QJsonObject{{"records", 20}, {"pointer", 240}, {"pages", 3}}));
-    CHECK_EXIT(download, 0);
-    QCOMPARE(ReadText(m_cli->file(QStringLiteral("l.txt"))).count(QStringLiteral("\r\n")), 20);
-    CHECK_EXIT(byNumber, 0);
-    CHECK_EXIT(byDefault, 0);
-    QCOMPARE(byDefault.out, info.out);
-
-    m_cli->writeFile(QStringLiteral("comm.set"), "1,9600\r\n");
-    m_cli->writeFile(QStringLiteral("ModSet.set"), "3,2,1\r\n");
-    QProcess silent;
-    const QString silentDevice = startSim(silent, {"--fault", "silent"});
-    QVERIFY(!silentDevice.isEmpty());
-    const CliRun none = m_cli->run({"--port", silentDevice, "--fast", "info"});
-    silent.terminate();
-    silent.waitForFinished(5000);
-    CHECK_EXIT(none, 1);
-    QVERIFY(none.err.contains(qd::DescribeLinkError(qd::LinkError::NoReply)));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

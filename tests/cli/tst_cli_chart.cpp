@@ -1,6 +1,6 @@
 // qd4715-cli chart: pictures of a raw dump or of the record archive for reports made by
-// scripts, drawn without a display, and refused with a usage error (and no file) when
-// the request cannot be met.
+// scripts, drawn by the built program without a display, and refused with a usage error
+// (and no file) when the request cannot be met (those run in this process).
 #include "CliRunner.h"
 #include "archive/ArchiveFixture.h"
 
@@ -35,7 +35,6 @@ QByteArray TwoDays()
 class TestCliChart : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void pictures_data();
     void pictures();
     void refused_data();
@@ -50,12 +49,6 @@ private:
     void writeArchive(const CliRunner &cli);
 };
 
-void TestCliChart::initTestCase()
-{
-    if (CliPath().isEmpty())
-        QSKIP("QD4715_BIN_DIR not set");
-}
-
 void TestCliChart::pictures_data()
 {
     QTest::addColumn<QString>("name");
@@ -69,6 +62,8 @@ void TestCliChart::pictures()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, start);
+    if (BinDir().isEmpty() || !QFileInfo(CliPath()).isExecutable())
+        QSKIP("qd4715-cli not found: set QD4715_BIN_DIR to the folder of the built executables");
     CliRunner cli;
     cli.writeFile(QStringLiteral("raw.txt"), TwoDays());
     // No display and no platform named: the command finds its own way to draw.
@@ -77,8 +72,8 @@ void TestCliChart::pictures()
     cli.environment().remove(QStringLiteral("WAYLAND_DISPLAY"));
     // No login for a file command: a wrong password changes nothing.
     cli.environment().insert(QStringLiteral("QD4715_PASSWORD"), QStringLiteral("wrong"));
-    const CliRun r = cli.run({"--json", "chart", "raw.txt", "--from", "2026-12-02", "--to", "2026-12-02 11:30", "--out",
-                              name, "--width", "900", "--height", "450"});
+    const CliRun r = cli.runProcess({"--json", "chart", "raw.txt", "--from", "2026-12-02", "--to", "2026-12-02 11:30",
+                                     "--out", name, "--width", "900", "--height", "450"});
     CHECK_EXIT(r, 0);
     const QJsonObject result = LastJson(r.out);
     QCOMPARE(result.value("records").toInt(), 12); // 00:00 to 11:00 of the second day
@@ -209,5 +204,5 @@ void TestCliChart::refusedFromArchive()
     QVERIFY(!QFile::exists(cli.file(QStringLiteral("c.png"))));
 }
 
-QTEST_GUILESS_MAIN(TestCliChart)
+QTEST_MAIN(TestCliChart) // chart draws: a QApplication, on the offscreen platform
 #include "tst_cli_chart.moc"

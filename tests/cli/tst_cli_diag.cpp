@@ -1,12 +1,11 @@
-// qd4715-cli's link diagnostics as a user runs them: scan against qd4715-sim on a real
-// pseudo-terminal (several stations; a recorder at another rate than the saved one),
-// monitor with a log, --stats with injected faults, and the words for a missing port.
+// The command line's link diagnostics as a user runs them, in this process on the
+// steered clock: monitor with a log, --stats with injected faults, and the words for a
+// missing port (tst_cli_scan has the search on a pseudo-terminal).
 #include "CliRunner.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTest>
 #include <memory>
 
@@ -14,103 +13,19 @@ class TestCliDiag : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
-    void scanFindsEveryStationOnTheLine();
-    void scanFindsTheRateTheRecorderUses();
     void monitorLogsEveryFrame();
     void statsAfterACommand();
     void missingPortSaysWhatToDo();
 
 private:
-    // Starts qd4715-sim; its device path, or empty.
-    QString startSim(const QStringList &args);
-
     std::unique_ptr<CliRunner> m_cli;
-    std::unique_ptr<QProcess> m_sim;
 };
-
-namespace {
-
-QList<QJsonObject> JsonLines(const QString &out)
-{
-    QList<QJsonObject> objects;
-    for (const QString &line : out.split(u'\n', Qt::SkipEmptyParts))
-        objects << QJsonDocument::fromJson(line.toUtf8()).object();
-    return objects;
-}
-
-} // namespace
 
 void TestCliDiag::init()
 {
-    if (BinDir().isEmpty())
-        QSKIP("QD4715_BIN_DIR is not set: run through ctest");
     m_cli = std::make_unique<CliRunner>();
-    // The saved rate the search starts with.
+    // The saved serial settings: port 1 at 9600 baud.
     m_cli->writeFile(QStringLiteral("comm.set"), "1,9600\r\n");
-}
-
-void TestCliDiag::cleanup()
-{
-    if (m_sim && m_sim->state() != QProcess::NotRunning) {
-        m_sim->terminate();
-        if (!m_sim->waitForFinished(5000))
-            m_sim->kill();
-    }
-    m_sim.reset();
-    m_cli.reset();
-}
-
-QString TestCliDiag::startSim(const QStringList &args)
-{
-    m_sim = std::make_unique<QProcess>();
-    m_sim->start(SimPath(), args);
-    if (!m_sim->waitForStarted())
-        return {};
-    while (!m_sim->canReadLine() && m_sim->waitForReadyRead(5000)) {
-    }
-    return QString::fromUtf8(m_sim->readLine()).trimmed();
-}
-
-void TestCliDiag::scanFindsEveryStationOnTheLine()
-{
-    m_cli->chooseLanguage("zh_CN"); // the recorder's own texts
-    const QString device = startSim({"--stations", "2,7", "--records", "15"});
-    QVERIFY(!device.isEmpty());
-    const CliRun r = m_cli->run({"--port", device, "--json", "scan", "--stations", "1-9"});
-    CHECK_EXIT(r, 0);
-    const QList<QJsonObject> found = JsonLines(r.out);
-    QCOMPARE(found.size(), 2);
-    QCOMPARE(found[0].value("station").toInt(), 2);
-    QCOMPARE(found[1].value("station").toInt(), 7);
-    for (const QJsonObject &f : found) {
-        QCOMPARE(f.value("baud").toInt(), 9600);
-        QCOMPARE(f.value("records").toInt(), 15);
-        QCOMPARE(f.value("device").toString(), device);
-        QCOMPARE(f.value("format").toString(), QStringLiteral("8N1"));
-    }
-    // One try per station, each the harmless read of register 38; 9600 answered, so no
-    // other rate was tried.
-    const QStringList sent = SentFrames(r);
-    QCOMPARE(sent.size(), 9);
-    QVERIFY(sent.first().startsWith(QStringLiteral("01 03 00 26 00 01")));
-    QVERIFY(r.err.contains(QStringLiteral("找到 2 台记录仪")));
-}
-
-void TestCliDiag::scanFindsTheRateTheRecorderUses()
-{
-    const QString device = startSim({"--station", "4", "--baud", "19200"});
-    QVERIFY(!device.isEmpty());
-    // At the saved 9600 the recorder cannot read a request.
-    const CliRun plain = m_cli->run({"--port", device, "--station", "4", "--fast", "interval"});
-    CHECK_EXIT(plain, 1);
-    const CliRun r = m_cli->run({"--port", device, "--json", "scan", "--stations", "3-5"});
-    CHECK_EXIT(r, 0);
-    const QList<QJsonObject> found = JsonLines(r.out);
-    QCOMPARE(found.size(), 1);
-    QCOMPARE(found[0].value("baud").toInt(), 19200);
-    QCOMPARE(found[0].value("station").toInt(), 4);
-    QCOMPARE(SentFrames(r).size(), 6); // 9600 first, then 19200
 }
 
 void TestCliDiag::monitorLogsEveryFrame()

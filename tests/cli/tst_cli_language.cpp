@@ -2,6 +2,9 @@
 // texts and the recorder's Chinese core messages through the English translation), the
 // recorder's Chinese with --lang zh_CN or a language.set of zh_CN (its own texts through
 // the Chinese translation). No log category line reaches the operator unless asked for.
+// Run in this process, but for the system's language and the credential storage: a
+// process reads its locale and finds its session bus once, so those rows run the built
+// program.
 #include "CliRunner.h"
 
 #include <QFileInfo>
@@ -11,7 +14,6 @@
 class TestCliLanguage : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void oneLanguagePerRun_data();
     void oneLanguagePerRun();
     void storageProblemInRunsLanguage_data();
@@ -26,12 +28,6 @@ const QRegularExpression kEnglish(QStringLiteral("[A-Za-z][a-z]+ +[a-z]{2,} +[a-
 // "qd4715.modbus: cannot open ..." at the start of a line.
 const QRegularExpression kCategoryLine(QStringLiteral("(^|\\n)qd4715\\.[a-z.]+: "));
 } // namespace
-
-void TestCliLanguage::initTestCase()
-{
-    if (BinDir().isEmpty() || !QFileInfo(CliPath()).isExecutable())
-        QSKIP("qd4715-cli not found: set QD4715_BIN_DIR to the folder of the built executables");
-}
 
 void TestCliLanguage::oneLanguagePerRun_data()
 {
@@ -105,7 +101,9 @@ void TestCliLanguage::oneLanguagePerRun()
                   QByteArray::fromHex("5B5D241231083000 09C403E8 5B5D241231083500 09C603E9 5B5D241231084000 09C803EA"));
     // As an operator runs it: no log lines asked for.
     cli.environment().remove(QStringLiteral("QT_LOGGING_RULES"));
-    const CliRun r = cli.run(args);
+    if (!locale.isEmpty() && (BinDir().isEmpty() || !QFileInfo(CliPath()).isExecutable()))
+        QSKIP("qd4715-cli not found: set QD4715_BIN_DIR to the folder of the built executables");
+    const CliRun r = locale.isEmpty() ? cli.run(args) : cli.runProcess(args);
     QVERIFY2(r.finished, "qd4715-cli did not finish");
     QCOMPARE(r.exitCode, exitCode);
     // The listing is data; the messages are what the operator reads.
@@ -143,8 +141,10 @@ void TestCliLanguage::storageProblemInRunsLanguage()
     cli.environment().insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                              QStringLiteral("unix:path=") + cli.file(QStringLiteral("no-bus")));
     cli.writeFile(QStringLiteral("startlogin.set"), "\"demo\",\"\"\r\n");
-    const CliRun r = cli.run({QStringLiteral("--lang"), lang, QStringLiteral("--unattended"),
-                              QStringLiteral("--simulate"), QStringLiteral("info")});
+    if (BinDir().isEmpty() || !QFileInfo(CliPath()).isExecutable())
+        QSKIP("qd4715-cli not found: set QD4715_BIN_DIR to the folder of the built executables");
+    const CliRun r = cli.runProcess({QStringLiteral("--lang"), lang, QStringLiteral("--unattended"),
+                                     QStringLiteral("--simulate"), QStringLiteral("info")});
     QVERIFY2(r.finished, "qd4715-cli did not finish");
     QCOMPARE(r.exitCode, 3);
     QVERIFY2(r.err.contains(says), qPrintable(r.err));

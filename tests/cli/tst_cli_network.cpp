@@ -99,18 +99,18 @@ void TestCliNetwork::downloadAndScanOverBothFramings()
     QFETCH(QStringList, framing);
     const QString address = startSim(QStringList{"--stations", "2,7", "--records", "30"} + framing);
     QVERIFY2(address.contains(QStringLiteral("://127.0.0.1:")), qPrintable(address));
-    const CliRun download = m_cli->run({"--port", address, "--station", "7", "download", "--listing", "l.txt"});
-    const CliRun scan = m_cli->run({"--port", address, "--json", "scan", "--stations", "1-8"});
+    const CliRun download = m_cli->runProcess({"--port", address, "--station", "7", "download", "--listing", "l.txt"});
+    const CliRun scan = m_cli->runProcess({"--port", address, "--json", "scan", "--stations", "1-8"});
     // A COM number that ports.set maps to the address.
     m_cli->writeFile(QStringLiteral("ports.set"), QStringLiteral("3,\"%1\"\r\n").arg(address).toUtf8());
-    const CliRun byNumber = m_cli->run({"--port", "COM3", "--station", "2", "--json", "info"});
+    const CliRun byNumber = m_cli->runProcess({"--port", "COM3", "--station", "2", "--json", "info"});
 
     CHECK_EXIT(download, 0);
     QCOMPARE(ListingTimes(ReadText(m_cli->file(QStringLiteral("l.txt")))).size(), 30);
     // The frames of a serial line: the same as the built-in simulated recorder's with the
     // same memory.
     m_cli->writeFile(QStringLiteral("mem.bin"), MemoryOf(30));
-    const CliRun serial = m_cli->run(
+    const CliRun serial = m_cli->runProcess(
         {"--simulate", "--sim-memory", "mem.bin", "--station", "7", "--fast", "download", "--listing", "s.txt"});
     CHECK_EXIT(serial, 0);
     QVERIFY(!SentFrames(download).isEmpty());
@@ -149,7 +149,7 @@ void TestCliNetwork::linkThatDoesNotConnect()
     QFETCH(QString, port);
     QFETCH(int, exit);
     QFETCH(QString, words);
-    const CliRun r = m_cli->run({"--port", port, "download"});
+    const CliRun r = m_cli->runProcess({"--port", port, "download"});
     CHECK_EXIT(r, exit);
     QVERIFY2(r.err.contains(words), qPrintable(r.err));
     QVERIFY(SentFrames(r).isEmpty());
@@ -164,7 +164,7 @@ void TestCliNetwork::lostInTheMiddleResumesWithNothingLost()
     // a block past the pointer that gets no answer always does.
     const QString address = startSim({"--records", "100", "--fault", "disconnect:4"});
     QVERIFY(!address.isEmpty());
-    const CliRun r = m_cli->run({"--port", address, "--fast", "download", "--listing", "l.txt"});
+    const CliRun r = m_cli->runProcess({"--port", address, "--fast", "download", "--listing", "l.txt"});
     CHECK_EXIT(r, 0);
     const QList<QDateTime> times = ListingTimes(ReadText(m_cli->file(QStringLiteral("l.txt"))));
     QCOMPARE(times.size(), 100);
@@ -179,8 +179,8 @@ void TestCliNetwork::connectedButNeverAnswered()
 {
     const QString address = startSim({"--stations", "2,7", "--fault", "silent"});
     QVERIFY(!address.isEmpty());
-    const CliRun info = m_cli->run({"--port", address, "--fast", "info"});
-    const CliRun scan = m_cli->run({"--port", address, "scan", "--stations", "1-3", "--bauds", "9600"});
+    const CliRun info = m_cli->runProcess({"--port", address, "--fast", "info"});
+    const CliRun scan = m_cli->runProcess({"--port", address, "scan", "--stations", "1-3", "--bauds", "9600"});
     CHECK_EXIT(info, 1);
     const QString silent = QStringLiteral("The network link %1 is up, but nothing came back over it").arg(address);
     QVERIFY2(info.err.contains(QStringLiteral("The recorder does not answer")), qPrintable(info.err));
@@ -205,8 +205,8 @@ void TestCliNetwork::onePortLockPerAddress()
     QString other = address;
     other.replace(QStringLiteral("tcp://"), QStringLiteral("modbus-tcp://"));
     m_cli->writeFile(QStringLiteral("ports.set"), QStringLiteral("3,\"%1\"\r\n").arg(address).toUtf8());
-    const CliRun byFraming = m_cli->run({"--port", other, "info"});
-    const CliRun byNumber = m_cli->run({"--port", "COM3", "info"});
+    const CliRun byFraming = m_cli->runProcess({"--port", other, "info"});
+    const CliRun byNumber = m_cli->runProcess({"--port", "COM3", "info"});
     const bool stillRunning = first.state() == QProcess::Running;
     QVERIFY(first.waitForFinished(60000));
     QVERIFY(stillRunning);
@@ -216,7 +216,7 @@ void TestCliNetwork::onePortLockPerAddress()
         QVERIFY(SentFrames(busy).isEmpty());
     }
     // Free again once the first is done.
-    const CliRun after = m_cli->run({"--port", "COM3", "info"});
+    const CliRun after = m_cli->runProcess({"--port", "COM3", "info"});
     CHECK_EXIT(after, 0);
 }
 

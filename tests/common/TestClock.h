@@ -11,7 +11,9 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QList>
+#include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 class TestClock : public qd::WaitClock {
@@ -86,6 +88,26 @@ public:
     qint64 sleptUs() const { return m_sleptUs; }
     bool timersPending() const { return !m_timers.empty(); }
 
+    // For code that waits in an event loop of its own (a command of the command line
+    // waiting for its download to end) rather than in the clock's waits: whenever that
+    // loop processes events outside the clock's waits, virtual time moves on to the next
+    // deadline and fires it, so the code runs through in virtual time.
+    void flowWhenIdle()
+    {
+        if (m_flow)
+            return;
+        m_flow = std::make_unique<QTimer>();
+        m_flow->setInterval(0);
+        QObject::connect(m_flow.get(), &QTimer::timeout, [this] {
+            if (m_depth > 0 || m_timers.empty())
+                return;
+            const auto next = std::min_element(m_timers.begin(), m_timers.end(),
+                                               [](const Deadline &a, const Deadline &b) { return a.at < b.at; });
+            advance(int((qMax<qint64>(0, next->at - m_now) + 999'999) / 1'000'000), {});
+        });
+        m_flow->start();
+    }
+
 private:
     static constexpr qint64 Start = 1'000'000'000; // 1 s: no caller sees time 0
 
@@ -108,6 +130,11 @@ private:
 
     bool advance(int ms, const std::function<bool()> &done)
     {
+        ++m_depth;
+        const struct Leave {
+            int &depth;
+            ~Leave() { --depth; }
+        } leave{m_depth};
         const qint64 end = m_now + qint64(qMax(0, ms)) * 1'000'000;
         QCoreApplication::processEvents();
         if (done && done())
@@ -137,4 +164,6 @@ private:
     QList<int> m_waits;
     QList<double> m_waited;
     qint64 m_sleptUs = 0;
+    int m_depth = 0; // advance() calls under way
+    std::unique_ptr<QTimer> m_flow;
 };

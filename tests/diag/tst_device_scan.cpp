@@ -1,5 +1,7 @@
 // The recorder search on simulated lines: several stations, a recorder at another rate
 // than the saved one, a stop in the middle, and work of the window queued in between.
+// On the steered clock: the tries and their time-outs pass in virtual time.
+#include "common/TestClock.h"
 #include "device/RecorderDevice.h"
 #include "diag/DeviceScan.h"
 #include "modbus/Frames.h"
@@ -35,6 +37,13 @@ private:
     // Runs the plan to its end; the findings.
     QList<ScanFinding> run(const ScanPlan &plan);
 
+    // Lets virtual time pass until the spy has caught the search's end.
+    bool finishes(const QSignalSpy &finished, int maxMs)
+    {
+        return m_clock->runUntil([&] { return !finished.isEmpty(); }, maxMs);
+    }
+
+    std::unique_ptr<TestClock> m_clock;
     std::vector<std::unique_ptr<sim::Recorder>> m_recorders;
     std::unique_ptr<sim::SimulatedPort> m_port;
     std::unique_ptr<device::RecorderDevice> m_device;
@@ -60,7 +69,10 @@ sim::Recorder *TestDeviceScan::addRecorder(int station)
     return m_recorders.back().get();
 }
 
-void TestDeviceScan::init() {}
+void TestDeviceScan::init()
+{
+    m_clock = std::make_unique<TestClock>();
+}
 
 void TestDeviceScan::cleanup()
 {
@@ -68,6 +80,7 @@ void TestDeviceScan::cleanup()
     m_device.reset();
     m_port.reset();
     m_recorders.clear();
+    m_clock.reset();
 }
 
 QList<ScanFinding> TestDeviceScan::run(const ScanPlan &plan)
@@ -75,7 +88,7 @@ QList<ScanFinding> TestDeviceScan::run(const ScanPlan &plan)
     QSignalSpy finished(m_scan.get(), &DeviceScan::finished);
     if (!m_scan->start(plan))
         return {};
-    if (finished.isEmpty() && !finished.wait(60000))
+    if (!finishes(finished, 60000))
         return {};
     return m_scan->findings();
 }
@@ -162,7 +175,7 @@ void TestDeviceScan::stopEndsWithinOneTry()
         }
     });
     QVERIFY(m_scan->start(plan));
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finishes(finished, 10000));
     QCOMPARE(finished.first().at(0).toBool(), true);
     QVERIFY2(sentAfterStop <= 1, qPrintable(QString::number(sentAfterStop)));
     QVERIFY(m_scan->done() <= 4);
@@ -188,7 +201,7 @@ void TestDeviceScan::otherWorkNeverInterleaves()
     QByteArray buttonReply;
     connect(m_scan.get(), &DeviceScan::progress, this, [&](int done) {
         if (done == 2)
-            QTimer::singleShot(1, this, [&] {
+            qd::ClockSingleShot(1, this, [&] {
                 m_device->line().submit(
                     [&] { buttonReply = m_device->link().request(BuildRead(1, Function::ReadHolding, 45, 1), 200); });
             });
@@ -243,7 +256,7 @@ void TestDeviceScan::everyPortOfThePlan()
     QSignalSpy failed(&scan, &DeviceScan::portFailed);
     QSignalSpy finished(&scan, &DeviceScan::finished);
     QVERIFY(scan.start(plan));
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finishes(finished, 10000));
     QCOMPARE(failed.size(), 1);
     QCOMPARE(failed.first().at(0).toInt(), 2);
     QCOMPARE(scan.findings().size(), 2);
@@ -265,7 +278,7 @@ void TestDeviceScan::everyPortOfThePlan()
     failed.clear();
     finished.clear();
     QVERIFY(scan.start(plan));
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finishes(finished, 10000));
     QCOMPARE(sent.size(), 2);
     QCOMPARE(failed.size(), 1);
     QCOMPARE(scan.done(), 30);

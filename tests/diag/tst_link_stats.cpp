@@ -1,5 +1,7 @@
 // Link statistics of runs against the simulated recorder with injected faults, and the
-// fast-mode hint.
+// fast-mode hint. On the steered clock: the waits and the replies' times on the line
+// pass in virtual time.
+#include "common/TestClock.h"
 #include "diag/LinkStats.h"
 #include "diag/TrafficLog.h"
 #include "modbus/Frames.h"
@@ -23,6 +25,7 @@ private slots:
 
 namespace {
 struct Line {
+    TestClock clock; // first: in force before the port exists, gone after it
     sim::Recorder recorder;
     sim::SimulatedPort port{&recorder};
     Link link;

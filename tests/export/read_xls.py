@@ -41,8 +41,9 @@ def main():
                 row.append([kind, cell.value, fmt])
             rows.append(row)
         sheets.append({"name": sheet.name, "nrows": sheet.nrows, "ncols": sheet.ncols, "rows": rows})
-    json.dump({"warnings": log.getvalue(), "biff": book.biff_version, "sheets": sheets},
-              sys.stdout, ensure_ascii=False)
+    # dumps, not dump: only the one-shot form uses the C encoder (seconds on a large book).
+    sys.stdout.write(json.dumps({"warnings": log.getvalue(), "biff": book.biff_version, "sheets": sheets},
+                                ensure_ascii=False))
     return 0
 
 

@@ -4,6 +4,8 @@
 // homepage, screenshot and releases come from the configured values and the project's
 // changelog; the maintainer defaults to the packager's DEBFULLNAME and DEBEMAIL. A check
 // whose tool is missing skips, naming the package to install.
+#include "RunProgram.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -13,31 +15,6 @@
 #include <QTest>
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run RunProgram(const QString &program, const QStringList &args, const QString &workDir = {})
-{
-    QProcess p;
-    if (!workDir.isEmpty())
-        p.setWorkingDirectory(workDir);
-    p.start(program, args);
-    Run r;
-    if (!p.waitForFinished(240000)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = QStringLiteral("%1 did not finish").arg(program);
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
 
 QString ReadFile(const QString &path)
 {
@@ -94,8 +71,10 @@ void TestPackageLint::initTestCase()
     NEED_TOOL(shlibdeps, "dpkg-shlibdeps", "dpkg-dev");
     Q_UNUSED(shlibdeps);
     QVERIFY(m_out.isValid());
+    // Without cpack's check of the finished build (see tst_packaging's debPackage).
     const Run pack = RunProgram(QStringLiteral(QD4715_CPACK),
-                                {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), m_out.path()},
+                                {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), m_out.path(),
+                                 QStringLiteral("-D"), QStringLiteral("CPACK_CMAKE_GENERATOR=Ninja")},
                                 QStringLiteral(QD4715_BUILD_DIR));
     QVERIFY2(pack.exitCode == 0, qPrintable(pack.out + pack.err));
     const QStringList debs = QDir(m_out.path()).entryList({QStringLiteral("qd4715_*.deb")}, QDir::Files);

@@ -3,6 +3,8 @@
 // and metainfo as their validators see them, the manual pages made from --help, the
 // bash completion of qd4715-cli, and that an installed copy keeps its files in the user's
 // folder even where it could write beside its executables.
+#include "RunProgram.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -48,33 +50,6 @@ QStringList FilesUnder(const QString &root)
         files << QDir(root).relativeFilePath(it.next());
     files.sort();
     return files;
-}
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run RunProgram(const QString &program, const QStringList &args, const QString &workDir = {},
-               const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
-{
-    QProcess p;
-    p.setProcessEnvironment(env);
-    if (!workDir.isEmpty())
-        p.setWorkingDirectory(workDir);
-    p.start(program, args);
-    Run r;
-    if (!p.waitForFinished(240000)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = QStringLiteral("%1 did not finish").arg(program);
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
 }
 
 } // namespace
@@ -267,8 +242,13 @@ void TestPackaging::debPackage()
     Q_UNUSED(shlibdeps);
     QTemporaryDir out;
     QVERIFY(out.isValid());
+    // With make, cpack first runs its "preinstall" target: the whole build checked again,
+    // most of this test's time. The tests run on a finished build (this test is built
+    // after the programs), so cpack is told of a generator without that step; it
+    // installs and packs as it always does.
     const Run pack = RunProgram(QStringLiteral(QD4715_CPACK),
-                                {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out.path()},
+                                {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out.path(),
+                                 QStringLiteral("-D"), QStringLiteral("CPACK_CMAKE_GENERATOR=Ninja")},
                                 QStringLiteral(QD4715_BUILD_DIR));
     QVERIFY2(pack.exitCode == 0, qPrintable(pack.out + pack.err));
     const QStringList debs =

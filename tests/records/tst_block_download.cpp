@@ -481,7 +481,7 @@ void TestBlockDownload::pauseLetsOtherWorkRun()
     BlockDownload d(setup);
     QList<LineScheduler::Outcome> others;
     double otherRanAt = -1;
-    connect(&d, &BlockDownload::blockRead, this, [&](int index, BlockSpec, const QString &) {
+    connect(&d, &BlockDownload::blockRead, this, [&](int index, BlockSpec, const QByteArray &) {
         if (index == 0) // during the pause after the first block, the line is free
             ClockSingleShot(100, this, [&] { others.append(line->submit([&] { otherRanAt = clock->elapsedMs(); })); });
     });

@@ -1,8 +1,10 @@
 // The record counters over a fake port with exact reply bytes: the frames at station 2,
-// the two-frame echo of "读记录信息", the decoding of count and pointer, page counts. (The
-// writes that clear them are the recorder device's, tested with it.)
+// the two-frame echo of "读记录信息", the decoding of count and pointer, page counts.
+// The waits pass on the steered clock. (The writes that clear the counters are the
+// recorder device's, tested with it.)
 #include "common/Bytes.h"
 #include "common/FakePort.h"
+#include "common/TestClock.h"
 #include "modbus/Crc16.h"
 #include "modbus/HexText.h"
 #include "modbus/Link.h"
@@ -12,6 +14,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 using namespace qd;
 using namespace qd::records;
@@ -37,6 +40,7 @@ private slots:
     void closedPortSendsNothing();
 
 private:
+    std::unique_ptr<TestClock> clock;
     FakePort *port = nullptr;
     Link *link = nullptr;
     LinkEcho *echo = nullptr; // the command and reply boxes
@@ -44,6 +48,7 @@ private:
 
 void TestRecordCounters::init()
 {
+    clock = std::make_unique<TestClock>();
     port = new FakePort;
     link = new Link;
     echo = new LinkEcho(link);
@@ -57,6 +62,7 @@ void TestRecordCounters::cleanup()
     delete echo;
     delete link;
     delete port;
+    clock.reset();
 }
 
 void TestRecordCounters::firstRegister_data()

@@ -455,5 +455,5 @@ void TestReportCli::refused()
     QVERIFY(!QFileInfo::exists(cli->file("s")));
 }
 
-QTEST_GUILESS_MAIN(TestReportCli)
+QTEST_MAIN(TestReportCli) // the report draws its charts: a QApplication, offscreen
 #include "tst_report_cli.moc"

@@ -1,6 +1,8 @@
 // The simulated recorder as the transaction cycle sees it: every fault mode through
-// Link::request, the pacing of replies on the line, and late replies.
+// Link::request, the pacing of replies on the line, and late replies. The cycle's cases
+// run on the steered clock; the pacing is measured on the real one.
 #include "common/Bytes.h"
+#include "common/TestClock.h"
 #include "modbus/Frames.h"
 #include "modbus/Link.h"
 #include "modbus/LinkError.h"
@@ -117,6 +119,7 @@ void TestSimulatedPort::faultsSeenByTheCycle()
     QFETCH(Faults, faults);
     QFETCH(QList<int>, errors);
     QFETCH(bool, lastApplied);
+    TestClock clock;
     m_rec->setFaults(faults);
     QSignalSpy taken(m_link.get(), &Link::replyTaken);
     for (int i = 0; i < errors.size(); ++i) {
@@ -133,8 +136,8 @@ void TestSimulatedPort::faultsSeenByTheCycle()
     // A read sees the same faults once they are off again: the recorder is back.
     m_rec->setFaults({});
     QSignalSpy late(m_port.get(), &SerialPort::readyRead);
-    if (faults.slowMs > 200)
-        QVERIFY(late.wait(2000)); // let the slow reply land first
+    if (faults.slowMs > 200) // let the slow reply land first
+        QVERIFY(clock.runUntil([&] { return !late.isEmpty(); }, 2000));
     const QByteArray frame = BuildRead(2, 3, 45, 1);
     QCOMPARE(int(ClassifyReply(frame, m_link->request(frame, 200))), int(LinkError::None));
 }
@@ -144,6 +147,7 @@ void TestSimulatedPort::shortKeepsTheGivenBytes()
     Faults f;
     f.shortReply = true;
     f.shortKeep = 3;
+    TestClock clock;
     m_rec->setFaults(f);
     m_link->startOperation();
     QCOMPARE(m_link->request(hex("02 03 00 2D 00 01 14 30"), 200), hex("02 03 02"));
@@ -153,11 +157,13 @@ void TestSimulatedPort::slowReplyLandsInTheNextDiscard()
 {
     Faults f;
     f.slowMs = 250;
+    TestClock clock;
     m_rec->setFaults(f);
     m_link->startOperation();
     QCOMPARE(m_link->request(BuildRead(2, 3, 38, 1), 100), QByteArray());
     QSignalSpy arrived(m_port.get(), &SerialPort::readyRead);
-    QVERIFY(arrived.wait(2000)); // the late reply arrives while nobody waits for it
+    // The late reply arrives while nobody waits for it.
+    QVERIFY(clock.runUntil([&] { return !arrived.isEmpty(); }, 2000));
     m_rec->setFaults({});
     const QByteArray reply = m_link->request(BuildRead(2, 3, 45, 1), 200);
     QCOMPARE(reply.toHex(' '), withCrc("02 03 02 01 2C").toHex(' '));
@@ -213,10 +219,12 @@ void TestSimulatedPort::partialWritesMakeOneFrame()
 
 void TestSimulatedPort::garbageGetsNoReply()
 {
+    TestClock clock;
     QSignalSpy handled(m_rec.get(), &Recorder::requestHandled);
     QSignalSpy arrived(m_port.get(), &SerialPort::readyRead);
     m_port->write(hex("02 03 00 2D 00")); // cut short; the silence after it ends the frame
-    QVERIFY(!arrived.wait(100));
+    clock.run(100);
+    QVERIFY(arrived.isEmpty());
     QCOMPARE(handled.count(), 0);
     // A frame after the silence is understood again.
     m_link->startOperation();
@@ -225,10 +233,12 @@ void TestSimulatedPort::garbageGetsNoReply()
 
 void TestSimulatedPort::closeDropsWhatIsOnTheWay()
 {
+    TestClock clock;
     QSignalSpy arrived(m_port.get(), &SerialPort::readyRead);
     m_port->write(BuildRead(2, 4, 0, 100));
     m_port->close();
-    QVERIFY(!arrived.wait(400));
+    clock.run(400);
+    QVERIFY(arrived.isEmpty());
     QVERIFY(m_port->open());
     QCOMPARE(m_port->readAll(), QByteArray());
 }
@@ -247,6 +257,7 @@ void TestSimulatedPort::wrongRateIsMisreadTheSameEachTime()
     // start bit, the others in the ones.
     QCOMPARE(ResampleBytes(hex("FF"), 9600, 19200), hex("FE"));
 
+    TestClock clock;
     m_rec->setOwnBaud(19200);
     m_link->startOperation();
     QCOMPARE(m_link->request(BuildRead(2, 3, 45, 1), 200), QByteArray());
@@ -259,6 +270,7 @@ void TestSimulatedPort::wrongRateIsMisreadTheSameEachTime()
 
 void TestSimulatedPort::stationsOnOneLineKeepTheirMemories()
 {
+    TestClock clock;
     Recorder other;
     other.setRecording(false);
     other.setStation(7);

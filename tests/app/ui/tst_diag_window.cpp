@@ -1,12 +1,13 @@
 // The window's link diagnostics against simulated recorders: "查找设备" finds the two
 // stations of a line and takes one into the settings; the traffic monitor dock shows
-// the frames, filters, saves, and listens only while it is open.
+// the frames, filters, saves, and listens only while it is open. On the steered clock.
 #include "app/ui/DiagPanel.h"
 #include "app/ui/FindDeviceDialog.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
 #include "app/ui/TrafficMonitorDock.h"
 #include "app/ui/TrafficMonitorModel.h"
+#include "common/TestClock.h"
 #include "diag/LinkStats.h"
 #include "diag/TrafficLog.h"
 #include "modbus/Frames.h"
@@ -43,6 +44,7 @@ private:
     template <typename T> T *c(const QString &name) const { return m_window->findChild<T *>(name); }
     DiagPanel *panel() const { return m_window->findChild<DiagPanel *>(); }
 
+    std::unique_ptr<TestClock> m_clock;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<sim::Recorder> m_two, m_seven;
     std::unique_ptr<MainWindow> m_window;
@@ -52,6 +54,7 @@ private:
 void TestDiagWindow::init()
 {
     SetMessageHandler([](const Message &) { return false; });
+    m_clock = std::make_unique<TestClock>();
     m_dir = std::make_unique<QTemporaryDir>();
     QFile comm(m_dir->filePath(QStringLiteral("comm.set")));
     QVERIFY(comm.open(QIODevice::WriteOnly));
@@ -87,6 +90,7 @@ void TestDiagWindow::cleanup()
     m_two.reset();
     m_seven.reset();
     m_dir.reset();
+    m_clock.reset();
     SetMessageHandler({});
 }
 
@@ -97,7 +101,7 @@ void TestDiagWindow::findDeviceListsBothStationsAndTakesOne()
     dialog->findChild<QLineEdit *>(QStringLiteral("txtFindLast"))->setText(QStringLiteral("8"));
     QSignalSpy finished(&dialog->scan(), &diag::DeviceScan::finished);
     dialog->findChild<QPushButton *>(QStringLiteral("cmdFindStart"))->click();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(m_clock->runUntil([&] { return !finished.isEmpty(); }, 30000));
     auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("tblFound"));
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("4800"));

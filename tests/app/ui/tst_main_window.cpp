@@ -29,6 +29,7 @@ class TestMainWindow : public QObject {
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void tree_data();
     void tree();
@@ -43,16 +44,25 @@ private slots:
     void everyBoxHasItsLabel();
 
 private:
+    void cleanupWindow();
     QWidget *control(const QString &name) const;
     void selectTabsOf(QWidget *w) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<MainWindow> m_window;
     TestPort *m_port = nullptr;
+    bool m_treeWindow = false; // m_window is the one the tree's rows share
 };
 
 void TestMainWindow::init()
 {
+    // The tree's rows only look at the window (and bring tabs to the front): they share
+    // one window, made for the first of them.
+    const bool tree = QTest::currentTestFunction() == QByteArrayView("tree");
+    if (tree && m_treeWindow)
+        return;
+    cleanupWindow();
+    m_treeWindow = tree;
     qd::ui::SetMessageHandler([](const qd::ui::Message &) { return false; });
     m_dir = std::make_unique<QTemporaryDir>();
     qd::ui::MainWindowOptions options;
@@ -63,9 +73,21 @@ void TestMainWindow::init()
 
 void TestMainWindow::cleanup()
 {
+    if (!m_treeWindow)
+        cleanupWindow();
+}
+
+void TestMainWindow::cleanupTestCase()
+{
+    cleanupWindow();
+}
+
+void TestMainWindow::cleanupWindow()
+{
     m_window.reset();
     m_dir.reset();
     qd::ui::SetMessageHandler({});
+    m_treeWindow = false;
 }
 
 QWidget *TestMainWindow::control(const QString &name) const
