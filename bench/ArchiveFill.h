@@ -21,38 +21,26 @@ inline QByteArray Record(qint64 i)
 {
     const QDateTime t = Epoch.addSecs(60 * i);
     const int v1 = int(i % 12000), v2 = int((i * 7) % 12000);
-    const char bytes[12] = {0x5B,
-                            0x5D,
-                            char(Bcd(t.date().year() % 100)),
-                            char(Bcd(t.date().month())),
-                            char(Bcd(t.date().day())),
-                            char(Bcd(t.time().hour())),
-                            char(Bcd(t.time().minute())),
-                            char(Bcd(t.time().second())),
-                            char(v1 >> 8),
-                            char(v1),
-                            char(v2 >> 8),
-                            char(v2)};
-    return QByteArray(bytes, 12);
-}
-
-// The raw text of a block, " 5B 5D ...".
-inline QString BlockText(const QByteArray &bytes)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    QString text(bytes.size() * 3, u' ');
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        text[3 * i + 1] = QLatin1Char(digits[quint8(bytes[i]) >> 4]);
-        text[3 * i + 2] = QLatin1Char(digits[quint8(bytes[i]) & 15]);
-    }
-    return text;
+    const char bytes[RecordSize] = {0x5B,
+                                    0x5D,
+                                    char(Bcd(t.date().year() % 100)),
+                                    char(Bcd(t.date().month())),
+                                    char(Bcd(t.date().day())),
+                                    char(Bcd(t.time().hour())),
+                                    char(Bcd(t.time().minute())),
+                                    char(Bcd(t.time().second())),
+                                    char(v1 >> 8),
+                                    char(v1),
+                                    char(v2 >> 8),
+                                    char(v2)};
+    return QByteArray(bytes, RecordSize);
 }
 
 // A download of a memory holding records first .. first + count - 1, in 200-byte blocks.
 inline archive::DownloadToArchive MinuteDownload(int station, qint64 first, int count)
 {
     QByteArray memory;
-    memory.reserve(count * 12);
+    memory.reserve(count * RecordSize);
     for (int i = 0; i < count; ++i)
         memory += Record(first + i);
     archive::DownloadToArchive d;
@@ -61,7 +49,7 @@ inline archive::DownloadToArchive MinuteDownload(int station, qint64 first, int 
     d.recordCount = count;
     d.pointer = memory.size();
     for (int at = 0; at < memory.size(); at += 200)
-        d.blocks.append({at, BlockText(memory.mid(at, 200))});
+        d.blocks.append({at, memory.mid(at, 200)});
     d.blocksPlanned = int(d.blocks.size());
     return d;
 }

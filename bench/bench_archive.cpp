@@ -27,7 +27,7 @@ using namespace qd::archive;
 namespace {
 
 constexpr int Recorders = 10;
-constexpr int MemoryRecords = 65535 / 12; // a full record memory: 5461 records
+constexpr int MemoryRecords = 65535 / qd::RecordSize; // a full record memory: 5461 records
 // A download of a memory holding records first .. first + count - 1.
 DownloadToArchive Download(int station, qint64 first, int count)
 {

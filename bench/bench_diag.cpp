@@ -3,10 +3,10 @@
 //    against 1.2 x 247 x the per-try timeout;
 // 2. a 50-block download in fast mode without the page pause, with the traffic monitor
 //    (log, meanings and statistics) listening and without, against 2 % more time.
+#include "device/RecorderDevice.h"
 #include "diag/DeviceScan.h"
 #include "diag/LinkStats.h"
 #include "diag/TrafficLog.h"
-#include "modbus/LineScheduler.h"
 #include "modbus/Link.h"
 #include "records/BlockDownload.h"
 #include "records/Counters.h"
@@ -41,10 +41,9 @@ bool BenchScan()
     sim::SimulatedPort port(&recorder);
     port.setBaudRate(Baud);
     port.open();
-    Link link;
-    link.setPort(&port);
-    LineScheduler line;
-    diag::DeviceScan scan(&link, &line);
+    device::RecorderDevice device;
+    device.setPort(&port);
+    diag::DeviceScan scan(&device);
     diag::ScanPlan plan;
     plan.bauds = {Baud};
     QEventLoop loop;
@@ -79,10 +78,10 @@ Figures Download(bool monitorOpen)
     sim::SimulatedPort port(&recorder);
     port.setBaudRate(Baud);
     port.open();
-    Link link;
-    link.setPort(&port);
-    link.setTiming({true, 0});
-    LineScheduler line;
+    device::RecorderDevice recorderDevice;
+    recorderDevice.setPort(&port);
+    recorderDevice.setTiming({true, 0});
+    Link &link = recorderDevice.link();
     diag::TrafficLog log;
     diag::LinkStats stats;
     if (monitorOpen) {
@@ -99,7 +98,7 @@ Figures Download(bool monitorOpen)
     const LoopPlan plan = PageLoopPlan(PagesFor(pointer, PageBytes(2)) - 1);
     DownloadSetup setup;
     setup.link = &link;
-    setup.line = &line;
+    setup.line = &recorderDevice.line();
     setup.station = [] { return std::optional<int>(2); };
     setup.pauseMs = 0;
     setup.pointer = pointer;

@@ -2,8 +2,7 @@
 // from the simulated recorder at 9600 baud with its wire timing, through the page-loop
 // chain, once with the default timing and once in fast mode without the page pause.
 // Prints each total beside its floor and the CPU time the program used.
-#include "modbus/LineScheduler.h"
-#include "modbus/Link.h"
+#include "device/RecorderDevice.h"
 #include "records/BlockDownload.h"
 #include "records/Counters.h"
 #include "records/DownloadPlans.h"
@@ -46,22 +45,22 @@ Figures Download(const LinkTiming &timing)
     sim::SimulatedPort port(&recorder);
     port.setBaudRate(Baud);
     port.open();
-    Link link;
-    link.setPort(&port);
-    link.setTiming(timing);
-    LineScheduler line;
+    device::RecorderDevice device;
+    device.setPort(&port);
+    device.setTiming(timing);
 
     const int pointer = recorder.pointer();
     const LoopPlan plan = PageLoopPlan(PagesFor(pointer, PageBytes(2)) - 1);
     DownloadSetup setup;
-    setup.link = &link;
-    setup.line = &line;
+    setup.link = &device.link();
+    setup.line = &device.line();
     setup.station = [] { return std::optional<int>(2); };
     setup.pauseMs = timing.pagePauseMs;
     setup.pointer = pointer;
     BlockDownload download(setup);
-    QString raw;
-    QObject::connect(&download, &BlockDownload::blockRead, [&](int, BlockSpec, const QString &text) { raw += text; });
+    QByteArray got;
+    QObject::connect(&download, &BlockDownload::blockRead,
+                     [&](int, BlockSpec, const QByteArray &data) { got += data; });
     QEventLoop loop;
     DownloadResult result;
     QObject::connect(&download, &BlockDownload::finished, [&](const DownloadResult &r) {
@@ -78,7 +77,6 @@ Figures Download(const LinkTiming &timing)
     f.wallMs = clock.elapsed();
     f.cpuMs = CpuMs() - cpu0;
     f.blocks = result.blocksRead;
-    const QByteArray got = QByteArray::fromHex(raw.toLatin1().replace(' ', ""));
     f.exact = result.end == DownloadEnd::Completed && got == recorder.memory().left(got.size()) &&
               got.size() == plan.blocks.size() * LoopBlockBytes;
     return f;
@@ -99,7 +97,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     // "读记录信息" counts 120-byte pages; the loop reads that many 200-byte blocks.
-    const int blocks = int(PagesFor(Records * RecordSize(2), PageBytes(2)));
+    const int blocks = int(PagesFor(Records * RecordSize, PageBytes(ChannelCount)));
     const LinkTiming defaults;
 
     // Default: each block waits 5 ms per register, then the page pause (none after the last).

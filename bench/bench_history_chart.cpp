@@ -23,7 +23,7 @@ using namespace qd::archive;
 
 namespace {
 
-constexpr int MemoryRecords = 65535 / 12;
+constexpr int MemoryRecords = 65535 / qd::RecordSize;
 // A full memory of records first.. one a minute; channel 1 climbs to 119.99 and starts
 // again, so 1 record in 120 lies above 119.00.
 DownloadToArchive Download(qint64 first, int count)

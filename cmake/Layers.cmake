@@ -30,13 +30,15 @@ qd_layer(qd_text    FOLDER text     EXTERNAL Qt6::Core)
 # The version and the languages, shared by every program.
 qd_layer(qd_appinfo FOLDER appinfo  EXTERNAL Qt6::Core)
 qd_layer(qd_modbus  FOLDER modbus   USES qd_text EXTERNAL Qt6::Core Qt6::SerialPort Qt6::Network)
-qd_layer(qd_sim     FOLDER sim      USES qd_modbus qd_text EXTERNAL Qt6::Core Qt6::Network)
+qd_layer(qd_sim     FOLDER sim      USES qd_modbus qd_export qd_text EXTERNAL Qt6::Core Qt6::Network)
 qd_layer(qd_config  FOLDER config   USES qd_modbus qd_text EXTERNAL Qt6::Core)
 qd_layer(qd_export  FOLDER export   USES qd_text EXTERNAL Qt6::Core)
 qd_layer(qd_records FOLDER records  USES qd_modbus qd_export qd_text EXTERNAL Qt6::Core)
 qd_layer(qd_live    FOLDER live     USES qd_modbus qd_text EXTERNAL Qt6::Core)
+# The recorder as one object: the link and its line scheduler, the operations as typed calls.
+qd_layer(qd_device  FOLDER device   USES qd_config qd_records qd_live qd_export qd_modbus qd_text EXTERNAL Qt6::Core)
 # Link diagnostics: the recorder search, frame meanings, traffic log, link statistics.
-qd_layer(qd_diag    FOLDER diag     USES qd_modbus qd_text EXTERNAL Qt6::Core)
+qd_layer(qd_diag    FOLDER diag     USES qd_device qd_modbus qd_text EXTERNAL Qt6::Core)
 # What the charts draw (series, reduction, statistics, limits), above export.
 qd_layer(qd_charts  FOLDER charts   USES qd_export qd_text EXTERNAL Qt6::Core)
 # The program folder and its settings files.
@@ -50,6 +52,9 @@ qd_layer(qd_accounts FOLDER accounts USES qd_settings qd_credentials qd_text EXT
 # The archive of downloaded records, above records and export; the server password in
 # the credential store.
 qd_layer(qd_archive FOLDER archive  USES qd_records qd_export qd_credentials qd_modbus qd_text EXTERNAL Qt6::Core Qt6::Sql)
+# One download from start to end: identify, plan, read, archive, listing and workbook.
+qd_layer(qd_download FOLDER download USES qd_device qd_archive qd_records qd_export qd_modbus qd_text
+  EXTERNAL Qt6::Core)
 # The records chart drawn with Qt Charts and its pictures: the window and qd4715-cli chart.
 qd_layer(qd_chartview FOLDER chartview USES qd_charts qd_archive qd_export qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Charts Qt6::Svg)
@@ -60,13 +65,13 @@ qd_layer(qd_reports_render FOLDER reports/render
   USES qd_reports qd_chartview qd_charts qd_archive qd_export qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg)
 qd_layer(qd_ui      FOLDER app/ui
-  USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_config qd_records qd_export qd_live
-       qd_archive qd_charts qd_chartview qd_reports qd_reports_render qd_modbus qd_text
+  USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_device qd_download qd_config qd_records
+       qd_export qd_live qd_archive qd_charts qd_chartview qd_reports qd_reports_render qd_modbus qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Charts Qt6::Svg)
 # The programs on top.
 qd_layer(qd4715     FOLDER app      USES qd_ui qd_settings qd_accounts qd_credentials qd_ports qd_appinfo qd_sim qd_modbus qd_text EXTERNAL Qt6::Core Qt6::Widgets)
 qd_layer(qd_cli     FOLDER cli
-  USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_sim qd_config qd_records qd_export
+  USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_device qd_download qd_sim qd_config qd_records qd_export
        qd_live qd_archive qd_charts qd_chartview qd_reports qd_reports_render qd_modbus qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets)
 # main() around qd_cli, in the same folder (its includes are checked as qd_cli's).

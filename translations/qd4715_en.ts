@@ -410,8 +410,8 @@ Download incomplete: only the complete records read were archived.</translation>
         <translation>No recorder given (port and device address)</translation>
     </message>
     <message>
-        <source>起始地址为 %1 的数据块不是十六进制数据</source>
-        <translation>The block at start address %1 is not hex data</translation>
+        <source>已存入记录存档：新记录 %1 条（只读取了新记录），存档中共 %2 条。</source>
+        <translation>Archived: %1 new records (only the new records were read), %2 in the archive.</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1114,13 @@ Download incomplete: only the complete records read were archived.</translation>
     <message>
         <source>（无）</source>
         <translation>(none)</translation>
+    </message>
+</context>
+<context>
+    <name>qd::download::DownloadJob</name>
+    <message>
+        <source>端口或设备地址无效，不知道是哪台记录仪</source>
+        <translation>The port or device address is not valid, so the recorder is not known</translation>
     </message>
 </context>
 <context>
@@ -2981,14 +2988,6 @@ Open the folder of the file?</translation>
 <context>
     <name>qd::ui::RecordArchiving</name>
     <message>
-        <source>记录存档未打开</source>
-        <translation>The record archive is not open</translation>
-    </message>
-    <message>
-        <source>端口或设备地址无效，不知道是哪台记录仪</source>
-        <translation>The port or device address is not valid, so the recorder is not known</translation>
-    </message>
-    <message>
         <source>系统提示</source>
         <translation>System prompt</translation>
     </message>
@@ -3038,10 +3037,6 @@ Clear the count?</translation>
     <message>
         <source>页数</source>
         <translation>Pages</translation>
-    </message>
-    <message>
-        <source>未读到记录指针（请先按“读记录信息”），读取全部记录。</source>
-        <translation>Record pointer not read (press &quot;Read record info&quot; first); reading all records.</translation>
     </message>
 </context>
 <context>

@@ -402,7 +402,7 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>起始地址为 %1 的数据块不是十六进制数据</source>
+        <source>已存入记录存档：新记录 %1 条（只读取了新记录），存档中共 %2 条。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1105,6 +1105,13 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     <name>qd::diag::TrafficLog</name>
     <message>
         <source>（无）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::download::DownloadJob</name>
+    <message>
+        <source>端口或设备地址无效，不知道是哪台记录仪</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2965,14 +2972,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
 <context>
     <name>qd::ui::RecordArchiving</name>
     <message>
-        <source>记录存档未打开</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>端口或设备地址无效，不知道是哪台记录仪</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>系统提示</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3018,10 +3017,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>页数</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未读到记录指针（请先按“读记录信息”），读取全部记录。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,6 +3,8 @@
 #include "ArchiveLog.h"
 #include "Schema.h"
 #include "SqlRun.h"
+#include "export/StoredRecord.h"
+#include "modbus/StationAddress.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -64,6 +66,12 @@ QString RecordInsertText(int rows, const SqlDialect &dialect)
     return text + QStringLiteral(") AS v WHERE true ON CONFLICT (run_id, mem_offset) DO NOTHING");
 }
 
+// The recorder's records in the archive, over all its memory runs.
+qint64 RecordTotal(const QSqlDatabase &db, qlonglong recorderId)
+{
+    return RunValue(db, QStringLiteral("SELECT COUNT(*) FROM record WHERE recorder_id = ?"), {recorderId}).toLongLong();
+}
+
 } // namespace
 
 QString DefaultRecorderName(const RecorderKey &key)
@@ -75,7 +83,10 @@ QString ArchiveResult::message() const
 {
     if (!ok)
         return Tr::tr("下载的记录未能存入记录存档：%1。\n下载的原始数据、page.txt 和工作簿照常保留。").arg(error);
-    QString text = Tr::tr("已存入记录存档：新记录 %1 条，存档中已有 %2 条。").arg(stored).arg(duplicates);
+    QString text =
+        newOnly && total >= 0
+            ? Tr::tr("已存入记录存档：新记录 %1 条（只读取了新记录），存档中共 %2 条。").arg(stored).arg(total)
+            : Tr::tr("已存入记录存档：新记录 %1 条，存档中已有 %2 条。").arg(stored).arg(duplicates);
     if (newRun)
         text += Tr::tr("\n记录仪的记忆与存档不同（已清除，或是另一台记录仪），记录作为新的一段存档。");
     if (!complete)
@@ -257,36 +268,30 @@ ArchiveResult Archive::storeDownload(const DownloadToArchive &download)
 {
     ArchiveResult result;
     result.complete = download.complete;
+    result.newOnly = download.newOnly;
     if (!m_open) {
+        result.archiveOpen = false;
         result.error = m_error.isEmpty() ? Tr::tr("记录存档未打开") : m_error;
         return result;
     }
-    if (download.recorder.port.isEmpty() || download.recorder.station < 0 || download.recorder.station > 255) {
+    if (download.recorder.port.isEmpty() || !StationAddress::OnWire(download.recorder.station)) {
         result.error = Tr::tr("未指明记录仪（端口和设备地址）");
         return result;
     }
 
-    // Parsed once, outside the transaction: the lock is held only while writing.
+    // Cut into records once, outside the transaction: the lock is held only while writing.
     MemoryImage image;
-    QVector<std::pair<int, QByteArray>> blocks;
-    for (const ArchiveBlock &b : download.blocks) {
-        const auto bytes = BlockBytes(b.text);
-        if (!bytes) {
-            result.error = Tr::tr("起始地址为 %1 的数据块不是十六进制数据").arg(b.start);
-            return result;
-        }
-        blocks.append({b.start, *bytes});
-        image.add(b.start, *bytes);
-    }
+    for (const ArchiveBlock &b : download.blocks)
+        image.add(b.start, b.bytes);
     std::optional<long long> end = download.pointer;
     if (!end && download.recordCount)
-        end = *download.recordCount * 12;
+        end = *download.recordCount * RecordSize;
     const QVector<MemoryRecord> records = image.records(end);
 
     bool reconnected = false;
     for (int attempt = 1;; ++attempt) {
         try {
-            return storeOnce(download, records, blocks);
+            return storeOnce(download, records);
         } catch (const SqlFailure &f) {
             if (database().isOpen())
                 QSqlQuery(database()).exec(QStringLiteral("ROLLBACK"));
@@ -317,12 +322,12 @@ ArchiveResult Archive::storeDownload(const DownloadToArchive &download)
     }
 }
 
-ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVector<MemoryRecord> &records,
-                                 const QVector<std::pair<int, QByteArray>> &blocks)
+ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVector<MemoryRecord> &records)
 {
     const QSqlDatabase db = database();
     ArchiveResult result;
     result.complete = download.complete;
+    result.newOnly = download.newOnly;
 
     if (!db.isOpen())
         throw SqlFailure{QSqlError(QString(), QStringLiteral("no connection"), QSqlError::ConnectionError)};
@@ -398,8 +403,8 @@ ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVecto
         if (!q.prepare(QStringLiteral(
                 "INSERT INTO download_block (download_id, seq, start_offset, data) VALUES (?, ?, ?, ?)")))
             throw SqlFailure{q.lastError()};
-        for (int i = 0; i < blocks.size(); ++i)
-            Run(q, {downloadId, i, blocks[i].first, blocks[i].second});
+        for (int i = 0; i < download.blocks.size(); ++i)
+            Run(q, {downloadId, i, download.blocks[i].start, download.blocks[i].bytes});
     }
 
     int stored = 0;
@@ -437,6 +442,9 @@ ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVecto
     Run(db, QStringLiteral("UPDATE download SET records_stored = ?, records_duplicate = ? WHERE id = ?"),
         {result.stored, result.duplicates, downloadId})
         .finish();
+    // Told only for a new-records-only download, whose duplicates are the blocks compared.
+    if (download.newOnly)
+        result.total = RecordTotal(db, recorderId);
     Run(db, QStringLiteral("COMMIT")).finish();
 
     result.ok = true;

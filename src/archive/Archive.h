@@ -49,9 +49,8 @@ struct DownloadToArchive {
     // archive (VerifyAgainstArchive): its records continue the archived memory run.
     bool newOnly = false;
 
-    // Adds a page loop's raw text (blocks back to back from start, as txtReceive holds
-    // them) as one block.
-    void addRawText(const QString &raw, int start = 0) { blocks.append({start, raw}); }
+    // Adds what a page loop read (blocks back to back from start) as one block.
+    void addBytes(const QByteArray &bytes, int start = 0) { blocks.append({start, bytes}); }
 };
 
 struct ArchiveResult {
@@ -62,9 +61,13 @@ struct ArchiveResult {
     int duplicates = 0;  // records the archive held already
     bool newRun = false; // the memory was cleared (or another recorder): a new memory run began
     bool complete = true;
-    QString error; // when !ok: the cause in the operator's words; nothing was written
+    bool newOnly = false;    // only the new records were read (their duplicates are the blocks compared)
+    bool archiveOpen = true; // false: the archive was not open, nothing was tried
+    qint64 total = -1;       // new-records-only: the recorder's records in the archive after it
+    QString error;           // when !ok: the cause in the operator's words; nothing was written
 
-    // The operator's words for the outcome ("已存入记录存档 ...", or the failure).
+    // The operator's words for the outcome ("已存入记录存档 ...", or the failure). A
+    // new-records-only download tells the archive's total instead of the records read again.
     QString message() const;
 };
 
@@ -73,7 +76,7 @@ struct RecorderKnowledge {
     qint64 runId = 0; // 0: nothing archived for this recorder
     int end = 0;      // one past the last archived record of the latest memory run
     // The archived records of that run lying in the first block and the last archived
-    // block (offset -> 12 bytes).
+    // block (offset -> its RecordSize bytes).
     QMap<int, QByteArray> records;
 };
 
@@ -140,8 +143,7 @@ private:
     bool openOnce(bool *busy);
     bool setAsideDamaged(const QString &why);
     bool connectionAlive() const;
-    ArchiveResult storeOnce(const DownloadToArchive &download, const QVector<MemoryRecord> &records,
-                            const QVector<std::pair<int, QByteArray>> &blocks);
+    ArchiveResult storeOnce(const DownloadToArchive &download, const QVector<MemoryRecord> &records);
 
     ArchiveLocation m_location;
     OpenOptions m_options;

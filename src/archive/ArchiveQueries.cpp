@@ -140,14 +140,14 @@ RecorderKnowledge Archive::knowledge(const RecorderKey &key, QString *error) con
             return k;
         k.runId = run.toLongLong();
         const int lastOffset = last.toInt();
-        k.end = lastOffset + 12;
+        k.end = lastOffset + RecordSize;
         // The archived records overlapping block 0 and the block of the last record.
         const int block = records::LoopBlockBytes;
         const int lastBlockStart = lastOffset / block * block;
         QSqlQuery q = Run(db,
                           QStringLiteral("SELECT mem_offset, bytes FROM record WHERE run_id = ?"
                                          " AND (mem_offset < ? OR mem_offset > ?) ORDER BY mem_offset"),
-                          {run, block, lastBlockStart - 12});
+                          {run, block, lastBlockStart - RecordSize});
         while (q.next())
             k.records.insert(q.value(0).toInt(), q.value(1).toByteArray());
     } catch (const SqlFailure &f) {
@@ -175,7 +175,7 @@ std::optional<long long> Archive::unarchivedCount(const RecorderKey &key, long l
         // The places the recorder's records take now: a record archived past them does not count.
         const long long archived =
             RunValue(db, QStringLiteral("SELECT COUNT(*) FROM record WHERE run_id = ? AND mem_offset < ?"),
-                     {run, qlonglong(std::max<long long>(0, recordCountRead)) * 12})
+                     {run, qlonglong(std::max<long long>(0, recordCountRead)) * RecordSize})
                 .toLongLong();
         return std::max<long long>(0, recordCountRead - archived);
     } catch (const SqlFailure &) {

@@ -39,15 +39,15 @@ DownloadToArchive DownloadOf(const RunResult &result, const DownloadContext &con
             d.pointer = *result.counters->pointer;
     }
     for (int i = skipBlocks; i < result.blocks.size(); ++i)
-        d.blocks.append({result.blocks[i].block.start, result.blocks[i].text});
+        d.blocks.append({result.blocks[i].block.start, result.blocks[i].data});
     d.blocksPlanned = std::max(0, result.planned - skipBlocks);
     d.end = RunEndWord(result);
     d.complete = RunComplete(result);
     return d;
 }
 
-NewRecordsSteps::NewRecordsSteps(const Archive *archive, RecorderKey recorder, int channelCount)
-    : m_archive(archive), m_recorder(std::move(recorder)), m_channelCount(channelCount)
+NewRecordsSteps::NewRecordsSteps(KnowledgeAnswer answer, int channelCount)
+    : m_answer(std::move(answer)), m_channelCount(channelCount)
 {
 }
 
@@ -56,14 +56,13 @@ std::optional<RunPlan> NewRecordsSteps::plan(const RecordInfo &counters)
     if (counters.pointer)
         m_pointer = *counters.pointer;
     const RunPlan all = PagesPlan(PagesFor(m_pointer.value_or(0), PageBytes(m_channelCount)), m_pointer);
-    QString error;
-    m_known = m_archive && m_archive->isOpen() ? m_archive->knowledge(m_recorder, &error) : RecorderKnowledge{};
-    if (!m_archive || !m_archive->isOpen() || !error.isEmpty()) {
+    const QString &error = m_answer.error;
+    if (!m_answer.open || !error.isEmpty()) {
         m_reason =
             Tr::tr("记录存档无法查询%1，读取全部记录。").arg(error.isEmpty() ? QString() : Tr::tr("（%1）").arg(error));
         return all;
     }
-    m_plan = PlanNewRecords(m_known, m_pointer);
+    m_plan = PlanNewRecords(m_answer.known, m_pointer);
     if (m_plan.full) {
         m_reason = m_plan.reason;
         return all;
@@ -82,8 +81,8 @@ std::optional<RunPlan> NewRecordsSteps::next(const RunResult &soFar)
     m_compared = true;
     QVector<ArchiveBlock> read;
     for (const RunBlock &b : soFar.blocks)
-        read.append({b.block.start, b.text});
-    const Verification v = VerifyAgainstArchive(m_known, read);
+        read.append({b.block.start, b.data});
+    const Verification v = VerifyAgainstArchive(m_answer.known, read);
     if (v.match) {
         if (m_plan.resume.isEmpty())
             return std::nullopt;
@@ -106,18 +105,18 @@ DownloadToArchive NewRecordsSteps::download(const RunResult &result, const Downl
     return d;
 }
 
-QString NewRecordsSteps::listingText(const RunResult &result) const
+QByteArray NewRecordsSteps::listingData(const RunResult &result) const
 {
     if (m_full) {
-        QString raw;
+        QByteArray data;
         for (int i = m_skip; i < result.blocks.size(); ++i)
-            raw += result.blocks[i].text;
-        return raw;
+            data += result.blocks[i].data;
+        return data;
     }
     QVector<ArchiveBlock> blocks;
     for (const RunBlock &b : result.blocks)
-        blocks.append({b.block.start, b.text});
-    return RawTextFrom(blocks, m_plan.firstNewOffset, m_pointer);
+        blocks.append({b.block.start, b.data});
+    return DataFrom(blocks, m_plan.firstNewOffset, m_pointer);
 }
 
 } // namespace qd::archive

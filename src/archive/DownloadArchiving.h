@@ -30,12 +30,19 @@ struct DownloadContext {
 // first blocks read (a new-records-only run that compared them and then read all).
 DownloadToArchive DownloadOf(const records::RunResult &result, const DownloadContext &context, int skipBlocks = 0);
 
-// A new-records-only one-click download. Give planner() and continuation() to the run's
-// setup; after it finished, download() is what to archive and listingText() what the
-// listing and the workbook show.
+// What the archive answered about a recorder before a new-records-only download.
+struct KnowledgeAnswer {
+    bool open = false; // the archive could be asked at all
+    RecorderKnowledge known;
+    QString error; // why the question failed
+};
+
+// A new-records-only download (counters first, then the blocks). Give plan() and next()
+// to the run's planner and continuation; after it finished, download() is what to
+// archive and listingData() what the listing and the workbook show.
 class NewRecordsSteps {
 public:
-    NewRecordsSteps(const Archive *archive, RecorderKey recorder, int channelCount);
+    NewRecordsSteps(KnowledgeAnswer answer, int channelCount);
 
     // After the counters: block 0 and the last archived block, or everything.
     std::optional<records::RunPlan> plan(const records::RecordInfo &counters);
@@ -47,14 +54,12 @@ public:
     QString fullReason() const { return m_full ? m_reason : QString(); }
     bool readsAll() const { return m_full; }
     DownloadToArchive download(const records::RunResult &result, const DownloadContext &context) const;
-    // The raw text of the new records only (everything when all was read).
-    QString listingText(const records::RunResult &result) const;
+    // The data of the new records only (everything when all was read).
+    QByteArray listingData(const records::RunResult &result) const;
 
 private:
-    const Archive *m_archive;
-    RecorderKey m_recorder;
+    KnowledgeAnswer m_answer;
     int m_channelCount;
-    RecorderKnowledge m_known;
     NewRecordsPlan m_plan;
     std::optional<long long> m_pointer;
     bool m_full = true;

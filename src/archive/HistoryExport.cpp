@@ -2,6 +2,7 @@
 
 #include "HistoryModel.h"
 #include "export/WorkbookExport.h"
+#include "text/CsvField.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,13 +17,6 @@ struct Tr {
 } // namespace
 
 namespace qd::archive {
-
-QString CsvField(const QString &text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-}
 
 QString NewCsvPath(const QString &programDir, const QDateTime &now)
 {

@@ -29,7 +29,4 @@ ExportDone ExportWorkbook(const HistoryQuery &query, const QString &programDir,
 // then "5-3-14-30 (2).csv", ...), never one that exists; the folder is made when missing.
 QString NewCsvPath(const QString &programDir, const QDateTime &now = QDateTime::currentDateTime());
 
-// One CSV field, quoted when it holds a comma, a quote or a line break.
-QString CsvField(const QString &text);
-
 } // namespace qd::archive

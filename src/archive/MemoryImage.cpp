@@ -1,38 +1,11 @@
 #include "MemoryImage.h"
 
-#include "text/HexDigit.h"
+#include "text/Hex.h"
 
 #include <QDateTime>
 #include <QTimeZone>
 
 namespace qd::archive {
-
-std::optional<QByteArray> BlockBytes(const QString &text)
-{
-    QByteArray out;
-    out.reserve(text.size() / 3 + 1);
-    int digits = 0;
-    int value = 0;
-    for (QChar c : text) {
-        if (c == u' ') {
-            if (digits == 1)
-                return std::nullopt;
-            continue;
-        }
-        const int d = HexDigitValue(c);
-        if (d < 0)
-            return std::nullopt;
-        value = value * 16 + d;
-        if (++digits == 2) {
-            out.append(char(value));
-            digits = 0;
-            value = 0;
-        }
-    }
-    if (digits != 0)
-        return std::nullopt;
-    return out;
-}
 
 void MemoryImage::add(int start, const QByteArray &bytes)
 {
@@ -68,7 +41,7 @@ QVector<MemoryRecord> MemoryImage::records(std::optional<long long> end, int rec
     const long long limit = end ? std::min<long long>(*end, m_bytes.size()) : m_bytes.size();
     for (long long at = 0; at + recordSize <= limit; at += recordSize) {
         const int o = int(at);
-        if (!has(o, recordSize) || m_bytes[o] != char(0x5B) || m_bytes[o + 1] != char(0x5D))
+        if (!has(o, recordSize) || m_bytes[o] != char(RecordMarker1) || m_bytes[o + 1] != char(RecordMarker2))
             continue;
         out.append({o, m_bytes.mid(o, recordSize)});
     }
@@ -92,7 +65,7 @@ constexpr qint64 UnixEpochDay = 2440588;
 RecordFields DecodeRecord(const QByteArray &bytes)
 {
     RecordFields f;
-    if (bytes.size() < 12)
+    if (bytes.size() < RecordSize)
         return f;
     const auto u = [&](int i) { return quint8(bytes[i]); };
     for (int i = 0; i < 6; ++i)
@@ -115,12 +88,11 @@ QString TimeText(qint64 timeRead)
 {
     // "20" YY "年" MM "月" DD "日" hh "时" mm "分" ss "秒": the fields' hex digits as read.
     static const char16_t names[6] = {u'年', u'月', u'日', u'时', u'分', u'秒'};
-    static const char16_t digits[] = u"0123456789ABCDEF";
     char16_t text[20] = {u'2', u'0'};
     for (int i = 0; i < 6; ++i) {
         const int b = int(timeRead >> (8 * (5 - i)) & 0xFF);
-        text[2 + 3 * i] = digits[b >> 4];
-        text[3 + 3 * i] = digits[b & 15];
+        text[2 + 3 * i] = HexDigitChar(b >> 4).unicode();
+        text[3 + 3 * i] = HexDigitChar(b).unicode();
         text[4 + 3 * i] = names[i];
     }
     return QString(reinterpret_cast<const QChar *>(text), 20);

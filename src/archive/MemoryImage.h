@@ -2,6 +2,8 @@
 // The part of the recorder's record memory one download read: the bytes of each block
 // placed at its byte offset, and the stored records cut from them at the offsets the
 // recorder stores them (0, 12, 24, ... with two channels).
+#include "export/StoredRecord.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -9,16 +11,13 @@
 
 namespace qd::archive {
 
-// One block as the downloads give it: its start address and its block text (" 5B 5D ...").
+// One block as the downloads give it: its start address and its data bytes.
 struct ArchiveBlock {
     int start = 0;
-    QString text;
+    QByteArray bytes;
 };
 
-// The bytes of a block text; nullopt when the text is not hex bytes.
-std::optional<QByteArray> BlockBytes(const QString &text);
-
-// A record of the memory: its place and its 12 bytes.
+// A record of the memory: its place and its RecordSize bytes.
 struct MemoryRecord {
     int offset = 0;
     QByteArray bytes;
@@ -37,7 +36,7 @@ public:
     // The records lying wholly in what was read, below end (the record pointer; the count
     // of records times their size when the pointer is not known), each starting with the
     // marker 5B 5D. A gap (a block not read) leaves its records out.
-    QVector<MemoryRecord> records(std::optional<long long> end, int recordSize = 12) const;
+    QVector<MemoryRecord> records(std::optional<long long> end, int recordSize = RecordSize) const;
 
 private:
     QByteArray m_bytes;
@@ -52,7 +51,7 @@ struct RecordFields {
     quint16 raw2 = 0;
 };
 
-// The fields of the 12 bytes of a record (marker, six BCD time bytes, two values).
+// The fields of the RecordSize bytes of a record (marker, six BCD time bytes, two values).
 RecordFields DecodeRecord(const QByteArray &bytes);
 
 // The time as the listing writes it, from the six time bytes as read:

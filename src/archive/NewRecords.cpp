@@ -48,7 +48,7 @@ NewRecordsPlan PlanNewRecords(const RecorderKnowledge &known, std::optional<long
     }
     plan.full = false;
     plan.firstNewOffset = known.end;
-    const int lastArchived = (known.end - 12) / Block;
+    const int lastArchived = (known.end - RecordSize) / Block;
     plan.verify.append(LoopBlock(0));
     if (lastArchived > 0)
         plan.verify.append(LoopBlock(lastArchived));
@@ -71,19 +71,19 @@ Verification VerifyAgainstArchive(const RecorderKnowledge &known, const QVector<
         return v;
     }
     for (const ArchiveBlock &b : read) {
-        const auto bytes = BlockBytes(b.text);
-        if (!bytes || bytes->size() < Block) {
+        const QByteArray &bytes = b.bytes;
+        if (bytes.size() < Block) {
             v.reason = Tr::tr("起始地址为 %1 的数据块未能完整读回，无法与存档核对，读取全部记录。").arg(b.start);
             return v;
         }
         int compared = 0;
         for (auto it = known.records.constBegin(); it != known.records.constEnd(); ++it) {
             const int from = std::max(it.key(), b.start);
-            const int to = std::min<int>(it.key() + int(it.value().size()), b.start + int(bytes->size()));
+            const int to = std::min<int>(it.key() + int(it.value().size()), b.start + int(bytes.size()));
             if (from >= to)
                 continue;
             ++compared;
-            if (bytes->mid(from - b.start, to - from) != it.value().mid(from - it.key(), to - from)) {
+            if (bytes.mid(from - b.start, to - from) != it.value().mid(from - it.key(), to - from)) {
                 v.reason = Tr::tr("起始地址为 %1 的数据块与存档不同：记录仪的记忆已清除，或是另一台记录仪，"
                                   "读取全部记录。")
                                .arg(b.start);
@@ -99,22 +99,17 @@ Verification VerifyAgainstArchive(const RecorderKnowledge &known, const QVector<
     return v;
 }
 
-QString RawTextFrom(const QVector<ArchiveBlock> &blocks, int from, std::optional<long long> end)
+QByteArray DataFrom(const QVector<ArchiveBlock> &blocks, int from, std::optional<long long> end)
 {
     MemoryImage image;
     for (const ArchiveBlock &b : blocks)
-        if (const auto bytes = BlockBytes(b.text))
-            image.add(b.start, *bytes);
+        image.add(b.start, b.bytes);
     const long long stop = end ? std::min<long long>(*end, image.end()) : image.end();
-    static const char16_t digits[] = u"0123456789ABCDEF";
-    QString text;
-    for (long long at = std::max(0, from); at < stop && image.has(int(at), 1); ++at) {
-        const quint8 b = quint8(image.bytes(int(at), 1).at(0));
-        text += u' ';
-        text += QChar(digits[b >> 4]);
-        text += QChar(digits[b & 15]);
-    }
-    return text;
+    long long at = std::max(0, from);
+    const long long first = at;
+    while (at < stop && image.has(int(at), 1))
+        ++at;
+    return image.bytes(int(first), int(at - first));
 }
 
 } // namespace qd::archive

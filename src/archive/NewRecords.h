@@ -37,15 +37,14 @@ struct Verification {
     QString reason; // when not: why everything is read again
 };
 
-// Compares the blocks read again (their texts, as the block reader gives them) with the
+// Compares the blocks read again (their data, as the block reader gives it) with the
 // archived records they overlap. A block that came back short, or that overlaps no
 // archived record, does not match.
 Verification VerifyAgainstArchive(const RecorderKnowledge &known, const QVector<ArchiveBlock> &read);
 
-// The raw record text (" 5B 5D ...", as txtReceive holds it) of the bytes the blocks
-// read from offset from up to end (the record pointer; all that was read when not
-// known), stopping at the first byte not read: the listing of a new-records-only
-// download decodes the new records only (from = plan.firstNewOffset).
-QString RawTextFrom(const QVector<ArchiveBlock> &blocks, int from, std::optional<long long> end = std::nullopt);
+// The bytes the blocks read from offset from up to end (the record pointer; all that
+// was read when not known), stopping at the first byte not read: the listing of a
+// new-records-only download decodes the new records only (from = plan.firstNewOffset).
+QByteArray DataFrom(const QVector<ArchiveBlock> &blocks, int from, std::optional<long long> end = std::nullopt);
 
 } // namespace qd::archive

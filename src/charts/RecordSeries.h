@@ -3,6 +3,7 @@
 // record, in columns, sorted by time. A million records take 16 MB this way, against
 // several times that as listing lines.
 #include "export/RecordDecoder.h"
+#include "export/StoredRecord.h"
 
 #include <QDateTime>
 #include <QVector>
@@ -62,7 +63,7 @@ private:
 RecordSeries SeriesOfRecords(const QVector<ListedRecord> &records);
 // Decodes the raw record text straight into the series, without keeping listing lines.
 // recordLimit > 0 stops after that many segments, as the processing does.
-RecordSeries SeriesOfRaw(const QString &raw, long long recordLimit = 0, int channelCount = 2);
+RecordSeries SeriesOfRaw(const QString &raw, long long recordLimit = 0, int channelCount = ChannelCount);
 
 // Index range [first, last) of the records with from <= time <= to.
 std::pair<qsizetype, qsizetype> IndexRange(const QVector<qint64> &time, qint64 from, qint64 to);

@@ -53,7 +53,7 @@ std::optional<archive::RecorderInfo> PickArchiveRecorder(const archive::Archive 
     return std::nullopt;
 }
 
-bool OpenCliArchive(archive::Archive &archive, const QString &programDir, QString *error, QString *notice)
+std::optional<archive::ArchiveLocation> CliArchiveLocation(const QString &programDir, QString *error)
 {
     using namespace qd::archive;
     // A password in the environment needs no credential storage (nor waits for one).
@@ -62,10 +62,16 @@ bool OpenCliArchive(archive::Archive &archive, const QString &programDir, QStrin
     if (!fromEnvironment)
         store = std::make_unique<KeychainCredentialStore>(QString::fromUtf16(ArchiveCredentialService));
     auto location = ArchiveLocationFor(programDir, store.get(), error);
+    if (location && fromEnvironment && location->engine == Engine::PostgreSQL)
+        location->password = *fromEnvironment;
+    return location;
+}
+
+bool OpenCliArchive(archive::Archive &archive, const QString &programDir, QString *error, QString *notice)
+{
+    const auto location = CliArchiveLocation(programDir, error);
     if (!location)
         return false;
-    if (fromEnvironment && location->engine == Engine::PostgreSQL)
-        location->password = *fromEnvironment;
     if (!archive.open(*location)) {
         *error = archive.error();
         return false;

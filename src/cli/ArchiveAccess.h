@@ -11,6 +11,10 @@
 
 namespace qd::cli {
 
+// Where the program folder's archive is, with the server password; nullopt and *error
+// when archive.set cannot be used.
+std::optional<archive::ArchiveLocation> CliArchiveLocation(const QString &programDir, QString *error);
+
 // False (after a message) when the archive cannot be opened; a damaged archive.db set
 // aside is told and the new archive is open.
 bool OpenCliArchive(archive::Archive &archive, const QString &programDir, const Output &out);

@@ -3,6 +3,7 @@
 #include "Commands.h"
 
 #include "appinfo/Language.h"
+#include "modbus/StationAddress.h"
 #include "text/TextNumber.h"
 
 #include <QCoreApplication>
@@ -66,7 +67,7 @@ bool applyGlobals(const ParsedArgs &parsed, GlobalOptions &g, QString *error)
             }
             g.baud = *baud;
         } else if (name == QLatin1String("station")) {
-            const auto station = wholeIn(value, 0, 255);
+            const auto station = wholeIn(value, StationAddress::WireFirst, StationAddress::WireLast);
             if (!station) {
                 *error = Tr::tr("--station needs a device address from 0 to 255, not \"%1\"").arg(value);
                 return false;

@@ -4,7 +4,6 @@
 #include "ExitCode.h"
 #include "Session.h"
 #include "Terminal.h"
-#include "records/Counters.h"
 #include "records/RecordMemory.h"
 
 #include <QCoreApplication>
@@ -61,15 +60,15 @@ int RunInfo(Session &session, const CommandLine &line, const Output &out)
 {
     if (!noPositionals(line, out))
         return ExitUsage;
-    ExchangeLog log(session.link());
+    ExchangeLog log(session.device().link());
     records::RecordInfo info;
-    session.line().submit([&] { info = records::ReadRecordInfo(session.link(), session.station()); });
+    session.device().submit([&] { info = session.device().readRecordInfo(); });
     // Values from a reply that does not check (a bad CRC) are not reported as read.
     if (!info.count || !info.pointer || log.firstError() != LinkError::None) {
         out.message(log.describeFailure());
         return ExitDevice;
     }
-    const long long pages = records::PagesFor(*info.pointer, records::PageBytes(2));
+    const long long pages = records::PagesFor(*info.pointer, records::PageBytes(ChannelCount));
     out.result(QJsonObject{{QStringLiteral("records"), int(*info.count)},
                            {QStringLiteral("pointer"), int(*info.pointer)},
                            {QStringLiteral("pages"), pages}},
@@ -82,7 +81,7 @@ int RunManualRecord(Session &session, const CommandLine &line, const Output &out
     if (!noPositionals(line, out))
         return ExitUsage;
     WriteResult write;
-    session.line().submit([&] { write = records::ManualRecord(session.link(), session.station()); });
+    session.device().submit([&] { write = session.device().manualRecord(); });
     const int status = writeOutcome(write, out);
     if (status == ExitDone)
         out.result(QJsonObject{{QStringLiteral("manualRecord"), true}}, Tr::tr("manual record: done"));
@@ -97,12 +96,11 @@ int RunClearCount(Session &session, const CommandLine &line, const Output &out)
                                     Tr::tr("clear-count: the recorder's number of valid records becomes 0, the stored "
                                            "records can no longer be read by their count. Go ahead?")))
         return *refused;
-    WriteResult countWrite;
-    WriteResult coilWrite;
-    session.line().submit([&] { coilWrite = records::ClearCount(session.link(), session.station(), &countWrite); });
-    int status = writeOutcome(countWrite, out);
+    device::ClearCountResult clear;
+    session.device().submit([&] { clear = session.device().clearCount(); });
+    int status = writeOutcome(clear.count, out);
     if (status == ExitDone)
-        status = writeOutcome(coilWrite, out);
+        status = writeOutcome(clear.coil, out);
     if (status == ExitDone)
         out.result(QJsonObject{{QStringLiteral("clearCount"), true}}, Tr::tr("clear count: done"));
     return status;
@@ -117,7 +115,7 @@ int RunClearPointer(Session &session, const CommandLine &line, const Output &out
                                            "overwrite the stored ones. Go ahead?")))
         return *refused;
     WriteResult write;
-    session.line().submit([&] { write = records::ClearPointer(session.link(), session.station()); });
+    session.device().submit([&] { write = session.device().clearPointer(); });
     const int status = writeOutcome(write, out);
     if (status == ExitDone)
         out.result(QJsonObject{{QStringLiteral("clearPointer"), true}}, Tr::tr("clear pointer: done"));

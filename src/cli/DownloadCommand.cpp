@@ -11,11 +11,9 @@
 #include "ProgressBar.h"
 #include "RawText.h"
 #include "Session.h"
-#include "archive/DownloadArchiving.h"
-#include "records/Counters.h"
+#include "archive/ArchiveWorker.h"
+#include "download/DownloadJob.h"
 #include "records/RecordMemory.h"
-#include "records/RecordRun.h"
-#include "records/RunWords.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -55,6 +53,27 @@ QString EndWordText(const QString &word)
 
 namespace qd::cli {
 
+namespace {
+
+// The record archive of the program folder on a thread of its own; false with why when
+// it cannot be opened (the download goes on and keeps its files).
+bool OpenArchive(archive::ArchiveWorker &worker, const QString &programDir, QString *error, QString *notice)
+{
+    const auto location = CliArchiveLocation(programDir, error);
+    if (!location)
+        return false;
+    return worker.call([&](archive::Archive &a) {
+        if (!a.open(*location)) {
+            *error = a.error();
+            return false;
+        }
+        *notice = a.notice();
+        return true;
+    });
+}
+
+} // namespace
+
 int RunDownload(Session &session, const CommandLine &line, const Output &out, DownloadLogLine *log)
 {
     if (!line.args.positionals.isEmpty()) {
@@ -68,74 +87,69 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
     const QString rawPath = line.args.value(QStringLiteral("raw"));
     const QString listingPath = line.args.value(QStringLiteral("listing"));
     const bool workbook = line.args.has(QStringLiteral("xls")) || line.args.has(QStringLiteral("xls-out"));
-    const QString workbookPath = line.args.value(QStringLiteral("xls-out"));
     const bool newOnly = line.args.has(QStringLiteral("new"));
     log->newOnly = newOnly;
 
     // The archive before the run: a reading of only the new records plans from it. One
     // that cannot be opened does not stop the download; its files are kept as always.
-    archive::Archive store;
+    archive::ArchiveWorker worker;
     QString archiveError, notice;
-    const bool archiveOpen = OpenCliArchive(store, session.programDir(), &archiveError, &notice);
+    const bool archiveOpen = OpenArchive(worker, session.programDir(), &archiveError, &notice);
     if (!notice.isEmpty())
         out.message(notice);
-    archive::DownloadContext context;
-    context.recorder = {session.givenPort(), session.station()};
-    context.user = session.user();
-    std::optional<archive::NewRecordsSteps> steps;
-    if (newOnly)
-        steps.emplace(archiveOpen ? &store : nullptr, context.recorder, 2);
+    download::WorkerArchive archive(worker);
 
     // "一键读取所有记录": 1. "读记录信息" (the count bounds the decoding, the pointer the
-    // page loop), 2. the page loop of 200-byte blocks with its retries and stops.
-    records::RunSetup setup;
-    setup.link = &session.link();
-    setup.line = &session.line();
-    const int station = session.station();
-    setup.station = [station] { return std::optional<int>(station); };
-    setup.pageFile = QDir(session.programDir()).filePath(QStringLiteral("page.txt"));
-    setup.pauseMs = session.link().timing().pagePauseMs;
-
+    // page loop), 2. the page loop of 200-byte blocks with its retries and stops, 3. the
+    // listing and the workbook, 4. the archive.
+    download::JobSetup setup;
+    setup.device = &session.device();
+    setup.run = session.device().runSetup();
+    setup.run.pageFile = QDir(session.programDir()).filePath(QStringLiteral("page.txt"));
+    setup.kind = download::DownloadKind::OneClick;
+    setup.newOnly = newOnly;
+    setup.recorder = archive::RecorderKey{session.givenPort(), session.station()};
+    setup.user = session.user();
+    setup.archive = archiveOpen ? &archive : nullptr;
+    setup.archiveMissing = archiveError;
+    setup.listing = true;
+    setup.workbook = workbook;
+    setup.programDir = session.programDir();
+    setup.workbookPath = line.args.value(QStringLiteral("xls-out"));
     // The counters must both have come back whole, or nothing is read.
-    auto counterLog = std::make_unique<ExchangeLog>(session.link());
+    auto counterLog = std::make_unique<ExchangeLog>(session.device().link());
     QString counterFailure;
-    setup.planner = [&](const records::RecordInfo &info) -> std::optional<records::RunPlan> {
+    setup.countersAccepted = [&](const records::RecordInfo &info) {
         const bool ok = info.count && info.pointer && counterLog->firstError() == LinkError::None;
         if (!ok)
             counterFailure = counterLog->describeFailure();
         counterLog.reset();
-        if (!ok)
-            return std::nullopt;
-        if (steps)
-            return steps->plan(info);
-        return records::PagesPlan(records::PagesFor(*info.pointer, records::PageBytes(2)), *info.pointer);
+        return ok;
     };
-    // --new: after the blocks compared with the archive, the new ones (or everything).
-    if (steps)
-        setup.continuation = [&](const records::RunResult &soFar) { return steps->next(soFar); };
-    records::RecordRun run(records::RunMode::OneClick, setup);
+    download::DownloadJob job(setup);
 
     ProgressBar bar;
     InterruptWatch watch;
-    records::RunResult result;
+    download::JobResult done;
     QEventLoop loop;
-    QObject::connect(&run, &records::RecordRun::progress, &loop,
-                     [&](int done, int total, qint64 msLeft) { bar.update(done, total, msLeft); });
-    QObject::connect(&run, &records::RecordRun::fileProblem, &loop,
+    QObject::connect(job.run(), &records::RecordRun::progress, &loop,
+                     [&](int blocks, int total, qint64 msLeft) { bar.update(blocks, total, msLeft); });
+    QObject::connect(job.run(), &records::RecordRun::fileProblem, &loop,
                      [&](const QString &message) { out.message(message); });
-    QObject::connect(&run, &records::RecordRun::finished, &loop, [&](const records::RunResult &r) {
-        result = r;
+    QObject::connect(&job, &download::DownloadJob::finished, &loop, [&](const download::JobResult &r) {
+        done = r;
         loop.quit();
     });
-    QObject::connect(&watch, &InterruptWatch::interrupt, &run, [&] {
+    QObject::connect(&watch, &InterruptWatch::interrupt, &job, [&] {
         bar.finish();
         out.message(Tr::tr("stopping: the run ends after the current block, what was read is kept"));
-        run.stop();
+        job.stop();
     });
-    run.start();
-    if (run.running())
+    job.start();
+    if (job.running())
         loop.exec();
     bar.finish();
+    const records::RunResult &result = done.run;
     if (!result.loopStarted) {
         // The counters did not come back whole (or the read was stopped before them).
         if (counterFailure.isEmpty() && counterLog && result.end != records::RunEnd::Stopped)
@@ -146,22 +160,17 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
             result.end == records::RunEnd::Stopped ? QStringLiteral("stopped") : QStringLiteral("counters-failed");
         return ExitDevice;
     }
-    if (steps && !steps->fullReason().isEmpty())
-        out.message(steps->fullReason());
-    if (const QString why = records::DescribeRunEnd(result).text; !why.isEmpty())
-        out.message(why);
+    for (const QString &message : done.messages)
+        out.message(message);
     const records::RecordInfo &info = *result.counters;
-    const long long pages = records::PagesFor(*info.pointer, records::PageBytes(2));
+    const long long pages = records::PagesFor(*info.pointer, records::PageBytes(ChannelCount));
     // txtReceive: emptied, then each block's text appended; --new: the new records only.
-    const QString raw = steps ? steps->listingText(result) : result.raw;
-    const bool nothingNew = steps && !steps->readsAll() && raw.isEmpty();
-
-    // 3. "处理数据" on what was read, also after a stop.
-    const Processed processed = ProcessRaw(raw, *info.count);
+    const QString &raw = done.raw;
+    const Processed &processed = *done.listing;
     int status = records::RunComplete(result) ? ExitDone : ExitDevice;
     if (result.end == records::RunEnd::Stopped)
         out.message(Tr::tr("reading stopped: %2 of %1 blocks read").arg(result.planned).arg(result.blocksRead()));
-    if (nothingNew)
+    if (done.nothingNew)
         out.message(Tr::tr("the recorder holds no records beyond those of the archive"));
 
     QString error;
@@ -174,7 +183,7 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
         status = ExitUsage;
     }
     QString bookPath;
-    if (workbook && nothingNew) {
+    if (workbook && done.nothingNew) {
         out.message(Tr::tr("no new records, no workbook written"));
     } else if (workbook) {
         if (raw.isEmpty()) {
@@ -182,7 +191,7 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
             if (status == ExitDone)
                 status = ExitDevice;
         } else {
-            const WorkbookWritten w = WriteWorkbook(session.programDir(), processed.records, workbookPath);
+            const WorkbookWritten w = WorkbookWrittenOf(*done.workbook);
             if (w.ok) {
                 bookPath = w.path;
                 out.message(WorkbookDoneMessage(w.path));
@@ -194,18 +203,10 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
         }
     }
 
-    // The download into the archive, after its files: whatever the archive does, they
-    // are written. A run stopped short keeps its complete records.
-    std::optional<archive::ArchiveResult> archived;
-    if (archive::ArchivesRun(result)) {
-        if (archiveOpen) {
-            archived =
-                store.storeDownload(steps ? steps->download(result, context) : archive::DownloadOf(result, context));
-        } else {
-            archived.emplace();
-            archived->error = archiveError;
-            archived->complete = records::RunComplete(result);
-        }
+    // The download in the archive: its files are written whatever the archive did. A run
+    // stopped short keeps its complete records.
+    const std::optional<archive::ArchiveResult> &archived = done.archived;
+    if (archived) {
         out.message(archived->message());
         if (!archived->ok && (status == ExitDone || status == ExitDevice))
             status = ExitArchive;
@@ -226,12 +227,11 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
                         {QStringLiteral("blocks"), result.blocksRead()},
                         {QStringLiteral("blocksPlanned"), result.planned},
                         {QStringLiteral("listed"), int(processed.records.size())},
-                        {QStringLiteral("end"), records::RunEndWord(result)},
+                        {QStringLiteral("end"), done.end},
                         {QStringLiteral("new"), newOnly}};
     QStringList text{Tr::tr("records: %1").arg(*info.count), Tr::tr("pointer: %1").arg(*info.pointer),
                      Tr::tr("blocks: %1/%2").arg(result.blocksRead()).arg(result.planned),
-                     Tr::tr("listed: %1").arg(processed.records.size()),
-                     Tr::tr("end: %1").arg(EndWordText(records::RunEndWord(result)))};
+                     Tr::tr("listed: %1").arg(processed.records.size()), Tr::tr("end: %1").arg(EndWordText(done.end))};
     if (archived) {
         QJsonObject a{{QStringLiteral("stored"), archived->stored},
                       {QStringLiteral("duplicates"), archived->duplicates},
@@ -263,7 +263,7 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
     else
         WriteStderr(text.join(u'\n') + u'\n');
 
-    log->outcome = records::RunEndWord(result);
+    log->outcome = done.end;
     log->blocks = result.blocksRead();
     log->planned = result.planned;
     if (archived) {

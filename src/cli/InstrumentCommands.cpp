@@ -4,10 +4,7 @@
 #include "ExchangeLog.h"
 #include "ExitCode.h"
 #include "Session.h"
-#include "config/ClockDevice.h"
 #include "config/ClockDrift.h"
-#include "config/ParamDevice.h"
-#include "config/RecordInterval.h"
 #include "modbus/Frames.h"
 #include "text/TextNumber.h"
 
@@ -61,14 +58,14 @@ QString twoDigits(const std::optional<QString> &box)
 
 int readClock(Session &session, const Output &out)
 {
-    ExchangeLog log(session.link());
+    ExchangeLog log(session.device().link());
     config::TimeReadResult read;
     QDateTime now;
-    session.line().submit([&] {
-        read = config::ReadTimeBlock(session.link(), session.station(), config::ClockBlock());
+    session.device().submit([&] {
+        read = session.device().readClock();
         now = QDateTime::currentDateTime();
     });
-    const config::TimeFill fill = config::DecodeTimeBlock(read.reply);
+    const config::TimeFill fill = config::TimeFillOf(read.fields);
     const bool complete = std::all_of(fill.begin(), fill.end(), [](const auto &box) { return box.has_value(); });
     const int status = readOutcome(log, read.sent, complete, out);
     if (status != ExitDone)
@@ -125,10 +122,9 @@ int RunClock(Session &session, const CommandLine &line, const Output &out)
         out.message(error);
         return ExitUsage;
     }
-    ExchangeLog log(session.link());
+    ExchangeLog log(session.device().link());
     WriteResult write;
-    session.line().submit(
-        [&] { write = config::WriteTimeBlock(session.link(), session.station(), config::ClockBlock(), *bytes); });
+    session.device().submit([&] { write = session.device().writeClock(*bytes); });
     const int status = writesOutcome(log, write, out);
     if (status == ExitDone) {
         const QString shown = time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -144,10 +140,10 @@ int RunInterval(Session &session, const CommandLine &line, const Output &out)
         out.message(Tr::tr("interval takes at most one SECONDS"));
         return ExitUsage;
     }
-    ExchangeLog log(session.link());
+    ExchangeLog log(session.device().link());
     if (words.isEmpty()) {
         config::IntervalRead read;
-        session.line().submit([&] { read = config::ReadInterval(session.link(), session.station()); });
+        session.device().submit([&] { read = session.device().readInterval(); });
         const int status = readOutcome(log, read.sent, read.seconds.has_value(), out);
         if (status == ExitDone)
             out.result(QJsonObject{{QStringLiteral("interval"), int(*read.seconds)}},
@@ -161,7 +157,7 @@ int RunInterval(Session &session, const CommandLine &line, const Output &out)
         return ExitUsage;
     }
     WriteResult write;
-    session.line().submit([&] { write = config::WriteInterval(session.link(), session.station(), *seconds); });
+    session.device().submit([&] { write = session.device().writeInterval(*seconds); });
     const int status = writesOutcome(log, write, out);
     if (status == ExitDone)
         out.result(QJsonObject{{QStringLiteral("intervalSet"), int(*seconds)}},
@@ -182,20 +178,20 @@ int RunParams(Session &session, const CommandLine &line, const Output &out)
         return ExitUsage;
     }
     const int channel = int(*channelNumber) - 1;
-    ExchangeLog log(session.link());
+    ExchangeLog log(session.device().link());
 
     if (!line.args.has(QStringLiteral("set"))) {
         config::ParamRead read;
-        session.line().submit([&] { read = config::ReadParams(session.link(), session.station(), channel); });
-        const bool complete =
-            std::all_of(read.fill.begin(), read.fill.end(), [](const auto &box) { return box.has_value(); });
+        session.device().submit([&] { read = session.device().readParams(channel); });
+        const config::ParamFill fill = config::ParamFillOf(read.registers);
+        const bool complete = std::all_of(fill.begin(), fill.end(), [](const auto &box) { return box.has_value(); });
         const int status = readOutcome(log, read.sent, complete, out);
         if (status != ExitDone)
             return status;
         QJsonObject result{{QStringLiteral("channel"), channel + 1}};
         QStringList text{Tr::tr("channel: %1").arg(channel + 1)};
         for (int k = 0; k < config::kParamFields; ++k) {
-            const QString &shown = *read.fill[k];
+            const QString &shown = *fill[k];
             result.insert(QLatin1String(kParamKeys[k]), shown.toLongLong());
             text << QStringLiteral("%1 (%2): %3")
                         .arg(QString::fromLatin1(kParamKeys[k]).toUpper(), config::ParamCaption(channel, k), shown);
@@ -222,12 +218,12 @@ int RunParams(Session &session, const CommandLine &line, const Output &out)
     for (const QString &warning : plan->warnings)
         out.message(warning);
     WriteResult write;
-    session.line().submit([&] { write = config::WriteParams(session.link(), session.station(), channel, plan->data); });
+    session.device().submit([&] { write = session.device().writeParams(channel, plan->registers); });
     const int status = writesOutcome(log, write, out);
     if (status == ExitDone) {
         QJsonArray written;
         for (int k = 0; k < config::kParamFields; ++k)
-            written.append(int(quint8(plan->data[2 * k]) << 8 | quint8(plan->data[2 * k + 1])));
+            written.append(int(plan->registers[std::size_t(k)]));
         out.result(QJsonObject{{QStringLiteral("channel"), channel + 1}, {QStringLiteral("paramsSet"), written}},
                    Tr::tr("params set: channel %1").arg(channel + 1));
     }

@@ -4,7 +4,6 @@
 #include "ExitCode.h"
 #include "InterruptWatch.h"
 #include "Session.h"
-#include "live/ReadModule.h"
 #include "modbus/LinkError.h"
 #include "text/TextNumber.h"
 
@@ -76,8 +75,8 @@ int RunLive(Session &session, const CommandLine &line, const Output &out)
         request.station = quint8(session.station());
         const QByteArray frame = live::BuildLiveRequest(request);
         live::LiveRead reading;
-        session.line().submit([&] { reading = live::ReadModule(session.link(), request, divisors); },
-                              LineScheduler::Origin::Tick);
+        session.device().submit([&] { reading = session.device().readLive(request, divisors); },
+                                LineScheduler::Origin::Tick);
         const LinkError error = reading.sent ? ClassifyReply(frame, reading.reply) : LinkError::PortClosed;
         if (error != LinkError::None) {
             ++failures;

@@ -1,12 +1,7 @@
 #include "Processing.h"
 
-#include "export/WorkbookExport.h"
-
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 // The texts of this file for the translations (context "qd::cli::Processing").
@@ -17,73 +12,43 @@ struct Tr {
 
 namespace qd::cli {
 
-Processed ProcessRaw(const QString &raw, long long recordLimit)
+WorkbookWritten WorkbookWrittenOf(const WorkbookFile &file)
 {
-    Processed p;
-    p.total = RecordDecoder(raw).total();
-    p.listing = ListingOf(raw, recordLimit, [&](const ListedRecord &r) { p.records.append(r); });
-    return p;
+    WorkbookWritten w;
+    switch (file.outcome) {
+    case WorkbookFile::Outcome::Written:
+        w.ok = true;
+        w.path = file.path;
+        return w;
+    case WorkbookFile::Outcome::Locked:
+        w.message = Tr::tr("EXCEL is already open");
+        return w;
+    case WorkbookFile::Outcome::Failed:
+        w.message = file.error;
+        return w;
+    case WorkbookFile::Outcome::NotMoved:
+        break;
+    }
+    const QString to = QDir::toNativeSeparators(file.target);
+    switch (file.move) {
+    case WorkbookFile::MoveProblem::TargetIsFolder:
+        w.message = Tr::tr("%1 is a folder").arg(to);
+        break;
+    case WorkbookFile::MoveProblem::CannotReplace:
+        w.message = Tr::tr("cannot replace the file %1").arg(to);
+        break;
+    case WorkbookFile::MoveProblem::CannotSave:
+    case WorkbookFile::MoveProblem::None:
+        w.message = Tr::tr("cannot save the file %1").arg(to);
+        break;
+    }
+    w.message += Tr::tr("; the workbook stays at %1").arg(QDir::toNativeSeparators(file.path));
+    return w;
 }
-
-namespace {
-// Moves the finished workbook to the path the operator named, replacing a file there.
-bool moveTo(const QString &from, const QString &to, QString *error)
-{
-    const QString target = QFileInfo(to).absoluteFilePath();
-    if (QFileInfo(from).absoluteFilePath() == target)
-        return true;
-    if (QFileInfo(target).isDir()) {
-        *error = Tr::tr("%1 is a folder").arg(QDir::toNativeSeparators(to));
-        return false;
-    }
-    if (QFileInfo::exists(target) && !QFile::remove(target)) {
-        *error = Tr::tr("cannot replace the file %1").arg(QDir::toNativeSeparators(to));
-        return false;
-    }
-    if (QFile::rename(from, target))
-        return true;
-    // Another file system: copy, then drop the first copy.
-    if (QFile::copy(from, target)) {
-        QFile::remove(from);
-        return true;
-    }
-    *error = Tr::tr("cannot save the file %1").arg(QDir::toNativeSeparators(to));
-    return false;
-}
-} // namespace
 
 WorkbookWritten WriteWorkbook(const QString &programDir, const QVector<ListedRecord> &records, const QString &outPath)
 {
-    WorkbookWritten w;
-    WorkbookExport book(programDir, QDateTime::currentDateTime());
-    switch (book.prepare()) {
-    case WorkbookExport::Status::Ok:
-        break;
-    case WorkbookExport::Status::Locked:
-        w.message = Tr::tr("EXCEL is already open");
-        return w;
-    case WorkbookExport::Status::FolderFailed:
-    case WorkbookExport::Status::FileFailed:
-        w.message = book.lastError();
-        return w;
-    }
-    for (const ListedRecord &r : records)
-        book.add(r);
-    QString error;
-    if (book.save(&error) != WorkbookExport::Status::Ok) {
-        w.message = error;
-        return w;
-    }
-    w.path = book.path();
-    if (!outPath.isEmpty()) {
-        if (!moveTo(w.path, outPath, &error)) {
-            w.message = error + Tr::tr("; the workbook stays at %1").arg(QDir::toNativeSeparators(w.path));
-            return w;
-        }
-        w.path = QFileInfo(outPath).absoluteFilePath();
-    }
-    w.ok = true;
-    return w;
+    return WorkbookWrittenOf(WriteWorkbookFile(programDir, records, outPath));
 }
 
 QString WorkbookDoneMessage(const QString &path)

@@ -1,6 +1,8 @@
 #pragma once
-// What "处理数据" and "处理并导出EXCEL" make of a raw text, through the export core.
+// What "处理数据" and "处理并导出EXCEL" make of a raw text, through the export core, and
+// the command line's words for a workbook written or not.
 #include "export/RecordDecoder.h"
+#include "export/WorkbookFile.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -8,20 +10,16 @@
 
 namespace qd::cli {
 
-struct Processed {
-    int total = -1;  // segments: -1 for an empty text, 0 without a marker
-    QString listing; // the display box's text
-    QVector<ListedRecord> records;
-};
-
-// The listing of a raw text; recordLimit > 0 stops after that many segments.
-Processed ProcessRaw(const QString &raw, long long recordLimit);
+using Processed = ProcessedRecords;
 
 struct WorkbookWritten {
     bool ok = false;
     QString path;    // the workbook, when ok
     QString message; // why not, in the operator's words
 };
+
+// The words for a workbook export's outcome.
+WorkbookWritten WorkbookWrittenOf(const WorkbookFile &file);
 
 // The workbook of the records in the data folder of the program's folder, with the
 // window's name rules; with outPath the finished workbook is moved there instead.

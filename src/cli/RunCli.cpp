@@ -70,16 +70,16 @@ int runWatched(Session &session, const CommandLine &line, const Output &out, Dow
 {
     std::unique_ptr<MonitorWatch> monitor;
     if (line.monitor.on) {
-        monitor = std::make_unique<MonitorWatch>(line.monitor, session.link());
+        monitor = std::make_unique<MonitorWatch>(line.monitor, session.device().link());
         if (!monitor->open(out))
             return ExitUsage;
     }
     qd::diag::LinkStats stats;
     if (line.global.stats)
-        stats.attach(&session.link());
+        stats.attach(&session.device().link());
     int status = runDeviceCommand(session, line, out, log);
     // A network link tells what became of its connection; after a failure also its address.
-    if (const SerialPort *port = session.link().port())
+    if (const SerialPort *port = session.device().port())
         if (const QString note = qd::DescribeConnection(*port, status == ExitDevice); !note.isEmpty())
             out.message(note);
     if (monitor && !monitor->finish(out) && status == ExitDone)

@@ -8,6 +8,7 @@
 #include "Session.h"
 #include "diag/DeviceScan.h"
 #include "modbus/SerialPort.h"
+#include "modbus/StationAddress.h"
 #include "ports/PortMap.h"
 #include "ports/PortOpenMessage.h"
 #include "text/TextNumber.h"
@@ -51,7 +52,7 @@ bool ParseStationRange(const QString &text, int *first, int *last)
         return false;
     const auto a = ReadWholeNumber(parts.first().trimmed());
     const auto b = parts.size() == 2 ? ReadWholeNumber(parts.last().trimmed()) : a;
-    if (!a || !b || *a < 1 || *b > 247 || *a > *b)
+    if (!a || !b || !StationAddress::Unicast(*a) || !StationAddress::Unicast(*b) || *a > *b)
         return false;
     *first = int(*a);
     *last = int(*b);
@@ -77,7 +78,7 @@ int RunScan(Session &session, const CommandLine &line, const Output &out)
         out.message(Tr::tr("scan takes no argument \"%1\"").arg(line.args.positionals.first()));
         return ExitUsage;
     }
-    SerialPort *port = session.link().port();
+    SerialPort *port = session.device().port();
     if (!port)
         return ExitDevice;
     diag::ScanPlan plan;
@@ -113,7 +114,7 @@ int RunScan(Session &session, const CommandLine &line, const Output &out)
         return ExitDevice;
     }
 
-    diag::DeviceScan scan(&session.link(), &session.line());
+    diag::DeviceScan scan(&session.device());
     QEventLoop loop;
     bool stopped = false;
     const bool drawProgress = IsTerminal(STDERR_FILENO);
@@ -129,7 +130,7 @@ int RunScan(Session &session, const CommandLine &line, const Output &out)
     QObject::connect(&scan, &diag::DeviceScan::portFailed, &scan, [&](int) {
         if (drawProgress)
             WriteStderr(QStringLiteral("\n"));
-        out.message(DescribePortOpen(*session.link().port()).text());
+        out.message(DescribePortOpen(*session.device().port()).text());
     });
     QObject::connect(&scan, &diag::DeviceScan::found, &scan, [&](const diag::ScanFinding &f) {
         if (drawProgress)

@@ -5,6 +5,7 @@
 #include "PortLock.h"
 #include "modbus/NetworkAddress.h"
 #include "modbus/RoutedPort.h"
+#include "modbus/StationAddress.h"
 #include "ports/PortMap.h"
 #include "ports/PortOpenMessage.h"
 #include "settings/LinkSettings.h"
@@ -28,18 +29,19 @@ struct Tr {
 namespace qd::cli {
 
 Session::Session(const GlobalOptions &options, const QString &programDir, QObject *parent)
-    : QObject(parent), m_options(options), m_programDir(programDir), m_link(this), m_line(this)
+    : QObject(parent), m_options(options), m_programDir(programDir), m_device(this)
 {
     m_settings = ReadStoredSettings(programDir);
     ShowChannelTitles(m_settings.sensor1Type, m_settings.sensor2Type, m_titles);
     LinkTiming timing = ReadLinkSettings(programDir);
     if (options.fast)
         timing.fast = true;
-    m_link.setTiming(timing);
+    m_device.setTiming(timing);
     if (options.station)
         m_station = *options.station;
-    else if (m_settings.station >= 0 && m_settings.station <= 255)
+    else if (StationAddress::OnWire(m_settings.station))
         m_station = int(m_settings.station);
+    m_device.setStation(m_station);
 }
 
 Session::~Session()
@@ -98,7 +100,7 @@ int Session::open(const Output &out)
 {
     for (const QString &problem : m_settings.problems)
         out.message(problem);
-    if (!m_options.station && (m_settings.station < 0 || m_settings.station > 255)) {
+    if (!m_options.station && !StationAddress::OnWire(m_settings.station)) {
         out.message(Tr::tr("the device address %1 of ModSet.set is not from 0 to 255: give it with --station")
                         .arg(m_settings.station));
         return ExitUsage;
@@ -106,7 +108,7 @@ int Session::open(const Output &out)
     const int status = m_options.simulate ? openSimulated(out) : openSerial(out);
     if (status != ExitDone)
         return status;
-    m_link.setPort(m_port);
+    m_device.setPort(m_port);
     return ExitDone;
 }
 
@@ -121,10 +123,10 @@ int Session::openSimulated(const Output &out)
         }
         // A memory image: its whole records are the stored ones.
         const QByteArray bytes = file.readAll();
-        const int stored = int(qMin<qsizetype>(bytes.size(), sim::kMemorySize)) / sim::kRecordSize;
+        const int stored = int(qMin<qsizetype>(bytes.size(), sim::kMemorySize)) / qd::RecordSize;
         recorder->setRecording(false);
         recorder->setMemory(bytes);
-        recorder->setPointer(stored * sim::kRecordSize);
+        recorder->setPointer(stored * qd::RecordSize);
         recorder->setRecordCount(stored);
     }
     if (!m_options.simFault.isEmpty()) {

@@ -1,12 +1,11 @@
 #pragma once
 // The line to the recorder for one run of the twin: the port (the real serial port or
-// the built-in simulated recorder), the transaction cycle and the line scheduler, with
-// the station and the sensor types the window would use.
+// the built-in simulated recorder) and the recorder device on it, with the station and
+// the sensor types the window would use.
 #include "CommandLine.h"
 #include "StoredSettings.h"
+#include "device/RecorderDevice.h"
 #include "export/MeasurementTypes.h"
-#include "modbus/LineScheduler.h"
-#include "modbus/Link.h"
 
 #include <QObject>
 #include <memory>
@@ -36,8 +35,7 @@ public:
     // goes on to other ports); set before open().
     void setPortMayStayClosed(bool on) { m_portMayStayClosed = on; }
 
-    Link &link() { return m_link; }
-    LineScheduler &line() { return m_line; }
+    device::RecorderDevice &device() { return m_device; }
     int station() const { return m_station; }
     const ChannelTitles &titles() const { return m_titles; }
     const QString &programDir() const { return m_programDir; }
@@ -66,8 +64,7 @@ private:
     bool m_portMayStayClosed = false;
     std::unique_ptr<PortLock> m_lock; // released after the port is closed
     SerialPort *m_port = nullptr;
-    Link m_link;
-    LineScheduler m_line;
+    device::RecorderDevice m_device;
 };
 
 } // namespace qd::cli

@@ -5,7 +5,6 @@
 #include "InterruptWatch.h"
 #include "Session.h"
 #include "diag/LinkStats.h"
-#include "modbus/Frames.h"
 #include "text/TextNumber.h"
 
 #include <QCoreApplication>
@@ -22,9 +21,6 @@ struct Tr {
 namespace qd::cli {
 
 namespace {
-
-constexpr quint16 kRecordCountRegister = 38;
-constexpr int kReadWaitMs = 200;
 
 QJsonObject StatsObject(const diag::LinkStats &s)
 {
@@ -72,15 +68,10 @@ int RunStats(Session &session, const CommandLine &line, const Output &out)
         return ExitUsage;
     }
     diag::LinkStats stats;
-    stats.attach(&session.link());
+    stats.attach(&session.device().link());
     InterruptWatch interrupt;
-    for (int i = 0; i < count && !interrupt.interrupted(); ++i) {
-        session.line().submit([&] {
-            if (session.link().startOperation())
-                session.link().request(
-                    BuildRead(quint8(session.station()), Function::ReadHolding, kRecordCountRegister, 1), kReadWaitMs);
-        });
-    }
+    for (int i = 0; i < count && !interrupt.interrupted(); ++i)
+        session.device().submit([&] { session.device().readRecordCount(); });
     PrintStats(stats, out, true);
     return stats.good() > 0 ? ExitDone : ExitDevice;
 }

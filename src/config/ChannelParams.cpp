@@ -1,6 +1,7 @@
 #include "ChannelParams.h"
 
 #include "ConfigMap.h"
+#include "modbus/Frames.h"
 #include "text/TextNumber.h"
 
 #include <cfenv>
@@ -73,17 +74,42 @@ QString DecodeParam(int field, quint16 r)
     return QString::number(r);
 }
 
-ParamFill DecodeParamBlock(const QByteArray &reply)
+ParamRegisters DecodeParamRegisters(const QByteArray &reply)
 {
-    ParamFill fill;
-    if (reply.size() < 2 || quint8(reply[1]) != 3)
-        return fill;
+    ParamRegisters registers;
+    if (reply.size() < 2 || quint8(reply[1]) != Function::ReadHolding)
+        return registers;
     for (int k = 0; k < kParamFields; ++k) {
         const int high = 3 + 2 * k;
         if (high + 1 < reply.size())
-            fill[k] = DecodeParam(k, quint16(quint8(reply[high]) << 8 | quint8(reply[high + 1])));
+            registers[k] = quint16(quint8(reply[high]) << 8 | quint8(reply[high + 1]));
     }
+    return registers;
+}
+
+ParamFill ParamFillOf(const ParamRegisters &registers)
+{
+    ParamFill fill;
+    for (int k = 0; k < kParamFields; ++k)
+        if (registers[k])
+            fill[k] = DecodeParam(k, *registers[k]);
     return fill;
+}
+
+ParamFill DecodeParamBlock(const QByteArray &reply)
+{
+    return ParamFillOf(DecodeParamRegisters(reply));
+}
+
+QByteArray ParamBlockData(const ParamValues &values)
+{
+    QByteArray data;
+    data.reserve(2 * kParamFields);
+    for (quint16 v : values) {
+        data.append(char(v >> 8));
+        data.append(char(v & 0xFF));
+    }
+    return data;
 }
 
 ParamTexts ResetValues(int channel)
@@ -116,8 +142,7 @@ std::optional<ParamWritePlan> PrepareParamWrite(int channel, const ParamTexts &b
         if (!r)
             return refuse(k, Tr::tr("超出可写入的范围（-65535 到 65535）"));
         x[k] = *v;
-        plan.data.append(char(*r >> 8));
-        plan.data.append(char(*r & 0xFF));
+        plan.registers[k] = *r;
     }
     if (x[Coefficient] < 1 || x[Coefficient] > 65530)
         plan.warnings << Tr::tr("电压系数范围为1-65530，对应系数为0.001-6.553，您设置的系数不在范围内");

@@ -18,6 +18,10 @@ constexpr int kParamFields = 7;
 using ParamTexts = std::array<QString, kParamFields>;
 // What a read puts into the boxes; nullopt: that box keeps its text.
 using ParamFill = std::array<std::optional<QString>, kParamFields>;
+// The seven register values of a block, by field.
+using ParamValues = std::array<quint16, kParamFields>;
+// The registers a read reply holds; nullopt: that register is not in the reply.
+using ParamRegisters = std::array<std::optional<quint16>, kParamFields>;
 
 // First register of a channel's block: 49 or 56.
 quint16 ParamBlockStart(int channel);
@@ -41,16 +45,23 @@ std::optional<quint16> EncodeParam(double x);
 // when r >= 35000.
 QString DecodeParam(int field, quint16 r);
 
-// The boxes filled by a read reply: nothing when byte 1 is not 3; a field whose two
-// bytes are not both there keeps its box.
+// The registers of a read reply: nothing when byte 1 is not 3; a field whose two bytes
+// are not both there has no value.
+ParamRegisters DecodeParamRegisters(const QByteArray &reply);
+// The box texts of those registers (DecodeParam), nullopt where a box keeps its text.
+ParamFill ParamFillOf(const ParamRegisters &registers);
+// DecodeParamRegisters, as box texts.
 ParamFill DecodeParamBlock(const QByteArray &reply);
+
+// The 14 data bytes of a block write, each register high byte first.
+QByteArray ParamBlockData(const ParamValues &values);
 
 // What "参数复位" puts into the channel's boxes.
 ParamTexts ResetValues(int channel);
 
 struct ParamWritePlan {
-    QByteArray data;      // 14 bytes, each register high byte first
-    QStringList warnings; // the range warnings to show, in order; the write goes on
+    ParamValues registers; // the encoded boxes
+    QStringList warnings;  // the range warnings to show, in order; the write goes on
 };
 
 // Checks all seven boxes first: empty, not a number, or an encoded value outside

@@ -17,6 +17,7 @@ struct TimeBlockAddresses {
     quint16 read;  // first register of the block a read takes
     quint16 write; // first register of the block a write sets
     quint16 coil;  // switched on after the four registers
+    bool weekday;  // a read takes the weekday byte too
 };
 
 // The clock: read 28..31, set 34..37 then coil 8.
@@ -27,22 +28,18 @@ TimeBlockAddresses RecordStartBlock();
 struct TimeReadResult {
     bool sent = false; // false when the port was closed
     QByteArray reply;
+    TimeBytes fields; // DecodeTimeBytes of the reply
 };
 
 // Function 3, four registers from block.read, wait 200 ms; the reply is shown in the
 // reply box whatever it holds.
 TimeReadResult ReadTimeBlock(Link &link, int station, const TimeBlockAddresses &block);
 
-// Registers block.write + 3 down to block.write (the year first), each followed by a
-// further 500 ms pause, then the coil switched on: one sequence of about 4.3 s that must
-// not be split. A register write the recorder does not echo ends the sequence there,
-// without the coil, so the coil never applies a half-written block (a broadcast, station
-// 0, is never answered and goes on). Returns the last write sent: the coil when all went
-// through, else the register that failed; nothing is sent when the port is closed.
-WriteResult WriteTimeBlock(Link &link, int station, const TimeBlockAddresses &block, const TimeBlockBytes &bytes);
+// A broadcast (station 0) reaches every recorder on the line and none of them answers it.
+bool IsBroadcast(int station);
 
-// What the operator is told after WriteTimeBlock: empty when every write was echoed (or
-// nothing could be sent, or it was a broadcast), else which step failed and why.
+// What the operator is told after a time block write (RecorderDevice::writeTimeBlock): empty when every write was
+// echoed (or nothing could be sent, or it was a broadcast), else which step failed and why.
 QString TimeWriteFailure(int station, const TimeBlockAddresses &block, const WriteResult &last);
 
 } // namespace qd::config

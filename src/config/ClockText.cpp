@@ -68,19 +68,33 @@ std::optional<quint8> ReadBcdBox(const QString &text)
     return quint8(v);
 }
 
-TimeFill DecodeTimeBlock(const QByteArray &reply, bool withWeekday)
+TimeBytes DecodeTimeBytes(const QByteArray &reply, bool withWeekday)
 {
-    TimeFill fill;
+    TimeBytes bytes;
     if (reply.size() < 2 || quint8(reply[1]) != 3)
-        return fill;
+        return bytes;
     for (int f = 0; f < kTimeFields; ++f) {
         if (f == Weekday && !withWeekday)
             continue;
         const int at = kReplyByte[f];
         if (at < reply.size())
-            fill[f] = BcdText(quint8(reply[at]));
+            bytes[f] = quint8(reply[at]);
     }
+    return bytes;
+}
+
+TimeFill TimeFillOf(const TimeBytes &bytes)
+{
+    TimeFill fill;
+    for (int f = 0; f < kTimeFields; ++f)
+        if (bytes[f])
+            fill[f] = BcdText(*bytes[f]);
     return fill;
+}
+
+TimeFill DecodeTimeBlock(const QByteArray &reply, bool withWeekday)
+{
+    return TimeFillOf(DecodeTimeBytes(reply, withWeekday));
 }
 
 int RecorderWeekday(const QDate &date)

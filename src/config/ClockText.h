@@ -17,6 +17,8 @@ constexpr int kTimeFields = 7;
 using TimeTexts = std::array<QString, kTimeFields>;
 // What a read puts into the boxes; nullopt: that box keeps its text.
 using TimeFill = std::array<std::optional<QString>, kTimeFields>;
+// The bytes of a time block read, by field; nullopt: not in the reply.
+using TimeBytes = std::array<std::optional<quint8>, kTimeFields>;
 
 // The caption of a field's box: "秒", "分", "时", "星期", "日", "月", "年".
 QString FieldLabel(int field);
@@ -27,10 +29,14 @@ QString BcdText(quint8 byte);
 // A box read as a hex number of at most FF; nullopt for empty or anything else.
 std::optional<quint8> ReadBcdBox(const QString &text);
 
-// The boxes filled by a time block read reply (function 3, four registers): minute from
-// byte 3, second 4, day 5, hour 6, weekday 7, month 8, year 10. Nothing when byte 1 is
-// not 3; a box whose byte is missing is left alone. The record start read leaves the
-// weekday box (withWeekday false).
+// The fields of a time block read reply (function 3, four registers): minute from byte
+// 3, second 4, day 5, hour 6, weekday 7, month 8, year 10. Nothing when byte 1 is not 3;
+// a field whose byte is missing has none. The record start read leaves the weekday
+// (withWeekday false).
+TimeBytes DecodeTimeBytes(const QByteArray &reply, bool withWeekday = true);
+// The box texts of those fields (BcdText), nullopt where a box is left alone.
+TimeFill TimeFillOf(const TimeBytes &bytes);
+// DecodeTimeBytes, as box texts.
 TimeFill DecodeTimeBlock(const QByteArray &reply, bool withWeekday = true);
 
 // Sunday 1 .. Saturday 7, the recorder's weekday count.

@@ -15,16 +15,8 @@ ParamRead ReadParams(Link &link, int station, int channel)
     r.reply = link.request(
         BuildRead(quint8(station), Function::ReadHolding, ParamBlockStart(channel), Address::ParamBlockSize),
         Waits::Read);
-    r.fill = DecodeParamBlock(r.reply);
+    r.registers = DecodeParamRegisters(r.reply);
     return r;
-}
-
-WriteResult WriteParams(Link &link, int station, int channel, const QByteArray &data)
-{
-    WriteResult w = ModbusSetRegs(link, station, ParamBlockStart(channel), Address::ParamBlockSize, data);
-    if (w.sent())
-        link.setReplyText(w.replyText());
-    return w;
 }
 
 } // namespace qd::config

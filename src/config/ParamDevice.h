@@ -1,7 +1,8 @@
 #pragma once
-// Reading and writing a channel's parameter block.
+// Reading a channel's parameter block (its write is the recorder device's).
 #include "ChannelParams.h"
-#include "modbus/Writers.h"
+
+#include <QByteArray>
 
 namespace qd {
 class Link;
@@ -12,15 +13,11 @@ namespace qd::config {
 struct ParamRead {
     bool sent = false;
     QByteArray reply;
-    ParamFill fill;
+    ParamRegisters registers;
 };
 
 // Function 3, seven registers from 49 + 7 * channel, wait 200 ms; reply shown whatever
 // it holds.
 ParamRead ReadParams(Link &link, int station, int channel);
-
-// Function 16, seven registers from 49 + 7 * channel, wait 200 ms; the reply goes to
-// the reply box.
-WriteResult WriteParams(Link &link, int station, int channel, const QByteArray &data);
 
 } // namespace qd::config

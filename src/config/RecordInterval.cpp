@@ -51,9 +51,4 @@ IntervalRead ReadInterval(Link &link, int station)
     return r;
 }
 
-WriteResult WriteInterval(Link &link, int station, quint16 seconds)
-{
-    return ModbusSetReg(link, station, Address::Interval >> 8, Address::Interval & 0xFF, seconds >> 8, seconds & 0xFF);
-}
-
 } // namespace qd::config

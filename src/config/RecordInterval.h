@@ -1,6 +1,5 @@
 #pragma once
 // The recording interval in seconds, register 45.
-#include "modbus/Writers.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,8 +28,5 @@ struct IntervalRead {
 
 // Function 3, register 45, count 1, wait 200 ms; reply shown whatever it holds.
 IntervalRead ReadInterval(Link &link, int station);
-
-// Function 6 to register 45, wait 500 ms.
-WriteResult WriteInterval(Link &link, int station, quint16 seconds);
 
 } // namespace qd::config

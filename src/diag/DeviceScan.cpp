@@ -1,10 +1,8 @@
 #include "DeviceScan.h"
 
-#include "modbus/Frames.h"
-#include "modbus/LineScheduler.h"
-#include "modbus/Link.h"
-#include "modbus/LinkError.h"
+#include "device/RecorderDevice.h"
 #include "modbus/SerialPort.h"
+#include "modbus/StationAddress.h"
 
 #include <QTimer>
 #include <cmath>
@@ -13,25 +11,8 @@ namespace qd::diag {
 
 namespace {
 
-constexpr quint16 kRecordCountRegister = 38;
 // Time a recorder may take between the end of a request and its reply.
 constexpr int kTurnaroundMs = 25;
-
-// The link's timing for one try: the fast rule, whatever the session uses.
-class FastForTry {
-public:
-    explicit FastForTry(Link *link) : m_link(link), m_saved(link->timing())
-    {
-        LinkTiming t = m_saved;
-        t.fast = true;
-        m_link->setTiming(t);
-    }
-    ~FastForTry() { m_link->setTiming(m_saved); }
-
-private:
-    Link *m_link;
-    LinkTiming m_saved;
-};
 
 } // namespace
 
@@ -59,9 +40,7 @@ int ScanTryTimeoutMs(qint32 baud, const LineFormat &format)
     return int(std::ceil(bits * 1000.0 / (baud > 0 ? baud : 9600))) + kTurnaroundMs;
 }
 
-DeviceScan::DeviceScan(Link *link, LineScheduler *line, QObject *parent) : QObject(parent), m_link(link), m_line(line)
-{
-}
+DeviceScan::DeviceScan(device::RecorderDevice *device, QObject *parent) : QObject(parent), m_device(device) {}
 
 int DeviceScan::ratesPerPort() const
 {
@@ -94,10 +73,10 @@ DeviceScan::Step DeviceScan::stepAt(int index) const
 
 bool DeviceScan::start(const ScanPlan &plan)
 {
-    if (m_running || !m_link || !m_line || !m_link->port())
+    if (m_running || !m_device || !m_device->port())
         return false;
-    if (plan.bauds.isEmpty() || plan.formats.isEmpty() || plan.firstStation < 1 || plan.lastStation > 247 ||
-        plan.firstStation > plan.lastStation)
+    if (plan.bauds.isEmpty() || plan.formats.isEmpty() || !StationAddress::Unicast(plan.firstStation) ||
+        !StationAddress::Unicast(plan.lastStation) || plan.firstStation > plan.lastStation)
         return false;
     m_plan = plan;
     m_running = true;
@@ -110,7 +89,7 @@ bool DeviceScan::start(const ScanPlan &plan)
     m_findings.clear();
     m_steps = int(qMax<qsizetype>(1, plan.ports.size())) * ratesPerPort() * stationsPerRate();
     m_total = m_steps;
-    SerialPort *port = m_link->port();
+    SerialPort *port = m_device->port();
     m_savedNumber = port->portNumber();
     m_savedBaud = port->baudRate();
     m_savedFormat = port->lineFormat();
@@ -154,7 +133,7 @@ void DeviceScan::next()
         finish();
         return;
     }
-    m_line->submit([this] { runTry(); });
+    m_device->submit([this] { runTry(); });
 }
 
 bool DeviceScan::preparePort(int portIndex)
@@ -164,7 +143,7 @@ bool DeviceScan::preparePort(int portIndex)
     m_openPortIndex = portIndex;
     if (portIndex != m_foundPortIndex)
         m_foundAtRate = -1;
-    SerialPort *port = m_link->port();
+    SerialPort *port = m_device->port();
     if (portIndex >= 0) {
         port->close();
         port->setPortNumber(m_plan.ports.at(portIndex));
@@ -204,7 +183,7 @@ void DeviceScan::runTry()
         QTimer::singleShot(0, this, &DeviceScan::next);
         return;
     }
-    SerialPort *port = m_link->port();
+    SerialPort *port = m_device->port();
     if (!port->isOpen()) {
         // The port went away under the search (an adapter pulled out): its tries end here.
         m_openPortIndex = -2;
@@ -221,28 +200,19 @@ void DeviceScan::runTry()
     if (!(port->lineFormat() == format))
         port->setLineFormat(format);
 
-    const QByteArray frame = BuildRead(quint8(step.station), Function::ReadHolding, kRecordCountRegister, 1);
-    double replyMs = -1;
-    const auto timed =
-        connect(m_link, &Link::exchangeTimed, this, [&replyMs](const ExchangeTiming &e) { replyMs = e.replyMs; });
-    QByteArray reply;
-    if (m_link->startOperation()) {
-        FastForTry fast(m_link);
-        reply = m_link->request(frame, ScanTryTimeoutMs(baud, format));
-    }
-    disconnect(timed);
+    const device::ProbeResult probe = m_device->probe(step.station, ScanTryTimeoutMs(baud, format));
     giveBackBetweenTries();
     ++m_index;
     ++m_done;
-    if (ClassifyReply(frame, reply) == LinkError::None) {
+    if (probe.recordCount) {
         ScanFinding f;
         f.comNumber = port->portNumber();
         f.device = port->deviceName();
         f.baud = baud;
         f.format = format;
         f.station = step.station;
-        f.recordCount = quint8(reply[3]) << 8 | quint8(reply[4]);
-        f.replyMs = replyMs;
+        f.recordCount = *probe.recordCount;
+        f.replyMs = probe.replyMs;
         m_findings << f;
         if (m_foundAtRate < 0 || m_foundPortIndex != step.portIndex) {
             // Recorders on one line share its rate: the port's other rates are not tried.
@@ -264,14 +234,14 @@ void DeviceScan::runTry()
 // port too when work is waiting for the line.
 void DeviceScan::giveBackBetweenTries()
 {
-    SerialPort *port = m_link->port();
+    SerialPort *port = m_device->port();
     if (!port)
         return;
     if (port->baudRate() != m_savedBaud)
         port->setBaudRate(m_savedBaud);
     if (!(port->lineFormat() == m_savedFormat))
         port->setLineFormat(m_savedFormat);
-    if (m_line->queued() > 0 && !m_plan.ports.isEmpty() && port->portNumber() != m_savedNumber) {
+    if (m_device->line().queued() > 0 && !m_plan.ports.isEmpty() && port->portNumber() != m_savedNumber) {
         port->close();
         port->setPortNumber(m_savedNumber);
         if (m_savedOpen)
@@ -286,8 +256,8 @@ void DeviceScan::finish()
     const bool stopped = m_stopping;
     m_running = false;
     m_stopping = false;
-    m_line->submit([this, stopped] {
-        SerialPort *port = m_link->port();
+    m_device->submit([this, stopped] {
+        SerialPort *port = m_device->port();
         if (port) {
             if (!m_plan.ports.isEmpty() && port->portNumber() != m_savedNumber) {
                 port->close();

@@ -6,15 +6,15 @@
 // takes effect after the try under way. A try waits as the fast mode does: a complete
 // reply ends it, else a timeout fitted to the baud rate.
 #include "modbus/LineFormat.h"
+#include "modbus/StationAddress.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 
-namespace qd {
-class Link;
-class LineScheduler;
-} // namespace qd
+namespace qd::device {
+class RecorderDevice;
+} // namespace qd::device
 
 namespace qd::diag {
 
@@ -22,8 +22,8 @@ struct ScanPlan {
     QList<int> ports;    // COM numbers; empty: the link's port as it is
     QList<qint32> bauds; // in the order tried
     QList<LineFormat> formats{LineFormat{}};
-    int firstStation = 1;
-    int lastStation = 247;
+    int firstStation = StationAddress::UnicastFirst;
+    int lastStation = StationAddress::UnicastLast;
     // Recorders on one line share its rate: once stations answer at a rate, the port's
     // other rates and formats are not tried.
     bool stopAtFirstRate = true;
@@ -49,7 +49,7 @@ int ScanTryTimeoutMs(qint32 baud, const LineFormat &format = {});
 class DeviceScan : public QObject {
     Q_OBJECT
 public:
-    DeviceScan(Link *link, LineScheduler *line, QObject *parent = nullptr);
+    explicit DeviceScan(device::RecorderDevice *device, QObject *parent = nullptr);
 
     // False (nothing starts) when a search runs already or the plan has nothing to try.
     bool start(const ScanPlan &plan);
@@ -64,7 +64,7 @@ signals:
     // After every try: tries done of total, and the time the rest takes at most.
     void progress(int done, int total, qint64 msLeft);
     void found(const qd::diag::ScanFinding &finding);
-    // The port of the plan did not open (the link's port tells why); its tries are skipped.
+    // The port of the plan did not open (the device's port tells why); its tries are skipped.
     void portFailed(int comNumber);
     void finished(bool stopped);
 
@@ -89,8 +89,7 @@ private:
     int stationsPerRate() const;
     Step stepAt(int index) const;
 
-    Link *m_link;
-    LineScheduler *m_line;
+    device::RecorderDevice *m_device;
     ScanPlan m_plan;
     bool m_running = false;
     bool m_stopping = false;

@@ -2,6 +2,7 @@
 
 #include "modbus/Crc16.h"
 #include "modbus/Frames.h"
+#include "text/Hex.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -32,7 +33,7 @@ QString Values(const QByteArray &reply, int function)
         const QByteArray data = reply.mid(3, qMin(dataBytes, 12));
         return Tr::tr("%1 字节 %2%3")
             .arg(dataBytes)
-            .arg(QString::fromLatin1(data.toHex(' ').toUpper()))
+            .arg(HexText(data))
             .arg(dataBytes > 12 ? QStringLiteral(" …") : QString());
     }
     QStringList values;

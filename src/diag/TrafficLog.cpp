@@ -1,5 +1,8 @@
 #include "TrafficLog.h"
 
+#include "text/CsvField.h"
+#include "text/Hex.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSaveFile>
@@ -13,22 +16,6 @@ struct Tr {
 
 namespace qd::diag {
 
-namespace {
-
-QString Hex(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes.toHex(' ').toUpper());
-}
-
-QString CsvField(QString text)
-{
-    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n')))
-        return QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-    return text;
-}
-
-} // namespace
-
 QString TimeText(qint64 atMs)
 {
     return QDateTime::fromMSecsSinceEpoch(atMs).toString(QStringLiteral("HH:mm:ss.zzz"));
@@ -38,7 +25,7 @@ QString EntryLine(const TrafficEntry &e)
 {
     const QString arrow = e.direction == Direction::Sent ? QStringLiteral("->") : QStringLiteral("<-");
     return QStringLiteral("%1 %2 %3  %4")
-        .arg(TimeText(e.atMs), arrow, e.bytes.isEmpty() ? Tr::tr("（无）") : Hex(e.bytes), e.meaning.text);
+        .arg(TimeText(e.atMs), arrow, e.bytes.isEmpty() ? Tr::tr("（无）") : HexText(e.bytes), e.meaning.text);
 }
 
 TrafficLog::TrafficLog(QObject *parent) : QObject(parent) {}
@@ -106,7 +93,7 @@ QString TrafficLog::toCsv(bool errorsOnly) const
         const QStringList fields{
             QDateTime::fromMSecsSinceEpoch(e.atMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
             e.direction == Direction::Sent ? QStringLiteral("sent") : QStringLiteral("received"),
-            Hex(e.bytes),
+            HexText(e.bytes),
             e.meaning.text,
             MarkText(e.meaning.marks),
             e.replyMs >= 0 ? QString::number(e.replyMs, 'f', 1) : QString()};

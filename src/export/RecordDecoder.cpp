@@ -1,6 +1,6 @@
 #include "RecordDecoder.h"
 
-#include "text/HexDigit.h"
+#include "text/Hex.h"
 
 #include <QStringView>
 #include <QVarLengthArray>
@@ -220,6 +220,15 @@ QString ListingLine(const ListedRecord &record)
     line += QString::number(record.number);
     line += QStringLiteral("\r\n");
     return line;
+}
+
+ProcessedRecords ProcessRaw(const QString &raw, long long recordLimit, int channelCount)
+{
+    ProcessedRecords p;
+    p.total = RecordDecoder(raw, channelCount).total();
+    p.listing = ListingOf(
+        raw, recordLimit, [&](const ListedRecord &r) { p.records.append(r); }, channelCount);
+    return p;
 }
 
 QString ListingOf(const QString &raw, long long recordLimit, const std::function<void(const ListedRecord &)> &perRecord,

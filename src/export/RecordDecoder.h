@@ -1,6 +1,8 @@
 #pragma once
 // The raw record text (the hex bytes read from the recorder's record memory) cut into
 // segments at the record marker and decoded, one segment at a time, into listing lines.
+#include "StoredRecord.h"
+
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -20,7 +22,7 @@ struct ListedRecord {
 class RecordDecoder {
 public:
     // Indexes every record marker once, so decoding all segments stays linear in the text.
-    explicit RecordDecoder(const QString &raw, int channelCount = 2);
+    explicit RecordDecoder(const QString &raw, int channelCount = ChannelCount);
 
     // Number of segments: -1 for an empty text, 0 when the text holds no marker.
     int total() const { return m_total; }
@@ -49,6 +51,16 @@ QString ListingLine(const ListedRecord &record);
 // The whole listing of a raw text. recordLimit is the record count C: when C > 0 the
 // segments after C are not decoded. perRecord receives every listed line in order.
 QString ListingOf(const QString &raw, long long recordLimit,
-                  const std::function<void(const ListedRecord &)> &perRecord = {}, int channelCount = 2);
+                  const std::function<void(const ListedRecord &)> &perRecord = {}, int channelCount = ChannelCount);
+
+// What "处理数据" makes of a raw text: the segments found, the listing and its records.
+struct ProcessedRecords {
+    int total = -1;  // segments: -1 for an empty text, 0 without a marker
+    QString listing; // the display box's text
+    QVector<ListedRecord> records;
+};
+
+// The listing of a raw text; recordLimit > 0 stops after that many segments.
+ProcessedRecords ProcessRaw(const QString &raw, long long recordLimit, int channelCount = ChannelCount);
 
 } // namespace qd

@@ -2,6 +2,7 @@
 // One export of the decoded records into a new workbook in the "data" folder of the
 // program's folder, named after the month, day, hour and minute of the export.
 #include "RecordDecoder.h"
+#include "StoredRecord.h"
 #include "XlsWriter.h"
 
 #include <QDateTime>
@@ -23,7 +24,7 @@ public:
     // Data rows per worksheet: 65,536 rows less the title and heading rows.
     static constexpr int RecordsPerSheet = XlsWriter::MaxRows - 2;
 
-    WorkbookExport(const QString &programDir, const QDateTime &now, int channelCount = 2);
+    WorkbookExport(const QString &programDir, const QDateTime &now, int channelCount = ChannelCount);
 
     // Makes the data folder when missing, refuses while the lock marker "excel.bz" lies
     // in the program's folder, and picks a file name not yet taken (" (2)", " (3)", ...).

@@ -31,10 +31,7 @@ bool Link::portOpen() const
 
 void Link::clearEcho(bool keepReply)
 {
-    m_echo.clear();
-    emit commandTextChanged(QString());
-    if (!keepReply)
-        emit replyTextChanged(QString());
+    emit operationStarted(keepReply);
 }
 
 bool Link::startOperation(bool keepReply)
@@ -46,9 +43,9 @@ bool Link::startOperation(bool keepReply)
     return true;
 }
 
-void Link::setReplyText(const QString &text)
+void Link::showReplyText(const QString &text)
 {
-    emit replyTextChanged(text);
+    emit replyTextShown(text);
 }
 
 void Link::raise(StatusLight light)
@@ -99,8 +96,6 @@ QByteArray Link::request(const QByteArray &frame, int waitMs, ReplyEcho echo, in
     m_lastByteNs = -1;
     qCDebug(lcFrames).noquote() << "->" << RequestEcho(frame);
     emit frameSent(frame);
-    m_echo += RequestEcho(frame);
-    emit commandTextChanged(m_echo);
 
     QByteArray reply;
     const int expected = ExpectedReplyLength(frame);
@@ -128,21 +123,9 @@ QByteArray Link::request(const QByteArray &frame, int waitMs, ReplyEcho echo, in
     const double replyMs = reply.isEmpty() ? -1.0 : lastByteNs / 1e6;
     m_sendNs = -1;
     qCDebug(lcFrames).noquote() << "<-" << RequestEcho(reply);
-    emit replyTaken(reply);
+    emit replyTaken(reply, echo);
     if (isSignalConnected(QMetaMethod::fromSignal(&Link::exchangeTimed)))
         emit exchangeTimed({frame, reply, sentAtMs, waitMs, replyMs, m_timing.fast, m_port ? m_port->baudRate() : 0});
-
-    switch (echo) {
-    case ReplyEcho::Always:
-        emit replyTextChanged(ShowHex(reply));
-        break;
-    case ReplyEcho::WhenCrcOk:
-        if (ReplyCrcOk(reply))
-            emit replyTextChanged(ShowHex(reply));
-        break;
-    case ReplyEcho::Never:
-        break;
-    }
     return reply;
 }
 

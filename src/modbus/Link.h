@@ -1,7 +1,9 @@
 #pragma once
 // The transaction cycle every exchange with the recorder follows: operation start,
-// then per request: discard stale input, send, echo, wait, take the reply, show it.
-// The window shows the two echo texts and the status light through the signals.
+// then per request: discard stale input, send, wait, take the reply. The link keeps no
+// window state: it tells each step as a signal (operation started, frame sent, reply
+// taken with its echo rule, light raised), and LinkEcho turns them into the texts of
+// the command and reply boxes.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -51,9 +53,9 @@ public:
     void setTiming(const LinkTiming &timing) { m_timing = timing; }
     const LinkTiming &timing() const { return m_timing; }
 
-    // Operation start: clears the command echo and the command box, and the reply box
-    // unless keepReply. Returns false, changing nothing else, when the port is closed;
-    // otherwise raises the yellow light.
+    // Operation start (operationStarted: the echo and the command box empty, the reply
+    // box too unless keepReply). Returns false, changing nothing else, when the port is
+    // closed; otherwise raises the yellow light.
     bool startOperation(bool keepReply = false);
 
     // One request of the cycle. waitMs is the fixed wait; in fast mode it ends once a
@@ -63,22 +65,23 @@ public:
     QByteArray request(const QByteArray &frame, int waitMs, ReplyEcho echo = ReplyEcho::Always, int midwayMs = 0,
                        const std::function<void()> &midway = {});
 
-    // The text of the command box (all frames of the current operation).
-    QString commandEcho() const { return m_echo; }
-    void setReplyText(const QString &text);
+    // The caller's own text for the reply box (a write's reply, a block's data bytes).
+    void showReplyText(const QString &text);
     void raise(StatusLight light);
-    // Empties the command echo and both boxes without touching the port.
+    // The operation start's emptying of the echo and the boxes, without the port.
     void clearEcho(bool keepReply = false);
 
     // Shortest quiet time on the line before a frame: 3.5 characters, at least 1.75 ms.
     static int silenceMicros(qint32 baud);
 
 signals:
-    void commandTextChanged(const QString &text); // txtCommand
-    void replyTextChanged(const QString &text);   // txtState
+    // An operation began: the request echo starts anew (the reply shown stays when keepReply).
+    void operationStarted(bool keepReply);
     void lightRaised(qd::StatusLight light);
     void frameSent(const QByteArray &frame);
-    void replyTaken(const QByteArray &reply);
+    // The reply of a request, and how it reaches the reply box.
+    void replyTaken(const QByteArray &reply, qd::ReplyEcho echo);
+    void replyTextShown(const QString &text);
     // After replyTaken, with the times (connected only while a monitor or statistics run).
     void exchangeTimed(const qd::ExchangeTiming &exchange);
 
@@ -88,7 +91,6 @@ private:
 
     SerialPort *m_port = nullptr;
     LinkTiming m_timing;
-    QString m_echo;
     qint64 m_lastActivityNs = -1; // on the clock in force; -1 before any
     qint64 m_sendNs = -1;         // when the request went out, during its wait
     qint64 m_lastByteNs = -1;     // the last reply byte of that request

@@ -3,6 +3,7 @@
 #include "Frames.h"
 #include "HexText.h"
 #include "Link.h"
+#include "StationAddress.h"
 
 namespace qd {
 
@@ -44,7 +45,8 @@ QString WriteResult::replyText() const
 
 WriteResult ModbusSetReg(Link &link, int station, int startAddressH, int startAddL, int valueH, int valueL)
 {
-    if (!isByte(station) || !isByte(startAddressH) || !isByte(startAddL) || !isByte(valueH) || !isByte(valueL)) {
+    if (!StationAddress::OnWire(station) || !isByte(startAddressH) || !isByte(startAddL) || !isByte(valueH) ||
+        !isByte(valueL)) {
         link.clearEcho();
         return refuse(LinkError::BadArgument);
     }
@@ -55,7 +57,7 @@ WriteResult ModbusSetReg(Link &link, int station, int startAddressH, int startAd
 
 WriteResult ModbusSetCoil(Link &link, int station, int startAddressH, int startAddL, int value)
 {
-    if (!isByte(station) || !isByte(startAddressH) || !isByte(startAddL)) {
+    if (!StationAddress::OnWire(station) || !isByte(startAddressH) || !isByte(startAddL)) {
         link.clearEcho();
         return refuse(LinkError::BadArgument);
     }
@@ -65,7 +67,8 @@ WriteResult ModbusSetCoil(Link &link, int station, int startAddressH, int startA
 
 WriteResult ModbusSetRegs(Link &link, int station, int start, int count, const QByteArray &data)
 {
-    if (!isByte(station) || start < 0 || start > 65535 || count < 1 || 2 * count > 255 || data.size() != 2 * count) {
+    if (!StationAddress::OnWire(station) || start < 0 || start > 65535 || count < 1 || 2 * count > 255 ||
+        data.size() != 2 * count) {
         link.clearEcho();
         return refuse(LinkError::BadArgument);
     }

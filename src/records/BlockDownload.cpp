@@ -1,6 +1,7 @@
 #include "BlockDownload.h"
 
 #include "RecordsLog.h"
+#include "modbus/HexText.h"
 #include "modbus/Link.h"
 #include "modbus/WaitMs.h"
 
@@ -157,12 +158,12 @@ void BlockDownload::readUnit(int index)
         return;
     }
 
-    m_pageFile.append(reply.text);
+    m_pageFile.append(ShowHex(reply.data)); // byte for byte the block's ShowModbusDateHex
     if (const QString problem = m_pageFile.takeProblem(); !problem.isEmpty())
         emit fileProblem(problem);
     ++m_read;
     ++m_index;
-    emit blockRead(index, block, reply.text);
+    emit blockRead(index, block, reply.data);
     emit progress(m_read, total());
 
     if (m_index >= m_blocks.size() || !m_keepReading || m_setup.pauseMs <= 0) {

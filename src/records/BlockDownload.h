@@ -71,8 +71,8 @@ public:
 
 signals:
     void blockStarting(int index, qd::records::BlockSpec block);
-    // An accepted block: its text goes to the raw data (and was written to page.txt).
-    void blockRead(int index, qd::records::BlockSpec block, const QString &text);
+    // An accepted block: its data bytes go to the raw data (and were written to page.txt).
+    void blockRead(int index, qd::records::BlockSpec block, const QByteArray &data);
     void progress(int done, int total);
     void fileProblem(const QString &message);
     void finished(const qd::records::DownloadResult &result);

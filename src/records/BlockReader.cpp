@@ -4,6 +4,7 @@
 #include "modbus/Frames.h"
 #include "modbus/HexText.h"
 #include "modbus/Link.h"
+#include "modbus/StationAddress.h"
 
 namespace qd::records {
 
@@ -15,7 +16,7 @@ int BlockWaitMs(int count)
 BlockReply ReadRecordBlock(Link &link, int station, const BlockSpec &block)
 {
     BlockReply r;
-    if (station < 0 || station > 255 || block.start < 0 || block.start > MaxBlockStart || block.count < 1 ||
+    if (!StationAddress::OnWire(station) || block.start < 0 || block.start > MaxBlockStart || block.count < 1 ||
         block.count > 255) {
         r.error = LinkError::BadArgument;
         return r;
@@ -29,7 +30,7 @@ BlockReply ReadRecordBlock(Link &link, int station, const BlockSpec &block)
     r.error = ClassifyReply(r.frame, r.reply);
     if (r.ok() && quint8(r.reply[2]) != block.bytes())
         r.error = LinkError::WrongReply;
-    r.text = ShowModbusDateHex(r.reply);
+    r.data = ReplyData(r.reply);
     return r;
 }
 

@@ -21,7 +21,7 @@ struct BlockSpec {
 struct BlockReply {
     QByteArray frame; // empty when nothing was sent
     QByteArray reply;
-    QString text; // ShowModbusDateHex of the reply: " 5B 5D 14 ..."
+    QByteArray data; // the reply's data bytes (ReplyData); page.txt and the raw record text show them as hex
     LinkError error = LinkError::None;
     bool ok() const { return error == LinkError::None; }
 };

@@ -63,45 +63,4 @@ RecordInfo ReadPointer(Link &link, int station)
     return info;
 }
 
-WriteResult ClearPointer(Link &link, int station)
-{
-    WriteResult r =
-        ModbusSetRegs(link, station, Address::RecordPointer, Address::PointerRegisters, QByteArray(4, '\0'));
-    if (r.sent())
-        link.setReplyText(r.replyText());
-    return r;
-}
-
-WriteResult ClearCount(Link &link, int station, WriteResult *countWrite)
-{
-    WriteResult coil;
-    ClearCount(
-        link, [station] { return std::optional<int>(station); }, countWrite, &coil);
-    return coil;
-}
-
-bool ClearCount(Link &link, const StationSource &station, WriteResult *countWrite, WriteResult *coilWrite)
-{
-    const std::optional<int> first = station();
-    if (!first)
-        return false;
-    WriteResult count = ModbusSetRegs(link, *first, Address::RecordCount, 1, QByteArray(2, '\0'));
-    if (count.sent())
-        link.setReplyText(count.replyText());
-    if (countWrite)
-        *countWrite = count;
-    const std::optional<int> second = station();
-    if (!second)
-        return false;
-    WriteResult coil = ModbusSetCoil(link, *second, 0, Address::CountClearedCoil, 1);
-    if (coilWrite)
-        *coilWrite = coil;
-    return true;
-}
-
-WriteResult ManualRecord(Link &link, int station)
-{
-    return ModbusSetCoil(link, station, 0, Address::ManualRecordCoil, 1);
-}
-
 } // namespace qd::records

@@ -1,8 +1,7 @@
 #pragma once
 // The record counters: number of valid records (register 38) and record pointer
-// (register 39, read together with 40), their page counts, and the writes that clear
-// them or store one record now.
-#include "modbus/Writers.h"
+// (register 39, read together with 40) and their page counts. The writes that clear
+// them or store one record now are the recorder device's.
 
 #include <QByteArray>
 #include <functional>
@@ -40,19 +39,5 @@ RecordInfo ReadRecordInfo(Link &link, const StationSource &station);
 
 // The hidden "读指针": 39 count 2, wait 300.
 RecordInfo ReadPointer(Link &link, int station);
-
-// "清指针": registers 39 and 40 set to 0; the reply goes to the reply box.
-WriteResult ClearPointer(Link &link, int station);
-
-// "清条数": register 38 set to 0 (reply to the reply box), then coil 3 on. Returns the
-// coil write; the first write's result goes to *countWrite when given.
-WriteResult ClearCount(Link &link, int station, WriteResult *countWrite = nullptr);
-// The same with the station asked for before each write; false when a write was left
-// out for want of an address.
-bool ClearCount(Link &link, const StationSource &station, WriteResult *countWrite = nullptr,
-                WriteResult *coilWrite = nullptr);
-
-// "手动记录": coil 0 on.
-WriteResult ManualRecord(Link &link, int station);
 
 } // namespace qd::records

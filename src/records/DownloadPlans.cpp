@@ -36,10 +36,10 @@ std::optional<BlockSpec> RecordBlock(long long n, int channelCount)
 {
     if (n < 1 || n > MaxBlockStart)
         return std::nullopt;
-    const long long start = (n - 1) * RecordSize(channelCount);
+    const long long start = (n - 1) * RecordSizeFor(channelCount);
     if (start > MaxBlockStart)
         return std::nullopt;
-    return BlockSpec{int(start), RecordSize(channelCount) / 2};
+    return BlockSpec{int(start), RecordSizeFor(channelCount) / 2};
 }
 
 } // namespace qd::records

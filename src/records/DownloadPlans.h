@@ -1,6 +1,7 @@
 #pragma once
 // Which blocks each download reads.
 #include "BlockReader.h"
+#include "export/StoredRecord.h"
 
 #include <QVector>
 #include <optional>
@@ -18,9 +19,9 @@ LoopPlan PageLoopPlan(long long lastIndex);
 
 // "单页": the page numbered page (not rounded: a fractional page starts between pages),
 // 10 records. nullopt when the start falls outside 0..65535.
-std::optional<BlockSpec> SinglePageBlock(double page, int channelCount = 2);
+std::optional<BlockSpec> SinglePageBlock(double page, int channelCount = ChannelCount);
 
 // "单条": record n (from 1). nullopt when the start falls outside 0..65535.
-std::optional<BlockSpec> RecordBlock(long long n, int channelCount = 2);
+std::optional<BlockSpec> RecordBlock(long long n, int channelCount = ChannelCount);
 
 } // namespace qd::records

@@ -1,5 +1,7 @@
 #pragma once
 // The recorder's record memory and its counters: addresses, block shapes and waits.
+#include "export/StoredRecord.h"
+
 #include <QtGlobal>
 
 namespace qd::records {
@@ -20,17 +22,12 @@ constexpr int ReadPointer = 400;
 constexpr int ReadPointerHidden = 300;
 } // namespace Waits
 
-// A stored record: marker 5B 5D, six BCD time bytes, one 16-bit value per channel.
-constexpr int RecordSize(int channelCount)
-{
-    return 2 * channelCount + 8;
-}
 constexpr int RecordsPerPage = 10;
 // "读记录信息" counts pages of ten records (120 bytes); the hidden "读指针" and the page
 // loops use blocks of 200 bytes.
 constexpr int PageBytes(int channelCount)
 {
-    return RecordsPerPage * RecordSize(channelCount);
+    return RecordsPerPage * RecordSizeFor(channelCount);
 }
 constexpr int SinglePageRegisters(int channelCount)
 {

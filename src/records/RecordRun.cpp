@@ -4,6 +4,7 @@
 #include "DownloadPlans.h"
 #include "RecordMemory.h"
 #include "RunProgress.h"
+#include "modbus/HexText.h"
 #include "modbus/Link.h"
 #include "text/TextNumber.h"
 
@@ -15,6 +16,11 @@
 namespace qd::records {
 
 namespace {
+std::optional<long long> WholeOf(std::optional<double> v)
+{
+    return v ? WholeNumberOf(*v) : std::nullopt;
+}
+
 RunEnd EndOf(DownloadEnd end)
 {
     switch (end) {
@@ -179,8 +185,8 @@ void RecordRun::startPageLoop()
             return void(refuse(RunRefusal::NoStation));
         return startLoop(*m_setup.plan);
     }
-    const auto pages = ReadNumber(m_setup.pages);
-    if (!pages)
+    const auto pages = m_setup.pages;
+    if (!pages || !std::isfinite(*pages))
         return void(refuse(RunRefusal::Pages));
     if (!m_setup.station || !m_setup.station())
         return void(refuse(RunRefusal::NoStation));
@@ -252,10 +258,10 @@ void RecordRun::startLoop(const RunPlan &plan)
     connect(download, &BlockDownload::blockStarting, this,
             [this, firstIndex](int index, BlockSpec block) { emit blockStarting(firstIndex + index, block); });
     connect(download, &BlockDownload::blockRead, this,
-            [this, firstIndex](int index, BlockSpec block, const QString &text) {
-                const RunBlock read{firstIndex + index, block, text, 0};
+            [this, firstIndex](int index, BlockSpec block, const QByteArray &data) {
+                const RunBlock read{firstIndex + index, block, data, 0};
                 m_result.blocks.append(read);
-                m_result.raw += text;
+                m_result.data += data;
                 emit blockRead(read, QString());
             });
     connect(download, &BlockDownload::progress, this,
@@ -284,15 +290,15 @@ void RecordRun::startLoop(const RunPlan &plan)
 
 void RecordRun::startSinglePage()
 {
-    const auto r = ReadWholeNumber(m_setup.numbers.recordCount);
+    const auto r = WholeOf(m_setup.numbers.recordCount);
     if (!r)
         return void(refuse(RunRefusal::RecordCount));
-    const auto page = ReadNumber(m_setup.numbers.next);
-    if (!page)
+    const auto page = m_setup.numbers.next;
+    if (!page || !std::isfinite(*page))
         return void(refuse(RunRefusal::NextNumber));
     const long long p = static_cast<long long>(std::floor(*page));
     m_result.number = p;
-    m_result.numberText = m_setup.numbers.next.trimmed();
+    m_result.pageAsked = *page;
     if (*r < p || *r == 0)
         return finish(RunEnd::CountReached);
     const auto block = SinglePageBlock(*page, m_setup.channelCount);
@@ -305,10 +311,10 @@ void RecordRun::startSinglePage()
 
 void RecordRun::startRecordRun()
 {
-    const auto r = ReadWholeNumber(m_setup.numbers.recordCount);
+    const auto r = WholeOf(m_setup.numbers.recordCount);
     if (!r)
         return void(refuse(RunRefusal::RecordCount));
-    const auto n = ReadWholeNumber(m_setup.numbers.next);
+    const auto n = WholeOf(m_setup.numbers.next);
     if (!n)
         return void(refuse(RunRefusal::NextNumber));
     m_next = *n;
@@ -336,20 +342,24 @@ void RecordRun::readRecord()
     if (m_finished || (run && (m_pending || m_stopped)))
         return;
     RunNumbers numbers = m_setup.numbers;
-    if (run)
-        numbers = m_setup.numbersNow ? m_setup.numbersNow() : RunNumbers{numbers.recordCount, QString::number(m_next)};
+    if (run) {
+        if (m_setup.numbersNow)
+            numbers = m_setup.numbersNow();
+        else
+            numbers.next = double(m_next);
+    }
     const bool tick = run || m_setup.tick;
-    if (numbers.recordCount.trimmed().isEmpty()) {
+    if (!numbers.recordCountGiven) {
         if (!tick)
             refuse(RunRefusal::RecordCount);
         else if (!run)
             finish(RunEnd::Skipped);
         return; // a tick does nothing; the timer stays on
     }
-    const auto r = ReadWholeNumber(numbers.recordCount);
+    const auto r = WholeOf(numbers.recordCount);
     if (!r)
         return void(refuse(RunRefusal::RecordCount));
-    const auto n = ReadWholeNumber(numbers.next);
+    const auto n = WholeOf(numbers.next);
     if (!n)
         return void(refuse(RunRefusal::NextNumber));
     m_result.number = *n;
@@ -372,12 +382,13 @@ void RecordRun::readBlock(const BlockSpec &block, LineScheduler::Origin origin, 
     BlockDownload *download = makeDownload(m_setup.pointer, 0, origin);
     m_pending = true;
     connect(download, &BlockDownload::blockRead, this,
-            [this, number, record, run](int, BlockSpec block, const QString &text) {
-                const RunBlock read{int(m_result.blocks.size()), block, text, number};
+            [this, number, record, run](int, BlockSpec block, const QByteArray &data) {
+                const RunBlock read{int(m_result.blocks.size()), block, data, number};
                 m_result.blocks.append(read);
-                m_result.raw += text;
+                m_result.data += data;
                 m_next = number + 1;
-                m_setup.link->setReplyText(text); // the data bytes replace the reply shown
+                const QString text = ShowHex(data);
+                m_setup.link->showReplyText(text); // the data bytes replace the reply shown
                 QString line;
                 if (record) {
                     line = DoneData(text, number, m_setup.channelCount);

@@ -35,44 +35,53 @@ struct RunPlan {
 // The standard page loop: blocks 0 .. pages - 1 of 200 bytes.
 RunPlan PagesPlan(long long pages, std::optional<long long> pointer);
 
-// The operator's numbers as the run reads them (texts of the boxes that hold them).
+// The numbers a single read or a record run goes by, as the caller read them from the
+// operator's input (the window from its boxes).
 struct RunNumbers {
-    QString recordCount; // txtRecord
-    QString next;        // txtRecCount: next page or record number
+    // The records stored (their whole part counts); nullopt when the input is no number.
+    std::optional<double> recordCount;
+    // False: no record count at all (none read yet). A timer tick then does nothing and
+    // leaves the record timer on; a press refuses as for a count that is no number.
+    bool recordCountGiven = true;
+    // The next page or record number; a page may be fractional (it starts between pages).
+    std::optional<double> next;
 };
 
 struct RunSetup {
     Link *link = nullptr;
     LineScheduler *line = nullptr;
     StationSource station; // asked as each frame is built
-    int channelCount = 2;
+    int channelCount = ChannelCount;
     QString pageFile; // page.txt; empty writes nothing
     QString dataFile; // data.txt of the record modes; empty writes nothing
     int pauseMs = 0;  // between the blocks of a page loop
     int attempts = BlockAttempts;
     std::optional<long long> pointer; // the record pointer, when known
 
-    // Inputs, as the boxes hold them when the run starts.
+    // Inputs, as the caller has them when the run starts.
     RunNumbers numbers;
-    QString pages; // txtRecPages, for the page loop
-    // Record-by-record: asked again before each record (the operator may edit the boxes
-    // during a run). Without it the run counts on from numbers.next itself.
+    // The page loop's page count (the last block read is pages - 1, rounded to the
+    // nearest); nullopt when the input is no number.
+    std::optional<double> pages;
+    // Record-by-record: asked again before each record (the operator may change the
+    // numbers during a run). Without it the run counts on from numbers.next itself.
     std::function<RunNumbers()> numbersNow;
     // The display text written to data.txt after each record (CR LF line ends). Without
     // it the run's own display text: listing followed by each record's line.
     std::function<QString()> listingNow;
     QString listing;
 
-    // Single record: run by a tick of the record timer (an empty record count is then
-    // no error, the end of the data is not told, the line taken skips the read).
+    // Single record: run by a tick of the record timer (no record count is then no
+    // error, the end of the data is not told, the line taken skips the read).
     bool tick = false;
-    // The record timer ("Timer3"): record-by-record arms it at 500 ms and stops it at its
-    // end. Without it the run uses a timer of its own. Both run on the clock of the waits.
+    // The caller's record timer: record-by-record arms it at 500 ms and stops it at its
+    // end, a single read stops it when it finds nothing to read. Without it the run uses
+    // a timer of its own. Both run on the clock of the waits.
     ClockTimer *timer = nullptr;
     int recordIntervalMs = 500;
 
-    // Page loops: the blocks to read. Without it the plan comes from pages (page loop)
-    // or from the counters (one-click).
+    // Page loops: the blocks to read. Without it the plan comes from the page count
+    // (page loop) or from the counters (one-click).
     std::optional<RunPlan> plan;
     // One-click: called with the counters once they are read, before the loop. Returns
     // the blocks to read, or nullopt to end the run (CountersFailed) without reading.

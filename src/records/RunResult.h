@@ -46,7 +46,7 @@ enum class RunRefusal {
 struct RunBlock {
     int index = 0;        // position in the plan (with RunPlan::firstIndex added)
     BlockSpec block;      // start address and register count
-    QString text;         // its data bytes as hex text, " 5B 5D ..."
+    QByteArray data;      // its data bytes
     long long number = 0; // record modes: the record number; single page: the page number
 };
 
@@ -64,9 +64,9 @@ struct RunResult {
     bool loopStarted = false;
     int planned = 0;          // blocks planned (record run: records expected)
     QVector<RunBlock> blocks; // every block read, in reading order
-    QString raw;              // the block texts joined in reading order (the page loop's txtReceive)
+    QByteArray data;          // the blocks' data joined in reading order (what a page loop shows)
     long long number = 0;     // single page or record: the page or record number of the request
-    QString numberText;       // single page: the page number as the operator typed it
+    double pageAsked = 0;     // single page: the page number as asked for, not rounded down
     bool tick = false;        // single record: run by a timer tick
     int blocksRead() const { return int(blocks.size()); }
 };

@@ -55,7 +55,7 @@ RunWords DescribeRunEnd(const RunResult &r)
         if (r.refusal != RunRefusal::AddressRange)
             return {};
         if (r.mode == RunMode::SinglePage)
-            return {Tr::tr("第 %1 页的起始地址不在 0 到 65535 之间，未发送。").arg(r.numberText)};
+            return {Tr::tr("第 %1 页的起始地址不在 0 到 65535 之间，未发送。").arg(r.pageAsked, 0, 'g', 15)};
         return {Tr::tr("第 %1 条记录的起始地址不在 0 到 65535 之间，未发送。").arg(r.number)};
     case RunEnd::CountersFailed:
         return CountersWords(r);

@@ -2,6 +2,7 @@
 
 #include "ReportText.h"
 #include "archive/HistoryExport.h"
+#include "text/CsvField.h"
 
 #include <QCoreApplication>
 
@@ -20,7 +21,7 @@ void Line(QByteArray &out, const QStringList &fields)
 {
     QStringList quoted;
     for (const QString &f : fields)
-        quoted << archive::CsvField(f);
+        quoted << CsvField(f);
     out += quoted.join(u',').toUtf8() + "\r\n";
 }
 

@@ -16,6 +16,11 @@ struct CommSettings {
     qint32 baudRate = 9600;
 };
 
+// The default device address of ModSet.set: the software settings warn when it is 0 or
+// above SavedAddressLast (and save it all the same).
+constexpr int SavedAddressFirst = 1;
+constexpr int SavedAddressLast = 250;
+
 struct SoftwareSettings {
     double sensor1Type = 3;
     int sensor2Type = 2;

@@ -35,7 +35,7 @@ public:
     static constexpr int kDefaultStation = 1;
     static constexpr int kDefaultInterval = 300; // seconds
     static constexpr int kDefaultDemoRecords = 400;
-    static constexpr int kMaxRecords = kMemorySize / kRecordSize;
+    static constexpr int kMaxRecords = kMemorySize / RecordSize;
 
     // A recorder at station 1 with the demo memory (kDefaultDemoRecords records at the
     // recording interval, the last one now) and recording running.
@@ -76,7 +76,7 @@ public:
     const QByteArray &memory() const { return m_memory; }
     int pointer() const { return m_pointer; }
     int recordCount() const { return m_count; }
-    bool memoryFull() const { return m_pointer + kRecordSize > kMemorySize; }
+    bool memoryFull() const { return m_pointer + RecordSize > kMemorySize; }
     // Replaces the memory (padded with 0xFF, cut at 64 KiB); pointer and count stay.
     void setMemory(const QByteArray &bytes);
     void setPointer(int bytes);

@@ -1,6 +1,9 @@
 #pragma once
-// The recorder's register and coil addresses and its memory sizes, in one place.
+// The recorder's register and coil addresses and its memory sizes, in one place (the
+// stored record's layout is export/StoredRecord.h).
 // Addresses are the numbers that go on the wire, counted from 0.
+#include "export/StoredRecord.h"
+
 #include <QtGlobal>
 
 namespace qd::sim {
@@ -43,9 +46,6 @@ constexpr quint8 DeviceFailure = 4;
 } // namespace ExceptionCode
 
 constexpr int kMemorySize = 65536;
-constexpr int kRecordSize = 12; // 5B 5D, six BCD time bytes, two 16-bit channel values
-constexpr quint8 kMarker1 = 0x5B;
-constexpr quint8 kMarker2 = 0x5D;
 constexpr quint8 kErased = 0xFF; // unwritten memory
 // The most registers one read may ask for, so the byte count fits its one byte.
 constexpr int kMaxReadRegisters = 125;

@@ -23,10 +23,10 @@ quint16 recordValue(int hundredths)
 QByteArray EncodeRecord(const StoredRecord &r)
 {
     QByteArray bytes;
-    bytes.reserve(kRecordSize);
+    bytes.reserve(RecordSize);
     const QDate d = r.time.date();
     const QTime t = r.time.time();
-    for (int b : {int(kMarker1), int(kMarker2)})
+    for (int b : {int(RecordMarker1), int(RecordMarker2)})
         bytes.append(char(b));
     for (int field : {d.year() % 100, d.month(), d.day(), t.hour(), t.minute(), t.second()})
         bytes.append(char(ToBcd(field)));
@@ -59,8 +59,8 @@ void Recorder::loadRecords(const QVector<StoredRecord> &records)
     m_memory.fill(char(kErased));
     const int n = qMin(int(records.size()), kMaxRecords);
     for (int i = 0; i < n; ++i)
-        m_memory.replace(i * kRecordSize, kRecordSize, EncodeRecord(records[i]));
-    m_pointer = n * kRecordSize;
+        m_memory.replace(i * RecordSize, RecordSize, EncodeRecord(records[i]));
+    m_pointer = n * RecordSize;
     m_count = n;
     if (n > 0) {
         const auto start = TimeBlock(records.front().time);
@@ -96,8 +96,8 @@ bool Recorder::storeRecord()
     }
     const int offset = m_pointer;
     const QDateTime now = clock();
-    m_memory.replace(offset, kRecordSize, EncodeRecord({now, liveValue(0), liveValue(1)}));
-    m_pointer += kRecordSize;
+    m_memory.replace(offset, RecordSize, EncodeRecord({now, liveValue(0), liveValue(1)}));
+    m_pointer += RecordSize;
     m_count = qMin(m_count + 1, 0xFFFF);
     qCDebug(lcSim) << "record stored at" << offset;
     emit recordStored(offset);

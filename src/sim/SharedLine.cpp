@@ -1,6 +1,7 @@
 #include "SharedLine.h"
 
 #include "Recorder.h"
+#include "modbus/StationAddress.h"
 
 #include <QStringList>
 #include <cmath>
@@ -100,7 +101,8 @@ std::optional<QList<int>> ParseStations(const QString &text)
     const QStringList words = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &w : words) {
         int n = 0;
-        if (!ReadWholeInRange(w.trimmed(), 1, 247, &n) || stations.contains(n))
+        if (!ReadWholeInRange(w.trimmed(), StationAddress::UnicastFirst, StationAddress::UnicastLast, &n) ||
+            stations.contains(n))
             return std::nullopt;
         stations << n;
     }

@@ -20,9 +20,16 @@ std::optional<double> ReadNumber(const QString &text)
 std::optional<long long> ReadWholeNumber(const QString &text)
 {
     const auto v = ReadNumber(text);
-    if (!v || std::fabs(*v) > 9.0e15)
+    if (!v)
         return std::nullopt;
-    return static_cast<long long>(std::floor(*v));
+    return WholeNumberOf(*v);
+}
+
+std::optional<long long> WholeNumberOf(double v)
+{
+    if (!std::isfinite(v) || std::fabs(v) > 9.0e15)
+        return std::nullopt;
+    return static_cast<long long>(std::floor(v));
 }
 
 std::optional<long long> ReadRoundedNumber(const QString &text)

@@ -3,22 +3,11 @@
 // new database on a PostgreSQL server the test started itself.
 #include "archive/Archive.h"
 #include "common/PgServer.h"
-#include "modbus/HexText.h"
 #include "sim/Recorder.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
-
-// Block texts as the block reader gives them: " 5B 5D 12 ...".
-inline QString BlockTextOf(const QByteArray &bytes)
-{
-    QString text;
-    text.reserve(bytes.size() * 3);
-    for (char c : bytes)
-        text += QStringLiteral(" %1").arg(quint8(c), 2, 16, QLatin1Char('0')).toUpper();
-    return text;
-}
 
 // A memory image of records one minute apart from start, values from the index.
 inline QByteArray MemoryOf(int records, const QDateTime &start, int salt = 0)
@@ -38,7 +27,7 @@ inline qd::archive::DownloadToArchive DownloadOf(const qd::archive::RecorderKey 
     d.recordCount = memory.size() / 12;
     d.pointer = memory.size();
     for (int at = 0; at < memory.size(); at += 200)
-        d.blocks.append({at, BlockTextOf(memory.mid(at, 200))});
+        d.blocks.append({at, memory.mid(at, 200)});
     d.blocksPlanned = int(d.blocks.size());
     return d;
 }

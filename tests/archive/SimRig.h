@@ -66,8 +66,8 @@ public:
         qd::records::BlockDownload d(setup);
         SimDownload out;
         QObject::connect(&d, &qd::records::BlockDownload::blockRead,
-                         [&](int, qd::records::BlockSpec block, const QString &text) {
-                             out.blocks.append({block.start, text});
+                         [&](int, qd::records::BlockSpec block, const QByteArray &data) {
+                             out.blocks.append({block.start, data});
                          });
         QSignalSpy finished(&d, &qd::records::BlockDownload::finished);
         d.start(blocks);

@@ -209,10 +209,10 @@ void TestArchive::everyBlockShapeGivesTheSameRecords()
     DownloadToArchive d = DownloadOf({QStringLiteral("COM1"), 1}, memory);
     d.blocks.clear();
     if (asOneText) {
-        d.addRawText(BlockTextOf(memory + QByteArray(100, char(0xFF)))); // the loop reads past the pointer
+        d.addBytes(memory + QByteArray(100, char(0xFF))); // the loop reads past the pointer
     } else {
         for (int at = 0; at < memory.size(); at += blockBytes)
-            d.blocks.append({at, BlockTextOf(memory.mid(at, blockBytes))});
+            d.blocks.append({at, memory.mid(at, blockBytes)});
     }
     Archive archive;
     QVERIFY(archive.open(fixture.fresh()));

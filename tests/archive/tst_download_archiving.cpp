@@ -6,6 +6,7 @@
 #include "SimRig.h"
 #include "archive/DownloadArchiving.h"
 #include "export/RecordDecoder.h"
+#include "modbus/HexText.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,7 +34,10 @@ struct Visit {
 // A one-click run with the new-records steps, as the window's check box makes it.
 Visit NewRecordsVisit(SimRig &rig, const Archive &archive, std::function<void(RecordRun &)> during = {})
 {
-    NewRecordsSteps steps(&archive, rig.key(), 2);
+    KnowledgeAnswer answer;
+    answer.open = archive.isOpen();
+    answer.known = archive.knowledge(rig.key(), &answer.error);
+    NewRecordsSteps steps(answer, 2);
     RunSetup s;
     s.link = &rig.link;
     s.line = &rig.line;
@@ -52,7 +56,7 @@ Visit NewRecordsVisit(SimRig &rig, const Archive &archive, std::function<void(Re
     context.recorder = rig.key();
     context.user = QStringLiteral("demo");
     v.download = steps.download(v.result, context);
-    v.listing = steps.listingText(v.result);
+    v.listing = ShowHex(steps.listingData(v.result));
     v.reason = steps.fullReason();
     return v;
 }
@@ -103,7 +107,7 @@ void TestDownloadArchiving::visitsReadOnlyWhatIsNew()
     QCOMPARE(stored.stored, 10);
     QVERIFY(!stored.newRun);
     QCOMPARE(RecordDecoder(second.listing).total(), 10);
-    QCOMPARE(second.listing, RawTextFrom({{4800, BlockTextOf(rig.recorder.memory().mid(4800, 120))}}, 4800));
+    QCOMPARE(second.listing, ShowHex(rig.recorder.memory().mid(4800, 120)));
 
     // Nothing new: the comparison alone, and nothing stored.
     rig.blockRequests = 0;

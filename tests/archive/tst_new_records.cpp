@@ -5,6 +5,7 @@
 #include "SimRig.h"
 #include "archive/NewRecords.h"
 #include "export/RecordDecoder.h"
+#include "modbus/HexText.h"
 
 using namespace qd;
 using namespace qd::archive;
@@ -43,7 +44,7 @@ QList<int> Starts(const QVector<BlockSpec> &blocks)
 
 ArchiveBlock BlockOf(const QByteArray &memory, int start)
 {
-    return {start, BlockTextOf(memory.mid(start, 200).leftJustified(200, char(0xFF)))};
+    return {start, memory.mid(start, 200).leftJustified(200, char(0xFF))};
 }
 
 } // namespace
@@ -123,7 +124,7 @@ void TestNewRecords::verify_data()
     QTest::newRow("one byte differs in the last block")
         << QVector<ArchiveBlock>{BlockOf(oneByte, 0), BlockOf(oneByte, 4600)} << false << "4600";
     QTest::newRow("another memory") << QVector<ArchiveBlock>{BlockOf(other, 0), BlockOf(other, 4600)} << false << "0";
-    QTest::newRow("short reply") << QVector<ArchiveBlock>{{0, BlockTextOf(same.left(120))}} << false << "未能完整读回";
+    QTest::newRow("short reply") << QVector<ArchiveBlock>{{0, same.left(120)}} << false << "未能完整读回";
     QTest::newRow("block past the archive") << QVector<ArchiveBlock>{BlockOf(same, 5000)} << false << "无法核对";
     QTest::newRow("nothing read again") << QVector<ArchiveBlock>{} << false << "未能再次读取";
 }
@@ -172,10 +173,14 @@ void TestNewRecords::simulatorVisitReadsOnlyNewBlocks()
     QCOMPARE(r.stored, 10);
     QVERIFY(!r.newRun);
     QCOMPARE(archive.findRecorder(rig.key())->records, 410);
+    // Told as the archive's total, not as the records read again for the comparison.
+    QCOMPARE(r.total, 410);
+    QVERIFY2(r.message().contains(QStringLiteral("新记录 10 条（只读取了新记录），存档中共 410 条")),
+             qPrintable(r.message()));
     // The listing of this download: the new records only.
-    const QString raw = RawTextFrom(d.blocks, plan.firstNewOffset, d.pointer);
-    QCOMPARE(raw, BlockTextOf(rig.recorder.memory().mid(4800, 120)));
-    QCOMPARE(RecordDecoder(raw).total(), 10);
+    const QByteArray data = DataFrom(d.blocks, plan.firstNewOffset, d.pointer);
+    QCOMPARE(data, rig.recorder.memory().mid(4800, 120));
+    QCOMPARE(RecordDecoder(ShowHex(data)).total(), 10);
     QCOMPARE(archive.unarchivedCount(rig.key(), *info.count), 0);
 }
 

@@ -37,6 +37,7 @@ private slots:
     void init();
     void cleanup();
     void downloadsLandOnceAndNewOnlyReadsNew();
+    void newOnlyPageLoopFindsRecordsAddedSince();
     void unopenedArchiveKeepsTheDownload();
     void clearOffersDownloadFirst();
     void downloadWaitsForTheWriteLock();
@@ -172,6 +173,31 @@ void TestWindowArchive::downloadsLandOnceAndNewOnlyReadsNew()
     QCOMPARE(control<QPlainTextEdit>("txtHaveDone")->toPlainText().count(u'\n'), 10);
     for (const Message &m : messages)
         QVERIFY2(m.icon != QMessageBox::Warning, qPrintable(m.text));
+}
+
+// Records stored after the last 读记录信息: "按页读取所有记录" with "只读新记录" reads the
+// counters itself, so the pointer box's old value does not hide them.
+void TestWindowArchive::newOnlyPageLoopFindsRecordsAddedSince()
+{
+    makeWindow();
+    QVERIFY(openArchive().value_or(false));
+    QVERIFY(oneClick());
+    QCOMPARE(control<QLineEdit>("txtRecPoint")->text(), QStringLiteral("4800"));
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(recorder->storeRecord());
+    control<QCheckBox>("chkNewOnly")->setChecked(true);
+    sent.clear();
+    messages.clear();
+    control<QPushButton>("CmdReadByPage")->click();
+    QVERIFY(clock->runUntil([this] { return control<QPushButton>("CmdReadByPage")->isEnabled(); }, 120000));
+    QVERIFY(outcomeShown());
+    QCOMPARE(sent.value(0), QByteArray::fromHex("0203002600 0165F2"));
+    QCOMPARE(archivedRecords(), 410);
+    QCOMPARE(control<QLineEdit>("txtRecPoint")->text(), QStringLiteral("4920"));
+    QCOMPARE(RecordDecoder(control<QPlainTextEdit>("txtReceive")->toPlainText()).total(), 10);
+    const QString label = control<QLabel>("lblArchive")->text();
+    QVERIFY2(label.contains(QStringLiteral("新记录 10 条（只读取了新记录），存档中共 410 条")), qPrintable(label));
+    QVERIFY(messages.isEmpty());
 }
 
 void TestWindowArchive::unopenedArchiveKeepsTheDownload()

@@ -14,8 +14,8 @@
 #include "chartview/ChartPicture.h"
 #include "common/Bytes.h"
 #include "common/FakePort.h"
-#include "common/WindowControl.h"
 #include "common/TestClock.h"
+#include "common/WindowControl.h"
 
 #include <QClipboard>
 #include <QDateTimeAxis>

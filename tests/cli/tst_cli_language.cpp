@@ -144,7 +144,7 @@ void TestCliLanguage::storageProblemInRunsLanguage()
     if (BinDir().isEmpty() || !QFileInfo(CliPath()).isExecutable())
         QSKIP("qd4715-cli not found: set QD4715_BIN_DIR to the folder of the built executables");
     const CliRun r = cli.runProcess({QStringLiteral("--lang"), lang, QStringLiteral("--unattended"),
-                              QStringLiteral("--simulate"), QStringLiteral("info")});
+                                     QStringLiteral("--simulate"), QStringLiteral("info")});
     QVERIFY2(r.finished, "qd4715-cli did not finish");
     QCOMPARE(r.exitCode, 3);
     QVERIFY2(r.err.contains(says), qPrintable(r.err));

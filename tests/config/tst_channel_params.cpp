@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(plan.has_value(), error.isEmpty());
         if (!plan)
             return;
-        QCOMPARE(plan->data.toHex(' '), data.toHex(' '));
+        QCOMPARE(ParamBlockData(plan->registers).toHex(' '), data.toHex(' '));
         QCOMPARE(plan->warnings, warnings);
     }
 

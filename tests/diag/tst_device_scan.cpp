@@ -2,6 +2,7 @@
 // than the saved one, a stop in the middle, and work of the window queued in between.
 // On the steered clock: the tries and their time-outs pass in virtual time.
 #include "common/TestClock.h"
+#include "device/RecorderDevice.h"
 #include "diag/DeviceScan.h"
 #include "modbus/Frames.h"
 #include "modbus/LineScheduler.h"
@@ -45,8 +46,7 @@ private:
     std::unique_ptr<TestClock> m_clock;
     std::vector<std::unique_ptr<sim::Recorder>> m_recorders;
     std::unique_ptr<sim::SimulatedPort> m_port;
-    std::unique_ptr<Link> m_link;
-    std::unique_ptr<LineScheduler> m_line;
+    std::unique_ptr<device::RecorderDevice> m_device;
     std::unique_ptr<DeviceScan> m_scan;
 };
 
@@ -60,10 +60,9 @@ sim::Recorder *TestDeviceScan::addRecorder(int station)
     if (!m_port) {
         m_port = std::make_unique<sim::SimulatedPort>(m_recorders.back().get());
         m_port->open();
-        m_link = std::make_unique<Link>();
-        m_link->setPort(m_port.get());
-        m_line = std::make_unique<LineScheduler>();
-        m_scan = std::make_unique<DeviceScan>(m_link.get(), m_line.get());
+        m_device = std::make_unique<device::RecorderDevice>();
+        m_device->setPort(m_port.get());
+        m_scan = std::make_unique<DeviceScan>(m_device.get());
     } else {
         m_port->addRecorder(m_recorders.back().get());
     }
@@ -78,8 +77,7 @@ void TestDeviceScan::init()
 void TestDeviceScan::cleanup()
 {
     m_scan.reset();
-    m_line.reset();
-    m_link.reset();
+    m_device.reset();
     m_port.reset();
     m_recorders.clear();
     m_clock.reset();
@@ -140,7 +138,7 @@ void TestDeviceScan::findsTheRecorderAtItsOwnRate()
     plan.firstStation = 1;
     plan.lastStation = 4;
     int garbageReplies = 0;
-    connect(m_link.get(), &Link::replyTaken, this, [&](const QByteArray &reply) {
+    connect(&m_device->link(), &Link::replyTaken, this, [&](const QByteArray &reply) {
         if (!reply.isEmpty() && m_port->baudRate() != 19200)
             ++garbageReplies;
     });
@@ -163,7 +161,7 @@ void TestDeviceScan::stopEndsWithinOneTry()
     QSignalSpy finished(m_scan.get(), &DeviceScan::finished);
     int sentAfterStop = 0;
     bool stopped = false;
-    connect(m_link.get(), &Link::frameSent, this, [&] {
+    connect(&m_device->link(), &Link::frameSent, this, [&] {
         if (stopped)
             ++sentAfterStop;
     });
@@ -194,17 +192,18 @@ void TestDeviceScan::otherWorkNeverInterleaves()
     // at the rate the operator set.
     bool inRequest = false;
     int overlaps = 0;
-    connect(m_link.get(), &Link::frameSent, this, [&] {
+    connect(&m_device->link(), &Link::frameSent, this, [&] {
         if (inRequest)
             ++overlaps;
         inRequest = true;
     });
-    connect(m_link.get(), &Link::replyTaken, this, [&] { inRequest = false; });
+    connect(&m_device->link(), &Link::replyTaken, this, [&] { inRequest = false; });
     QByteArray buttonReply;
     connect(m_scan.get(), &DeviceScan::progress, this, [&](int done) {
         if (done == 2)
             qd::ClockSingleShot(1, this, [&] {
-                m_line->submit([&] { buttonReply = m_link->request(BuildRead(1, Function::ReadHolding, 45, 1), 200); });
+                m_device->line().submit(
+                    [&] { buttonReply = m_device->link().request(BuildRead(1, Function::ReadHolding, 45, 1), 200); });
             });
     });
     run(plan);
@@ -246,10 +245,9 @@ void TestDeviceScan::everyPortOfThePlan()
     PortsWithAGap port(&recorder);
     port.setPortNumber(3);
     QVERIFY(port.open());
-    Link link;
-    link.setPort(&port);
-    LineScheduler line;
-    DeviceScan scan(&link, &line);
+    device::RecorderDevice device;
+    device.setPort(&port);
+    DeviceScan scan(&device);
     ScanPlan plan;
     plan.ports = {1, 2, 4};
     plan.bauds = {9600};
@@ -276,7 +274,7 @@ void TestDeviceScan::everyPortOfThePlan()
         if (done == 2)
             port.close();
     });
-    QSignalSpy sent(&link, &Link::frameSent);
+    QSignalSpy sent(&device.link(), &Link::frameSent);
     failed.clear();
     finished.clear();
     QVERIFY(scan.start(plan));

@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         params[k] = box[k];
     error.clear();
     if (const auto plan = config::PrepareParamWrite(int(size % 2), params, &error))
-        fuzz::Check(plan->data.size() == 14, "seven registers of two bytes");
+        fuzz::Check(qd::config::ParamBlockData(plan->registers).size() == 14, "seven registers of two bytes");
     else
         fuzz::Check(!error.isEmpty(), "a refused parameter write says why");
 

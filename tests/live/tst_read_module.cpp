@@ -8,6 +8,7 @@
 #include "live/StartMonitor.h"
 #include "modbus/Crc16.h"
 #include "modbus/Link.h"
+#include "modbus/LinkEcho.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<TestClock> clock;
     FakePort *port = nullptr;
     Link *link = nullptr;
+    LinkEcho *echo = nullptr; // the command and reply boxes
 };
 
 void TestReadModule::init()
@@ -58,12 +60,14 @@ void TestReadModule::init()
     clock = std::make_unique<TestClock>();
     port = new FakePort;
     link = new Link;
+    echo = new LinkEcho(link);
     link->setPort(port);
     port->open();
 }
 
 void TestReadModule::cleanup()
 {
+    delete echo;
     delete link;
     delete port;
     clock.reset();
@@ -73,8 +77,8 @@ void TestReadModule::closedPortRaisesRedOnly()
 {
     port->close();
     QSignalSpy light(link, &Link::lightRaised);
-    QSignalSpy command(link, &Link::commandTextChanged);
-    QSignalSpy reply(link, &Link::replyTextChanged);
+    QSignalSpy command(echo, &LinkEcho::commandTextChanged);
+    QSignalSpy reply(echo, &LinkEcho::replyTextChanged);
     bool counted = false;
     const LiveRead r = ReadModule(*link, kInitial, kDivisors, [&] { counted = true; });
     QVERIFY(!r.sent);
@@ -90,7 +94,7 @@ void TestReadModule::goodReply()
 {
     port->responder = [](const QByteArray &) { return withCrc("02 03 04 09 E6 0F A0"); };
     QSignalSpy light(link, &Link::lightRaised);
-    QSignalSpy command(link, &Link::commandTextChanged);
+    QSignalSpy command(echo, &LinkEcho::commandTextChanged);
     const LiveRead r = ReadModule(*link, kInitial, kDivisors);
     QVERIFY(r.sent);
     QCOMPARE(port->written, QList<QByteArray>{hex("02 03 00 00 00 02 C4 38")});
@@ -104,7 +108,7 @@ void TestReadModule::goodReply()
 void TestReadModule::silentDevice()
 {
     QSignalSpy light(link, &Link::lightRaised);
-    QSignalSpy reply(link, &Link::replyTextChanged);
+    QSignalSpy reply(echo, &LinkEcho::replyTextChanged);
     bool counted = false;
     const LiveRead r = ReadModule(*link, kInitial, kDivisors, [&] { counted = true; });
     QVERIFY(r.sent);
@@ -165,7 +169,7 @@ void TestReadModule::startMonitorRequest()
 {
     port->responder = [](const QByteArray &) { return withCrc("02 03 04 00 3C 00 0A"); };
     QSignalSpy light(link, &Link::lightRaised);
-    QSignalSpy reply(link, &Link::replyTextChanged);
+    QSignalSpy reply(echo, &LinkEcho::replyTextChanged);
     const StartMonitorValues v = ReadStartMonitor(*link, 2);
     QVERIFY(v.sent);
     QCOMPARE(port->written, QList<QByteArray>{hex("02 03 00 29 00 02 15 F0")});

@@ -8,6 +8,7 @@
 #include "modbus/Frames.h"
 #include "modbus/HexText.h"
 #include "modbus/Link.h"
+#include "modbus/LinkEcho.h"
 #include "modbus/WaitMs.h"
 
 #include <QElapsedTimer>
@@ -44,6 +45,7 @@ private slots:
 private:
     FakePort *port = nullptr;
     Link *link = nullptr;
+    LinkEcho *echo = nullptr; // the command and reply boxes
 };
 
 void TestLink::init()
@@ -51,12 +53,14 @@ void TestLink::init()
     qRegisterMetaType<qd::StatusLight>();
     port = new FakePort;
     link = new Link;
+    echo = new LinkEcho(link);
     link->setPort(port);
     port->open();
 }
 
 void TestLink::cleanup()
 {
+    delete echo;
     delete link;
     delete port;
 }
@@ -64,8 +68,8 @@ void TestLink::cleanup()
 void TestLink::closedPortSendsNothing()
 {
     port->close();
-    QSignalSpy command(link, &Link::commandTextChanged);
-    QSignalSpy reply(link, &Link::replyTextChanged);
+    QSignalSpy command(echo, &LinkEcho::commandTextChanged);
+    QSignalSpy reply(echo, &LinkEcho::replyTextChanged);
     QSignalSpy light(link, &Link::lightRaised);
     QVERIFY(!link->startOperation());
     QCOMPARE(command.count(), 1);
@@ -99,8 +103,8 @@ void TestLink::replies()
     QFETCH(bool, endsEarly);
     link->setTiming(LinkTiming{fast, 600});
     port->responder = [&](const QByteArray &) { return answer; };
-    QSignalSpy command(link, &Link::commandTextChanged);
-    QSignalSpy reply(link, &Link::replyTextChanged);
+    QSignalSpy command(echo, &LinkEcho::commandTextChanged);
+    QSignalSpy reply(echo, &LinkEcho::replyTextChanged);
     QSignalSpy light(link, &Link::lightRaised);
     TestClock clock;
 
@@ -121,7 +125,7 @@ void TestLink::replies()
 
 void TestLink::blockReaderEchoesOnlyGoodCrc()
 {
-    QSignalSpy reply(link, &Link::replyTextChanged);
+    QSignalSpy reply(echo, &LinkEcho::replyTextChanged);
     TestClock clock;
     port->responder = [](const QByteArray &) { return hex("02 03 02 00 3C FC 56"); };
     QVERIFY(link->startOperation(true));

@@ -7,6 +7,7 @@
 #include "modbus/Crc16.h"
 #include "modbus/HexText.h"
 #include "modbus/Link.h"
+#include "modbus/LinkEcho.h"
 #include "modbus/Writers.h"
 
 #include <QSignalSpy>
@@ -61,6 +62,7 @@ private:
     std::unique_ptr<TestClock> clock;
     FakePort *port = nullptr;
     Link *link = nullptr;
+    LinkEcho *echo = nullptr; // the command and reply boxes
 };
 
 void TestWriters::init()
@@ -68,6 +70,7 @@ void TestWriters::init()
     clock = std::make_unique<TestClock>();
     port = new FakePort;
     link = new Link;
+    echo = new LinkEcho(link);
     link->setPort(port);
     port->open();
     // The recorder's answer to a write: the first six bytes again, with their CRC.
@@ -76,6 +79,7 @@ void TestWriters::init()
 
 void TestWriters::cleanup()
 {
+    delete echo;
     delete link;
     delete port;
     clock.reset();
@@ -104,8 +108,8 @@ void TestWriters::writes()
     QFETCH(QByteArray, frame);
     QFETCH(int, waitMs);
     QFETCH(bool, showsReply);
-    QSignalSpy command(link, &Link::commandTextChanged);
-    QSignalSpy reply(link, &Link::replyTextChanged);
+    QSignalSpy command(echo, &LinkEcho::commandTextChanged);
+    QSignalSpy reply(echo, &LinkEcho::replyTextChanged);
     const WriteResult r = call.run(*link);
 
     QCOMPARE(port->written, QList<QByteArray>{frame});
@@ -139,7 +143,7 @@ void TestWriters::refused_data()
 void TestWriters::refused()
 {
     QFETCH(Call, call);
-    QSignalSpy command(link, &Link::commandTextChanged);
+    QSignalSpy command(echo, &LinkEcho::commandTextChanged);
     const WriteResult r = call.run(*link);
     QVERIFY(port->written.isEmpty());
     QVERIFY(!r.sent());
@@ -153,8 +157,8 @@ void TestWriters::refused()
 void TestWriters::closedPortSendsNothing()
 {
     port->close();
-    QSignalSpy command(link, &Link::commandTextChanged);
-    QSignalSpy reply(link, &Link::replyTextChanged);
+    QSignalSpy command(echo, &LinkEcho::commandTextChanged);
+    QSignalSpy reply(echo, &LinkEcho::replyTextChanged);
     for (const Call &call : {Call{Writer::Reg, 2, 0, 45, 0, 60}, Call{Writer::Coil, 2, 0, 0, 1},
                              Call{Writer::Regs, 2, 38, 1, 0, 0, hex("00 00")}}) {
         const WriteResult r = call.run(*link);

@@ -10,6 +10,7 @@
 #include "modbus/HexText.h"
 #include "modbus/LineScheduler.h"
 #include "modbus/Link.h"
+#include "modbus/LinkEcho.h"
 #include "records/BlockDownload.h"
 #include "records/Counters.h"
 #include "records/DownloadPlans.h"
@@ -78,7 +79,7 @@ private slots:
 
 private:
     struct Run {
-        QString raw;
+        QByteArray data;
         DownloadResult result;
         int problems = 0;
     };
@@ -95,6 +96,7 @@ private:
     sim::Recorder *recorder = nullptr;
     sim::SimulatedPort *simPort = nullptr;
     Link *link = nullptr;
+    LinkEcho *echo = nullptr; // the command and reply boxes
     LineScheduler *line = nullptr;
     QByteArray memory;
     QString pageFile;
@@ -115,6 +117,7 @@ void TestBlockDownload::init()
     fake = new FakePort;
     fake->open();
     link = new Link;
+    echo = new LinkEcho(link);
     link->setTiming(LinkTiming{true, 0});
     link->setPort(fake);
     connect(link, &Link::frameSent, this, [this] { sentAt.append(clock ? clock->elapsedMs() : 0); });
@@ -127,6 +130,7 @@ void TestBlockDownload::init()
 void TestBlockDownload::cleanup()
 {
     delete line;
+    delete echo;
     delete link;
     delete simPort;
     simPort = nullptr;
@@ -170,7 +174,7 @@ TestBlockDownload::Run TestBlockDownload::download(const QVector<BlockSpec> &blo
     setup.pointer = pointer;
     BlockDownload d(setup);
     Run run;
-    connect(&d, &BlockDownload::blockRead, this, [&](int, BlockSpec, const QString &text) { run.raw += text; });
+    connect(&d, &BlockDownload::blockRead, this, [&](int, BlockSpec, const QByteArray &data) { run.data += data; });
     connect(&d, &BlockDownload::fileProblem, this, [&] { ++run.problems; });
     QSignalSpy finished(&d, &BlockDownload::finished);
     d.start(blocks, cut);
@@ -237,11 +241,11 @@ void TestBlockDownload::replyEchoOnlyWithGoodCrc()
     const QByteArray good = withCrc(hex("02 04 04 5B 5D 14 03"));
     QByteArray bad = good;
     std::swap(bad[bad.size() - 1], bad[bad.size() - 2]);
-    QSignalSpy reply(link, &Link::replyTextChanged);
+    QSignalSpy reply(echo, &LinkEcho::replyTextChanged);
 
     fake->responder = [&](const QByteArray &) { return good; };
     BlockReply r = ReadRecordBlock(*link, 2, BlockSpec{0, 2});
-    QCOMPARE(r.text, QStringLiteral(" 5B 5D 14 03"));
+    QCOMPARE(ShowHex(r.data), QStringLiteral(" 5B 5D 14 03"));
     QVERIFY(r.ok());
     QCOMPARE(reply.count(), 1);
     QCOMPARE(reply.last().at(0).toString(), ShowHex(good));
@@ -264,7 +268,7 @@ void TestBlockDownload::retriesThenCompletes()
     link->setTiming(LinkTiming{}); // every wait its whole length
     const Run run = download(PageLoopPlan(2).blocks, 1200);
     QCOMPARE(run.result.end, DownloadEnd::Completed);
-    QCOMPARE(TextBytes(run.raw), memory.left(600));
+    QCOMPARE(run.data, memory.left(600));
     QCOMPARE(fake->written.size(), 5);
     QCOMPARE(FileLines(pageFile).size(), 3);
     // Before each new attempt the line gets the block's wait again to go quiet.
@@ -280,7 +284,7 @@ void TestBlockDownload::failingBlockStopsAndKeepsWhatWasRead()
     const Run run = download(PageLoopPlan(2).blocks, 1200);
     QCOMPARE(run.result.end, DownloadEnd::Failed);
     QCOMPARE(run.result.block.start, 200);
-    QCOMPARE(TextBytes(run.raw), memory.left(200));
+    QCOMPARE(run.data, memory.left(200));
     QCOMPARE(fake->written.size(), 1 + BlockAttempts); // never past the failed block
     QCOMPARE(clock->waits(), QList<int>(1 + 2 * BlockAttempts - 1, 500));
     const QString message = DescribeDownloadEnd(run.result);
@@ -302,7 +306,7 @@ void TestBlockDownload::badCrcDataNeverKept()
     const Run run = download(PageLoopPlan(2).blocks, 1200);
     QCOMPARE(run.result.end, DownloadEnd::Failed);
     QCOMPARE(run.result.error, LinkError::BadCrc);
-    QCOMPARE(TextBytes(run.raw), memory.left(200));
+    QCOMPARE(run.data, memory.left(200));
     QCOMPARE(FileLines(pageFile),
              (QStringList{QStringLiteral("\"%1\"").arg(ShowHex(memory.left(200))), QStringLiteral("\"\"")}));
 }
@@ -330,7 +334,7 @@ void TestBlockDownload::closedPortEndsAtOnce()
     QCOMPARE(run.result.end, DownloadEnd::PortClosed);
     QCOMPARE(fake->written.size(), 1);
     QCOMPARE(clock->waits().size(), 1); // the pause ended on the closed port, no wait after it
-    QCOMPARE(TextBytes(run.raw), memory.left(200));
+    QCOMPARE(run.data, memory.left(200));
     QVERIFY(!DescribeDownloadEnd(run.result).isEmpty());
 }
 
@@ -344,7 +348,7 @@ void TestBlockDownload::unwritablePageFileToldOnce()
     const Run run = download(PageLoopPlan(2).blocks, 1200);
     QCOMPARE(run.result.end, DownloadEnd::Completed);
     QCOMPARE(run.problems, 1);
-    QCOMPARE(TextBytes(run.raw), memory.left(600));
+    QCOMPARE(run.data, memory.left(600));
 }
 
 void TestBlockDownload::addressLimitTold_data()
@@ -375,7 +379,7 @@ void TestBlockDownload::fullDownloadEqualsMemory()
     const LoopPlan plan = PageLoopPlan(PagesFor(pointer, LoopBlockBytes) - 1);
     const Run run = download(plan.blocks, pointer);
     QCOMPARE(run.result.end, DownloadEnd::Completed);
-    const QByteArray got = TextBytes(run.raw);
+    const QByteArray got = run.data;
     QCOMPARE(got.size(), plan.blocks.size() * LoopBlockBytes);
     QCOMPARE(got.left(pointer), recorder->memory().left(pointer));
     QCOMPARE(got, recorder->memory().left(got.size()));
@@ -410,7 +414,7 @@ void TestBlockDownload::faults()
     const int pointer = recorder->pointer();
     const LoopPlan plan = PageLoopPlan(PagesFor(pointer, LoopBlockBytes) - 1);
     const Run run = download(plan.blocks, pointer);
-    const QByteArray got = TextBytes(run.raw);
+    const QByteArray got = run.data;
     // Whatever was kept is the memory itself, whole blocks from the start.
     QCOMPARE(got, recorder->memory().left(got.size()));
     QCOMPARE(got.size() % LoopBlockBytes, 0);
@@ -438,10 +442,10 @@ void TestBlockDownload::stopDuringThirdBlock()
     setup.pageFile = pageFile;
     setup.pointer = pointer;
     BlockDownload d(setup);
-    QString raw;
+    QByteArray raw;
     int frames = 0;
     double stoppedAt = -1;
-    connect(&d, &BlockDownload::blockRead, this, [&](int, BlockSpec, const QString &text) { raw += text; });
+    connect(&d, &BlockDownload::blockRead, this, [&](int, BlockSpec, const QByteArray &data) { raw += data; });
     connect(link, &Link::frameSent, this, [&] {
         if (++frames == 3) // while the third block is on the line
             ClockSingleShot(20, &d, [&] {
@@ -457,7 +461,7 @@ void TestBlockDownload::stopDuringThirdBlock()
     QCOMPARE(result.end, DownloadEnd::Stopped);
     QCOMPARE(result.blocksRead, 3);
     QCOMPARE(frames, 3);
-    QCOMPARE(TextBytes(raw), recorder->memory().left(600));
+    QCOMPARE(raw, recorder->memory().left(600));
 }
 
 // On the default timing a page loop of three blocks sends at 0, 1100 and 2200 ms: each
@@ -477,7 +481,7 @@ void TestBlockDownload::pauseLetsOtherWorkRun()
     BlockDownload d(setup);
     QList<LineScheduler::Outcome> others;
     double otherRanAt = -1;
-    connect(&d, &BlockDownload::blockRead, this, [&](int index, BlockSpec, const QString &) {
+    connect(&d, &BlockDownload::blockRead, this, [&](int index, BlockSpec, const QByteArray &) {
         if (index == 0) // during the pause after the first block, the line is free
             ClockSingleShot(100, this, [&] { others.append(line->submit([&] { otherRanAt = clock->elapsedMs(); })); });
     });
@@ -511,15 +515,15 @@ void TestBlockDownload::pausesOnTheRealClock()
     setup.pointer = recorder->pointer();
     setup.pauseMs = link->timing().pagePauseMs;
     BlockDownload d(setup);
-    QString raw;
-    connect(&d, &BlockDownload::blockRead, this, [&](int, BlockSpec, const QString &text) { raw += text; });
+    QByteArray raw;
+    connect(&d, &BlockDownload::blockRead, this, [&](int, BlockSpec, const QByteArray &data) { raw += data; });
     QSignalSpy finished(&d, &BlockDownload::finished);
     elapsed.start();
     d.start(PageLoopPlan(1).blocks);
     QVERIFY(finished.wait(30000));
     const qint64 total = elapsed.elapsed();
     QCOMPARE(finished.first().at(0).value<DownloadResult>().end, DownloadEnd::Completed);
-    QCOMPARE(TextBytes(raw), recorder->memory().left(400));
+    QCOMPARE(raw, recorder->memory().left(400));
     QCOMPARE(sent.size(), 2);
     // The second block goes out after the first one's whole wait and the pause.
     QVERIFY2(sent[1] - sent[0] >= 500 + 600, qPrintable(QString::number(sent[1] - sent[0])));

@@ -64,8 +64,8 @@ void TestNetworkDownload::lostConnectionsResumeAtTheBlock()
     // The blocks that hold records: below the pointer every lost block is tried again.
     const LoopPlan plan = PageLoopPlan((recorder.pointer() + LoopBlockBytes - 1) / LoopBlockBytes - 1);
     BlockDownload download(setup);
-    QString raw;
-    connect(&download, &BlockDownload::blockRead, this, [&](int, BlockSpec, const QString &text) { raw += text; });
+    QByteArray got;
+    connect(&download, &BlockDownload::blockRead, this, [&](int, BlockSpec, const QByteArray &data) { got += data; });
     qRegisterMetaType<DownloadResult>();
     QSignalSpy finished(&download, &BlockDownload::finished);
     download.start(plan.blocks);
@@ -74,7 +74,6 @@ void TestNetworkDownload::lostConnectionsResumeAtTheBlock()
     const auto result = finished.first().first().value<DownloadResult>();
     QCOMPARE(int(result.end), int(DownloadEnd::Completed));
     QCOMPARE(result.blocksRead, int(plan.blocks.size()));
-    const QByteArray got = QByteArray::fromHex(raw.toLatin1().replace(' ', ""));
     QCOMPARE(got.size(), plan.blocks.size() * LoopBlockBytes);
     QCOMPARE(got, recorder.memory().left(got.size()));
     const ConnectionState s = port.connectionState();

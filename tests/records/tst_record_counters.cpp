@@ -1,12 +1,14 @@
 // The record counters over a fake port with exact reply bytes: the frames at station 2,
 // the two-frame echo of "读记录信息", the decoding of count and pointer, page counts.
-// The waits pass on the steered clock.
+// The waits pass on the steered clock. (The writes that clear the counters are the
+// recorder device's, tested with it.)
 #include "common/Bytes.h"
 #include "common/FakePort.h"
 #include "common/TestClock.h"
 #include "modbus/Crc16.h"
 #include "modbus/HexText.h"
 #include "modbus/Link.h"
+#include "modbus/LinkEcho.h"
 #include "records/Counters.h"
 #include "records/RecordMemory.h"
 
@@ -35,14 +37,13 @@ private slots:
     void readInfoWithoutDevice();
     void hiddenPointerRead();
     void stationAskedPerFrame();
-    void writes_data();
-    void writes();
     void closedPortSendsNothing();
 
 private:
     std::unique_ptr<TestClock> clock;
     FakePort *port = nullptr;
     Link *link = nullptr;
+    LinkEcho *echo = nullptr; // the command and reply boxes
 };
 
 void TestRecordCounters::init()
@@ -50,6 +51,7 @@ void TestRecordCounters::init()
     clock = std::make_unique<TestClock>();
     port = new FakePort;
     link = new Link;
+    echo = new LinkEcho(link);
     link->setTiming(LinkTiming{true, 0});
     link->setPort(port);
     port->open();
@@ -57,6 +59,7 @@ void TestRecordCounters::init()
 
 void TestRecordCounters::cleanup()
 {
+    delete echo;
     delete link;
     delete port;
     clock.reset();
@@ -117,7 +120,7 @@ void TestRecordCounters::readInfoShowsBothFrames()
             return withCrc(hex("02 03 04 04 B0 00 00"));
         return QByteArray();
     };
-    QSignalSpy command(link, &Link::commandTextChanged);
+    QSignalSpy command(echo, &LinkEcho::commandTextChanged);
     const RecordInfo info = ReadRecordInfo(*link, 2);
     QVERIFY(info.sent);
     QCOMPARE(port->written, (QList<QByteArray>{kReadCount, kReadPointer}));
@@ -129,7 +132,7 @@ void TestRecordCounters::readInfoShowsBothFrames()
 
 void TestRecordCounters::readInfoWithoutDevice()
 {
-    QSignalSpy command(link, &Link::commandTextChanged);
+    QSignalSpy command(echo, &LinkEcho::commandTextChanged);
     const RecordInfo info = ReadRecordInfo(*link, 2);
     QVERIFY(info.sent);
     QVERIFY(!info.count);
@@ -161,50 +164,6 @@ void TestRecordCounters::stationAskedPerFrame()
     QVERIFY(info.noStation);
     QVERIFY(!info.pointer);
     QCOMPARE(port->written, QList<QByteArray>{kReadCount});
-
-    port->written.clear();
-    answers = {2, 3};
-    QVERIFY(ClearCount(*link, source));
-    QCOMPARE(port->written,
-             (QList<QByteArray>{hex("02 10 00 26 00 01 02 00 00 B5 A6"), hex("03 05 00 03 FF 00 7D D8")}));
-
-    port->written.clear();
-    answers = {std::nullopt};
-    QVERIFY(!ClearCount(*link, source));
-    QVERIFY(port->written.isEmpty());
-}
-
-void TestRecordCounters::writes_data()
-{
-    QTest::addColumn<int>("which");
-    QTest::addColumn<QList<QByteArray>>("frames");
-    QTest::newRow("清指针") << 0 << QList<QByteArray>{hex("02 10 00 27 00 02 04 00 00 00 00 BF 15")};
-    QTest::newRow("清条数") << 1
-                            << QList<QByteArray>{hex("02 10 00 26 00 01 02 00 00 B5 A6"),
-                                                 hex("02 05 00 03 FF 00 7C 09")};
-    QTest::newRow("手动记录") << 2 << QList<QByteArray>{hex("02 05 00 00 FF 00 8C 09")};
-}
-
-void TestRecordCounters::writes()
-{
-    QFETCH(int, which);
-    QFETCH(QList<QByteArray>, frames);
-    port->responder = [](const QByteArray &frame) {
-        return frame[1] == 0x10 ? withCrc(frame.left(6)) : frame; // the recorder echoes writes
-    };
-    QSignalSpy reply(link, &Link::replyTextChanged);
-    WriteResult first;
-    if (which == 0)
-        ClearPointer(*link, 2);
-    else if (which == 1)
-        ClearCount(*link, 2, &first);
-    else
-        ManualRecord(*link, 2);
-    QCOMPARE(port->written, frames);
-    if (which == 0)
-        QCOMPARE(reply.last().at(0).toString(), ShowHex(withCrc(frames[0].left(6))));
-    if (which == 1)
-        QCOMPARE(first.outcome(), LinkError::None);
 }
 
 void TestRecordCounters::closedPortSendsNothing()
@@ -212,8 +171,6 @@ void TestRecordCounters::closedPortSendsNothing()
     port->close();
     QVERIFY(!ReadRecordInfo(*link, 2).sent);
     QVERIFY(!ReadPointer(*link, 2).sent);
-    QVERIFY(!ClearPointer(*link, 2).sent());
-    QVERIFY(!ClearCount(*link, 2).sent());
     QVERIFY(port->written.isEmpty());
 }
 

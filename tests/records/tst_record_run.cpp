@@ -8,11 +8,14 @@
 #include "modbus/HexText.h"
 #include "modbus/LineScheduler.h"
 #include "modbus/Link.h"
+#include "modbus/LinkEcho.h"
 #include "records/DoneData.h"
 #include "records/RecordRun.h"
 #include "records/RunWords.h"
 #include "sim/Recorder.h"
 #include "sim/SimulatedPort.h"
+#include "text/Hex.h"
+#include "text/TextNumber.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -30,7 +33,17 @@ Q_DECLARE_METATYPE(qd::records::RunMode)
 namespace {
 QString FrameHex(const QByteArray &frame)
 {
-    return QString::fromLatin1(frame.toHex(' ').toUpper());
+    return HexText(frame);
+}
+
+// The record count and next number as the window reads them from its boxes.
+RunNumbers NumbersOf(const QString &recordCount, const QString &next)
+{
+    RunNumbers n;
+    n.recordCount = ReadNumber(recordCount);
+    n.recordCountGiven = !recordCount.trimmed().isEmpty();
+    n.next = ReadNumber(next);
+    return n;
 }
 } // namespace
 
@@ -73,6 +86,7 @@ private:
     sim::Recorder *recorder = nullptr;
     sim::SimulatedPort *port = nullptr;
     Link *link = nullptr;
+    LinkEcho *echo = nullptr; // the command and reply boxes
     LineScheduler *line = nullptr;
     QList<QByteArray> frames;
     QList<double> sentAt; // virtual ms of each frame
@@ -90,6 +104,7 @@ void TestRecordRun::init()
     port->setBaudRate(9600);
     QVERIFY(port->open());
     link = new Link;
+    echo = new LinkEcho(link);
     link->setTiming(LinkTiming{true, 0});
     link->setPort(port);
     line = new LineScheduler;
@@ -104,6 +119,7 @@ void TestRecordRun::init()
 void TestRecordRun::cleanup()
 {
     delete line;
+    delete echo;
     delete link;
     delete port;
     delete recorder;
@@ -167,7 +183,7 @@ void TestRecordRun::pageLoop()
     QFETCH(RunRefusal, refusal);
     QFETCH(int, blocks);
     RunSetup setup = baseSetup();
-    setup.pages = pages;
+    setup.pages = ReadNumber(pages);
     RecordRun run(RunMode::PageLoop, setup);
     QList<int> starting;
     QList<qint64> left;
@@ -189,7 +205,7 @@ void TestRecordRun::pageLoop()
     QCOMPARE(loopTotal, blocks);
     QCOMPARE(r.planned, blocks);
     QVERIFY(RunComplete(r));
-    QCOMPARE(TextBytes(r.raw), recorder->memory().left(200 * blocks));
+    QCOMPARE(r.data, recorder->memory().left(200 * blocks));
     for (int i = 0; i < blocks; ++i) {
         QCOMPARE(r.blocks[i].index, i);
         QCOMPARE(r.blocks[i].block.start, 200 * i);
@@ -220,7 +236,7 @@ void TestRecordRun::pageLoopTimes()
     QFETCH(QList<int>, times);
     link->setTiming(LinkTiming{});
     RunSetup setup = baseSetup();
-    setup.pages = QStringLiteral("3");
+    setup.pages = 3;
     setup.pauseMs = pauseMs;
     RecordRun run(RunMode::PageLoop, setup);
     QList<qint64> left;
@@ -232,7 +248,7 @@ void TestRecordRun::pageLoopTimes()
     QCOMPARE(qRound(sentAt.first() - started), 0);
     QCOMPARE(clock->waits(), (QList<int>{500, 500, 500}));
     QCOMPARE(qRound(clock->elapsedMs() - started), times.last() + 500); // no pause after the last
-    QCOMPARE(TextBytes(r.raw), recorder->memory().left(600));
+    QCOMPARE(r.data, recorder->memory().left(600));
     // The time left, as each block is in: the time per block so far times the blocks
     // still to read.
     QCOMPARE(left, (QList<qint64>{-1, 2 * 500, (500 + pauseMs + 500) / 2, 0}));
@@ -258,7 +274,7 @@ void TestRecordRun::resumedPlanNumbersBlocksFromItsFirstIndex()
     QCOMPARE(r.blocksRead(), 2);
     QCOMPARE(r.blocks[0].index, 2);
     QCOMPARE(r.blocks[1].block.start, 600);
-    QCOMPARE(TextBytes(r.raw), recorder->memory().mid(400, 400));
+    QCOMPARE(r.data, recorder->memory().mid(400, 400));
 }
 
 // ---- single page, single record, record by record ---------------------------------------------
@@ -302,11 +318,11 @@ void TestRecordRun::singlePage()
     timer3.setSingleShot(false);
     timer3.start(10000);
     RunSetup setup = baseSetup();
-    setup.numbers = {count, next};
+    setup.numbers = NumbersOf(count, next);
     setup.timer = &timer3;
     RecordRun run(RunMode::SinglePage, setup);
     QString shownReply;
-    connect(link, &Link::replyTextChanged, this, [&](const QString &text) { shownReply = text; });
+    connect(echo, &LinkEcho::replyTextChanged, this, [&](const QString &text) { shownReply = text; });
     const RunResult r = runToEnd(run);
     QCOMPARE(r.end, end);
     QCOMPARE(r.refusal, refusal);
@@ -324,8 +340,8 @@ void TestRecordRun::singlePage()
     QCOMPARE(r.blocks[0].block.start, start);
     QCOMPARE(r.blocks[0].block.count, 60);
     QCOMPARE(r.blocks[0].number, r.number);
-    QCOMPARE(TextBytes(r.raw), recorder->memory().mid(start, 120));
-    QCOMPARE(shownReply, r.raw); // the data bytes replace the reply shown
+    QCOMPARE(r.data, recorder->memory().mid(start, 120));
+    QCOMPARE(shownReply, ShowHex(r.data)); // the data bytes replace the reply shown
 }
 
 void TestRecordRun::singleRecordWritesDisplayAndDataFile()
@@ -333,7 +349,7 @@ void TestRecordRun::singleRecordWritesDisplayAndDataFile()
     recorder->setMemory(QByteArray::fromHex("5B5D14030809101100FA012C5B5D14030809101200FB012D"));
     recorder->setPointer(24);
     RunSetup setup = baseSetup();
-    setup.numbers = {QStringLiteral("2"), QStringLiteral("2")};
+    setup.numbers = NumbersOf(QStringLiteral("2"), QStringLiteral("2"));
     setup.listing = QStringLiteral("earlier\r\n");
     RecordRun run(RunMode::SingleRecord, setup);
     QString shown;
@@ -342,8 +358,8 @@ void TestRecordRun::singleRecordWritesDisplayAndDataFile()
     QCOMPARE(r.end, RunEnd::Completed);
     QCOMPARE(FrameHex(frames.value(0)), QStringLiteral("02 04 00 0C 00 06 B0 38"));
     QCOMPARE(r.blocks.value(0).number, 2);
-    QCOMPARE(r.raw, QStringLiteral(" 5B 5D 14 03 08 09 10 12 00 FB 01 2D"));
-    QCOMPARE(shown, DoneData(r.raw, 2));
+    QCOMPARE(ShowHex(r.data), QStringLiteral(" 5B 5D 14 03 08 09 10 12 00 FB 01 2D"));
+    QCOMPARE(shown, DoneData(ShowHex(r.data), 2));
     QFile data(dir->filePath(QStringLiteral("data.txt")));
     QVERIFY(data.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(data.readAll()), QStringLiteral("\"earlier\r\n%1\r\n\"\r\n").arg(shown));
@@ -378,11 +394,11 @@ void TestRecordRun::recordByRecord()
     ClockTimer timer3;
     timer3.setSingleShot(false);
     RunSetup setup = baseSetup();
-    setup.numbers = {count, next};
+    setup.numbers = NumbersOf(count, next);
     setup.timer = &timer3;
     QString countBox = count, nextBox = next;
     if (edited > 0)
-        setup.numbersNow = [&] { return RunNumbers{countBox, nextBox}; };
+        setup.numbersNow = [&] { return NumbersOf(countBox, nextBox); };
     RecordRun run(RunMode::RecordByRecord, setup);
     connect(&run, &RecordRun::blockRead, this, [&](const RunBlock &block, const QString &) {
         nextBox = QString::number(block.number + 1);
@@ -403,7 +419,7 @@ void TestRecordRun::recordByRecord()
         QCOMPARE(r.blocks[i].number, starts[i] / 12 + 1);
         QCOMPARE(done[i], i + 1);
     }
-    QCOMPARE(TextBytes(r.raw), recorder->memory().mid(starts.value(0), 12 * int(starts.size())));
+    QCOMPARE(r.data, recorder->memory().mid(starts.value(0), 12 * int(starts.size())));
     // data.txt: the display text after each record, one growing copy per record (k lines
     // and the value's own line end for the k-th).
     const int n = int(starts.size());
@@ -489,7 +505,7 @@ void TestRecordRun::oneClick()
         QCOMPARE(r.blocks[i].block.start, starts[i]);
         expected += recorder->memory().mid(starts[i], 200);
     }
-    QCOMPARE(TextBytes(r.raw), expected);
+    QCOMPARE(r.data, expected);
     QCOMPARE(DescribeRunEnd(r).text, QString()); // a refusing hook says why itself
 }
 
@@ -560,8 +576,8 @@ void TestRecordRun::stop()
         recorder->setFaults(f);
     }
     RunSetup setup = baseSetup();
-    setup.pages = QStringLiteral("10");
-    setup.numbers = {QStringLiteral("400"), QStringLiteral("1")};
+    setup.pages = 10;
+    setup.numbers = NumbersOf(QStringLiteral("400"), QStringLiteral("1"));
     setup.recordIntervalMs = 400;
     RecordRun run(mode, setup);
     double stoppedAt = -1;
@@ -586,7 +602,7 @@ void TestRecordRun::stop()
     QCOMPARE(r.loopStarted, mode == RunMode::RecordByRecord || mode == RunMode::PageLoop ||
                                 (mode == RunMode::OneClick && stopAtFrame > 0));
     // What was on the line when the stop came is kept, whole.
-    QCOMPARE(TextBytes(r.raw).size(), blocks * (mode == RunMode::RecordByRecord ? 12 : 200));
+    QCOMPARE(r.data.size(), blocks * (mode == RunMode::RecordByRecord ? 12 : 200));
     QVERIFY(!RunComplete(r));
     QCOMPARE(DescribeRunEnd(r).text, QString());
     if (stopAtFrame > 0) {
@@ -647,8 +663,8 @@ void TestRecordRun::retriesAndFailures()
     recorder->setFaults(*faults);
     RunSetup setup = baseSetup();
     setup.pointer = pointer;
-    setup.pages = QStringLiteral("3");
-    setup.numbers = {QStringLiteral("25"), QStringLiteral("2")};
+    setup.pages = 3;
+    setup.numbers = NumbersOf(QStringLiteral("25"), QStringLiteral("2"));
     RecordRun run(mode, setup);
     const RunResult r = runToEnd(run);
     QCOMPARE(r.end, end);
@@ -661,7 +677,7 @@ void TestRecordRun::retriesAndFailures()
         QVERIFY2(words.contains(named), qPrintable(words));
     // Whatever was kept is the memory itself.
     const int from = r.blocks.isEmpty() ? 0 : r.blocks.first().block.start;
-    QCOMPARE(TextBytes(r.raw), recorder->memory().mid(from, TextBytes(r.raw).size()));
+    QCOMPARE(r.data, recorder->memory().mid(from, r.data.size()));
     if (end == RunEnd::Completed)
         QCOMPARE(r.blocksRead(), 3);
     // A failure below the pointer is asked three times; past the pointer once.
@@ -689,7 +705,7 @@ void TestRecordRun::fileProblemToldOncePerRun()
     RunSetup setup = baseSetup();
     setup.pageFile = dir->filePath(QStringLiteral("file/page.txt")); // a path under a regular file
     setup.dataFile = dir->filePath(QStringLiteral("file/data.txt"));
-    setup.numbers = {QStringLiteral("3"), QStringLiteral("1")};
+    setup.numbers = NumbersOf(QStringLiteral("3"), QStringLiteral("1"));
     RecordRun run(RunMode::RecordByRecord, setup);
     QStringList told;
     connect(&run, &RecordRun::fileProblem, this, [&](const QString &m) { told << m; });

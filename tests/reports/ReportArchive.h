@@ -11,20 +11,12 @@
 // record 45.00 above the limit.
 #include "archive/Archive.h"
 #include "charts/Limits.h"
-#include "modbus/HexText.h"
+#include "export/StoredRecord.h"
 #include "sim/Recorder.h"
 
 #include <QDateTime>
 
 namespace report_archive {
-
-inline QString BlockText(const QByteArray &bytes)
-{
-    QString text;
-    for (char c : bytes)
-        text += QStringLiteral(" %1").arg(quint8(c), 2, 16, QLatin1Char('0')).toUpper();
-    return text;
-}
 
 inline qd::archive::DownloadToArchive Download(int station, const QString &port, const QByteArray &memory,
                                                const QString &user, const QDateTime &when)
@@ -33,10 +25,10 @@ inline qd::archive::DownloadToArchive Download(int station, const QString &port,
     d.recorder = {port, station};
     d.user = user;
     d.when = when;
-    d.recordCount = memory.size() / 12;
+    d.recordCount = memory.size() / qd::RecordSize;
     d.pointer = memory.size();
     for (int at = 0; at < memory.size(); at += 200)
-        d.blocks.append({at, BlockText(memory.mid(at, 200))});
+        d.blocks.append({at, memory.mid(at, 200)});
     d.blocksPlanned = int(d.blocks.size());
     return d;
 }

@@ -307,11 +307,11 @@ void TestRecorder::demoMemoryEndsNow()
     Recorder fresh;
     fresh.setRecording(false);
     QCOMPARE(fresh.recordCount(), Recorder::kDefaultDemoRecords);
-    QCOMPARE(fresh.pointer(), Recorder::kDefaultDemoRecords * kRecordSize);
+    QCOMPARE(fresh.pointer(), Recorder::kDefaultDemoRecords * RecordSize);
     const QByteArray mem = fresh.memory();
     QDateTime previous;
     for (int i = 0; i < fresh.recordCount(); ++i) {
-        const QByteArray rec = mem.mid(i * kRecordSize, kRecordSize);
+        const QByteArray rec = mem.mid(i * RecordSize, RecordSize);
         QCOMPARE(rec.left(2), hex("5B 5D"));
         const QDateTime t = recordTime(rec);
         QVERIFY(t.isValid());

@@ -39,7 +39,7 @@ void CalibrationPanel::readVoltage(int channel, QLineEdit *target)
             return;
         // Only a normal reply sets the box; an exception or short reply is shown in the
         // reply box and leaves the voltage as it was.
-        const config::VoltageRead r = config::ReadVoltage(*m_ctx.link, *station, channel);
+        const config::VoltageRead r = m_ctx.device->readVoltage(channel);
         if (r.value)
             target->setText(QString::number(*r.value));
     });

@@ -50,8 +50,8 @@ ClockPanel::ClockPanel(WindowContext &ctx, QObject *parent) : QObject(parent), m
         frame->layout()->addWidget(m_drift);
     }
 
-    connect(ui.cmdTimeRead, &QPushButton::clicked, this, [this] { readBlock(ClockBlock(), true, true); });
-    connect(ui.cmdRecStart, &QPushButton::clicked, this, [this] { readBlock(RecordStartBlock(), false, false); });
+    connect(ui.cmdTimeRead, &QPushButton::clicked, this, [this] { readBlock(ClockBlock(), true); });
+    connect(ui.cmdRecStart, &QPushButton::clicked, this, [this] { readBlock(RecordStartBlock(), false); });
     connect(ui.cmdCurrent, &QPushButton::clicked, this, &ClockPanel::fillFromComputer);
     connect(ui.cmdTimeWrite, &QPushButton::clicked, this, [this] { writeBlock(ClockBlock()); });
     connect(ui.cmdSetRecTime, &QPushButton::clicked, this, [this] { writeBlock(RecordStartBlock()); });
@@ -72,16 +72,16 @@ void ClockPanel::fill(const TimeFill &fill)
             m_boxes[f]->setText(*fill[f]);
 }
 
-void ClockPanel::readBlock(const TimeBlockAddresses &block, bool withWeekday, bool showDrift)
+void ClockPanel::readBlock(const TimeBlockAddresses &block, bool showDrift)
 {
-    m_ctx.line->submit([this, block, withWeekday, showDrift] {
+    m_ctx.line->submit([this, block, showDrift] {
         const auto station = ReadStation(m_ctx);
         if (!station)
             return;
-        const TimeReadResult r = ReadTimeBlock(*m_ctx.link, *station, block);
+        const TimeReadResult r = m_ctx.device->readTimeBlock(block);
         if (!r.sent)
             return;
-        fill(DecodeTimeBlock(r.reply, withWeekday));
+        fill(TimeFillOf(r.fields));
         if (showDrift)
             m_drift->setText(ClockDriftLine(r.reply, QDateTime::currentDateTime()));
     });
@@ -110,7 +110,7 @@ void ClockPanel::writeBlock(const TimeBlockAddresses &block)
             return;
         if (bytes->weekdayFill)
             m_boxes[Weekday]->setText(*bytes->weekdayFill);
-        const WriteResult last = WriteTimeBlock(*m_ctx.link, *station, block, *bytes);
+        const WriteResult last = m_ctx.device->writeTimeBlock(block, *bytes);
         // A drift figure from an earlier read no longer holds once the clock is set.
         if (last.sent() && block.coil == ClockBlock().coil)
             m_drift->clear();

@@ -21,7 +21,7 @@ public:
     ClockPanel(WindowContext &ctx, QObject *parent);
 
 private:
-    void readBlock(const config::TimeBlockAddresses &block, bool withWeekday, bool showDrift);
+    void readBlock(const config::TimeBlockAddresses &block, bool showDrift);
     void writeBlock(const config::TimeBlockAddresses &block);
     void fillFromComputer();
     config::TimeTexts texts() const;

@@ -2,6 +2,7 @@
 
 #include "WindowContext.h"
 #include "modbus/SerialPort.h"
+#include "modbus/StationAddress.h"
 #include "ports/PortMap.h"
 #include "ports/PortOpenMessage.h"
 #include "text/TextNumber.h"
@@ -43,7 +44,7 @@ QString BaudList(const QList<qint32> &bauds)
 } // namespace
 
 FindDeviceDialog::FindDeviceDialog(WindowContext &ctx, Take take, QWidget *parent)
-    : QDialog(parent), m_ctx(ctx), m_take(std::move(take)), m_scan(ctx.link, ctx.line, this)
+    : QDialog(parent), m_ctx(ctx), m_take(std::move(take)), m_scan(ctx.device, this)
 {
     setObjectName(QStringLiteral("frmFindDevice"));
     setWindowTitle(Tr::tr("查找设备"));
@@ -60,7 +61,7 @@ FindDeviceDialog::FindDeviceDialog(WindowContext &ctx, Take take, QWidget *paren
 
     m_first = new QLineEdit(QStringLiteral("1"), this);
     m_first->setObjectName(QStringLiteral("txtFindFirst"));
-    m_last = new QLineEdit(QStringLiteral("247"), this);
+    m_last = new QLineEdit(QString::number(StationAddress::UnicastLast), this);
     m_last->setObjectName(QStringLiteral("txtFindLast"));
     for (QLineEdit *box : {m_first, m_last}) {
         box->setFixedWidth(56);
@@ -175,7 +176,7 @@ std::optional<diag::ScanPlan> FindDeviceDialog::planFromBoxes(QString *problem) 
 {
     const auto first = ReadWholeNumber(m_first->text());
     const auto last = ReadWholeNumber(m_last->text());
-    if (!first || !last || *first < 1 || *last > 247 || *first > *last) {
+    if (!first || !last || !StationAddress::Unicast(*first) || !StationAddress::Unicast(*last) || *first > *last) {
         *problem = Tr::tr("站号范围须在 1 到 247 之间，且起始不大于结束");
         return std::nullopt;
     }

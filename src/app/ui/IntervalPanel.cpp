@@ -3,7 +3,6 @@
 #include "Messages.h"
 #include "StationBox.h"
 #include "WindowContext.h"
-#include "config/RecordInterval.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -31,7 +30,7 @@ void IntervalPanel::read()
         const auto station = ReadStation(m_ctx);
         if (!station)
             return;
-        const config::IntervalRead r = config::ReadInterval(*m_ctx.link, *station);
+        const config::IntervalRead r = m_ctx.device->readInterval();
         if (r.seconds)
             m_box->setText(QString::number(*r.seconds));
     });
@@ -49,7 +48,7 @@ void IntervalPanel::write()
         const auto station = ReadStation(m_ctx);
         if (!station)
             return;
-        config::WriteInterval(*m_ctx.link, *station, *seconds);
+        m_ctx.device->writeInterval(*seconds);
     });
 }
 

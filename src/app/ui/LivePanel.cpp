@@ -4,7 +4,6 @@
 #include "StationBox.h"
 #include "WindowContext.h"
 #include "live/LiveCycle.h"
-#include "live/ReadModule.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -58,7 +57,7 @@ void LivePanel::read(const LiveRequest &request, bool cyclic)
     const std::array<int, kChannels> divisors{m_ctx.state ? ChannelDivisor(m_ctx.state->titles, 0) : 0,
                                               m_ctx.state ? ChannelDivisor(m_ctx.state->titles, 1) : 0};
     const LiveRead r =
-        ReadModule(*m_ctx.link, request, divisors, [this] { m_counter->setText(CountedUp(m_counter->text())); });
+        m_ctx.device->readLive(request, divisors, [this] { m_counter->setText(CountedUp(m_counter->text())); });
     for (int k = 0; k < kChannels; ++k)
         if (const auto &text = r.decoded.boxText[std::size_t(k)])
             m_values[k]->setText(*text);

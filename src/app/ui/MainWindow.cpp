@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "Panels.h"
 #include "SettingsPanel.h"
+#include "StationBox.h"
 #include "StatusImages.h"
 #include "WindowWidgets.h"
 #include "archive/ArchiveWorker.h"
@@ -91,19 +92,21 @@ MainWindow::MainWindow(const MainWindowOptions &options, QWidget *parent)
     setWindowIcon(ProgramIcon());
     AboutBox::install(this);
 
-    m_link = new Link(this);
-    m_link->setTiming(options.timing);
-    m_line = new LineScheduler(this);
+    m_device = new device::RecorderDevice(this);
+    m_device->setTiming(options.timing);
     if (options.makePort) {
         SerialPort *port = options.makePort(this);
         if (port) {
             port->setObjectName(QStringLiteral("MSComm1"));
-            m_link->setPort(port);
+            m_device->setPort(port);
         }
     }
     m_ctx.window = this;
-    m_ctx.link = m_link;
-    m_ctx.line = m_line;
+    m_ctx.device = m_device;
+    m_ctx.link = &m_device->link();
+    m_ctx.line = &m_device->line();
+    // Every frame is addressed by txtStationID as it is when the frame is built.
+    m_device->setStationSource([this] { return ReadStation(m_ctx, /*quiet=*/true); });
     m_ctx.state = &m_state;
     m_ctx.programDir = options.programDir;
     m_ctx.archive = m_archive.get();
@@ -112,9 +115,10 @@ MainWindow::MainWindow(const MainWindowOptions &options, QWidget *parent)
     buildControls();
     buildTimers();
 
-    connect(m_link, &Link::commandTextChanged, m_ctx.ui.command.txtCommand, &QLineEdit::setText);
-    connect(m_link, &Link::replyTextChanged, m_ctx.ui.command.txtState, &QPlainTextEdit::setPlainText);
-    connect(m_link, &Link::lightRaised, this, &MainWindow::raiseLight);
+    m_echo = new LinkEcho(m_ctx.link, this);
+    connect(m_echo, &LinkEcho::commandTextChanged, m_ctx.ui.command.txtCommand, &QLineEdit::setText);
+    connect(m_echo, &LinkEcho::replyTextChanged, m_ctx.ui.command.txtState, &QPlainTextEdit::setPlainText);
+    connect(m_ctx.link, &Link::lightRaised, this, &MainWindow::raiseLight);
     raiseLight(StatusLight::Red);
 
     resize(kClientWidth, kClientHeight);
@@ -126,7 +130,7 @@ MainWindow::MainWindow(const MainWindowOptions &options, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    m_line->clearQueue();
+    m_device->line().clearQueue();
 }
 
 void MainWindow::buildControls()
@@ -267,7 +271,7 @@ void MainWindow::openArchive()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Work still queued for the line is dropped; nothing may start on a closing window.
-    m_line->clearQueue();
+    m_device->line().clearQueue();
     for (QTimer *timer : findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
         timer->stop();
     for (ClockTimer *timer : findChildren<ClockTimer *>(Qt::FindDirectChildrenOnly))

@@ -1,10 +1,11 @@
 #pragma once
 // frmMain, the working surface of the program: the three tabs "实时采集", "仪器设置" and
 // "记录操作", the command status frame below them, the status images and the timers.
-// The window builds its controls and the link to the recorder; the panels bind the
-// controls to the core.
+// The window builds its controls and the recorder device; the panels bind the controls
+// to the core.
 #include "WindowContext.h"
 #include "modbus/Link.h"
+#include "modbus/LinkEcho.h"
 
 #include <QString>
 #include <QWidget>
@@ -69,8 +70,8 @@ private:
 
     WindowState m_state;
     WindowContext m_ctx;
-    Link *m_link = nullptr;
-    LineScheduler *m_line = nullptr;
+    device::RecorderDevice *m_device = nullptr;
+    LinkEcho *m_echo = nullptr; // txtCommand and txtState
     // Ends before the panels (the window's children) do, after the work handed to it.
     std::unique_ptr<archive::ArchiveWorker> m_archive;
 };

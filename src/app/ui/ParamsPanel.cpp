@@ -3,7 +3,7 @@
 #include "Messages.h"
 #include "StationBox.h"
 #include "WindowContext.h"
-#include "config/ParamDevice.h"
+#include "config/ChannelParams.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -65,10 +65,10 @@ void ParamsPanel::readNow(int channel)
     const auto station = ReadStation(m_ctx);
     if (!station)
         return;
-    const ParamRead r = ReadParams(*m_ctx.link, *station, channel);
+    const ParamFill fill = ParamFillOf(m_ctx.device->readParams(channel).registers);
     for (int f = 0; f < kParamFields; ++f)
-        if (r.fill[f])
-            m_boxes[channel][f]->setText(*r.fill[f]);
+        if (fill[f])
+            m_boxes[channel][f]->setText(*fill[f]);
 }
 
 void ParamsPanel::writeNow(int channel)
@@ -85,7 +85,7 @@ void ParamsPanel::writeNow(int channel)
         return;
     for (const QString &warning : plan->warnings)
         ShowMessage(m_ctx.window, AppTitle(), warning);
-    WriteParams(*m_ctx.link, *station, channel, plan->data);
+    m_ctx.device->writeParams(channel, plan->registers);
 }
 
 void ParamsPanel::resetChannel(int channel)

@@ -1,10 +1,10 @@
 #pragma once
 // The window's side of the record archive for the downloads of the record tab: which
-// recorder and user a download belongs to, storing a finished download (its outcome in
-// lblArchive, a failure told in a box), the plans of a new-records-only download, and
-// the count of records not yet archived that the clear buttons warn about. The archive
-// is asked on its own thread.
+// recorder and user a download belongs to, the archive a download job is handed (on its
+// own thread), the outcome of a stored download (in lblArchive, a failure told in a box),
+// and the count of records not yet archived that the clear buttons warn about.
 #include "archive/DownloadArchiving.h"
+#include "download/ArchiveAccess.h"
 
 #include <QString>
 #include <functional>
@@ -20,25 +20,22 @@ struct WindowContext;
 class RecordArchiving {
 public:
     explicit RecordArchiving(WindowContext &ctx);
+    ~RecordArchiving();
 
     // The recorder the boxes name now: the port of Combo1 and the station address.
     std::optional<archive::RecorderKey> recorderNow() const;
     // Recorder, user and the counters the boxes hold, taken when a download starts.
     archive::DownloadContext contextNow() const;
 
-    // Stores a finished download on the archive's thread. Its outcome in the operator's
-    // words goes into lblArchive when it comes ("…" meanwhile) and to told (empty when the
-    // run is no download the archive keeps). A failure is told in a box: the raw text,
-    // page.txt and the workbook stay as they are.
-    void store(const records::RunResult &result, const archive::DownloadToArchive &download,
-               std::function<void(const QString &outcome)> told = {});
+    // The archive a download job keeps its download in.
+    download::ArchiveAccess *access() const { return m_access.get(); }
 
-    // The steps of a new-records-only download of the recorder, and their plans. A plan
-    // asks the archive and waits for it: the download plans between reading the counters
-    // and reading the blocks.
-    std::shared_ptr<archive::NewRecordsSteps> newRecordsSteps(const archive::RecorderKey &recorder,
-                                                              int channelCount) const;
-    std::optional<records::RunPlan> plan(archive::NewRecordsSteps &steps, const records::RecordInfo &counters) const;
+    // A download is on its way into the archive: lblArchive says so until it is stored.
+    void storing() const;
+    // Shows how a download was stored; returns that in the operator's words. A failure
+    // of an open archive is told in a box: the raw text, page.txt and the workbook stay
+    // as they are.
+    QString tell(const archive::ArchiveResult &stored);
 
     // Records of the recorder not yet in the archive, given the record count read
     // (txtRecord), handed to done on the window's thread while context lives; nullopt
@@ -49,6 +46,7 @@ private:
     void show(const QString &text) const;
 
     WindowContext &m_ctx;
+    std::unique_ptr<download::ArchiveAccess> m_access;
 };
 
 } // namespace qd::ui

@@ -1,6 +1,7 @@
 #include "RecordBoxes.h"
 
 #include "WindowContext.h"
+#include "modbus/HexText.h"
 #include "modbus/WaitClock.h"
 #include "records/RecordMemory.h"
 #include "text/TextNumber.h"
@@ -54,14 +55,14 @@ RecordBoxes::RecordBoxes(const WindowContext &ctx)
 {
 }
 
-void RecordBoxes::appendRaw(const QString &text) const
+void RecordBoxes::appendRaw(const QByteArray &data) const
 {
-    AppendAtEnd(receive, text);
+    AppendAtEnd(receive, ShowHex(data));
 }
 
-void RecordBoxes::appendRawTrimmed(const QString &text) const
+void RecordBoxes::appendRawTrimmed(const QByteArray &data) const
 {
-    receive->setPlainText(TrimSpaces(receive->toPlainText()) + text);
+    receive->setPlainText(TrimSpaces(receive->toPlainText()) + ShowHex(data));
 }
 
 void RecordBoxes::appendListingLine(const QString &line) const
@@ -82,6 +83,20 @@ std::optional<long long> RecordBoxes::knownPointer() const
     if (!p || *p < 0)
         return std::nullopt;
     return p;
+}
+
+records::RunNumbers RecordBoxes::numbers() const
+{
+    records::RunNumbers n;
+    n.recordCount = ReadNumber(record->text());
+    n.recordCountGiven = !record->text().trimmed().isEmpty();
+    n.next = ReadNumber(recCount->text());
+    return n;
+}
+
+std::optional<double> RecordBoxes::pageCount() const
+{
+    return ReadNumber(pages->text());
 }
 
 QString RecordBoxes::recordsKnownText() const

@@ -2,6 +2,7 @@
 // The boxes of the record frames and of the two text areas that the counters and the
 // downloads read and write, with the few ways they are written.
 #include "records/Counters.h"
+#include "records/RecordRun.h"
 
 #include <QString>
 #include <optional>
@@ -33,16 +34,21 @@ struct RecordBoxes {
     QPlainTextEdit *listing; // txtHaveDone
     ClockTimer *timer3;      // Timer3, the record timer
 
-    // The page loops append each block text unchanged; the single reads trim spaces from
-    // both ends of the present text first.
-    void appendRaw(const QString &text) const;
-    void appendRawTrimmed(const QString &text) const;
+    // A block's data bytes as the raw record text shows them (ShowHex). The page loops
+    // append each block unchanged; the single reads trim spaces from both ends of the
+    // present text first.
+    void appendRaw(const QByteArray &data) const;
+    void appendRawTrimmed(const QByteArray &data) const;
     void appendListingLine(const QString &line) const;
     // The listing box as the recorder's program wrote it to data.txt: CR LF line ends.
     QString listingFileText() const;
 
     // The pointer box as a pointer, when it holds one.
     std::optional<long long> knownPointer() const;
+    // 条数 and the next page or record number, as a run reads them.
+    records::RunNumbers numbers() const;
+    // 页数 as the page loop reads it; nullopt when it holds no number.
+    std::optional<double> pageCount() const;
     // "（共 25 条）" when the record count box holds a count, else empty.
     QString recordsKnownText() const;
 

@@ -64,7 +64,7 @@ void RecordCountersPanel::readRecordInfo()
         if (!self)
             return;
         self->m_boxes.record->clear();
-        const RecordInfo info = ReadRecordInfo(*self->m_ctx.link, self->stationNow());
+        const RecordInfo info = self->m_ctx.device->readRecordInfo();
         self->m_boxes.showRecordInfo(info, self->channelCount());
         if (info.noStation)
             self->tellNoStation();
@@ -77,18 +77,18 @@ void RecordCountersPanel::readPointer()
         return;
     QPointer<RecordCountersPanel> self(this);
     m_ctx.line->submit([self] {
-        if (!self || !self->m_ctx.link->portOpen()) {
-            if (self)
-                self->m_ctx.link->clearEcho();
+        if (!self)
+            return;
+        if (!self->m_ctx.device->portOpen()) {
+            self->m_ctx.link->clearEcho(); // the operation start: nothing sent, no box changed
             return;
         }
-        const auto station = self->stationNow()();
-        if (!station) {
+        if (!self->stationNow()()) {
             self->tellNoStation();
             return;
         }
         self->m_boxes.pointer->clear();
-        const RecordInfo info = ReadPointer(*self->m_ctx.link, *station);
+        const RecordInfo info = self->m_ctx.device->readPointer();
         if (info.pointer) {
             self->m_boxes.pointer->setText(QString::number(*info.pointer));
             self->m_boxes.pages->setText(QString::number(PagesFor(*info.pointer, LoopBlockBytes)));
@@ -141,7 +141,7 @@ void RecordCountersPanel::confirmClearPointer()
             .arg(m_boxes.recordsKnownText());
     if (!AskYesNo(m_ctx.window, PromptTitle(), question))
         return;
-    submitWithStation([this](int station) { ClearPointer(*m_ctx.link, station); });
+    submitWithStation([this] { m_ctx.device->clearPointer(); });
 }
 
 void RecordCountersPanel::clearCount()
@@ -160,17 +160,17 @@ void RecordCountersPanel::confirmClearCount()
         return;
     QPointer<RecordCountersPanel> self(this);
     m_ctx.line->submit([self] {
-        if (self && !ClearCount(*self->m_ctx.link, self->stationNow()))
+        if (self && self->m_ctx.device->clearCount().noStation)
             self->tellNoStation();
     });
 }
 
 void RecordCountersPanel::manualRecord()
 {
-    submitWithStation([this](int station) { ManualRecord(*m_ctx.link, station); });
+    submitWithStation([this] { m_ctx.device->manualRecord(); });
 }
 
-void RecordCountersPanel::submitWithStation(std::function<void(int station)> send)
+void RecordCountersPanel::submitWithStation(std::function<void()> send)
 {
     // The box is checked at the click, so a bad address is told at once, and read again
     // when the queued work builds its frame.
@@ -180,8 +180,8 @@ void RecordCountersPanel::submitWithStation(std::function<void(int station)> sen
     m_ctx.line->submit([self, send = std::move(send)] {
         if (!self)
             return;
-        if (const auto station = self->stationNow()())
-            send(*station);
+        if (self->stationNow()())
+            send();
         else
             self->tellNoStation();
     });

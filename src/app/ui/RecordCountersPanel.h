@@ -37,8 +37,9 @@ private:
     // Runs clear once the archive said every record is archived, or the operator chose to
     // clear anyway; not when the operator chose to download the unarchived records first.
     void whenArchivedOrAccepted(std::function<void()> clear);
-    // Checks the station box, then queues send with the address read when it runs.
-    void submitWithStation(std::function<void(int station)> send);
+    // Checks the station box, then queues send, which the device addresses as the box
+    // reads when it runs.
+    void submitWithStation(std::function<void()> send);
 
     WindowContext &m_ctx;
     RecordBoxes m_boxes;

@@ -109,22 +109,20 @@ void RecordsPanel::reportFileProblem(const QString &message)
 
 RunSetup RecordsPanel::setupFor(bool tick) const
 {
-    RunSetup s;
-    s.link = m_ctx.link;
-    s.line = m_ctx.line;
+    RunSetup s = m_ctx.device->runSetup();
+    s.pauseMs = 0; // the page loops set their pause
     s.station = m_counters->stationNow();
     s.channelCount = channelCount();
     s.pageFile = QDir(m_ctx.programDir).filePath(QStringLiteral("page.txt"));
     s.pointer = m_boxes.knownPointer();
-    s.numbers = {m_boxes.record->text(), m_boxes.recCount->text()};
+    s.numbers = m_boxes.numbers();
     s.tick = tick;
     s.timer = m_boxes.timer3;
     return s;
 }
 
-RecordRun *RecordsPanel::makeRun(RunMode mode, RunSetup setup)
+void RecordsPanel::follow(RecordRun *run)
 {
-    auto *run = new RecordRun(mode, std::move(setup), this);
     connect(run, &RecordRun::fileProblem, this, &RecordsPanel::reportFileProblem);
     connect(run, &RecordRun::progress, this, [this](int done, int total, qint64 msLeft) {
         // A new-records-only run learns its total as it goes.
@@ -132,7 +130,31 @@ RecordRun *RecordsPanel::makeRun(RunMode mode, RunSetup setup)
         progress->setTotal(total);
         progress->step(done, msLeft);
     });
+}
+
+RecordRun *RecordsPanel::makeRun(RunMode mode, RunSetup setup)
+{
+    auto *run = new RecordRun(mode, std::move(setup), this);
+    follow(run);
     return run;
+}
+
+download::DownloadJob *RecordsPanel::makeJob(download::DownloadKind kind, RunSetup setup, bool newOnly)
+{
+    download::JobSetup job;
+    job.device = m_ctx.device;
+    job.run = std::move(setup);
+    job.kind = kind;
+    job.newOnly = newOnly;
+    const archive::DownloadContext context = m_archiving.contextNow();
+    job.recorder = m_archiving.recorderNow();
+    job.user = context.user;
+    job.recordCount = context.recordCount;
+    job.pointer = context.pointer;
+    job.archive = m_archiving.access();
+    auto *made = new download::DownloadJob(std::move(job), this);
+    follow(made->run());
+    return made;
 }
 
 void RecordsPanel::hideProgress()
@@ -162,7 +184,7 @@ void RecordsPanel::readSinglePage()
     connect(run, &RecordRun::blockRead, this, [this, pageBytes](const RunBlock &block, const QString &) {
         m_boxes.searchAdd->setText(QString::number((block.number - 1) * pageBytes));
         m_boxes.countIC->setText(m_boxes.recCount->text());
-        m_boxes.appendRawTrimmed(block.text);
+        m_boxes.appendRawTrimmed(block.data);
         m_boxes.recCount->setText(QString::number(block.number + 1));
     });
     connect(run, &RecordRun::finished, this, [this, run, busy](const RunResult &result) {
@@ -185,7 +207,7 @@ void RecordsPanel::showRecord(const RunBlock &block, const QString &line)
     m_boxes.searchAdd->setText(QString::number(block.block.start));
     m_boxes.appendListingLine(line);
     m_boxes.countIC->setText(m_boxes.recCount->text());
-    m_boxes.appendRawTrimmed(block.text);
+    m_boxes.appendRawTrimmed(block.data);
     m_boxes.recCount->setText(QString::number(block.number + 1));
 }
 
@@ -220,30 +242,32 @@ void RecordsPanel::startRecordRun()
         return;
     RunSetup setup = setupFor(true);
     setup.dataFile = QDir(m_ctx.programDir).filePath(QStringLiteral("data.txt"));
-    setup.numbersNow = [this] { return RunNumbers{m_boxes.record->text(), m_boxes.recCount->text()}; };
+    setup.numbersNow = [this] { return m_boxes.numbers(); };
     setup.listingNow = [this] { return m_boxes.listingFileText(); };
-    RecordRun *run = makeRun(RunMode::RecordByRecord, std::move(setup));
-    m_recordRun = run;
-    const archive::DownloadContext context = m_archiving.contextNow();
-    connect(run, &RecordRun::loopStarting, this, [this](int total) {
+    download::DownloadJob *job = makeJob(download::DownloadKind::RecordByRecord, std::move(setup), false);
+    m_recordRun = job;
+    connect(job->run(), &RecordRun::loopStarting, this, [this](int total) {
         m_boxes.receive->clear();
         m_boxes.listing->clear();
         m_boxes.panel->show();
         m_recordRunBusy = std::make_unique<RecordsWorkScope>(RecordsWork::of(m_ctx));
         DownloadProgress::of(m_ctx.window)->begin(total);
     });
-    connect(run, &RecordRun::blockRead, this, &RecordsPanel::showRecord);
-    connect(run, &RecordRun::finished, this, [this, run, context](const RunResult &result) {
-        run->deleteLater();
+    connect(job->run(), &RecordRun::blockRead, this, &RecordsPanel::showRecord);
+    connect(job, &download::DownloadJob::read, this, [this](const download::JobResult &result) {
         m_recordRun = nullptr;
-        archiveRun(result, context, nullptr);
+        showRead(result);
         // A record that cannot be asked for ends the run with the panel left as it is.
-        if (result.loopStarted && result.end != RunEnd::Refused)
+        if (result.run.loopStarted && result.run.end != RunEnd::Refused)
             hideProgress();
         endRecordRun();
-        tellEnd(result);
+        tellEnd(result.run);
     });
-    run->start();
+    connect(job, &download::DownloadJob::finished, this, [this, job](const download::JobResult &result) {
+        job->deleteLater();
+        showArchived(result);
+    });
+    job->start();
 }
 
 void RecordsPanel::endRecordRun()
@@ -261,32 +285,17 @@ void RecordsPanel::startPageLoop(bool oneClick, bool newOnly)
     if (m_loop)
         return;
     RunSetup setup = setupFor(false);
-    setup.pages = m_boxes.pages->text();
-    setup.pauseMs = m_ctx.link->timing().pagePauseMs;
-    const archive::DownloadContext context = m_archiving.contextNow();
+    setup.pages = m_boxes.pageCount();
+    setup.pauseMs = m_ctx.device->timing().pagePauseMs;
     newOnly = newOnly || m_ctx.ui.records.chkNewOnly->isChecked();
-    std::shared_ptr<archive::NewRecordsSteps> steps;
-    // The page loop plans from the pointer box; without a pointer read it reads the pages.
-    if (newOnly && (oneClick || setup.pointer)) {
-        steps = m_archiving.newRecordsSteps(context.recorder, channelCount());
-        if (oneClick) {
-            setup.planner = [this, steps](const RecordInfo &info) { return m_archiving.plan(*steps, info); };
-        } else {
-            RecordInfo known;
-            known.sent = true;
-            if (*setup.pointer <= 0xFFFF)
-                known.pointer = quint16(*setup.pointer);
-            setup.plan = m_archiving.plan(*steps, known);
-        }
-        setup.continuation = [steps](const RunResult &soFar) { return steps->next(soFar); };
-    } else if (newOnly) {
-        tell(Tr::tr("未读到记录指针（请先按“读记录信息”），读取全部记录。"), false);
-    }
-    // The one-click read holds the buttons from its counters to the end of its processing.
-    if (oneClick)
+    download::DownloadJob *job = makeJob(oneClick ? download::DownloadKind::OneClick : download::DownloadKind::PageLoop,
+                                         std::move(setup), newOnly);
+    m_loop = job;
+    // A reading that starts with the counters holds the buttons from them to its end (the
+    // one-click read to the end of its processing).
+    if (job->readsCounters())
         m_loopBusy = std::make_unique<RecordsWorkScope>(RecordsWork::of(m_ctx));
-    RecordRun *run = makeRun(oneClick ? RunMode::OneClick : RunMode::PageLoop, std::move(setup));
-    m_loop = run;
+    RecordRun *run = job->run();
     connect(run, &RecordRun::countersReading, this, [this] { m_boxes.record->clear(); });
     connect(run, &RecordRun::countersRead, this,
             [this](const RecordInfo &info) { m_boxes.showRecordInfo(info, channelCount()); });
@@ -301,42 +310,47 @@ void RecordsPanel::startPageLoop(bool oneClick, bool newOnly)
     connect(run, &RecordRun::blockStarting, this,
             [this](int index, BlockSpec) { m_boxes.countIC->setText(QString::number(index)); });
     connect(run, &RecordRun::blockRead, this,
-            [this](const RunBlock &block, const QString &) { m_boxes.appendRaw(block.text); });
-    connect(run, &RecordRun::finished, this, [this, run, context, steps](const RunResult &result) {
-        run->deleteLater();
+            [this](const RunBlock &block, const QString &) { m_boxes.appendRaw(block.data); });
+    connect(job, &download::DownloadJob::read, this, [this, oneClick](const download::JobResult &result) {
         m_loop = nullptr;
-        if (result.loopStarted)
+        if (result.run.loopStarted)
             hideProgress();
-        archiveRun(result, context, steps.get());
-        tellEnd(result);
-        if (result.mode == RunMode::OneClick && result.loopStarted) {
+        showRead(result);
+        tellEnd(result.run);
+        if (oneClick && result.run.loopStarted) {
             // What was read is processed, also after a stop or a failure.
             if (auto *processing = m_ctx.window->findChild<ProcessingPanel *>())
                 processing->processRecords();
         }
         m_loopBusy.reset();
     });
-    run->start();
+    connect(job, &download::DownloadJob::finished, this, [this, job](const download::JobResult &result) {
+        job->deleteLater();
+        showArchived(result);
+    });
+    job->start();
 }
 
-// Before the end is told the download is handed to the archive; its outcome shows when
-// it comes. A new-records-only run leaves the raw text of the new records only, for the
-// listing and the workbook.
-void RecordsPanel::archiveRun(const RunResult &result, const archive::DownloadContext &context,
-                              const archive::NewRecordsSteps *steps)
+// Before the end is told: a download the archive keeps is on its way there ("…"); a
+// new-records-only one leaves the raw text of the new records only, for the listing and
+// the workbook.
+void RecordsPanel::showRead(const download::JobResult &result)
 {
-    if (!archive::ArchivesRun(result))
+    if (!archive::ArchivesRun(result.run))
         return;
-    if (!steps) {
-        m_archiving.store(result, archive::DownloadOf(result, context));
+    if (result.newOnly)
+        m_boxes.receive->setPlainText(result.raw);
+    m_archiving.storing();
+}
+
+// The archive's outcome, when it comes.
+void RecordsPanel::showArchived(const download::JobResult &result)
+{
+    if (!result.archived)
         return;
-    }
-    m_boxes.receive->setPlainText(steps->listingText(result));
-    const QString reason = steps->fullReason();
-    m_archiving.store(result, steps->download(result, context), [this, reason](const QString &outcome) {
-        if (!reason.isEmpty())
-            tell(reason + u'\n' + outcome, false);
-    });
+    const QString outcome = m_archiving.tell(*result.archived);
+    if (!result.fullReason.isEmpty())
+        tell(result.fullReason + u'\n' + outcome, false);
 }
 
 void RecordsPanel::stopReading()

@@ -1,10 +1,13 @@
 #pragma once
 // The downloads of the "记录操作" tab: 单条, 按条读取所有记录 with Timer3, 单页,
-// 按页读取所有记录, the hidden 一键读取所有记录, and 停止. Each download is a RecordRun of
-// the records core; the panel starts it with what the boxes hold and shows what it says.
-// The counter buttons are the RecordCountersPanel's.
+// 按页读取所有记录, the hidden 一键读取所有记录, and 停止. A single page or record is a
+// RecordRun of the records core; the loops over the memory are download jobs, which also
+// plan new-records-only readings and keep what they read in the archive. The panel
+// starts them with what the boxes hold and shows what they say. The counter buttons are
+// the RecordCountersPanel's.
 #include "RecordArchiving.h"
 #include "RecordBoxes.h"
+#include "download/DownloadJob.h"
 #include "records/RecordRun.h"
 
 #include <QObject>
@@ -30,6 +33,9 @@ private:
     int channelCount() const;
     records::RunSetup setupFor(bool tick) const;
     records::RecordRun *makeRun(records::RunMode mode, records::RunSetup setup);
+    // Progress and dump file problems of a run.
+    void follow(records::RecordRun *run);
+    download::DownloadJob *makeJob(download::DownloadKind kind, records::RunSetup setup, bool newOnly);
     // The record modes' display: 起始指针, the listing line, the counter and the raw text.
     void showRecord(const records::RunBlock &block, const QString &line);
 
@@ -42,8 +48,9 @@ private:
     // newOnly: only the records past the archive (the check box "只读新记录", or the
     // download the clear buttons offer first).
     void startPageLoop(bool oneClick, bool newOnly = false);
-    void archiveRun(const records::RunResult &result, const archive::DownloadContext &context,
-                    const archive::NewRecordsSteps *steps);
+    // A download read, and how the archive kept it.
+    void showRead(const download::JobResult &result);
+    void showArchived(const download::JobResult &result);
     void stopReading();
 
     void hideProgress();
@@ -57,9 +64,9 @@ private:
     RecordArchiving m_archiving;
     RecordCountersPanel *m_counters;
 
-    QPointer<records::RecordRun> m_loop;      // the running page loop or one-click read
-    QPointer<records::RecordRun> m_single;    // the latest single page or record read
-    QPointer<records::RecordRun> m_recordRun; // 按条读取所有记录
+    QPointer<download::DownloadJob> m_loop;      // the running page loop or one-click read
+    QPointer<records::RecordRun> m_single;       // the latest single page or record read
+    QPointer<download::DownloadJob> m_recordRun; // 按条读取所有记录
     std::unique_ptr<RecordsWorkScope> m_loopBusy;
     std::unique_ptr<RecordsWorkScope> m_recordRunBusy;
 };

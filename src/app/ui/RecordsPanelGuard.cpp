@@ -42,8 +42,9 @@ void RecordsWork::end()
 
 void RecordsWork::apply()
 {
-    for (QPushButton *button : m_buttons)
-        button->setEnabled(m_active == 0);
+    for (const QPointer<QPushButton> &button : m_buttons)
+        if (button)
+            button->setEnabled(m_active == 0);
 }
 
 } // namespace qd::ui

@@ -4,6 +4,8 @@
 // one count, so the one-click read (download, then processing) keeps them disabled
 // throughout; "停止" is never among them.
 #include <QObject>
+#include <QPointer>
+#include <QPushButton>
 #include <array>
 
 class QPushButton;
@@ -29,7 +31,7 @@ private:
     explicit RecordsWork(const WindowContext &ctx);
     void apply();
 
-    std::array<QPushButton *, 9> m_buttons;
+    std::array<QPointer<QPushButton>, 9> m_buttons; // a window closing mid-download deletes them first
     int m_active = 0;
 };
 

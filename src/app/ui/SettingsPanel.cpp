@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "PortNotice.h"
 #include "WindowContext.h"
+#include "export/StoredRecord.h"
 #include "modbus/SerialPort.h"
 #include "settings/LinkSettings.h"
 #include "settings/StartupSettings.h"
@@ -51,7 +52,7 @@ SettingsPanel::SettingsPanel(WindowContext &ctx, QObject *parent)
 bool SettingsPanel::load(QString *error)
 {
     Q_UNUSED(error);
-    m_ctx.state->channelCount = 2;
+    m_ctx.state->channelCount = ChannelCount;
 
     const auto comm = LoadCommSettings(m_ctx.programDir);
     const auto soft = LoadSoftwareSettings(m_ctx.programDir);
@@ -218,7 +219,8 @@ void SettingsPanel::saveSoftware()
         ShowMessage(m_ctx.window, AppTitle(), typeWarning);
     if (sensor2 > 12)
         ShowMessage(m_ctx.window, AppTitle(), typeWarning);
-    if (address == 0 || address > 250)
+    // Below the range only 0 is warned about, as the recorder's program always did.
+    if (address == SavedAddressFirst - 1 || address > SavedAddressLast)
         ShowMessage(m_ctx.window, AppTitle(), Tr::tr("设备地址最小值为1，最大为250，请检查后再保存"));
 
     const long long whole1 = *ReadWholeNumber(m_sensor1->text());

@@ -2,7 +2,6 @@
 
 #include "StationBox.h"
 #include "WindowContext.h"
-#include "live/StartMonitor.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -26,7 +25,7 @@ void StartMonitorPanel::startMonitor()
             const auto station = ReadStation(m_ctx, true);
             if (!station)
                 return;
-            const live::StartMonitorValues v = live::ReadStartMonitor(*m_ctx.link, quint8(*station));
+            const live::StartMonitorValues v = m_ctx.device->readStartMonitor();
             if (v.startCount)
                 m_startCount->setText(QString::number(*v.startCount));
             if (v.minuterCount)

@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "WindowContext.h"
+#include "modbus/StationAddress.h"
 #include "text/TextNumber.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ QString StationBoxMessage()
 std::optional<int> ParseStation(const QString &text)
 {
     const auto v = ReadWholeNumber(text);
-    if (!v || *v < 0 || *v > 255)
+    if (!v || !StationAddress::OnWire(*v))
         return std::nullopt;
     return int(*v);
 }

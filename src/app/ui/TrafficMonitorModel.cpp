@@ -1,5 +1,7 @@
 #include "TrafficMonitorModel.h"
 
+#include "text/Hex.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QCoreApplication>
@@ -82,7 +84,7 @@ QVariant TrafficMonitorModel::data(const QModelIndex &index, int role) const
     case Direction:
         return e.direction == diag::Direction::Sent ? Tr::tr("发 →") : Tr::tr("收 ←");
     case Hex:
-        return e.bytes.isEmpty() ? Tr::tr("（无）") : QString::fromLatin1(e.bytes.toHex(' ').toUpper());
+        return e.bytes.isEmpty() ? Tr::tr("（无）") : HexText(e.bytes);
     case Meaning:
         return e.meaning.text;
     default:

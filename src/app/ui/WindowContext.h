@@ -1,8 +1,10 @@
 #pragma once
-// What the panels of the main window share: the window and its controls, the link to
-// the recorder, the line scheduler, the channel titles and the program folder.
+// What the panels of the main window share: the window and its controls, the recorder
+// device, the channel titles and the program folder.
 #include "WindowControls.h"
+#include "device/RecorderDevice.h"
 #include "export/MeasurementTypes.h"
+#include "export/StoredRecord.h"
 #include "modbus/LineScheduler.h"
 #include "modbus/Link.h"
 
@@ -18,13 +20,17 @@ namespace qd::ui {
 struct WindowState {
     double sensor1Type = 3;
     double sensor2Type = 2;
-    int channelCount = 2;
+    int channelCount = ChannelCount;
     ChannelTitles titles;
 };
 
 struct WindowContext {
     QWidget *window = nullptr; // frmMain
     WindowControls ui;         // every control of the window, made before the panels
+    // The recorder: every exchange goes through its typed calls.
+    device::RecorderDevice *device = nullptr;
+    // The device's link and line scheduler: the port, the signals of the transaction
+    // cycle (echo boxes, monitor, statistics) and the line that units of work wait for.
     Link *link = nullptr;
     LineScheduler *line = nullptr;
     WindowState *state = nullptr;

@@ -5,6 +5,7 @@
 #include "../SharedLine.h"
 #include "../TcpLine.h"
 #include "appinfo/Language.h"
+#include "modbus/StationAddress.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -104,7 +105,8 @@ std::optional<SimOptions> ParseSimOptions(const QStringList &arguments, QString 
         *error = Tr::tr("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst());
         return std::nullopt;
     }
-    if (!ReadWholeInRange(parser.value(station), 1, 247, &o.station)) {
+    if (!ReadWholeInRange(parser.value(station), StationAddress::UnicastFirst, StationAddress::UnicastLast,
+                          &o.station)) {
         *error = Tr::tr("--station must be a whole number from 1 to 247");
         return std::nullopt;
     }

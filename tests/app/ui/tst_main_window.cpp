@@ -4,6 +4,7 @@
 #include "TestPort.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
+#include "modbus/HexText.h"
 #include "modbus/WaitClock.h"
 
 #include <QAbstractSpinBox>
@@ -480,9 +481,9 @@ void TestMainWindow::echoBoxesFollowLink()
     m_port->open();
     link->startOperation();
     link->request(QByteArray::fromHex("020300000002C438"), 10);
-    QCOMPARE(command->text(), link->commandEcho());
+    QCOMPARE(command->text(), qd::RequestEcho(QByteArray::fromHex("020300000002C438")));
     QVERIFY(command->text().startsWith(QStringLiteral("02 03 00 00 00 02")));
-    link->setReplyText(QStringLiteral(" 02 03"));
+    link->showReplyText(QStringLiteral(" 02 03"));
     QCOMPARE(state->toPlainText(), QStringLiteral(" 02 03"));
     link->clearEcho();
     QCOMPARE(command->text(), QString());
