@@ -1,6 +1,8 @@
 #include "Archive.h"
 
 #include "ArchiveLog.h"
+#include "ArchiveTime.h"
+#include "RecordStore.h"
 #include "Schema.h"
 #include "SqlRun.h"
 #include "export/StoredRecord.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QThread>
 #include <algorithm>
 
@@ -28,7 +31,6 @@ namespace {
 
 QAtomicInt ConnectionSerial;
 
-constexpr int RecordColumns = 6;
 // A transaction another program's lock made fail is tried this many times in all.
 constexpr int WriteAttempts = 4;
 
@@ -40,30 +42,6 @@ QVariant NullInt()
 QVariant OptionalInt(const std::optional<long long> &v)
 {
     return v ? QVariant(qlonglong(*v)) : NullInt();
-}
-
-QString IsoLocal(const QDateTime &t)
-{
-    return t.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-}
-
-// The values common to a download's records are bound once per statement; the VALUES
-// list names its columns column1, column2, ... on both engines, and its first row's casts
-// give PostgreSQL the column types.
-QString RecordInsertText(int rows, const SqlDialect &dialect)
-{
-    QString text = QStringLiteral("INSERT INTO record (recorder_id, run_id, download_id, mem_offset, bytes, time_read,"
-                                  " recorded_at, raw1, raw2)"
-                                  " SELECT CAST(? AS BIGINT), CAST(? AS BIGINT), CAST(? AS BIGINT), column1, column2,"
-                                  " column3, column4, column5, column6 FROM (VALUES ");
-    text +=
-        QStringLiteral("(CAST(? AS INTEGER), CAST(? AS %1), CAST(? AS BIGINT), CAST(? AS BIGINT), CAST(? AS INTEGER),"
-                       " CAST(? AS INTEGER))")
-            .arg(dialect.blobType());
-    for (int r = 1; r < rows; ++r)
-        text += QStringLiteral(",(?,?,?,?,?,?)");
-    // "WHERE true" keeps SQLite from reading ON CONFLICT as a join's ON.
-    return text + QStringLiteral(") AS v WHERE true ON CONFLICT (run_id, mem_offset) DO NOTHING");
 }
 
 // The recorder's records in the archive, over all its memory runs.
@@ -255,11 +233,17 @@ bool Archive::openOnce(bool *busy)
         close();
         return false;
     }
-    if (!PrepareSchema(database(), m_dialect, &why, busy)) {
+    SchemaOptions schema;
+    if (sqlite)
+        schema.filePath = location.path;
+    QString upgraded;
+    if (!PrepareSchema(database(), m_dialect, &why, busy, schema, &upgraded)) {
         m_error = why;
         close();
         return false;
     }
+    if (!upgraded.isEmpty())
+        m_notice = m_notice.isEmpty() ? upgraded : m_notice + u'\n' + upgraded;
     m_open = true;
     return true;
 }
@@ -274,7 +258,8 @@ ArchiveResult Archive::storeDownload(const DownloadToArchive &download)
         result.error = m_error.isEmpty() ? Tr::tr("记录存档未打开") : m_error;
         return result;
     }
-    if (download.recorder.port.isEmpty() || !StationAddress::OnWire(download.recorder.station)) {
+    if (download.recorderId <= 0 && !download.newRecorder &&
+        (download.recorder.port.isEmpty() || !StationAddress::OnWire(download.recorder.station))) {
         result.error = Tr::tr("未指明记录仪（端口和设备地址）");
         return result;
     }
@@ -322,6 +307,44 @@ ArchiveResult Archive::storeDownload(const DownloadToArchive &download)
     }
 }
 
+std::optional<qint64> Archive::recorderIdAt(const RecorderKey &key) const
+{
+    const QVariant id = RunValue(database(),
+                                 QStringLiteral("SELECT recorder_id FROM download WHERE port = ? AND station = ?"
+                                                " ORDER BY id DESC LIMIT 1"),
+                                 {key.port, key.station});
+    return id.isNull() ? std::nullopt : std::optional<qint64>(id.toLongLong());
+}
+
+// The recorder the download goes to: the one it names, a new one, or (a caller that names
+// recorders by their place) the one last downloaded at its port and station. 0 with
+// result->error when the one it names is not in the archive.
+qint64 Archive::recorderFor(const DownloadToArchive &download, ArchiveResult *result)
+{
+    const QSqlDatabase db = database();
+    const auto make = [&](const QString &name) {
+        result->newRecorder = true;
+        return RunValue(db, QStringLiteral("INSERT INTO recorder (name) VALUES (?) RETURNING id"), {name}).toLongLong();
+    };
+    if (download.recorderId > 0) {
+        if (RunValue(db, QStringLiteral("SELECT id FROM recorder WHERE id = ?"), {qlonglong(download.recorderId)})
+                .isNull()) {
+            result->error = Tr::tr("存档中没有编号为 %1 的记录仪").arg(download.recorderId);
+            return 0;
+        }
+        return download.recorderId;
+    }
+    const QString named = download.recorderName.trimmed();
+    if (download.newRecorder)
+        return make(named.isEmpty() ? DefaultRecorderName(download.recorder) : named);
+    // Two programs adding the same place at once: the second waits and finds the first's.
+    if (const QString lock = m_dialect.lockRecorderChoice(); !lock.isEmpty())
+        Run(db, lock).finish();
+    if (const auto at = recorderIdAt(download.recorder))
+        return *at;
+    return make(named.isEmpty() ? DefaultRecorderName(download.recorder) : named);
+}
+
 ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVector<MemoryRecord> &records)
 {
     const QSqlDatabase db = database();
@@ -332,25 +355,40 @@ ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVecto
     if (!db.isOpen())
         throw SqlFailure{QSqlError(QString(), QStringLiteral("no connection"), QSqlError::ConnectionError)};
     Run(db, m_dialect.beginWrite()).finish();
-    const RecorderKey &key = download.recorder;
-    QVariant recorder =
-        RunValue(db, QStringLiteral("SELECT id FROM recorder WHERE port = ? AND station = ?"), {key.port, key.station});
-    if (recorder.isNull()) {
-        // Another program may be adding the same recorder: its row wins, ours is not made.
-        Run(db,
-            QStringLiteral("INSERT INTO recorder (port, station, name) VALUES (?, ?, ?)"
-                           " ON CONFLICT (port, station) DO NOTHING"),
-            {key.port, key.station, DefaultRecorderName(key)})
-            .finish();
-        recorder = RunValue(db, QStringLiteral("SELECT id FROM recorder WHERE port = ? AND station = ?"),
-                            {key.port, key.station});
+    const qlonglong recorderId = recorderFor(download, &result);
+    if (recorderId == 0) {
+        Run(db, QStringLiteral("ROLLBACK")).finish();
+        return result;
     }
-    const qlonglong recorderId = recorder.toLongLong();
     RunValue(db, m_dialect.lockRecorder(), {recorderId});
+    const StoredTime when = StoredTimeOf(download.when);
 
-    // The same memory run when every record the archive holds at the places read is the
-    // same; a verified new-records-only download continues it even without overlap.
+    // The recorder's stored fingerprint follows what was read; a name given goes with it.
+    if (download.fingerprint) {
+        const RecorderFingerprint &f = *download.fingerprint;
+        if (const QByteArray settings = f.settings(); !settings.isEmpty())
+            Run(db, QStringLiteral("UPDATE recorder SET settings = ?, fingerprint_at = ? WHERE id = ?"),
+                {settings, when.utc, recorderId})
+                .finish();
+        if (f.firstBlock) {
+            const auto first = f.firstRecord();
+            Run(db, QStringLiteral("UPDATE recorder SET first_record = ? WHERE id = ?"),
+                {first ? QVariant(*first) : QVariant(QMetaType::fromType<QByteArray>()), recorderId})
+                .finish();
+        }
+    }
+    if (!result.newRecorder && !download.recorderName.trimmed().isEmpty())
+        Run(db, QStringLiteral("UPDATE recorder SET name = ? WHERE id = ?"),
+            {download.recorderName.trimmed(), recorderId})
+            .finish();
+    result.recorderName =
+        RunValue(db, QStringLiteral("SELECT name FROM recorder WHERE id = ?"), {recorderId}).toString();
+
+    // The same memory run when every record the run holds at the places read is the same;
+    // a verified new-records-only download continues it even without overlap. The places
+    // the run holds already need nothing more.
     QVariant run;
+    QSet<int> placesKept;
     if (!records.isEmpty()) {
         const QVariant latest =
             RunValue(db, QStringLiteral("SELECT MAX(id) FROM memory_run WHERE recorder_id = ?"), {recorderId});
@@ -360,43 +398,64 @@ ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVecto
             for (const MemoryRecord &r : records)
                 read.insert(r.offset, r.bytes);
             QSqlQuery q = Run(db,
-                              QStringLiteral("SELECT mem_offset, bytes FROM record WHERE run_id = ? AND mem_offset >= ?"
-                                             " AND mem_offset <= ? ORDER BY mem_offset"),
+                              QStringLiteral("SELECT p.mem_offset, r.bytes FROM run_record p"
+                                             " JOIN record r ON r.id = p.record_id WHERE p.run_id = ?"
+                                             " AND p.mem_offset >= ? AND p.mem_offset <= ? ORDER BY p.mem_offset"),
                               {latest, records.first().offset, records.last().offset});
-            int overlap = 0;
             bool differ = false;
             while (q.next()) {
-                const auto it = read.constFind(q.value(0).toInt());
+                const int offset = q.value(0).toInt();
+                const auto it = read.constFind(offset);
                 if (it == read.constEnd())
                     continue;
-                ++overlap;
                 if (*it != q.value(1).toByteArray()) {
                     differ = true; // one is enough: a cleared memory differs from its first record on
                     break;
                 }
+                placesKept.insert(offset);
             }
             q.finish();
-            same = !differ && (overlap > 0 || download.newOnly);
+            same = !differ && (!placesKept.isEmpty() || download.newOnly);
         }
         if (same) {
             run = latest;
         } else {
+            placesKept.clear();
             run = RunValue(
                 db, QStringLiteral("INSERT INTO memory_run (recorder_id, started_at) VALUES (?, ?) RETURNING id"),
-                {recorderId, IsoLocal(download.when)});
+                {recorderId, when.utc});
             result.newRun = !latest.isNull();
         }
     }
 
-    const QVariant downloadId = RunValue(
-        db,
-        QStringLiteral("INSERT INTO download (recorder_id, run_id, started_at, user_name, record_count, record_pointer,"
-                       " blocks_read, blocks_planned, end_state, complete, new_only, records_stored, records_duplicate)"
-                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0) RETURNING id"),
-        {recorderId, run.isNull() ? NullInt() : run, IsoLocal(download.when),
-         download.user.isNull() ? QStringLiteral("") : download.user, OptionalInt(download.recordCount),
-         OptionalInt(download.pointer), qlonglong(download.blocks.size()), qlonglong(download.blocksPlanned),
-         download.end, download.complete ? 1 : 0, download.newOnly ? 1 : 0});
+    const QVariant downloadId =
+        RunValue(db,
+                 QStringLiteral(
+                     "INSERT INTO download (recorder_id, run_id, started_at, utc_offset, user_name, port, device_path,"
+                     " station, host_name, program_version, identified_by, clock_drift, record_interval,"
+                     " record_count, record_pointer, blocks_read, blocks_planned, end_state, complete, new_only,"
+                     " records_stored, records_duplicate)"
+                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0) RETURNING id"),
+                 {recorderId,
+                  run.isNull() ? NullInt() : run,
+                  when.utc,
+                  when.offset,
+                  download.user.isNull() ? QStringLiteral("") : download.user,
+                  download.recorder.port,
+                  download.devicePath.isNull() ? QStringLiteral("") : download.devicePath,
+                  download.recorder.station,
+                  download.host.isNull() ? QStringLiteral("") : download.host,
+                  download.version.isNull() ? QStringLiteral("") : download.version,
+                  download.identifiedBy.isNull() ? QStringLiteral("") : download.identifiedBy,
+                  OptionalInt(download.clockDrift ? std::optional<long long>(*download.clockDrift) : std::nullopt),
+                  OptionalInt(download.interval ? std::optional<long long>(*download.interval) : std::nullopt),
+                  OptionalInt(download.recordCount),
+                  OptionalInt(download.pointer),
+                  qlonglong(download.blocks.size()),
+                  qlonglong(download.blocksPlanned),
+                  download.end,
+                  download.complete ? 1 : 0,
+                  download.newOnly ? 1 : 0});
 
     {
         QSqlQuery q(db);
@@ -408,34 +467,18 @@ ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVecto
     }
 
     int stored = 0;
-    const int batch = m_dialect.recordBatch();
     if (!records.isEmpty()) {
-        QSqlQuery full(db);
-        if (!full.prepare(RecordInsertText(batch, m_dialect)))
-            throw SqlFailure{full.lastError()};
-        QVector<QVariant> values;
-        values.reserve(3 + batch * RecordColumns);
-        for (qsizetype from = 0; from < records.size(); from += batch) {
-            const int rows = int(std::min<qsizetype>(batch, records.size() - from));
-            values.clear();
-            values << recorderId << run << downloadId;
-            for (int r = 0; r < rows; ++r) {
-                const MemoryRecord &m = records[from + r];
-                const RecordFields f = DecodeRecord(m.bytes);
-                values << m.offset << m.bytes << qlonglong(f.timeRead)
-                       << (f.recordedAt ? QVariant(qlonglong(*f.recordedAt)) : NullInt()) << int(f.raw1) << int(f.raw2);
-            }
-            if (rows == batch) {
-                Run(full, values);
-                stored += full.numRowsAffected();
-            } else {
-                QSqlQuery part(db);
-                if (!part.prepare(RecordInsertText(rows, m_dialect)))
-                    throw SqlFailure{part.lastError()};
-                Run(part, values);
-                stored += part.numRowsAffected();
-            }
+        QVector<MemoryRecord> fresh;
+        if (placesKept.isEmpty()) {
+            fresh = records;
+        } else {
+            fresh.reserve(records.size() - placesKept.size());
+            for (const MemoryRecord &r : records)
+                if (!placesKept.contains(r.offset))
+                    fresh.append(r);
         }
+        RecordStore store(db, m_dialect);
+        stored = store.write(recorderId, run.toLongLong(), downloadId.toLongLong(), fresh);
     }
     result.stored = stored;
     result.duplicates = int(records.size()) - stored;

@@ -140,6 +140,9 @@ private:
             const QJsonObject o{{QStringLiteral("recorder"), r.id},
                                 {QStringLiteral("port"), r.key.port},
                                 {QStringLiteral("station"), r.key.station},
+                                {QStringLiteral("device"), r.devicePath},
+                                {QStringLiteral("host"), r.host},
+                                {QStringLiteral("lastSeen"), r.lastSeen},
                                 {QStringLiteral("name"), r.name},
                                 {QStringLiteral("records"), r.records},
                                 {QStringLiteral("downloads"), r.downloads},
@@ -255,23 +258,33 @@ private:
     int check()
     {
         const CheckResult c = m_archive.check();
-        const QJsonObject counts{
-            {QStringLiteral("recorders"), c.recorders}, {QStringLiteral("runs"), c.runs},
-            {QStringLiteral("downloads"), c.downloads}, {QStringLiteral("blocks"), c.blocks},
-            {QStringLiteral("records"), c.records},     {QStringLiteral("undated"), c.undatedRecords}};
+        const QJsonObject counts{{QStringLiteral("recorders"), c.recorders},
+                                 {QStringLiteral("runs"), c.runs},
+                                 {QStringLiteral("downloads"), c.downloads},
+                                 {QStringLiteral("blocks"), c.blocks},
+                                 {QStringLiteral("records"), c.records},
+                                 {QStringLiteral("undated"), c.undatedRecords},
+                                 {QStringLiteral("duplicates"), c.duplicates},
+                                 {QStringLiteral("misfiled"), c.misfiled},
+                                 {QStringLiteral("shared"), c.shared}};
         m_out.result(QJsonObject{{QStringLiteral("ok"), c.ok},
                                  {QStringLiteral("archive"), m_archive.location().describe()},
                                  {QStringLiteral("problems"), QJsonArray::fromStringList(c.problems)},
                                  {QStringLiteral("counts"), counts}},
                      Tr::tr("archive: %1\nintegrity: %2\nrecorders: %3\nmemory runs: %4\ndownloads: %5\n"
                             "blocks: %6\nrecords: %7\nrecords without a valid time: %8")
-                         .arg(m_archive.location().describe(), c.ok ? Tr::tr("ok") : Tr::tr("FAILED"))
-                         .arg(c.recorders)
-                         .arg(c.runs)
-                         .arg(c.downloads)
-                         .arg(c.blocks)
-                         .arg(c.records)
-                         .arg(c.undatedRecords));
+                             .arg(m_archive.location().describe(), c.ok ? Tr::tr("ok") : Tr::tr("FAILED"))
+                             .arg(c.recorders)
+                             .arg(c.runs)
+                             .arg(c.downloads)
+                             .arg(c.blocks)
+                             .arg(c.records)
+                             .arg(c.undatedRecords) +
+                         Tr::tr("\nrecords kept twice for one recorder: %1\nrecords filed under the wrong recorder: %2"
+                                "\nrecords also archived under another recorder: %3")
+                             .arg(c.duplicates)
+                             .arg(c.misfiled)
+                             .arg(c.shared));
         for (const QString &p : c.problems)
             m_out.message(p);
         return c.ok ? ExitDone : ExitUsage;

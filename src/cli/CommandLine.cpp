@@ -146,11 +146,9 @@ QList<OptionSpec> CommandOptions(const QString &command, bool *known)
     if (command == QLatin1String("clear-count") || command == QLatin1String("clear-pointer"))
         return {{QStringLiteral("yes"), false}};
     if (command == QLatin1String("download"))
-        return {{QStringLiteral("raw"), true},
-                {QStringLiteral("listing"), true},
-                {QStringLiteral("xls"), false},
-                {QStringLiteral("xls-out"), true},
-                {QStringLiteral("new"), false}};
+        return {{QStringLiteral("raw"), true},  {QStringLiteral("listing"), true},
+                {QStringLiteral("xls"), false}, {QStringLiteral("xls-out"), true},
+                {QStringLiteral("new"), false}, {QStringLiteral("recorder"), true}};
     if (command == QLatin1String("decode"))
         return {{QStringLiteral("records"), true}};
     if (command == QLatin1String("export"))
@@ -292,9 +290,12 @@ QString UsageText()
                   "  clear-pointer [--yes]         clear the record pointer\n"
                   "                                both end the stored records: they ask on a terminal;\n"
                   "                                without a terminal they need --yes\n"
-                  "  download [--new] [--raw FILE] [--listing FILE] [--xls | --xls-out FILE]\n"
+                  "  download [--new] [--recorder R] [--raw FILE] [--listing FILE] [--xls | --xls-out FILE]\n"
                   "                                read all records (counters, pages, decoding) and keep\n"
-                  "                                them in the record archive:\n"
+                  "                                them in the record archive, under the recorder its\n"
+                  "                                settings and records name (said, and in download.log):\n"
+                  "                                --recorder R    this recorder of the archive (number or\n"
+                  "                                                name), or a new one named R\n"
                   "                                --new           only the records the archive does not\n"
                   "                                                hold yet (says why when it reads all)\n"
                   "                                --raw FILE      the raw text (the data-source box)\n"

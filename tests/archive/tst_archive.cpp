@@ -6,6 +6,7 @@
 #include "SimRig.h"
 #include "archive/History.h"
 #include "archive/SqlRun.h"
+#include "common/LaterRecords.h"
 #include "credentials/CredentialStore.h"
 #include "text/SettingsLine.h"
 
@@ -161,8 +162,7 @@ void TestArchive::sameDownloadTwiceStoredOnce()
     QVERIFY(!again.newRun);
 
     // The recorder stored more: a full download adds only those.
-    for (int i = 0; i < 7; ++i)
-        QVERIFY(rig.recorder.storeRecord());
+    QVERIFY(StoreLaterRecords(rig.recorder, 7));
     const ArchiveResult more = archive.storeDownload(rig.fullDownload());
     QCOMPARE(more.stored, 7);
     QCOMPARE(more.duplicates, 300);

@@ -6,8 +6,10 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
 #include "archive/Archive.h"
+#include "common/LaterRecords.h"
 #include "common/TestClock.h"
 #include "export/RecordDecoder.h"
+#include "modbus/Frames.h"
 #include "modbus/Link.h"
 #include "sim/Recorder.h"
 #include "sim/SimulatedPort.h"
@@ -162,8 +164,7 @@ void TestWindowArchive::downloadsLandOnceAndNewOnlyReadsNew()
     QVERIFY(oneClick());
     QCOMPARE(archivedRecords(), 400);
 
-    for (int i = 0; i < 10; ++i)
-        QVERIFY(recorder->storeRecord());
+    QVERIFY(StoreLaterRecords(*recorder, 10));
     control<QCheckBox>("chkNewOnly")->setChecked(true);
     QVERIFY(oneClick());
     QVERIFY2(BlockRequests(sent) <= 3, qPrintable(QString::number(BlockRequests(sent))));
@@ -183,15 +184,21 @@ void TestWindowArchive::newOnlyPageLoopFindsRecordsAddedSince()
     QVERIFY(openArchive().value_or(false));
     QVERIFY(oneClick());
     QCOMPARE(control<QLineEdit>("txtRecPoint")->text(), QStringLiteral("4800"));
-    for (int i = 0; i < 10; ++i)
-        QVERIFY(recorder->storeRecord());
+    QVERIFY(StoreLaterRecords(*recorder, 10));
     control<QCheckBox>("chkNewOnly")->setChecked(true);
     sent.clear();
     messages.clear();
     control<QPushButton>("CmdReadByPage")->click();
     QVERIFY(clock->runUntil([this] { return control<QPushButton>("CmdReadByPage")->isEnabled(); }, 120000));
     QVERIFY(outcomeShown());
-    QCOMPARE(sent.value(0), QByteArray::fromHex("0203002600 0165F2"));
+    // What tells the recorder apart (parameters, record start time, interval, block 0,
+    // the clock), then the counters.
+    const QList<QByteArray> identification{
+        BuildRead(2, Function::ReadHolding, 49, 7), BuildRead(2, Function::ReadHolding, 56, 7),
+        BuildRead(2, Function::ReadHolding, 24, 4), BuildRead(2, Function::ReadHolding, 45, 1),
+        BuildRead(2, Function::ReadInput, 0, 100),  BuildRead(2, Function::ReadHolding, 28, 4)};
+    QCOMPARE(sent.mid(0, identification.size()), identification);
+    QCOMPARE(sent.value(identification.size()), QByteArray::fromHex("0203002600 0165F2"));
     QCOMPARE(archivedRecords(), 410);
     QCOMPARE(control<QLineEdit>("txtRecPoint")->text(), QStringLiteral("4920"));
     QCOMPARE(RecordDecoder(control<QPlainTextEdit>("txtReceive")->toPlainText()).total(), 10);
@@ -219,8 +226,7 @@ void TestWindowArchive::clearOffersDownloadFirst()
     makeWindow();
     QVERIFY(openArchive().value_or(false));
     QVERIFY(oneClick());
-    for (int i = 0; i < 10; ++i)
-        QVERIFY(recorder->storeRecord());
+    QVERIFY(StoreLaterRecords(*recorder, 10));
     control<QPushButton>("cmdPoint")->click(); // 读记录信息: the count is 410 now
     QVERIFY(clock->runUntil([this] { return control<QLineEdit>("txtRecord")->text() == QStringLiteral("410"); }, 5000));
 

@@ -61,7 +61,7 @@ void TestCliArchive::downloadsLandInTheArchiveOnce()
     const CliRun all = m_cli->run(sim + QStringList{"m37.bin", "download", "--new", "--listing", "l1.txt"});
     CHECK_EXIT(all, 0);
     QVERIFY2(all.err.contains(QStringLiteral("读取全部记录")), qPrintable(all.err));
-    QCOMPARE(BlockRequests(all), 4);
+    QCOMPARE(BlockRequests(all), 1 + 4); // block 0 of the recorder's fingerprint, then the page loop
     QCOMPARE(LastJson(all.out).value("archive").toObject().value("stored").toInt(), 37);
     QCOMPARE(LastJson(all.out).value("archive").toObject().value("duplicates").toInt(), 0);
 
@@ -101,7 +101,8 @@ void TestCliArchive::downloadsLandInTheArchiveOnce()
     QCOMPARE(log.size(), 3);
     static const QRegularExpression form(
         QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\S* port=\"simulated recorder\" station=1 mode=new "
-                       "outcome=completed blocks=\\d+/\\d+ stored=10 duplicates=\\d+ archive=ok exit=0$"));
+                       "outcome=completed blocks=\\d+/\\d+ stored=10 duplicates=\\d+ archive=ok exit=0 "
+                       "recorder=1 identified=memory$"));
     QVERIFY2(form.match(log.last()).hasMatch(), qPrintable(log.last()));
 }
 
