@@ -115,31 +115,28 @@ Identification Decide(QVector<Candidate> candidates, bool readEmpty, const QStri
             id.candidates = candidates;
             return id;
         }
-    // 2. The settings agree and no memory contradicts (nothing archived for it, or both
-    // memories empty): fresh units are told apart by the place.
+    // 2. The settings agree and no memory differs (nothing archived for it, or both
+    // memories empty): fresh units, told apart by the place.
     QVector<const Candidate *> fits;
     for (const Candidate &c : candidates)
         if (eligible(c) && c.settingsAgree && (c.records == 0 || (readEmpty && c.storedEmpty)))
             fits.append(&c);
-    if (!fits.isEmpty()) {
-        const auto here = std::find_if(fits.begin(), fits.end(), [](const Candidate *c) { return c->samePlace; });
-        if (fits.size() == 1 || here != fits.end())
-            take(fits.size() == 1 ? *fits.first() : **here, MatchKind::Fingerprint);
-        else
-            take(*fits.first(), MatchKind::Place); // several fresh units, none seen here: a guess
-        id.candidates = candidates;
-        return id;
-    }
-    // 3. The settings agree, it was seen here last, and its memory was cleared since (empty,
-    // or records newer than any archived): most likely that recorder; the window asks.
-    for (const Candidate &c : candidates)
-        if (eligible(c) && c.settingsAgree && c.samePlace && c.clearedSince) {
-            take(c, MatchKind::Place);
-            id.candidates = candidates;
-            return id;
-        }
+    const auto here = std::find_if(fits.begin(), fits.end(), [](const Candidate *c) { return c->samePlace; });
+    if (fits.size() == 1 || here != fits.end())
+        take(fits.size() == 1 ? *fits.first() : **here, MatchKind::Fingerprint);
+    // 3. Otherwise a new recorder. Settings that agree with a memory that differs are not
+    // enough: two units with the same settings are met on one port (the window asks,
+    // with the likely one first).
     id.candidates = candidates;
     return id;
+}
+
+qint64 Identification::likely() const
+{
+    if (candidates.isEmpty())
+        return 0;
+    const Candidate &best = candidates.first();
+    return best.settingsAgree && best.samePlace && !best.elsewhereNow ? best.id : 0;
 }
 
 QString Identification::describe() const
@@ -149,18 +146,16 @@ QString Identification::describe() const
         return Tr::tr("记录仪“%1”（编号 %2）：存档中有它记忆里的记录。").arg(name).arg(recorderId);
     case MatchKind::Fingerprint:
         return Tr::tr("记录仪“%1”（编号 %2）：参数与存档中的一致。").arg(name).arg(recorderId);
-    case MatchKind::Place:
-        return Tr::tr("记录仪“%1”（编号 %2）：参数一致，上次也在这里读取，其记忆此后已清除。")
-            .arg(name)
-            .arg(recorderId);
     case MatchKind::Chosen:
         return Tr::tr("记录仪“%1”（编号 %2）：由操作员指定。").arg(name).arg(recorderId);
     case MatchKind::New:
         break;
     }
-    if (!candidates.isEmpty() && candidates.first().settingsAgree)
-        return Tr::tr("新的记录仪“%1”：参数与“%2”相同，但记忆不同，作为另一台记录仪存档。")
-            .arg(name, candidates.first().name);
+    if (const qint64 id = likely())
+        return Tr::tr("新的记录仪“%1”：参数与上次在这里读取的“%2”（编号 %3）相同，但记忆不同（已清除，或是另一台），"
+                      "作为新的记录仪存档。")
+            .arg(name, candidates.first().name)
+            .arg(id);
     return Tr::tr("新的记录仪“%1”：存档中没有与它相符的记录仪。").arg(name);
 }
 
@@ -171,8 +166,6 @@ QString Identification::word() const
         return QStringLiteral("memory");
     case MatchKind::Fingerprint:
         return QStringLiteral("fingerprint");
-    case MatchKind::Place:
-        return QStringLiteral("place");
     case MatchKind::Chosen:
         return QStringLiteral("chosen");
     case MatchKind::New:

@@ -46,10 +46,9 @@ struct RecorderPlace {
 // How an identification came about.
 enum class MatchKind {
     Memory,      // the archive holds records of block 0 for that recorder
-    Fingerprint, // settings agree and both memories are empty; the place told it apart
-    Place,       // settings agree, seen here last, its memory cleared since (taken, the window asks)
+    Fingerprint, // settings agree and no memory differs (fresh units; the place told them apart)
     Chosen,      // named by the operator (--recorder, the window's question)
-    New,         // nothing fits: a new recorder
+    New,         // nothing fits for sure: a new recorder (the window asks when the archive has any)
 };
 
 // One recorder of the archive as a possible answer, with the facts that weigh.
@@ -91,10 +90,13 @@ struct Identification {
     QVector<Candidate> candidates; // every recorder of the archive, best first
     // Whether the operator should be asked (the window asks; the command line takes the
     // automatic answer and says so).
-    bool uncertain() const { return kind == MatchKind::Place || (kind == MatchKind::New && !candidates.isEmpty()); }
+    bool uncertain() const { return kind == MatchKind::New && !candidates.isEmpty(); }
     // The operator's words for the answer ("recognised by its memory as ...").
     QString describe() const;
-    // The fixed word for download.log: memory, fingerprint, place, chosen, new.
+    // The recorder the archive would take if the operator said so: the best candidate when
+    // its settings agree and it was seen here last (its memory cleared since?); 0 for none.
+    qint64 likely() const;
+    // The fixed word for download.log: memory, fingerprint, chosen, new.
     QString word() const;
 };
 
