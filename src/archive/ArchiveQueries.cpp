@@ -239,9 +239,10 @@ CheckResult Archive::check() const
         c.problems << (m_error.isEmpty() ? Tr::tr("记录存档未打开") : m_error);
         return c;
     }
-    try {
-        const QSqlDatabase db = database();
-        if (m_location.engine == Engine::SQLite) {
+    const QSqlDatabase db = database();
+    // The file's own checks first; what they find is told, and the counts go on.
+    if (m_location.engine == Engine::SQLite) {
+        try {
             QSqlQuery q = Run(db, QStringLiteral("PRAGMA integrity_check"));
             while (q.next())
                 if (const QString line = q.value(0).toString(); line != QLatin1String("ok"))
@@ -251,7 +252,11 @@ CheckResult Archive::check() const
             while (fk.next())
                 c.problems << Tr::tr("表 %1 的第 %2 行指向不存在的 %3")
                                   .arg(fk.value(0).toString(), fk.value(1).toString(), fk.value(2).toString());
+        } catch (const SqlFailure &f) {
+            c.problems << m_dialect.cause(f.error);
         }
+    }
+    try {
         const auto count = [&](const char *table) {
             return RunValue(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toLongLong();
         };
