@@ -66,7 +66,7 @@ Identification Archive::identify(const IdentifyRequest &request) const
             Run(db, QStringLiteral("SELECT r.id, r.name, r.settings, r.first_record,"
                                    " (SELECT COUNT(*) FROM record x WHERE x.recorder_id = r.id),"
                                    " (SELECT MAX(x.recorded_at) FROM record x WHERE x.recorder_id = r.id),"
-                                   " l.port, l.station, l.device_path, l.host_name, l.started_at, l.utc_offset"
+                                   " l.port, l.station, l.device_path, l.host_name, l.started_at, l.utc_offset, l.id"
                                    " FROM recorder r LEFT JOIN download l ON l.id ="
                                    " (SELECT MAX(d.id) FROM download d WHERE d.recorder_id = r.id)"
                                    " ORDER BY r.id"));
@@ -84,6 +84,7 @@ Identification Archive::identify(const IdentifyRequest &request) const
                 c.lastSeenUtc = q.value(10).toString();
                 c.lastSeen = LocalTimeText(c.lastSeenUtc, q.value(11).toInt());
             }
+            c.lastDownload = q.value(12).toLongLong();
             c.memoryRecords = hits.value(c.id);
             c.samePlace = !c.lastSeenUtc.isEmpty() && SamePlace(c.lastPlace, place);
             c.clearedSince = readEmpty || (firstAt && (newest.isNull() || *firstAt > newest.toLongLong()));

@@ -94,7 +94,9 @@ Identification Decide(QVector<Candidate> candidates, bool readEmpty, const QStri
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
         if (a.score != b.score)
             return a.score > b.score;
-        return a.lastSeenUtc > b.lastSeenUtc;
+        if (a.lastSeenUtc != b.lastSeenUtc)
+            return a.lastSeenUtc > b.lastSeenUtc;
+        return a.lastDownload > b.lastDownload;
     });
 
     Identification id;

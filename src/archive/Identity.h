@@ -58,6 +58,7 @@ struct Candidate {
     RecorderPlace lastPlace; // where it was seen last
     QString lastSeen;        // when, as that computer showed it
     QString lastSeenUtc;     // the same as kept (sorts)
+    qint64 lastDownload = 0; // its latest download (sorts within a second)
     qint64 records = 0;      // its records in the archive
     int memoryRecords = 0;   // records of block 0 the archive holds for it
     bool settingsAgree = false;

@@ -5,6 +5,7 @@
 // records not yet archived.
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
+#include "app/ui/RecorderChoiceDialog.h"
 #include "archive/Archive.h"
 #include "common/LaterRecords.h"
 #include "common/TestClock.h"
@@ -21,8 +22,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -43,6 +46,8 @@ private slots:
     void unopenedArchiveKeepsTheDownload();
     void clearOffersDownloadFirst();
     void downloadWaitsForTheWriteLock();
+    void newOrKnownAskedOnce();
+    void recalibratedInTheWindowStaysItself();
 
 private:
     template <typename T> T *control(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
@@ -52,6 +57,9 @@ private:
     bool oneClick();
     bool outcomeShown();
     int archivedRecords();
+    // The "new or known?" dialog once it is up (nullptr after timeoutMs of the window's time).
+    RecorderChoiceDialog *choiceDialog(int timeoutMs = 20000);
+    QVector<archive::RecorderInfo> archivedRecorders();
 
     std::unique_ptr<TestClock> clock;
     std::unique_ptr<QTemporaryDir> dir;
@@ -142,6 +150,26 @@ int TestWindowArchive::archivedRecords()
         return -1;
     const auto r = a.findRecorder({control<QComboBox>("Combo1")->currentText(), 2});
     return r ? int(r->records) : 0;
+}
+
+RecorderChoiceDialog *TestWindowArchive::choiceDialog(int timeoutMs)
+{
+    RecorderChoiceDialog *dialog = nullptr;
+    clock->runUntil(
+        [&] {
+            dialog = window->findChild<RecorderChoiceDialog *>(QStringLiteral("dlgRecorderChoice"));
+            return dialog && dialog->isVisible();
+        },
+        timeoutMs);
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+QVector<archive::RecorderInfo> TestWindowArchive::archivedRecorders()
+{
+    archive::Archive a;
+    archive::ArchiveLocation l;
+    l.path = QDir(dir->path()).filePath(QStringLiteral("archive.db"));
+    return a.open(l) ? a.recorders() : QVector<archive::RecorderInfo>{};
 }
 
 int BlockRequests(const QList<QByteArray> &frames)
@@ -278,6 +306,86 @@ void TestWindowArchive::downloadWaitsForTheWriteLock()
     QCOMPARE(archivedRecords(), 400);
     for (const Message &m : messages)
         QVERIFY2(m.icon != QMessageBox::Warning, qPrintable(m.text));
+}
+
+// Another unit with the same settings on the same port and station: the window asks once
+// whether it is new or known, the best match listed first, and lets it be named; known by
+// its memory afterwards. A unit whose memory was cleared is filed under the one chosen.
+void TestWindowArchive::newOrKnownAskedOnce()
+{
+    makeWindow();
+    QVERIFY(openArchive().value_or(false));
+    QVERIFY(oneClick()); // unit A: the first recorder, nothing to ask
+    QVERIFY(!window->findChild<RecorderChoiceDialog *>());
+
+    recorder->loadDemoRecords(300, QDateTime::currentDateTime().addDays(-10)); // unit B
+    control<QPushButton>("cmdReadAllpage")->click();
+    RecorderChoiceDialog *dialog = choiceDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->findChild<QRadioButton *>(QStringLiteral("optNewRecorder"))->isChecked());
+    auto *list = dialog->findChild<QListWidget *>(QStringLiteral("lstRecorders"));
+    QCOMPARE(list->count(), 1);
+    QVERIFY2(list->item(0)->text().contains(QStringLiteral("上次也在这里读取")), qPrintable(list->item(0)->text()));
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("txtRecorderName"));
+    QVERIFY(name->text().startsWith(QStringLiteral("Station 2 on ")));
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("Site B"));
+    dialog->accept();
+    QVERIFY(clock->runUntil([this] { return control<QPushButton>("CmdReadByPage")->isEnabled(); }, 120000));
+    QVERIFY(outcomeShown());
+    QVector<archive::RecorderInfo> recorders = archivedRecorders();
+    QCOMPARE(recorders.size(), 2);
+    QCOMPARE(recorders[1].name, QStringLiteral("Site B"));
+    QCOMPARE(recorders[1].records, 300);
+
+    // B again: known by its memory, not asked.
+    QVERIFY(oneClick());
+    QVERIFY(!choiceDialog(3000));
+    QCOMPARE(archivedRecorders()[1].records, 300);
+
+    // B's memory cleared and refilled: asked, B first in the list; taken as B.
+    recorder->loadDemoRecords(20, QDateTime::currentDateTime().addDays(1));
+    control<QPushButton>("cmdReadAllpage")->click();
+    dialog = choiceDialog();
+    QVERIFY(dialog);
+    list = dialog->findChild<QListWidget *>(QStringLiteral("lstRecorders"));
+    QVERIFY2(list->item(0)->text().startsWith(QStringLiteral("Site B")), qPrintable(list->item(0)->text()));
+    dialog->findChild<QRadioButton *>(QStringLiteral("optKnownRecorder"))->setChecked(true);
+    list->setCurrentRow(0);
+    dialog->accept();
+    QVERIFY(clock->runUntil([this] { return control<QPushButton>("CmdReadByPage")->isEnabled(); }, 120000));
+    QVERIFY(outcomeShown());
+    recorders = archivedRecorders();
+    QCOMPARE(recorders.size(), 2);
+    QCOMPARE(recorders[1].records, 320);
+    QVERIFY(control<QLabel>("lblArchive")->text().contains(QStringLiteral("新记录 20 条")));
+}
+
+// 写参数 with an open archive: the recorder takes the new settings in the archive, so a
+// unit with an empty memory (nothing else to know it by) is still itself afterwards.
+void TestWindowArchive::recalibratedInTheWindowStaysItself()
+{
+    recorder->loadDemoRecords(0);
+    makeWindow();
+    QVERIFY(openArchive().value_or(false));
+    QVERIFY(oneClick());
+    QCOMPARE(archivedRecorders().size(), 1);
+
+    control<QPushButton>("cmdReset(1)")->click();
+    control<QLineEdit>("txtVoltageA(1)")->setText(QStringLiteral("10020"));
+    sent.clear();
+    control<QPushButton>("CmdWrite(1)")->click();
+    // The write, then the fingerprint read again for the archive.
+    QVERIFY(clock->runUntil([this] { return sent.size() >= 6 && !window->context().line->busy(); }, 20000));
+    QCOMPARE(quint8(sent.first()[1]), quint8(0x10));
+    QVERIFY(QTest::qWaitFor([this] { return !archivedRecorders().isEmpty(); }, 5000));
+    QTest::qWait(200); // the archive's thread takes the new settings
+
+    QVERIFY(oneClick());
+    QVERIFY(!choiceDialog(3000));
+    const QVector<archive::RecorderInfo> recorders = archivedRecorders();
+    QCOMPARE(recorders.size(), 1);
+    QCOMPARE(recorders[0].downloads, 2);
 }
 
 int main(int argc, char **argv)
