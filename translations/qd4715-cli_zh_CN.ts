@@ -97,6 +97,16 @@ records without a valid time: %8</source>
         <source>FAILED</source>
         <translation>未通过</translation>
     </message>
+    <message>
+        <source>
+records kept twice for one recorder: %1
+records filed under the wrong recorder: %2
+records also archived under another recorder: %3</source>
+        <translation>
+同一台记录仪下存了两次的记录：%1
+归错记录仪的记录：%2
+也存在另一台记录仪下的记录：%3</translation>
+    </message>
 </context>
 <context>
     <name>qd::cli::ArgList</name>
@@ -278,9 +288,12 @@ Commands:
   clear-pointer [--yes]         clear the record pointer
                                 both end the stored records: they ask on a terminal;
                                 without a terminal they need --yes
-  download [--new] [--raw FILE] [--listing FILE] [--xls | --xls-out FILE]
+  download [--new] [--recorder R] [--raw FILE] [--listing FILE] [--xls | --xls-out FILE]
                                 read all records (counters, pages, decoding) and keep
-                                them in the record archive:
+                                them in the record archive, under the recorder its
+                                settings and records name (said, and in download.log):
+                                --recorder R    this recorder of the archive (number or
+                                                name), or a new one named R
                                 --new           only the records the archive does not
                                                 hold yet (says why when it reads all)
                                 --raw FILE      the raw text (the data-source box)
@@ -399,8 +412,11 @@ and page.txt were kept).
   clear-pointer [--yes]         清除记录指针
                                 两者都会结束已存储的记录：在终端上会询问；
                                 没有终端时需要 --yes
-  download [--new] [--raw FILE] [--listing FILE] [--xls | --xls-out FILE]
-                                读取所有记录（计数、页、解码）并存入记录存档：
+  download [--new] [--recorder R] [--raw FILE] [--listing FILE] [--xls | --xls-out FILE]
+                                读取所有记录（计数、页、解码）并存入记录存档，归入其
+                                参数和记录所指的记录仪（会说明，并记入 download.log）：
+                                --recorder R    存档中的这台记录仪（编号或名称），
+                                                或名为 R 的新记录仪
                                 --new           只读存档中还没有的记录
                                                 （读取全部记录时说明原因）
                                 --raw FILE      原始文本（数据源框）
@@ -614,6 +630,18 @@ pages: %3</source>
     <message>
         <source>failed</source>
         <translation>失败</translation>
+    </message>
+    <message>
+        <source>--recorder needs the number or name of a recorder</source>
+        <translation>--recorder 须为记录仪的编号或名称</translation>
+    </message>
+    <message>
+        <source>the archive has no recorder %1 (see &quot;archive recorders&quot;)</source>
+        <translation>存档中没有记录仪 %1（见“archive recorders”）</translation>
+    </message>
+    <message>
+        <source>recorder: %1 (%2)</source>
+        <translation>记录仪：%1（%2）</translation>
     </message>
 </context>
 <context>

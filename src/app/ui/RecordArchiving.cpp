@@ -125,7 +125,10 @@ void RecordArchiving::storing() const
 
 QString RecordArchiving::tell(const archive::ArchiveResult &stored)
 {
-    const QString text = stored.message();
+    QString text = stored.message();
+    // Which recorder of the archive it went to: the one its settings and records name.
+    if (stored.ok && !stored.recorderName.isEmpty())
+        text = Tr::tr("记录仪“%1”：%2").arg(stored.recorderName, text);
     show(text);
     // An archive that did not open was told in a box when the window opened it; here
     // the line under the buttons only.
