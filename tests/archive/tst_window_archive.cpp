@@ -95,6 +95,10 @@ void TestWindowArchive::makeWindow()
     sim::Recorder *model = recorder.get();
     options.makePort = [model](QObject *parent) -> SerialPort * { return new sim::SimulatedPort(model, parent); };
     window = new MainWindow(options, nullptr);
+    // The record timer's first tick after start-up finds no record count and stops; an
+    // operator never clicks before it, so neither does the test (a tick left on would
+    // read record 1 whenever the line is free).
+    clock->run(400);
     QVERIFY(window->context().link->port()->open());
     control<QLineEdit>("txtStationID")->setText(QStringLiteral("2"));
     connect(window->context().link, &Link::frameSent, this, [this](const QByteArray &f) { sent.append(f); });
@@ -337,6 +341,8 @@ void TestWindowArchive::newOrKnownAskedOnce()
     QCOMPARE(recorders.size(), 2);
     QCOMPARE(recorders[1].name, QStringLiteral("Site B"));
     QCOMPARE(recorders[1].records, 300);
+    QVERIFY2(control<QLabel>("lblArchive")->text().startsWith(QStringLiteral("记录仪“Site B”：已存入记录存档：")),
+             qPrintable(control<QLabel>("lblArchive")->text()));
 
     // B again: known by its memory, not asked.
     QVERIFY(oneClick());

@@ -153,15 +153,17 @@ private slots:
         QVERIFY(QFileInfo::exists(r.workbook->path));
     }
 
-    // Counters the caller does not trust end the download before any block.
+    // Counters the caller does not trust end the download before any block: a whole
+    // download identifies the recorder after its records, so nothing but the counters is
+    // sent.
     void refusedCountersReadNothing()
     {
         const JobResult r = download(DownloadKind::OneClick, false, [](JobSetup &s) {
             s.countersAccepted = [](const records::RecordInfo &) { return false; };
         });
         QCOMPARE(r.run.end, records::RunEnd::CountersFailed);
-        QCOMPARE(m_frames.mid(0, IdentificationFrames().size()), IdentificationFrames());
-        QCOMPARE(BlockRequests(m_frames.mid(IdentificationFrames().size())), 0);
+        QCOMPARE(m_frames, QList<QByteArray>({BuildRead(Station, Function::ReadHolding, 38, 1),
+                                              BuildRead(Station, Function::ReadHolding, 39, 2)}));
         QVERIFY(!r.archived);
     }
 
