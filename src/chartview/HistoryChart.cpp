@@ -12,6 +12,18 @@ constexpr qint64 SecondsPerDay = 86400;
 constexpr qint64 JulianDayOf1970 = 2440588;
 } // namespace
 
+namespace {
+// The chart's time of a second of the recorder's clock: its wall clock read as local time.
+qint64 ChartTime(charts::LocalClock &clock, qint64 at)
+{
+    // Whole days and the second of the day, also before 1970.
+    const qint64 day = at >= 0 ? at / SecondsPerDay : -((-at + SecondsPerDay - 1) / SecondsPerDay);
+    const qint64 second = at - day * SecondsPerDay;
+    return clock.toMsecs(QDate::fromJulianDay(JulianDayOf1970 + day),
+                         QTime::fromMSecsSinceStartOfDay(int(second * 1000)));
+}
+} // namespace
+
 std::optional<charts::RecordSeries> HistorySeries(const archive::HistoryQuery &query, QString *error)
 {
     const auto summary = query.summary(error);
@@ -22,12 +34,7 @@ std::optional<charts::RecordSeries> HistorySeries(const archive::HistoryQuery &q
     charts::LocalClock clock;
     const bool ok = query.forEachDated(
         [&](qint64 at, quint16 raw1, quint16 raw2) {
-            // Whole days and the second of the day, also before 1970.
-            const qint64 day = at >= 0 ? at / SecondsPerDay : -((-at + SecondsPerDay - 1) / SecondsPerDay);
-            const qint64 second = at - day * SecondsPerDay;
-            series.append(clock.toMsecs(QDate::fromJulianDay(JulianDayOf1970 + day),
-                                        QTime::fromMSecsSinceStartOfDay(int(second * 1000))),
-                          {float(archive::RecordValue(raw1)), float(archive::RecordValue(raw2))});
+            series.append(ChartTime(clock, at), {float(archive::RecordValue(raw1)), float(archive::RecordValue(raw2))});
         },
         error);
     if (!ok)
@@ -39,6 +46,12 @@ std::optional<charts::RecordSeries> HistorySeries(const archive::HistoryQuery &q
 qint64 RecorderSecondsOfChartTime(qint64 ms)
 {
     return archive::SecondsOf(QDateTime::fromMSecsSinceEpoch(ms));
+}
+
+qint64 ChartTimeOfRecorderSeconds(qint64 seconds)
+{
+    charts::LocalClock clock;
+    return ChartTime(clock, seconds);
 }
 
 ChartChannels HistoryChartChannels(double sensor1Type, double sensor2Type)

@@ -49,6 +49,7 @@ private slots:
     void damagedArchiveToldAtStart();
     void unreachableServerToldAtStart();
     void chartOfSimulatedDownload();
+    void emptyRangeChartsThatRange();
     void recordsOutsideLimits();
     void staysResponsiveWhileTheArchiveWaits();
 
@@ -302,6 +303,19 @@ void TestHistoryTab::chartOfSimulatedDownload()
     QCOMPARE(canvas->records().time.first(), QDateTime(QDate(2025, 5, 11), QTime(0, 0)).toMSecsSinceEpoch());
     QCOMPARE(canvas->records().undated, 1);
     QVERIFY(control<QLabel>("lblHistorySummary")->text().contains(QStringLiteral("共 %1 条").arg(nextDay)));
+}
+
+// Days without records: the chart is of those days, empty, not of the present hour.
+void TestHistoryTab::emptyRangeChartsThatRange()
+{
+    openTab();
+    show(QStringLiteral("Station 3 on COM1"), QDate(2025, 5, 1), QDate(2025, 5, 2));
+    auto *chart = control<ChartRecordView>("chartHistory");
+    control<QTabWidget>("tabHistoryView")->setCurrentWidget(chart);
+    QVERIFY(answered());
+    QCOMPARE(chart->canvas()->records().size(), 0);
+    QCOMPARE(chart->canvas()->shownFrom(), QDateTime(QDate(2025, 5, 1), QTime(0, 0)).toMSecsSinceEpoch());
+    QCOMPARE(chart->canvas()->shownTo(), QDateTime(QDate(2025, 5, 3), QTime(0, 0)).toMSecsSinceEpoch());
 }
 
 void TestHistoryTab::recordsOutsideLimits()

@@ -103,6 +103,7 @@ private slots:
     void limitsDialog();
     void windowCharts();
     void liveValueOutsideItsLimitAlarmsOnce();
+    void liveTrendSpansWhatWasRead();
 
 private:
     std::unique_ptr<MainWindow> openWindow(QTemporaryDir &dir, FakePort **port);
@@ -487,6 +488,31 @@ void TestChartWindow::liveValueOutsideItsLimitAlarmsOnce()
     QVERIFY(panel->trend().series().size() == 0);
     Control<QPushButton>(ctx.window, QStringLiteral("cmdStopOnce"))->click();
     QTest::qWait(300);
+    SetMessageHandler({});
+}
+
+// The trend's time axis starts at the first read of the cycle, not an hour before the
+// last one: a few reads fill the chart rather than a few pixels at its right end.
+void TestChartWindow::liveTrendSpansWhatWasRead()
+{
+    SetMessageHandler([](const Message &) { return false; });
+    QTemporaryDir dir;
+    FakePort *port = nullptr;
+    auto window = openWindow(dir, &port);
+    QVERIFY(window);
+    port->responder = [](const QByteArray &) { return withCrc(hex("02 03 04 09 E6 0F A0")); };
+    auto *panel = window->findChild<ChartTrendPanel *>();
+    chartview::ChartCanvas *canvas = Control<ChartRecordView>(window.get(), QStringLiteral("chartLiveTrend"))->canvas();
+    Control<QLineEdit>(window.get(), QStringLiteral("txtTimerSet"), 0)->setText(QStringLiteral("20"));
+    Control<QPushButton>(window.get(), QStringLiteral("cmdOneM"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(panel->trend().series().size() >= 3, 5000);
+    const QVector<qint64> &read = panel->trend().series().time;
+    QCOMPARE(canvas->shownFrom(), read.first());
+    QVERIFY(canvas->shownTo() >= read.last());
+    QVERIFY2(canvas->shownTo() - canvas->shownFrom() <= 60'000,
+             qPrintable(QString::number(canvas->shownTo() - canvas->shownFrom())));
+    Control<QPushButton>(window.get(), QStringLiteral("cmdStopOnce"))->click();
+    QTest::qWait(100);
     SetMessageHandler({});
 }
 

@@ -9,11 +9,13 @@
 #include "live/LiveCycle.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 // The texts of this file for the translations (context "qd::ui::ChartPanels").
@@ -28,6 +30,9 @@ using namespace qd::charts;
 
 namespace {
 constexpr int kAlarmListLength = 100;
+// The live trend's time axis before the first read, and at least after it.
+constexpr qint64 kEmptyTrendMs = 60'000;
+constexpr qint64 kShortestTrendMs = 10'000;
 
 std::array<QString, 2> Titles(const chartview::ChartChannels &channels)
 {
@@ -169,8 +174,17 @@ void ChartTrendPanel::add(qint64 time, const std::array<std::optional<double>, 2
 
 void ChartTrendPanel::showLatest()
 {
-    const qint64 latest = m_trend.latest() ? m_trend.latest() : QDateTime::currentMSecsSinceEpoch();
-    m_view->canvas()->showRange(latest - m_trend.span(), latest);
+    // The time axis spans what was read so far (the last hour at most), so the first
+    // reads fill the chart rather than a few pixels at the end of an empty hour.
+    const RecordSeries &read = m_trend.series();
+    if (read.isEmpty()) {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        m_view->canvas()->showRange(now - kEmptyTrendMs, now);
+        return;
+    }
+    const qint64 latest = read.time.last();
+    const qint64 from = std::max(read.time.first(), latest - m_trend.span());
+    m_view->canvas()->showRange(from, std::max(latest, from + kShortestTrendMs));
 }
 
 void ChartTrendPanel::setLimits(const Limits &limits)

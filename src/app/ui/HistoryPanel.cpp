@@ -360,8 +360,13 @@ void HistoryPanel::showChart()
                 m_summary->setText(c->error);
                 return;
             }
+            const bool empty = c->series->isEmpty();
             m_chart->setRecords(std::make_shared<charts::RecordSeries>(std::move(*c->series)),
                                 chartview::HistoryChartChannels(m_ctx.state->sensor1Type, m_ctx.state->sensor2Type));
+            // Nothing in the range: an empty chart of the range asked for.
+            if (empty && m_range && m_range->from && m_range->to)
+                m_chart->canvas()->showRange(chartview::ChartTimeOfRecorderSeconds(*m_range->from),
+                                             chartview::ChartTimeOfRecorderSeconds(*m_range->to));
         });
 }
 
