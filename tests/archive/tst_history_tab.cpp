@@ -5,10 +5,12 @@
 #include "SimRig.h"
 #include "app/ui/ChartLimitsStore.h"
 #include "app/ui/ChartRecordView.h"
+#include "app/ui/FileDialogs.h"
 #include "app/ui/HistoryPanel.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
 #include "archive/HistoryModel.h"
+#include "export/XlrdReader.h"
 #include "text/SettingsLine.h"
 
 #include <QApplication>
@@ -45,6 +47,8 @@ private slots:
     void tabShowsRecorderAndRange();
     void scrollingFetchesMore();
     void exportsGoToDataFolder();
+    void exportWriteErrorKeepsTheName_data();
+    void exportWriteErrorKeepsTheName();
     void renameAndLabels();
     void damagedArchiveToldAtStart();
     void unreachableServerToldAtStart();
@@ -188,20 +192,73 @@ void TestHistoryTab::exportsGoToDataFolder()
     control<QDateEdit>("dtHistoryTo")->setDate(QDate(2025, 4, 3));
     control<QPushButton>("cmdHistoryQuery")->click();
     QVERIFY(answered());
+    // Each export asks where, starting in the data folder; the name offered is taken.
+    QList<SaveFileRequest> asked;
+    SetSaveFileHandler([&asked](const SaveFileRequest &r) {
+        asked << r;
+        return r.path;
+    });
     control<QPushButton>("cmdHistoryCsv")->click();
     control<QPushButton>("cmdHistoryXls")->click();
     QVERIFY(answered());
+    SetSaveFileHandler({});
+    const QDir data(QDir(dir->path()).filePath(QStringLiteral("data")));
+    QCOMPARE(asked.size(), 2);
+    for (const SaveFileRequest &r : asked)
+        QCOMPARE(QFileInfo(r.path).absoluteDir(), data);
+    QVERIFY(asked[0].path.endsWith(QStringLiteral(".csv")));
+    QVERIFY(asked[1].path.endsWith(QStringLiteral(".xls")));
     QCOMPARE(messages.size(), 2);
     QVERIFY(messages[0].text.startsWith(QStringLiteral("CSV文件已成功生成，文件所在位置为")));
     QVERIFY(messages[1].text.startsWith(QStringLiteral("EXCEL数据表已成功生成，文件所在位置为")));
-    const QDir data(QDir(dir->path()).filePath(QStringLiteral("data")));
     const QStringList csv = data.entryList({QStringLiteral("*.csv")});
     QCOMPARE(csv.size(), 1);
     QCOMPARE(data.entryList({QStringLiteral("*.xls")}).size(), 1);
     QFile f(data.filePath(csv[0]));
     QVERIFY(f.open(QIODevice::ReadOnly));
     // 3 April 00:00 .. 18:39 is 1120 records, the undated one, the heading.
-    QCOMPARE(f.readAll().count("\r\n"), 1120 + 1 + 1);
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QCOMPARE(lines.size() - 1, 1120 + 1 + 1);
+    QCOMPARE(lines[1].left(19), QByteArray("2025-04-03 00:00:00"));
+
+    // The workbook's headings name the channels' measurement types (3 and 2) and units.
+    READ_WITH_XLRD(xls, asked[1].path);
+    QCOMPARE(xls.cell(0, 1, 0).toArray().at(1).toString(), QStringLiteral("日期"));
+    QCOMPARE(xls.cell(0, 1, 1).toArray().at(1).toString(), QStringLiteral("土壤水分 (%)"));
+    QCOMPARE(xls.cell(0, 1, 2).toArray().at(1).toString(), QStringLiteral("环境湿度 (%RH)"));
+    QCOMPARE(xls.cell(0, 2, 0).toArray().at(1).toString(), QStringLiteral("2025年04月03日00时00分00秒 "));
+}
+
+// A file that cannot be written (its folder is a file): told, and the dialog comes again
+// with the name typed, for every export of the tab.
+void TestHistoryTab::exportWriteErrorKeepsTheName_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("workbook") << "cmdHistoryXls";
+    QTest::newRow("CSV") << "cmdHistoryCsv";
+}
+
+void TestHistoryTab::exportWriteErrorKeepsTheName()
+{
+    QFETCH(QString, button);
+    openTab();
+    QFile blocker(dir->filePath(QStringLiteral("plain")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString impossible = blocker.fileName() + QStringLiteral("/range.out");
+    QStringList asked;
+    SetSaveFileHandler([&](const SaveFileRequest &r) {
+        asked << r.path;
+        return asked.size() == 1 ? impossible : QString(); // then cancelled
+    });
+    window->findChild<QPushButton *>(button)->click();
+    QVERIFY(answered());
+    SetSaveFileHandler({});
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked[1], impossible);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].icon, QMessageBox::Warning);
+    QVERIFY2(messages[0].text.contains(QStringLiteral("range.out")), qPrintable(messages[0].text));
 }
 
 void TestHistoryTab::renameAndLabels()

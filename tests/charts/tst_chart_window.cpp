@@ -16,10 +16,12 @@
 #include "common/FakePort.h"
 #include "common/WindowControl.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDateTimeAxis>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -98,6 +100,7 @@ private slots:
     void picturesInEveryFormat_data();
     void picturesInEveryFormat();
     void pictureRefusedWhereNoFileCanBe();
+    void pictureDialogStaysAfterAWriteError();
 
     void limitsDialog_data();
     void limitsDialog();
@@ -309,6 +312,47 @@ void TestChartWindow::pictureRefusedWhereNoFileCanBe()
     QVERIFY(!chartview::SaveChartPicture(chart, dir.filePath(QStringLiteral("chart.gif")), QSize(640, 400), &error));
     QVERIFY(!chartview::SaveChartPicture(chart, dir.filePath(QStringLiteral("chart.png")), QSize(10, 400), &error));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("chart.png"))));
+}
+
+// "保存图片…" of the window's records chart starts in the data folder; a picture that
+// cannot be written is told and the dialog stays with what was typed.
+void TestChartWindow::pictureDialogStaysAfterAWriteError()
+{
+    QList<Message> shown;
+    SetMessageHandler([&shown](const Message &m) {
+        shown << m;
+        return false;
+    });
+    QTemporaryDir dir;
+    FakePort *port = nullptr;
+    auto window = openWindow(dir, &port);
+    QVERIFY(window);
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString impossible = dir.filePath(QStringLiteral("file/chart.png"));
+    QString offered, kept;
+    bool stayed = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<ChartSaveDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        offered = dialog->path();
+        dialog->setPath(impossible);
+        dialog->accept();
+        stayed = dialog->isVisible() && dialog->result() != QDialog::Accepted;
+        kept = dialog->path();
+        dialog->setPath(dir.filePath(QStringLiteral("data/chart.png")));
+        dialog->accept();
+    });
+    Control<ChartRecordView>(window.get(), QStringLiteral("chartRecords"))->savePicture();
+    QCOMPARE(QFileInfo(offered).absoluteDir(), QDir(dir.filePath(QStringLiteral("data"))));
+    QVERIFY(stayed);
+    QCOMPARE(kept, impossible);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].icon, QMessageBox::Warning);
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("data/chart.png"))).size() > 0);
+    SetMessageHandler({});
 }
 
 Q_DECLARE_METATYPE(ChannelLimits)

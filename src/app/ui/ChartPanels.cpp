@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,6 +40,11 @@ std::array<QString, 2> Titles(const chartview::ChartChannels &channels)
     return {channels[0].title, channels[1].title};
 }
 } // namespace
+
+QString DataFolder(const WindowContext &ctx)
+{
+    return QDir(ctx.programDir).filePath(QStringLiteral("data"));
+}
 
 chartview::ChartChannels WindowChartChannels(const WindowContext &ctx)
 {
@@ -81,6 +87,7 @@ ChartDisplayPanel::ChartDisplayPanel(WindowContext &ctx, QObject *parent)
     auto *store = ChartLimitsStore::of(ctx);
     m_view->canvas()->setLimits(store->limits());
     m_view->setRecords({}, WindowChartChannels(ctx));
+    m_view->setPictureFolder(DataFolder(ctx));
     connect(processing, &ProcessingPanel::runStarted, this, [this] { m_builder = {}; });
     connect(processing, &ProcessingPanel::recordListed, this, [this](const ListedRecord &r) { m_builder.add(r); });
     connect(processing, &ProcessingPanel::runFinished, this, [this] {
@@ -109,6 +116,7 @@ ChartTrendPanel::ChartTrendPanel(WindowContext &ctx, QObject *parent)
     auto *store = ChartLimitsStore::of(ctx);
     m_view->canvas()->setNoteOverride(Tr::tr("“循环”采集时显示最近一小时的数值"));
     m_view->setRecords({}, WindowChartChannels(ctx));
+    m_view->setPictureFolder(DataFolder(ctx));
     setLimits(store->limits());
     showLatest();
     connect(live, &LivePanel::cycleStarted, this, &ChartTrendPanel::start);

@@ -19,6 +19,9 @@ class ChartLimitsStore;
 // Creates the limits store and both chart panels; after the other panels.
 void InstallChartPanels(WindowContext &ctx);
 
+// The data folder of the program's folder, where exports and pictures go.
+QString DataFolder(const WindowContext &ctx);
+
 // The chart channels as the live titles name them now.
 chartview::ChartChannels WindowChartChannels(const WindowContext &ctx);
 

@@ -2,7 +2,6 @@
 
 #include "ChartPlotView.h"
 #include "ChartSaveDialog.h"
-#include "Messages.h"
 #include "chartview/ChartPicture.h"
 
 #include <QCoreApplication>
@@ -122,16 +121,18 @@ void ChartRecordView::updateStatistics()
 void ChartRecordView::savePicture()
 {
     ChartSaveDialog dialog(this);
-    const QString folder = m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;
+    QString folder = m_lastFolder;
+    if (folder.isEmpty() && !m_pictureFolder.isEmpty() && QDir().mkpath(m_pictureFolder))
+        folder = m_pictureFolder;
+    if (folder.isEmpty())
+        folder = QDir::homePath();
     dialog.setPath(QDir(folder).filePath(Tr::tr("曲线.png")));
     dialog.setPictureSize(m_lastSize);
+    dialog.setSaver([this](const QString &path, QSize size, QString *error) {
+        return chartview::SaveChartPicture(*m_canvas, path, size, error);
+    });
     if (dialog.exec() != QDialog::Accepted)
         return;
-    QString error;
-    if (!chartview::SaveChartPicture(*m_canvas, dialog.path(), dialog.pictureSize(), &error)) {
-        ShowMessage(this, Tr::tr("系统提示"), error, QMessageBox::Warning);
-        return;
-    }
     m_lastFolder = QFileInfo(dialog.path()).absolutePath();
     m_lastSize = dialog.pictureSize();
 }

@@ -1,7 +1,9 @@
 #include "HistoryPanel.h"
 
 #include "ChartLimitsStore.h"
+#include "ChartPanels.h"
 #include "ChartRecordView.h"
+#include "FileDialogs.h"
 #include "Messages.h"
 #include "WindowContext.h"
 #include "archive/ArchiveWorker.h"
@@ -101,6 +103,7 @@ HistoryPanel::HistoryPanel(WindowContext &ctx, QObject *parent)
     // The chart draws the alarm limits of every chart of the window; changed limits change
     // the records outside them.
     m_chart->setRecords({}, chartview::HistoryChartChannels(ctx.state->sensor1Type, ctx.state->sensor2Type));
+    m_chart->setPictureFolder(DataFolder(ctx));
     if (auto *store = ChartLimitsStore::of(ctx)) {
         m_chart->canvas()->setLimits(store->limits());
         connect(store, &ChartLimitsStore::changed, this, [this](const charts::Limits &limits) {
@@ -370,39 +373,51 @@ void HistoryPanel::showChart()
         });
 }
 
-void HistoryPanel::showExported(const ExportDone &done, const QString &success)
-{
-    if (!done.ok) {
-        ShowMessage(m_ctx.window, PromptTitle(), done.error, QMessageBox::Warning);
-        return;
-    }
-    ShowMessage(m_ctx.window, PromptTitle(), success + QDir::toNativeSeparators(done.path));
-}
-
 void HistoryPanel::exportWorkbook()
 {
-    if (!m_shown) {
-        ShowMessage(m_ctx.window, PromptTitle(), Tr::tr("请先查询要导出的记录。"));
-        return;
-    }
-    ask([query = m_shown, dir = m_ctx.programDir](Archive &) { return ExportWorkbook(*query, dir); },
-        [this](std::optional<ExportDone> done) {
-            if (done)
-                showExported(*done, Tr::tr("EXCEL数据表已成功生成，文件所在位置为"));
-        });
+    exportAs(Export::Workbook, {});
 }
 
 void HistoryPanel::exportCsv()
 {
+    exportAs(Export::Csv, {});
+}
+
+void HistoryPanel::exportAs(Export kind, const QString &typed)
+{
     if (!m_shown) {
         ShowMessage(m_ctx.window, PromptTitle(), Tr::tr("请先查询要导出的记录。"));
         return;
     }
-    ask([query = m_shown, labels = labels(),
-         dir = m_ctx.programDir](Archive &) { return ExportCsv(*query, labels, NewCsvPath(dir)); },
-        [this](std::optional<ExportDone> done) {
-            if (done)
-                showExported(*done, Tr::tr("CSV文件已成功生成，文件所在位置为"));
+    const bool workbook = kind == Export::Workbook;
+    // The dialog starts in the data folder with a name not yet taken, or, after a file
+    // that could not be written, with the name the operator typed.
+    SaveFileRequest request;
+    request.title = workbook ? Tr::tr("导出EXCEL") : Tr::tr("导出CSV");
+    request.path = !typed.isEmpty() ? typed
+                   : workbook       ? NewWorkbookPath(m_ctx.programDir)
+                                    : NewCsvPath(m_ctx.programDir);
+    request.filter = workbook ? Tr::tr("EXCEL 工作簿 (*.xls)") : Tr::tr("CSV 文件 (*.csv)");
+    const QString path =
+        AskSaveFileName(m_ctx.window, request, workbook ? QStringLiteral("xls") : QStringLiteral("csv"));
+    if (path.isEmpty())
+        return;
+    ask(
+        [query = m_shown, labels = labels(), path, workbook, dir = m_ctx.programDir](Archive &) {
+            return workbook ? ExportWorkbookTo(*query, labels, path, dir) : ExportCsv(*query, labels, path);
+        },
+        [this, kind, path, workbook](std::optional<ExportDone> done) {
+            if (!done)
+                return;
+            if (!done->ok) {
+                ShowMessage(m_ctx.window, PromptTitle(), done->error, QMessageBox::Warning);
+                exportAs(kind, path);
+                return;
+            }
+            ShowMessage(m_ctx.window, PromptTitle(),
+                        (workbook ? Tr::tr("EXCEL数据表已成功生成，文件所在位置为")
+                                  : Tr::tr("CSV文件已成功生成，文件所在位置为")) +
+                            QDir::toNativeSeparators(done->path));
         });
 }
 

@@ -2,8 +2,8 @@
 // "历史记录": the recorder list, the date range, the table of archived records (fetched
 // as it scrolls), the chart of the range, the range's count and first and last time,
 // the records outside the alarm limits, and the exports of the shown range into the data
-// folder. Channel names and units are those of the sensor types in force when the range
-// is shown. The archive is asked on its own thread and each answer shown when it comes
+// folder (through a file dialog that starts there). Channel names and units are those of the sensor types in force when
+// the range is shown. The archive is asked on its own thread and each answer shown when it comes
 // ("…" and a busy cursor meanwhile); an answer for a query replaced meanwhile is dropped.
 #include "archive/History.h"
 
@@ -21,7 +21,6 @@ class QWidget;
 
 namespace qd::archive {
 class HistoryModel;
-struct ExportDone;
 } // namespace qd::archive
 
 namespace qd::ui {
@@ -60,7 +59,10 @@ private:
     void showTable();
     void showChartWhenOpen();
     void showChart();
-    void showExported(const archive::ExportDone &done, const QString &success);
+    enum class Export { Workbook, Csv };
+    // The file dialog, then the export; a file that cannot be written is told and the
+    // dialog comes again with the name typed.
+    void exportAs(Export kind, const QString &typed);
     std::array<archive::ChannelLabel, 2> labels() const;
     std::optional<archive::ChannelValueLimits> limits() const;
 
