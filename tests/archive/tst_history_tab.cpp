@@ -55,6 +55,7 @@ private slots:
     void chartOfSimulatedDownload();
     void emptyRangeChartsThatRange();
     void recordsOutsideLimits();
+    void outsideValuesStandOutPerRecorder();
     void staysResponsiveWhileTheArchiveWaits();
 
 private:
@@ -410,6 +411,46 @@ void TestHistoryTab::recordsOutsideLimits()
     QCOMPARE(table->model()->rowCount(), 30);
     QVERIFY2(summary->text().contains(QStringLiteral("共 30 条")), qPrintable(summary->text()));
     QVERIFY(summary->text().contains(QStringLiteral("超出报警限值 11 条")));
+}
+
+// The table colours the values outside the limits of the recorder shown: station 3 has
+// limits of its own, station 2 the limits for every recorder.
+void TestHistoryTab::outsideValuesStandOutPerRecorder()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    openTab();
+    auto *store = window->findChild<ChartLimitsStore *>();
+    const charts::Limits all{charts::ChannelLimits{std::nullopt, 1.40}, charts::ChannelLimits{}};
+    const charts::Limits own{charts::ChannelLimits{std::nullopt, 0.70}, charts::ChannelLimits{}};
+    QVERIFY(store->set(all, nullptr));
+    QVERIFY(store->setForRecorder(charts::RecorderRef{QStringLiteral("COM1"), 3}, own, nullptr));
+    QVERIFY(QFile::exists(dir->filePath(QStringLiteral("recorderlimits.set"))));
+
+    // Station 3: channel 1 is 0.07 × i; above 0.70 from record 11 on (record 10 lies on it).
+    show(QStringLiteral("Station 3 on COM1"), QDate(2025, 4, 1), QDate(2025, 4, 1));
+    auto *table = control<QTableView>("tblHistory");
+    const auto outside = [table](int row, int column) {
+        return table->model()->index(row, column).data(HistoryModel::OutsideRole).toBool();
+    };
+    QVERIFY(!outside(10, 1));
+    QVERIFY(outside(11, 1));
+    QVERIFY(!outside(11, 2)); // no limit of channel 2
+    QVERIFY(!outside(11, 0));
+    QVERIFY2(control<QLabel>("lblHistorySummary")->text().contains(QStringLiteral("超出报警限值 19 条")),
+             qPrintable(control<QLabel>("lblHistorySummary")->text()));
+    QCOMPARE(control<ChartRecordView>("chartHistory")->canvas()->limits(), own);
+    // Drawn red on a light red ground.
+    QApplication::processEvents();
+    const QRect cell = table->visualRect(table->model()->index(11, 1));
+    const QImage shot = table->viewport()->grab().toImage();
+    QCOMPARE(shot.pixelColor(cell.left() + 2, cell.center().y()), QColor(0xff, 0xe0, 0xe0));
+    const QRect inside = table->visualRect(table->model()->index(10, 1));
+    QVERIFY(shot.pixelColor(inside.left() + 2, inside.center().y()) != QColor(0xff, 0xe0, 0xe0));
+
+    // Station 2 has none of its own: the limits for every recorder.
+    show(QStringLiteral("Station 2 on COM1"), QDate(2025, 4, 1), QDate(2025, 4, 1));
+    QCOMPARE(control<ChartRecordView>("chartHistory")->canvas()->limits(), all);
 }
 
 // Another program holds the archive's write lock for a second: meanwhile the window's

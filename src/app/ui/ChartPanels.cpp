@@ -85,12 +85,15 @@ ChartDisplayPanel::ChartDisplayPanel(WindowContext &ctx, QObject *parent)
     new ChartChannelsFollower(ctx, m_view);
     auto *processing = ctx.window->findChild<ProcessingPanel *>();
     auto *store = ChartLimitsStore::of(ctx);
-    m_view->canvas()->setLimits(store->limits());
+    // The limits of the recorder on the line, the one the records were read from.
+    const auto applyLimits = [this, store] { m_view->canvas()->setLimits(store->limitsFor(RecorderOnLine(m_ctx))); };
+    applyLimits();
     m_view->setRecords({}, WindowChartChannels(ctx));
     m_view->setPictureFolder(DataFolder(ctx));
     connect(processing, &ProcessingPanel::runStarted, this, [this] { m_builder = {}; });
     connect(processing, &ProcessingPanel::recordListed, this, [this](const ListedRecord &r) { m_builder.add(r); });
-    connect(processing, &ProcessingPanel::runFinished, this, [this] {
+    connect(processing, &ProcessingPanel::runFinished, this, [this, applyLimits] {
+        applyLimits();
         m_view->setRecords(std::make_shared<RecordSeries>(m_builder.take()), WindowChartChannels(m_ctx));
     });
     // The chart shows the listing: when "清空显示区" or a download empties it, the chart goes too.
@@ -100,9 +103,10 @@ ChartDisplayPanel::ChartDisplayPanel(WindowContext &ctx, QObject *parent)
         if (listing->document()->isEmpty() && (!shown.isEmpty() || shown.undated > 0))
             m_view->setRecords({}, WindowChartChannels(m_ctx));
     });
-    connect(store, &ChartLimitsStore::changed, m_view->canvas(), &chartview::ChartCanvas::setLimits);
-    connect(m_view, &ChartRecordView::limitsPressed, this,
-            [this, store] { EditChartLimits(m_ctx.window, store, Titles(WindowChartChannels(m_ctx))); });
+    connect(store, &ChartLimitsStore::changed, this, applyLimits);
+    connect(m_view, &ChartRecordView::limitsPressed, this, [this, store] {
+        EditChartLimits(m_ctx.window, store, Titles(WindowChartChannels(m_ctx)), LimitsRecorderOnLine(m_ctx));
+    });
 }
 
 ChartTrendPanel::ChartTrendPanel(WindowContext &ctx, QObject *parent)
@@ -117,25 +121,28 @@ ChartTrendPanel::ChartTrendPanel(WindowContext &ctx, QObject *parent)
     m_view->canvas()->setNoteOverride(Tr::tr("“循环”采集时显示最近一小时的数值"));
     m_view->setRecords({}, WindowChartChannels(ctx));
     m_view->setPictureFolder(DataFolder(ctx));
-    setLimits(store->limits());
+    applyLimits();
     showLatest();
     connect(live, &LivePanel::cycleStarted, this, &ChartTrendPanel::start);
     connect(live, &LivePanel::valuesRead, this, &ChartTrendPanel::add);
-    connect(store, &ChartLimitsStore::changed, this, &ChartTrendPanel::setLimits);
+    connect(store, &ChartLimitsStore::changed, this, &ChartTrendPanel::applyLimits);
     connect(m_view, &ChartRecordView::looked, this, [this] { m_following = false; });
     connect(m_view, &ChartRecordView::showAllPressed, this, [this] {
         m_following = true;
         showLatest();
     });
-    connect(ctx.ui.live.trend.cmdAlarmLimits, &QPushButton::clicked, this,
-            [this, store] { EditChartLimits(m_ctx.window, store, Titles(WindowChartChannels(m_ctx))); });
+    connect(ctx.ui.live.trend.cmdAlarmLimits, &QPushButton::clicked, this, [this, store] {
+        EditChartLimits(m_ctx.window, store, Titles(WindowChartChannels(m_ctx)), LimitsRecorderOnLine(m_ctx));
+    });
     connect(ctx.ui.live.trend.cmdClearAlarms, &QPushButton::clicked, m_list, &QListWidget::clear);
 }
 
 void ChartTrendPanel::start()
 {
-    // A new cycle, a new picture: the last one stayed until now.
+    // A new cycle, a new picture: the last one stayed until now. The limits are those of
+    // the recorder the cycle reads.
     m_trend.clear();
+    applyLimits();
     m_watch.reset();
     m_following = true;
     for (int c = 0; c < kChartChannels; ++c) {
@@ -193,6 +200,11 @@ void ChartTrendPanel::showLatest()
     const qint64 latest = read.time.last();
     const qint64 from = std::max(read.time.first(), latest - m_trend.span());
     m_view->canvas()->showRange(from, std::max(latest, from + kShortestTrendMs));
+}
+
+void ChartTrendPanel::applyLimits()
+{
+    setLimits(ChartLimitsStore::of(m_ctx)->limitsFor(RecorderOnLine(m_ctx)));
 }
 
 void ChartTrendPanel::setLimits(const Limits &limits)

@@ -61,6 +61,7 @@ public:
 private:
     void start();
     void add(qint64 time, const std::array<std::optional<double>, 2> &values, bool cyclic);
+    void applyLimits();
     void setLimits(const charts::Limits &limits);
     void colourBox(int channel, bool alarmed);
     void showLatest();

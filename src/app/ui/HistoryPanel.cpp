@@ -5,6 +5,7 @@
 #include "ChartRecordView.h"
 #include "FileDialogs.h"
 #include "Messages.h"
+#include "OutsideValueDelegate.h"
 #include "WindowContext.h"
 #include "archive/ArchiveWorker.h"
 #include "archive/HistoryExport.h"
@@ -104,16 +105,18 @@ HistoryPanel::HistoryPanel(WindowContext &ctx, QObject *parent)
     // the records outside them.
     m_chart->setRecords({}, chartview::HistoryChartChannels(ctx.state->sensor1Type, ctx.state->sensor2Type));
     m_chart->setPictureFolder(DataFolder(ctx));
+    // Values outside the alarm limits of the chosen recorder stand out in the table.
+    m_table->setItemDelegate(new OutsideValueDelegate(m_table));
     if (auto *store = ChartLimitsStore::of(ctx)) {
-        m_chart->canvas()->setLimits(store->limits());
-        connect(store, &ChartLimitsStore::changed, this, [this](const charts::Limits &limits) {
-            m_chart->canvas()->setLimits(limits);
+        m_chart->canvas()->setLimits(chartLimits());
+        connect(store, &ChartLimitsStore::changed, this, [this] {
+            m_chart->canvas()->setLimits(chartLimits());
             if (m_range)
                 showTable();
         });
         connect(m_chart, &ChartRecordView::limitsPressed, this, [this, store] {
             const chartview::ChartChannels channels = m_chart->canvas()->channels();
-            EditChartLimits(m_ctx.window, store, {channels[0].title, channels[1].title});
+            EditChartLimits(m_ctx.window, store, {channels[0].title, channels[1].title}, chosenRecorder());
         });
     }
 
@@ -182,8 +185,11 @@ void HistoryPanel::refresh()
                 return;
             const qint64 chosen = m_recorder->currentData().toLongLong();
             m_recorder->clear();
-            for (const RecorderInfo &r : l->all)
+            m_listed.clear();
+            for (const RecorderInfo &r : l->all) {
                 m_recorder->addItem(Tr::tr("%1（%2 条）").arg(r.name).arg(r.records), r.id);
+                m_listed.insert(r.id, r);
+            }
             if (!l->error.isEmpty()) {
                 m_summary->setText(l->error);
                 return;
@@ -243,12 +249,27 @@ std::array<ChannelLabel, 2> HistoryPanel::labels() const
     return {ChannelLabelFor(m_ctx.state->sensor1Type, 0), ChannelLabelFor(m_ctx.state->sensor2Type, 1)};
 }
 
-std::optional<ChannelValueLimits> HistoryPanel::limits() const
+std::optional<LimitsRecorder> HistoryPanel::chosenRecorder() const
+{
+    const auto found = m_listed.constFind(m_recorder->currentData().toLongLong());
+    if (m_recorder->currentIndex() < 0 || found == m_listed.cend())
+        return std::nullopt;
+    return LimitsRecorder{{found->key.port, found->key.station}, found->name};
+}
+
+charts::Limits HistoryPanel::chartLimits() const
 {
     const ChartLimitsStore *store = ChartLimitsStore::of(m_ctx);
-    if (!store || (!store->limits()[0].isSet() && !store->limits()[1].isSet()))
+    const auto chosen = chosenRecorder();
+    return store ? store->limitsFor(chosen ? std::optional(chosen->recorder) : std::nullopt) : charts::Limits{};
+}
+
+std::optional<ChannelValueLimits> HistoryPanel::limits() const
+{
+    const charts::Limits set = chartLimits();
+    if (!set[0].isSet() && !set[1].isSet())
         return std::nullopt;
-    return chartview::HistoryLimitsOf(store->limits());
+    return chartview::HistoryLimitsOf(set);
 }
 
 void HistoryPanel::query()
@@ -269,7 +290,8 @@ void HistoryPanel::query()
     }
     m_range = r;
     m_chartStale = true;
-    ++m_chartAsked; // a chart still coming is of the range before
+    m_chart->canvas()->setLimits(chartLimits()); // the chosen recorder's
+    ++m_chartAsked;                              // a chart still coming is of the range before
     showTable();
     showChartWhenOpen();
 }
@@ -303,6 +325,7 @@ void HistoryPanel::showTable()
             if (asked != m_tableAsked || !t)
                 return;
             m_shown = t->query;
+            m_model->setLimits(set);
             m_model->setQuery(m_ctx.archive, m_shown, labels());
             const auto &s = t->summary;
             if (!s || (set && !outsideOnly && !t->outside)) {
