@@ -264,13 +264,32 @@ void TestHistoryTab::exportWriteErrorKeepsTheName()
 
 void TestHistoryTab::renameAndLabels()
 {
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     openTab();
     for (const char *name : {"lblHistoryRecorder", "lblHistoryName", "lblHistoryFrom", "lblHistoryTo"})
         QVERIFY2(control<QLabel>(name)->buddy(), name);
+    // Where the controls of the two top rows are: a new name must not move them.
+    const auto places = [this] {
+        QList<QRect> at;
+        for (const char *name : {"cboHistoryRecorder", "txtHistoryName", "cmdHistoryRename", "cmdHistoryRefresh",
+                                 "dtHistoryFrom", "dtHistoryTo", "cmdHistoryQuery", "chkHistoryOutside"})
+            at << control<QWidget>(name)->geometry();
+        return at;
+    };
+    QApplication::processEvents();
+    const QList<QRect> before = places();
     control<QLineEdit>("txtHistoryName")->setText(QStringLiteral("温室 A"));
     control<QPushButton>("cmdHistoryRename")->click();
     QVERIFY(answered());
     QCOMPARE(control<QComboBox>("cboHistoryRecorder")->itemText(0), QStringLiteral("温室 A（4000 条）"));
+    QApplication::processEvents();
+    QCOMPARE(places(), before);
+    control<QLineEdit>("txtHistoryName")->setText(QStringLiteral("北区三号温室的土壤水分记录仪（东侧）"));
+    control<QPushButton>("cmdHistoryRename")->click();
+    QVERIFY(answered());
+    QApplication::processEvents();
+    QCOMPARE(places(), before);
     // The channel headings follow the sensor types of the window.
     QCOMPARE(control<QTableView>("tblHistory")->model()->headerData(1, Qt::Horizontal).toString(),
              QStringLiteral("土壤水分 (%)"));
