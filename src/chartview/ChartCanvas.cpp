@@ -411,7 +411,7 @@ QString ChartCanvas::note() const
         return m_noteOverride;
     QStringList parts;
     if (m_records->undated > 0)
-        parts << Tr::tr("%1 条记录日期无效，未画出").arg(m_records->undated);
+        parts << Tr::tr("%n 条记录日期无效，未画出", nullptr, m_records->undated);
     if (m_records->isEmpty())
         parts << Tr::tr("没有可画的记录");
     return parts.join(Tr::tr("；"));

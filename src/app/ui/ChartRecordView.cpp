@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
 
 namespace {
 // The texts of this file for the translations (context "qd::ui::ChartRecordView").
@@ -104,10 +106,10 @@ QString ChartRecordView::statisticsText() const
             continue;
         }
         const QString unit = ch.unit.trimmed().isEmpty() ? QString() : QStringLiteral(" ") + ch.unit.trimmed();
-        lines << Tr::tr("%1：最小 %2 最大 %3 平均 %4%5（%6条）")
-                     .arg(m_canvas->channelName(c), QString::number(s.min, 'f', 2), QString::number(s.max, 'f', 2),
-                          QString::number(s.mean, 'f', 2), unit)
-                     .arg(s.count);
+        lines << Tr::tr("%1：最小 %2 最大 %3 平均 %4%5")
+                         .arg(m_canvas->channelName(c), QString::number(s.min, 'f', 2), QString::number(s.max, 'f', 2),
+                              QString::number(s.mean, 'f', 2), unit) +
+                     Tr::tr("（%n条）", nullptr, int(std::min<qint64>(s.count, INT_MAX)));
     }
     return lines.join(u'\n');
 }

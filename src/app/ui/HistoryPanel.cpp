@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <algorithm>
+#include <climits>
 
 namespace {
 // The texts of this file for the translations (context "qd::ui::HistoryPanel").
@@ -187,7 +189,8 @@ void HistoryPanel::refresh()
             m_recorder->clear();
             m_listed.clear();
             for (const RecorderInfo &r : l->all) {
-                m_recorder->addItem(Tr::tr("%1（%2 条）").arg(r.name).arg(r.records), r.id);
+                m_recorder->addItem(
+                    Tr::tr("%1（%n 条）", nullptr, int(std::min<qint64>(r.records, INT_MAX))).arg(r.name), r.id);
                 m_listed.insert(r.id, r);
             }
             if (!l->error.isEmpty()) {
@@ -336,14 +339,15 @@ void HistoryPanel::showTable()
             if (outsideOnly && !set)
                 text = Tr::tr("尚未设置报警限值（图表页的“报警限值…”），没有超限记录");
             else
-                text = Tr::tr("%1共 %2 条，第一条 %3，最后一条 %4")
-                           .arg(outsideOnly ? Tr::tr("超出报警限值的记录") : QString())
-                           .arg(s->count)
-                           .arg(Shown(s->first), Shown(s->last));
+                text =
+                    Tr::tr("%1共 %n 条，第一条 %2，最后一条 %3", nullptr, int(std::min<qint64>(s->count, INT_MAX)))
+                        .arg(outsideOnly ? Tr::tr("超出报警限值的记录") : QString(), Shown(s->first), Shown(s->last));
             if (t->outside)
-                text += Tr::tr("；超出报警限值 %1 条").arg(t->outside->count + t->outside->undated);
+                text += Tr::tr("；超出报警限值 %n 条", nullptr,
+                               int(std::min<qint64>(t->outside->count + t->outside->undated, INT_MAX)));
             if (s->undated > 0)
-                text += Tr::tr("；另有 %1 条记录的时间不是有效日期，列在最后").arg(s->undated);
+                text += Tr::tr("；另有 %n 条记录的时间不是有效日期，列在最后", nullptr,
+                               int(std::min<qint64>(s->undated, INT_MAX)));
             m_summary->setText(text + Tr::tr("。"));
         });
 }

@@ -50,7 +50,7 @@ LoginWindow::LoginWindow(const QString &programDir, CredentialStore *store,
     : QDialog(parent), m_gate(programDir, store), m_openMain(std::move(openMain))
 {
     setObjectName(QStringLiteral("frmLogin"));
-    setWindowTitle(QStringLiteral("Login"));
+    setWindowTitle(Tr::tr("Login"));
     // A fixed dialog border: a title and a close button, no minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -71,8 +71,9 @@ void LoginWindow::buildControls()
     white.setColor(QPalette::Window, Qt::white);
     panel->setPalette(white);
 
-    auto *heading = MakeLabel(panel, QStringLiteral("Label1"),
-                              QStringLiteral("QT2046 temperature acquisition software"), QRect(4, 16, kWidth - 8, 32));
+    // The recorder's own texts, English already; --lang en mends their spelling.
+    auto *heading = MakeLabel(panel, QStringLiteral("Label1"), Tr::tr("QT2046 temperature acquisition software"),
+                              QRect(4, 16, kWidth - 8, 32));
     QFont headingFont = heading->font();
     // 黑体 on Chinese Windows; the CJK sans fonts of other systems stand in for it.
     headingFont.setFamilies({QStringLiteral("黑体"), QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC"),
@@ -82,31 +83,31 @@ void LoginWindow::buildControls()
     heading->setAlignment(Qt::AlignCenter);
 
     auto *userLabel =
-        MakeLabel(panel, QStringLiteral("lblLabels(0)"), QStringLiteral("User Name(&U):"), QRect(48, 66, 110, 24));
+        MakeLabel(panel, QStringLiteral("lblLabels(0)"), Tr::tr("User Name(&U):"), QRect(48, 66, 110, 24));
     m_user = new QLineEdit(panel);
     m_user->setObjectName(QStringLiteral("txtUserName"));
     m_user->setGeometry(160, 66, 200, 24);
     userLabel->setBuddy(m_user);
 
     auto *passwordLabel =
-        MakeLabel(panel, QStringLiteral("lblLabels(1)"), QStringLiteral("PassWord(&P):"), QRect(48, 100, 110, 24));
+        MakeLabel(panel, QStringLiteral("lblLabels(1)"), Tr::tr("PassWord(&P):"), QRect(48, 100, 110, 24));
     m_password = new QLineEdit(panel);
     m_password->setObjectName(QStringLiteral("txtPassword"));
     m_password->setGeometry(160, 100, 200, 24);
     m_password->setEchoMode(QLineEdit::Password);
     passwordLabel->setBuddy(m_password);
 
-    m_remember = new QCheckBox(QStringLiteral("Remember username and password"), panel);
+    m_remember = new QCheckBox(Tr::tr("Remember username and password"), panel);
     m_remember->setObjectName(QStringLiteral("Check1"));
     m_remember->setGeometry(160, 132, 240, 22);
     m_remember->setChecked(false);
 
-    m_ok = new QPushButton(QStringLiteral("Login"), panel);
+    m_ok = new QPushButton(Tr::tr("Login"), panel);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
     m_ok->setGeometry(110, 166, 90, 28);
     m_ok->setDefault(true); // Enter on the window itself logs in
 
-    m_cancel = new QPushButton(QStringLiteral("Cancle"), panel);
+    m_cancel = new QPushButton(Tr::tr("Cancle"), panel);
     m_cancel->setObjectName(QStringLiteral("cmdCancel"));
     m_cancel->setGeometry(225, 166, 90, 28);
 
@@ -136,11 +137,11 @@ void LoginWindow::loadLogin()
     m_user->setText(loaded.user);
     m_password->setText(loaded.password);
     if (loaded.noAccounts) {
-        m_notice->setText(QStringLiteral("No account yet. Create one: qd4715 --add-account USER"));
+        m_notice->setText(Tr::tr("No account yet. Create one: qd4715 --add-account USER"));
         m_notice->show();
     } else if (!loaded.accountFileError.isEmpty()) {
         // Every attempt would be refused as a wrong password; say the real cause.
-        m_notice->setText(QStringLiteral("No login possible: %1").arg(loaded.accountFileError));
+        m_notice->setText(Tr::tr("No login possible: %1").arg(loaded.accountFileError));
         m_notice->show();
     }
 }
