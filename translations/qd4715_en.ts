@@ -1077,6 +1077,10 @@ Download incomplete: only the complete records read were archived.</translation>
         <source>数值超出范围，未发送</source>
         <translation>Value out of range; not sent</translation>
     </message>
+    <message>
+        <source>串口设备已断开（USB 转串口适配器被拔出？），请重新插好后在“仪器设置”中重新选择串口</source>
+        <translation>The serial device is gone (a USB serial adapter pulled out?): plug it in again and choose the port again in &quot;Instrument settings&quot;</translation>
+    </message>
 </context>
 <context>
     <name>qd::modbus::NetworkAddress</name>
@@ -1132,6 +1136,12 @@ Download incomplete: only the complete records read were archived.</translation>
 %2</source>
         <translation>Start address %1 is beyond the recorder&apos;s address range (max. 65535); the blocks after it cannot be read.
 %2</translation>
+    </message>
+    <message>
+        <source>%1读取失败：%2。
+%3</source>
+        <translation>%1 could not be read: %2.
+%3</translation>
     </message>
 </context>
 <context>

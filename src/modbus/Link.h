@@ -2,6 +2,8 @@
 // The transaction cycle every exchange with the recorder follows: operation start,
 // then per request: discard stale input, send, echo, wait, take the reply, show it.
 // The window shows the two echo texts and the status light through the signals.
+#include "LinkError.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -47,6 +49,10 @@ public:
     void setPort(SerialPort *port); // not owned
     SerialPort *port() const { return m_port; }
     bool portOpen() const;
+    // The open port's device went away (a USB adapter pulled out).
+    bool deviceGone() const;
+    // ClassifyReply, with no reply from a device that went away told as DeviceGone.
+    LinkError classify(const QByteArray &request, const QByteArray &reply) const;
 
     void setTiming(const LinkTiming &timing) { m_timing = timing; }
     const LinkTiming &timing() const { return m_timing; }

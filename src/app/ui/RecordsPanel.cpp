@@ -325,8 +325,13 @@ void RecordsPanel::startPageLoop(bool oneClick, bool newOnly)
 void RecordsPanel::archiveRun(const RunResult &result, const archive::DownloadContext &context,
                               const archive::NewRecordsSteps *steps)
 {
-    if (!archive::ArchivesRun(result))
+    if (!archive::ArchivesRun(result)) {
+        // A whole-memory download that stored nothing: the line under the buttons no
+        // longer tells of the one before.
+        if (result.mode != RunMode::SinglePage && result.mode != RunMode::SingleRecord)
+            m_ctx.ui.records.lblArchive->clear();
         return;
+    }
     if (!steps) {
         m_archiving.store(result, archive::DownloadOf(result, context));
         return;
