@@ -253,30 +253,11 @@ void TestWindowLanguage::englishMessages()
 void TestWindowLanguage::noChineseOnTranslatedTabs()
 {
     QVERIFY(open(QStringLiteral("en")));
-    static const QRegularExpression chinese(
-        QStringLiteral("[\\x{3000}-\\x{303f}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
     QList<QWidget *> roots = translatedPages();
     roots << control(QStringLiteral("Frame1"));
     for (QWidget *root : roots) {
-        QList<QWidget *> widgets = root->findChildren<QWidget *>();
-        widgets << root;
-        for (QWidget *w : widgets) {
-            QStringList texts{w->toolTip()};
-            if (auto *l = qobject_cast<QLabel *>(w))
-                texts << l->text();
-            if (auto *b = qobject_cast<QAbstractButton *>(w))
-                texts << b->text();
-            if (auto *g = qobject_cast<QGroupBox *>(w))
-                texts << g->title();
-            if (auto *tabs = qobject_cast<QTabWidget *>(w))
-                for (int i = 0; i < tabs->count(); ++i)
-                    texts << tabs->tabText(i);
-            if (auto *c = qobject_cast<QComboBox *>(w))
-                for (int i = 0; i < c->count(); ++i)
-                    texts << c->itemText(i);
-            for (const QString &t : texts)
-                QVERIFY2(!t.contains(chinese), qPrintable(QStringLiteral("%1: %2").arg(w->objectName(), t)));
-        }
+        const QStringList found = ChineseShown(root);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 }
 
