@@ -36,10 +36,6 @@
         <translation>archive export 需要 --format xls 或 --format csv</translation>
     </message>
     <message>
-        <source>cannot save the file %1; the workbook stays at %2</source>
-        <translation>无法保存文件 %1；工作簿留在 %2</translation>
-    </message>
-    <message>
         <source>archive: %1
 integrity: %2
 recorders: %3

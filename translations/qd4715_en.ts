@@ -362,10 +362,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
 The raw data, page.txt and the workbook are kept as usual.</translation>
     </message>
     <message>
-        <source>已存入记录存档：新记录 %1 条，存档中已有 %2 条。</source>
-        <translation>Archived: %1 new records, %2 already there.</translation>
-    </message>
-    <message>
         <source>
 记录仪的记忆与存档不同（已清除，或是另一台记录仪），记录作为新的一段存档。</source>
         <translation>
@@ -410,8 +406,33 @@ Download incomplete: only the complete records read were archived.</translation>
         <translation>No recorder given (port and device address)</translation>
     </message>
     <message>
-        <source>已存入记录存档：新记录 %1 条（只读取了新记录），存档中共 %2 条。</source>
-        <translation>Archived: %1 new records (only the new records were read), %2 in the archive.</translation>
+        <source>已存入记录存档：%1，%2。</source>
+        <translation>Archived: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>新记录 %n 条</source>
+        <translation>
+            <numerusform>%n new record</numerusform>
+            <numerusform>%n new records</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>存档中已有 %n 条</source>
+        <translation>
+            <numerusform>%n already there</numerusform>
+            <numerusform>%n already there</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>已存入记录存档：%1（只读取了新记录），%2。</source>
+        <translation>Stored in the record archive: %1 (only new records were read), %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>存档中共 %n 条</source>
+        <translation>
+            <numerusform>%n record in the archive in all</numerusform>
+            <numerusform>%n records in the archive in all</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -443,9 +464,12 @@ Download incomplete: only the complete records read were archived.</translation>
         <source>表 %1 的第 %2 行指向不存在的 %3</source>
         <translation>Row %2 of table %1 points to a missing %3</translation>
     </message>
-    <message>
-        <source>%1 条记录与其下载的记录仪不符</source>
-        <translation>%1 records do not match the recorder of their download</translation>
+    <message numerus="yes">
+        <source>%n 条记录与其下载的记录仪不符</source>
+        <translation>
+            <numerusform>%n record does not match the recorder of its download</numerusform>
+            <numerusform>%n records do not match the recorder of their download</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -634,6 +658,10 @@ Download incomplete: only the complete records read were archived.</translation>
         <source>通道%1的下限高于上限</source>
         <translation>Channel %1: lower limit above upper limit</translation>
     </message>
+    <message>
+        <source>%1（%2 站 %3）：%4</source>
+        <translation>%1 (%2, station %3): %4</translation>
+    </message>
 </context>
 <context>
     <name>qd::chartview::ChartCanvas</name>
@@ -658,16 +686,19 @@ Download incomplete: only the complete records read were archived.</translation>
         <translation>Time %1 to %2</translation>
     </message>
     <message>
-        <source>%1 条记录日期无效，未画出</source>
-        <translation>%1 records with an invalid date not drawn</translation>
-    </message>
-    <message>
         <source>没有可画的记录</source>
         <translation>No records to draw</translation>
     </message>
     <message>
         <source>；</source>
         <translation>; </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 条记录日期无效，未画出</source>
+        <translation>
+            <numerusform>%n record with an invalid date not drawn</numerusform>
+            <numerusform>%n records with an invalid date not drawn</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -897,6 +928,10 @@ Download incomplete: only the complete records read were archived.</translation>
     <message>
         <source>“时间间隔”必须在 0 到 65535 秒之间，未写入。</source>
         <translation>&quot;Interval&quot; must be from 0 to 65535 seconds; not written.</translation>
+    </message>
+    <message>
+        <source>记录时间间隔范围为1-9999秒，您设置的%1秒不在范围内</source>
+        <translation>The recording interval ranges from 1 to 9999 s; the %1 s set lies outside it</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1222,10 @@ Download incomplete: only the complete records read were archived.</translation>
         <source>数值超出范围，未发送</source>
         <translation>Value out of range; not sent</translation>
     </message>
+    <message>
+        <source>串口设备已断开（USB 转串口适配器被拔出？），请重新插好后在“仪器设置”中重新选择串口</source>
+        <translation>The serial device is gone (a USB serial adapter pulled out?): plug it in again and choose the port again in &quot;Instrument settings&quot;</translation>
+    </message>
 </context>
 <context>
     <name>qd::modbus::NetworkAddress</name>
@@ -1242,6 +1281,12 @@ Download incomplete: only the complete records read were archived.</translation>
 %2</source>
         <translation>Start address %1 is beyond the recorder&apos;s address range (max. 65535); the blocks after it cannot be read.
 %2</translation>
+    </message>
+    <message>
+        <source>%1读取失败：%2。
+%3</source>
+        <translation>%1 could not be read: %2.
+%3</translation>
     </message>
 </context>
 <context>
@@ -1919,6 +1964,10 @@ No records read.</translation>
         <source>通道%1的%2不是数字</source>
         <translation>Channel %1: %2 is not a number</translation>
     </message>
+    <message>
+        <source>只用于此记录仪：%1</source>
+        <translation>Only for this recorder: %1</translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::ChartLimitsStore</name>
@@ -1933,6 +1982,10 @@ No records read.</translation>
     <message>
         <source>未知原因</source>
         <translation>unknown reason</translation>
+    </message>
+    <message>
+        <source>%1，站 %2</source>
+        <translation>%1, station %2</translation>
     </message>
 </context>
 <context>
@@ -1976,16 +2029,19 @@ No records read.</translation>
         <translation>%1: no data</translation>
     </message>
     <message>
-        <source>%1：最小 %2 最大 %3 平均 %4%5（%6条）</source>
-        <translation>%1: min %2 max %3 mean %4%5 (%6 records)</translation>
-    </message>
-    <message>
         <source>曲线.png</source>
         <translation>chart.png</translation>
     </message>
     <message>
-        <source>系统提示</source>
-        <translation>System prompt</translation>
+        <source>%1：最小 %2 最大 %3 平均 %4%5</source>
+        <translation>%1: min %2 max %3 mean %4%5</translation>
+    </message>
+    <message numerus="yes">
+        <source>（%n条）</source>
+        <translation>
+            <numerusform> (%n record)</numerusform>
+            <numerusform> (%n records)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2191,10 +2247,6 @@ No records read.</translation>
         <translation>The record archive is not open: %1</translation>
     </message>
     <message>
-        <source>%1（%2 条）</source>
-        <translation>%1 (%2 records)</translation>
-    </message>
-    <message>
         <source>存档中还没有记录：每次下载的记录都会存入存档。</source>
         <translation>The archive holds no records yet: the records of every download are stored in it.</translation>
     </message>
@@ -2211,20 +2263,8 @@ No records read.</translation>
         <translation>No alarm limits set yet (&quot;Alarm limits…&quot; on the chart page), so no record is outside them</translation>
     </message>
     <message>
-        <source>%1共 %2 条，第一条 %3，最后一条 %4</source>
-        <translation>%1%2 records, first %3, last %4</translation>
-    </message>
-    <message>
         <source>超出报警限值的记录</source>
         <translation>Outside the alarm limits: </translation>
-    </message>
-    <message>
-        <source>；超出报警限值 %1 条</source>
-        <translation>; %1 outside the alarm limits</translation>
-    </message>
-    <message>
-        <source>；另有 %1 条记录的时间不是有效日期，列在最后</source>
-        <translation>; %1 more records without a valid date, listed last</translation>
     </message>
     <message>
         <source>。</source>
@@ -2241,6 +2281,50 @@ No records read.</translation>
     <message>
         <source>CSV文件已成功生成，文件所在位置为</source>
         <translation>CSV file written: </translation>
+    </message>
+    <message>
+        <source>导出EXCEL</source>
+        <translation>Export Excel</translation>
+    </message>
+    <message>
+        <source>导出CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>EXCEL 工作簿 (*.xls)</source>
+        <translation>Excel workbook (*.xls)</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 条）</source>
+        <translation>
+            <numerusform>%1 (%n record)</numerusform>
+            <numerusform>%1 (%n records)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1共 %n 条，第一条 %2，最后一条 %3</source>
+        <translation>
+            <numerusform>%1%n record, first %2, last %3</numerusform>
+            <numerusform>%1%n records, first %2, last %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>；超出报警限值 %n 条</source>
+        <translation>
+            <numerusform>; %n outside the alarm limits</numerusform>
+            <numerusform>; %n outside the alarm limits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>；另有 %n 条记录的时间不是有效日期，列在最后</source>
+        <translation>
+            <numerusform>; %n more record without a valid date, listed last</numerusform>
+            <numerusform>; %n more records without a valid date, listed last</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2919,6 +3003,18 @@ The system credential storage has no password for this server: keep one with qd4
         <source>系统提示</source>
         <translation>System prompt</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::ParamsPanel</name>
@@ -2998,29 +3094,36 @@ Open the folder of the file?</translation>
         <source>“%1”中不是数字，未发送。</source>
         <translation>&quot;%1&quot; holds no number; not sent.</translation>
     </message>
-    <message>
-        <source>（共 %1 条）</source>
-        <translation> (%1 records)</translation>
+    <message numerus="yes">
+        <source>（共 %n 条）</source>
+        <translation>
+            <numerusform> (%n record)</numerusform>
+            <numerusform> (%n records)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>qd::ui::RecordCountersPanel</name>
-    <message>
-        <source>记录仪中有 %1 条记录尚未存入记录存档，清除后将无法再读取。
-先下载这些记录吗？（“是”开始下载，不清除；“否”继续清除）</source>
-        <translation>%1 records in the recorder are not in the record archive yet; once cleared they can no longer be read.
-Download them first? (&quot;Yes&quot; starts the download and does not clear; &quot;No&quot; goes on clearing)</translation>
+    <message numerus="yes">
+        <source>记录仪中有 %n 条记录尚未存入记录存档，清除后将无法再读取。
+先下载这些记录吗？（“%1”开始下载，不清除；“%2”继续清除）</source>
+        <translation>
+            <numerusform>%n record in the recorder is not in the record archive yet; once cleared it can no longer be read.
+Download it first? (&quot;%1&quot; starts the download and does not clear; &quot;%2&quot; goes on clearing)</numerusform>
+            <numerusform>%n records in the recorder are not in the record archive yet; once cleared they can no longer be read.
+Download them first? (&quot;%1&quot; starts the download and does not clear; &quot;%2&quot; goes on clearing)</numerusform>
+        </translation>
     </message>
     <message>
-        <source>“清指针”将把记录仪的记录指针清零，记录仪中已存储的记录%1将无法再读取。
+        <source>“%1”将把记录仪的记录指针清零，记录仪中已存储的记录%2将无法再读取。
 确定要清指针吗？</source>
-        <translation>&quot;Clear pointer&quot; sets the recorder&apos;s record pointer to 0: the records stored in the recorder%1 can no longer be read.
+        <translation>&quot;%1&quot; sets the recorder&apos;s record pointer to 0: the records stored in the recorder%2 can no longer be read.
 Clear the pointer?</translation>
     </message>
     <message>
-        <source>“清条数”将把记录仪的有效记录条数清零，记录仪中已存储的记录%1将无法再读取。
+        <source>“%1”将把记录仪的有效记录条数清零，记录仪中已存储的记录%2将无法再读取。
 确定要清条数吗？</source>
-        <translation>&quot;Clear count&quot; sets the recorder&apos;s count of valid records to 0: the records stored in the recorder%1 can no longer be read.
+        <translation>&quot;%1&quot; sets the recorder&apos;s count of valid records to 0: the records stored in the recorder%2 can no longer be read.
 Clear the count?</translation>
     </message>
 </context>

@@ -356,10 +356,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>已存入记录存档：新记录 %1 条，存档中已有 %2 条。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>
 记录仪的记忆与存档不同（已清除，或是另一台记录仪），记录作为新的一段存档。</source>
         <translation type="unfinished"></translation>
@@ -402,8 +398,30 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>已存入记录存档：新记录 %1 条（只读取了新记录），存档中共 %2 条。</source>
+        <source>已存入记录存档：%1（只读取了新记录），%2。</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>新记录 %n 条</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>存档中共 %n 条</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>已存入记录存档：%1，%2。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>存档中已有 %n 条</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -435,9 +453,11 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>表 %1 的第 %2 行指向不存在的 %3</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 条记录与其下载的记录仪不符</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n 条记录与其下载的记录仪不符</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -626,6 +646,10 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>通道%1的下限高于上限</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1（%2 站 %3）：%4</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::chartview::ChartCanvas</name>
@@ -650,16 +674,18 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 条记录日期无效，未画出</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>没有可画的记录</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>；</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 条记录日期无效，未画出</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -888,6 +914,10 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>“时间间隔”必须在 0 到 65535 秒之间，未写入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录时间间隔范围为1-9999秒，您设置的%1秒不在范围内</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1179,6 +1209,10 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>数值超出范围，未发送</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>串口设备已断开（USB 转串口适配器被拔出？），请重新插好后在“仪器设置”中重新选择串口</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::modbus::NetworkAddress</name>
@@ -1230,6 +1264,11 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     <message>
         <source>起始地址 %1 超出记录仪的地址范围（最大 65535），其后的数据块无法读取。
 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1读取失败：%2。
+%3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1907,6 +1946,10 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>通道%1的%2不是数字</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>只用于此记录仪：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::ChartLimitsStore</name>
@@ -1920,6 +1963,10 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>未知原因</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1，站 %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1964,16 +2011,18 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1：最小 %2 最大 %3 平均 %4%5（%6条）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>曲线.png</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>系统提示</source>
+        <source>%1：最小 %2 最大 %3 平均 %4%5</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>（%n条）</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2179,10 +2228,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1（%2 条）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>存档中还没有记录：每次下载的记录都会存入存档。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2199,19 +2244,7 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1共 %2 条，第一条 %3，最后一条 %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>超出报警限值的记录</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>；超出报警限值 %1 条</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>；另有 %1 条记录的时间不是有效日期，列在最后</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2228,6 +2261,46 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>CSV文件已成功生成，文件所在位置为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 条）</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1共 %n 条，第一条 %2，最后一条 %3</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>；超出报警限值 %n 条</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>；另有 %n 条记录的时间不是有效日期，列在最后</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>导出EXCEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXCEL 工作簿 (*.xls)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2905,6 +2978,18 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>QD4715多功能记录仪-Arvencor</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::ParamsPanel</name>
@@ -2982,25 +3067,29 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>“%1”中不是数字，未发送。</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>（共 %1 条）</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>（共 %n 条）</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>qd::ui::RecordCountersPanel</name>
-    <message>
-        <source>记录仪中有 %1 条记录尚未存入记录存档，清除后将无法再读取。
-先下载这些记录吗？（“是”开始下载，不清除；“否”继续清除）</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>记录仪中有 %n 条记录尚未存入记录存档，清除后将无法再读取。
+先下载这些记录吗？（“%1”开始下载，不清除；“%2”继续清除）</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>“清指针”将把记录仪的记录指针清零，记录仪中已存储的记录%1将无法再读取。
+        <source>“%1”将把记录仪的记录指针清零，记录仪中已存储的记录%2将无法再读取。
 确定要清指针吗？</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>“清条数”将把记录仪的有效记录条数清零，记录仪中已存储的记录%1将无法再读取。
+        <source>“%1”将把记录仪的有效记录条数清零，记录仪中已存储的记录%2将无法再读取。
 确定要清条数吗？</source>
         <translation type="unfinished"></translation>
     </message>

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QThread>
 #include <algorithm>
+#include <climits>
 
 namespace {
 // The texts of this file for the translations (context "qd::archive::Archive").
@@ -83,10 +84,15 @@ QString ArchiveResult::message() const
 {
     if (!ok)
         return Tr::tr("下载的记录未能存入记录存档：%1。\n下载的原始数据、page.txt 和工作簿照常保留。").arg(error);
+    // Each count in its own plural form.
     QString text =
         newOnly && total >= 0
-            ? Tr::tr("已存入记录存档：新记录 %1 条（只读取了新记录），存档中共 %2 条。").arg(stored).arg(total)
-            : Tr::tr("已存入记录存档：新记录 %1 条，存档中已有 %2 条。").arg(stored).arg(duplicates);
+            ? Tr::tr("已存入记录存档：%1（只读取了新记录），%2。")
+                  .arg(Tr::tr("新记录 %n 条", nullptr, int(std::min<qint64>(stored, INT_MAX))),
+                       Tr::tr("存档中共 %n 条", nullptr, int(std::min<qint64>(total, INT_MAX))))
+            : Tr::tr("已存入记录存档：%1，%2。")
+                  .arg(Tr::tr("新记录 %n 条", nullptr, int(std::min<qint64>(stored, INT_MAX))),
+                       Tr::tr("存档中已有 %n 条", nullptr, int(std::min<qint64>(duplicates, INT_MAX))));
     if (newRun)
         text += Tr::tr("\n记录仪的记忆与存档不同（已清除，或是另一台记录仪），记录作为新的一段存档。");
     if (!complete)

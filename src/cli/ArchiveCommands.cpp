@@ -224,19 +224,8 @@ private:
                 path = NewCsvPath(m_dir);
             done = ExportCsv(query, labels(), path);
         } else {
-            done = ExportWorkbook(query, m_dir);
-            if (done.ok && !outPath.isEmpty()) {
-                const QString target = QFileInfo(outPath).absoluteFilePath();
-                if (QFileInfo::exists(target) && !QFileInfo(target).isDir())
-                    QFile::remove(target);
-                if (!QFile::rename(done.path, target) &&
-                    !(QFile::copy(done.path, target) && QFile::remove(done.path))) {
-                    m_out.message(Tr::tr("cannot save the file %1; the workbook stays at %2")
-                                      .arg(QDir::toNativeSeparators(outPath), QDir::toNativeSeparators(done.path)));
-                    return ExitUsage;
-                }
-                done.path = target;
-            }
+            // The channels headed with their measurement types, as the window's history does.
+            done = ExportWorkbookTo(query, labels(), outPath.isEmpty() ? NewWorkbookPath(m_dir) : outPath, m_dir);
         }
         if (!done.ok) {
             m_out.message(done.error);

@@ -20,6 +20,7 @@ public:
     bool isOpen() const override;
     PortOpenError lastOpenError() const override { return m_error; }
     QString errorString() const override { return m_errorText; }
+    bool deviceGone() const override { return m_gone; }
     bool setBaudRate(qint32 baud) override;
     qint32 baudRate() const override { return m_baud; }
     bool setLineFormat(const LineFormat &format) override;
@@ -35,6 +36,7 @@ private:
     qint32 m_baud = 9600;
     PortOpenError m_error = PortOpenError::None;
     QString m_errorText;
+    bool m_gone = false; // the device vanished while open
 };
 
 } // namespace qd

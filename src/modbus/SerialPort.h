@@ -52,6 +52,9 @@ public:
     virtual PortOpenError lastOpenError() const { return PortOpenError::None; }
     virtual QString errorString() const { return {}; }
     virtual ConnectionState connectionState() const { return {}; }
+    // The device went away while the port was open (a USB adapter pulled out): nothing
+    // sent arrives and nothing comes back until it is opened again.
+    virtual bool deviceGone() const { return false; }
 
     // Line settings: the baud rate, and 8 data bits with the parity and stop bits of the
     // line format (8N1 unless link.set says otherwise).

@@ -149,7 +149,7 @@ void MainWindow::buildControls()
 
     const int tabsHeight = kClientHeight - notice->height();
     // The tabs sit in a plain main window of their own, so tool panels (the traffic
-    // monitor) can dock below them or float.
+    // monitor) can dock beside them or float.
     auto *host = new QMainWindow(this);
     host->setObjectName(QStringLiteral("dockHost"));
     host->setWindowFlags(Qt::Widget);

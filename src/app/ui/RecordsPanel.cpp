@@ -336,8 +336,13 @@ void RecordsPanel::startPageLoop(bool oneClick, bool newOnly)
 // the workbook.
 void RecordsPanel::showRead(const download::JobResult &result)
 {
-    if (!archive::ArchivesRun(result.run))
+    if (!archive::ArchivesRun(result.run)) {
+        // A whole-memory download that stored nothing: the line under the buttons no
+        // longer tells of the one before.
+        if (result.run.mode != RunMode::SinglePage && result.run.mode != RunMode::SingleRecord)
+            m_ctx.ui.records.lblArchive->clear();
         return;
+    }
     if (result.newOnly)
         m_boxes.receive->setPlainText(result.raw);
     m_archiving.storing();

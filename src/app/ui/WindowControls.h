@@ -190,7 +190,7 @@ struct CommandFrame {
 struct WindowControls : MainTabs {
     CommandFrame command;
     QLabel *lblStatusLine = nullptr;
-    QMainWindow *dockHost = nullptr; // holds the tabs; tool panels dock below them
+    QMainWindow *dockHost = nullptr; // holds the tabs; tool panels dock beside them
     ClockTimer *Timer1 = nullptr;    // the parameter batch
     ClockTimer *Timer2 = nullptr;    // the live cycle
     ClockTimer *Timer3 = nullptr;    // the record timer
