@@ -71,6 +71,8 @@ qd_layer(qd_cli     FOLDER cli
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets)
 # main() around qd_cli, in the same folder (its includes are checked as qd_cli's).
 qd_layer(qd4715-cli FOLDER cli      USES qd_cli EXTERNAL Qt6::Core)
+# Writes qd4715-cli's manual page and bash completion from its command table at build time.
+qd_layer(qd4715-cli-docs FOLDER cli/docs USES qd_cli EXTERNAL Qt6::Core)
 qd_layer(qd4715-sim FOLDER sim/tool USES qd_settings qd_appinfo qd_sim qd_modbus qd_text EXTERNAL Qt6::Core)
 
 # The layer a file under src/ belongs to: the one with the longest matching folder

@@ -1,8 +1,9 @@
 // Installing like a desktop program: the tree `cmake --install` makes, the .deb cpack
 // builds (its files, its control fields, and that its programs start), the desktop entry
-// and metainfo as their validators see them, the manual pages made from --help, the
-// bash completion of qd4715-cli, and that an installed copy keeps its files in the user's
-// folder even where it could write beside its executables.
+// and metainfo as their validators see them, the manual pages, and that an installed
+// copy keeps its files in the user's folder even where it could write beside its
+// executables. (The bash completion and qd4715-cli's page as made from its command table:
+// tests/cli/tst_cli_docs.)
 #include "RunProgram.h"
 
 #include <QDir>
@@ -70,8 +71,6 @@ private slots:
     void manPagesCarryEveryOption_data();
     void manPagesCarryEveryOption();
     void installedCopyKeepsFilesInUserFolder();
-    void bashCompletion_data();
-    void bashCompletion();
     void debPackage();
 
 private:
@@ -147,7 +146,9 @@ void TestPackaging::manPagesCarryEveryOption()
     }
     QString escapedName = program;
     escapedName.replace(QLatin1Char('-'), QLatin1String("\\-"));
-    QVERIFY(roff.contains(QStringLiteral(".TH \"%1\" 1").arg(program.toUpper())));
+    // Dated with the changelog's newest entry: the same page from every build.
+    QVERIFY2(roff.contains(QStringLiteral(".TH \"%1\" 1 \"" QD4715_RELEASE_DATE "\" ").arg(program.toUpper())),
+             qPrintable(roff.left(300)));
     QVERIFY(roff.contains(QStringLiteral(".SH NAME\n%1 \\- ").arg(escapedName)));
     QVERIFY(roff.contains(QStringLiteral(".B %1\n").arg(escapedName)));
     // Every option of the help is in the page, as roff writes it.
@@ -193,46 +194,6 @@ void TestPackaging::installedCopyKeepsFilesInUserFolder()
     const QStringList books = QDir(home.filePath(QStringLiteral("data/qd4715/data"))).entryList({"*.xls"}, QDir::Files);
     QCOMPARE(books.size(), 1);
     QCOMPARE(FilesUnder(m_prefix.path()), ExpectedFiles()); // nothing beside the programs
-}
-
-void TestPackaging::bashCompletion_data()
-{
-    QTest::addColumn<QStringList>("words"); // the command line, the last word being completed
-    QTest::addColumn<QStringList>("offered");
-    const QStringList commands{"info",        "clock",         "interval", "params", "live",  "manual-record",
-                               "clear-count", "clear-pointer", "download", "decode", "export"};
-    QTest::newRow("the commands") << QStringList{"qd4715-cli", ""} << commands;
-    QTest::newRow("a command begun") << QStringList{"qd4715-cli", "dow"} << QStringList{"download"};
-    QTest::newRow("after global options") << QStringList{"qd4715-cli", "--port", "COM1", "--simulate", "cl"}
-                                          << QStringList{"clear-count", "clear-pointer", "clock"};
-    QTest::newRow("a global option") << QStringList{"qd4715-cli", "--ver"} << QStringList{"--version"};
-    QTest::newRow("baud rates") << QStringList{"qd4715-cli", "--baud", ""} << QStringList{"19200", "38400", "9600"};
-    QTest::newRow("languages") << QStringList{"qd4715-cli", "--lang", "z"} << QStringList{"zh_CN"};
-    QTest::newRow("options of download") << QStringList{"qd4715-cli", "--port", "COM1", "download", "--xl"}
-                                         << QStringList{"--xls", "--xls-out"};
-    QTest::newRow("options of clear-count") << QStringList{"qd4715-cli", "clear-count", "--y"} << QStringList{"--yes"};
-    QTest::newRow("channels of params") << QStringList{"qd4715-cli", "params", ""} << QStringList{"1", "2"};
-}
-
-void TestPackaging::bashCompletion()
-{
-    QFETCH(QStringList, words);
-    QFETCH(QStringList, offered);
-    NEED_TOOL(bash, "bash", "bash");
-    QStringList quoted;
-    for (const QString &w : words)
-        quoted << QLatin1Char('\'') + w + QLatin1Char('\'');
-    const QString script =
-        QStringLiteral(
-            "source '%1' && COMP_WORDS=(%2) && COMP_CWORD=%3 && _qd4715_cli && printf '%s\\n' \"${COMPREPLY[@]}\"")
-            .arg(installed(QStringLiteral("share/bash-completion/completions/qd4715-cli")), quoted.join(u' '))
-            .arg(words.size() - 1);
-    const Run r = RunProgram(bash, {QStringLiteral("--norc"), QStringLiteral("-c"), script});
-    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-    QStringList got = r.out.split(u'\n', Qt::SkipEmptyParts);
-    got.sort();
-    offered.sort();
-    QCOMPARE(got, offered);
 }
 
 void TestPackaging::debPackage()
