@@ -71,6 +71,7 @@ private slots:
     void manPagesCarryEveryOption_data();
     void manPagesCarryEveryOption();
     void installedCopyKeepsFilesInUserFolder();
+    void nightlyServiceRunsAsWritten();
     void debPackage();
 
 private:
@@ -194,6 +195,62 @@ void TestPackaging::installedCopyKeepsFilesInUserFolder()
     const QStringList books = QDir(home.filePath(QStringLiteral("data/qd4715/data"))).entryList({"*.xls"}, QDir::Files);
     QCOMPARE(books.size(), 1);
     QCOMPARE(FilesUnder(m_prefix.path()), ExpectedFiles()); // nothing beside the programs
+}
+
+void TestPackaging::nightlyServiceRunsAsWritten()
+{
+    // The service's command as systemd runs it for a user whose program folder the window
+    // never saw: the port it names (COM1, here line 1 of ports.set: the simulator), the
+    // login from the environment as download.env gives it.
+    QFile unit(installed(QStringLiteral("lib/systemd/user/qd4715-download.service")));
+    QVERIFY(unit.open(QIODevice::ReadOnly));
+    QStringList command;
+    for (const QString &line : QString::fromUtf8(unit.readAll()).split(u'\n'))
+        if (line.startsWith(QLatin1String("ExecStart=")))
+            command = line.mid(10).split(u' ', Qt::SkipEmptyParts);
+    QVERIFY(command.size() > 1);
+    QCOMPARE(command.first(), QStringLiteral("qd4715-cli"));
+    QVERIFY2(command.contains(QStringLiteral("--port")), "the service names its port");
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    for (QString &word : command)
+        word.replace(QLatin1String("%h"), home.path());
+
+    QProcess sim;
+    sim.start(installed(QStringLiteral("bin/qd4715-sim")), {QStringLiteral("--records"), QStringLiteral("30")});
+    QVERIFY(sim.waitForStarted());
+    while (!sim.canReadLine() && sim.waitForReadyRead(5000)) {
+    }
+    const QString device = QString::fromUtf8(sim.readLine()).trimmed();
+    QVERIFY(device.startsWith(QLatin1Char('/')));
+    const QDir folder(home.filePath(QStringLiteral(".local/share/qd4715")));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    const auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(folder.filePath(name));
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    QVERIFY(write(QStringLiteral("ports.set"), "1,\"" + device.toUtf8() + "\"\r\n"));
+    QVERIFY(write(QStringLiteral("default-account.set"), "\"demo\",\"demo\"\r\n"));
+    QVERIFY(write(QStringLiteral("link.set"), "1,0\r\n")); // fast, for the test's sake
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.remove(QStringLiteral("XDG_DATA_HOME"));
+    env.insert(QStringLiteral("QD4715_USER"), QStringLiteral("demo"));
+    env.insert(QStringLiteral("QD4715_PASSWORD"), QStringLiteral("demo"));
+    const Run r = RunProgram(installed(QStringLiteral("bin/qd4715-cli")), command.mid(1), home.path(), env);
+    sim.terminate();
+    sim.waitForFinished(5000);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    // The journal gets the summary, the listing goes to its file.
+    QVERIFY2(r.out.count(u'\n') < 15 && !r.out.contains(QStringLiteral("年")), qPrintable(r.out));
+    const int listingAt = int(command.indexOf(QStringLiteral("--listing")));
+    QVERIFY(listingAt > 0);
+    QFile listing(command.at(listingAt + 1));
+    QVERIFY2(listing.open(QIODevice::ReadOnly), qPrintable(listing.fileName()));
+    QCOMPARE(listing.readAll().count("\r\n"), 30);
+    QFile log(folder.filePath(QStringLiteral("download.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("port=\"COM1\" station=1 mode=new outcome=completed"));
 }
 
 void TestPackaging::debPackage()
