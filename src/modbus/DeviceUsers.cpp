@@ -64,6 +64,46 @@ bool Alive(qint64 pid)
     return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 
+enum class Holding {
+    No,
+    Yes,
+    FarEnd,  // holds the master of the pseudo-terminal too: the line's other end
+    Unknown, // its open files are hidden from this user
+};
+
+// Whether process pid has the device rdev open.
+Holding HoldingOf(qint64 pid, dev_t rdev)
+{
+    const int ptyIndex = PtyIndex(rdev);
+    const QByteArray fdDir = "/proc/" + QByteArray::number(pid) + "/fd";
+    DIR *fds = ::opendir(fdDir.constData());
+    if (!fds)
+        return Holding::Unknown; // another user's process, or one that has just ended
+    bool holds = false;
+    bool farEnd = false;
+    while (const dirent *f = ::readdir(fds)) {
+        if (f->d_name[0] == '.')
+            continue;
+        const QByteArray fd = fdDir + '/' + f->d_name;
+        char link[PATH_MAX];
+        const ssize_t n = ::readlink(fd.constData(), link, sizeof link - 1);
+        if (n <= 5)
+            continue;
+        link[n] = '\0';
+        if (std::strncmp(link, "/dev/", 5) != 0)
+            continue;
+        if (ptyIndex >= 0 && std::strcmp(link + n - 5, "/ptmx") == 0) {
+            farEnd = farEnd || IsMasterOf(fd, ptyIndex);
+            continue;
+        }
+        struct stat st {};
+        if (::stat(fd.constData(), &st) == 0 && S_ISCHR(st.st_mode) && st.st_rdev == rdev)
+            holds = true;
+    }
+    ::closedir(fds);
+    return !holds ? Holding::No : farEnd ? Holding::FarEnd : Holding::Yes;
+}
+
 } // namespace
 
 QString ProcessName(qint64 pid)
@@ -76,45 +116,17 @@ QList<DeviceUser> ProcessesWithDeviceOpen(const QString &device)
     struct stat target {};
     if (::stat(QFile::encodeName(device).constData(), &target) != 0 || !S_ISCHR(target.st_mode))
         return {};
-    const int ptyIndex = PtyIndex(target.st_rdev);
     const qint64 self = ::getpid();
     QList<DeviceUser> users;
     DIR *proc = ::opendir("/proc");
     if (!proc)
         return {};
     while (const dirent *p = ::readdir(proc)) {
-        if (!IsPid(p->d_name) || std::strtoll(p->d_name, nullptr, 10) == self)
+        if (!IsPid(p->d_name))
             continue;
-        const QByteArray fdDir = QByteArray("/proc/") + p->d_name + "/fd";
-        DIR *fds = ::opendir(fdDir.constData());
-        if (!fds)
-            continue; // another user's process, or one that has just ended
-        bool holds = false;
-        bool farEnd = false;
-        while (const dirent *f = ::readdir(fds)) {
-            if (f->d_name[0] == '.')
-                continue;
-            const QByteArray fd = fdDir + '/' + f->d_name;
-            char link[PATH_MAX];
-            const ssize_t n = ::readlink(fd.constData(), link, sizeof link - 1);
-            if (n <= 0)
-                continue;
-            link[n] = '\0';
-            if (std::strncmp(link, "/dev/", 5) != 0)
-                continue;
-            if (ptyIndex >= 0 && std::strcmp(link + n - 5, "/ptmx") == 0) {
-                farEnd = farEnd || IsMasterOf(fd, ptyIndex);
-                continue;
-            }
-            struct stat st {};
-            if (::stat(fd.constData(), &st) == 0 && S_ISCHR(st.st_mode) && st.st_rdev == target.st_rdev)
-                holds = true;
-        }
-        ::closedir(fds);
-        if (holds && !farEnd) {
-            const qint64 pid = std::strtoll(p->d_name, nullptr, 10);
+        const qint64 pid = std::strtoll(p->d_name, nullptr, 10);
+        if (pid != self && HoldingOf(pid, target.st_rdev) == Holding::Yes)
             users.append({pid, ProcessName(pid)});
-        }
     }
     ::closedir(proc);
     return users;
@@ -167,7 +179,11 @@ DeviceUser UucpLockOwner(const QString &device)
             } else {
                 pid = text.left(text.indexOf('\n')).trimmed().toLongLong();
             }
-            if (pid != ::getpid() && Alive(pid))
+            // A process that lives but, as far as this user can see, does not have the
+            // device open took over the number of the file's dead writer.
+            struct stat st {};
+            const bool seen = ::stat(QFile::encodeName(real).constData(), &st) == 0;
+            if (pid != ::getpid() && Alive(pid) && !(seen && HoldingOf(pid, st.st_rdev) == Holding::No))
                 return {pid, ProcessName(pid)};
         }
     }

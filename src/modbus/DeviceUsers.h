@@ -23,8 +23,9 @@ QList<DeviceUser> ProcessesWithDeviceOpen(const QString &device);
 // The processes holding a flock on the file (/proc/locks shows them to every user).
 QList<DeviceUser> FlockHolders(const QString &path);
 
-// The live process named in a UUCP lock file of the device; pid 0 when there is none or
-// its process has ended.
+// The live process named in a UUCP lock file of the device; pid 0 when there is none, its
+// process has ended, or a process that has the device not open (as far as this user can
+// see) took over its number.
 DeviceUser UucpLockOwner(const QString &device);
 
 // All of the above, each process once, in that order: who to name for a busy device.
