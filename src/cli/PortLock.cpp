@@ -67,7 +67,7 @@ bool PortLock::tryLock()
     while (m_fd < 0) {
         // An existing file is only opened: a flock needs no write access, and the system
         // may refuse to create over another user's file in a sticky folder.
-        m_fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        m_fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK); // a FIFO there must not hang
         if (m_fd >= 0 || errno != ENOENT)
             break;
         m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
