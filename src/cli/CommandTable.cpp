@@ -92,30 +92,12 @@ CommandDoc ManualRecordCommand()
     return c;
 }
 
-CommandDoc ClearCountCommand()
+// clear-count and clear-pointer: the same question before either.
+CommandDoc ClearCommand(const char *name, const char *summary)
 {
     CommandDoc c;
-    c.name = QStringLiteral("clear-count");
-    c.forms = {
-        {QStringLiteral("[--yes]"), QT_TRANSLATE_NOOP("qd::cli::CommandTable", "clear the record count")},
-    };
-    c.options = {
-        Option("yes", nullptr,
-               QT_TRANSLATE_NOOP("qd::cli::CommandTable", "clear without asking (needed without a terminal)")),
-    };
-    c.details = QT_TRANSLATE_NOOP("qd::cli::CommandTable",
-                                  "It ends the stored records: it asks on a terminal; without a terminal "
-                                  "it needs --yes.");
-    return c;
-}
-
-CommandDoc ClearPointerCommand()
-{
-    CommandDoc c;
-    c.name = QStringLiteral("clear-pointer");
-    c.forms = {
-        {QStringLiteral("[--yes]"), QT_TRANSLATE_NOOP("qd::cli::CommandTable", "clear the record pointer")},
-    };
+    c.name = QLatin1String(name);
+    c.forms = {{QStringLiteral("[--yes]"), summary}};
     c.options = {
         Option("yes", nullptr,
                QT_TRANSLATE_NOOP("qd::cli::CommandTable", "clear without asking (needed without a terminal)")),
@@ -446,10 +428,23 @@ const QList<OptionDoc> &GlobalOptionDocs()
 const QList<CommandDoc> &CommandDocs()
 {
     static const QList<CommandDoc> commands{
-        InfoCommand(),         ClockCommand(),      IntervalCommand(),     ParamsCommand(),   LiveCommand(),
-        ManualRecordCommand(), ClearCountCommand(), ClearPointerCommand(), DownloadCommand(), DecodeCommand(),
-        ExportCommand(),       ChartCommand(),      ArchiveCommand(),      ReportCommand(),   ScanCommand(),
-        StatsCommand(),        MonitorCommand(),
+        InfoCommand(),
+        ClockCommand(),
+        IntervalCommand(),
+        ParamsCommand(),
+        LiveCommand(),
+        ManualRecordCommand(),
+        ClearCommand("clear-count", QT_TRANSLATE_NOOP("qd::cli::CommandTable", "clear the record count")),
+        ClearCommand("clear-pointer", QT_TRANSLATE_NOOP("qd::cli::CommandTable", "clear the record pointer")),
+        DownloadCommand(),
+        DecodeCommand(),
+        ExportCommand(),
+        ChartCommand(),
+        ArchiveCommand(),
+        ReportCommand(),
+        ScanCommand(),
+        StatsCommand(),
+        MonitorCommand(),
     };
     return commands;
 }
