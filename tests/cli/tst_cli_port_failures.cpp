@@ -6,6 +6,7 @@
 #include "CliRunner.h"
 
 #include "cli/PortLock.h"
+#include "ports/PortMap.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -103,6 +104,7 @@ private slots:
     void initTestCase();
     void portThatCannotBeUsed_data();
     void portThatCannotBeUsed();
+    void freshFolderListsTheDevicesPresent();
 
 private:
     // Starts qd4715-sim on a pseudo-terminal; its device, or empty.
@@ -274,6 +276,23 @@ void TestCliPortFailures::portThatCannotBeUsed()
         QVERIFY2(log.contains(QStringLiteral("port=\"%1\" station=1 mode=all outcome=%2 ").arg(port, outcome)) &&
                      log.endsWith(QStringLiteral(" exit=%1\n").arg(exit)),
                  qPrintable(log));
+}
+
+void TestCliPortFailures::freshFolderListsTheDevicesPresent()
+{
+    // No comm.set: the recorder's default port, COM4, the fourth serial device present.
+    const QStringList present = qd::SerialDevicesPresent();
+    if (present.size() >= 4)
+        QSKIP("COM4 stands for a device on this computer");
+    CliRunner cli;
+    const CliRun r = cli.run({"download"});
+    CHECK_EXIT(r, 6);
+    QVERIFY2(r.err.contains(QStringLiteral("Port COM4 not open: no serial device for this number\n")),
+             qPrintable(r.err));
+    const QString choices = present.isEmpty() ? QStringLiteral("No serial device found")
+                                              : QStringLiteral("Serial devices present: %1\n").arg(present.join(", "));
+    QVERIFY2(r.err.contains(choices), qPrintable(r.err));
+    QVERIFY(ReadText(cli.file(QStringLiteral("download.log"))).contains(QStringLiteral("outcome=port-missing")));
 }
 
 int main(int argc, char *argv[])
