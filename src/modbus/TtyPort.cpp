@@ -206,7 +206,9 @@ bool TtyPort::applyLineSettings()
     }
     if (f.stopBits == 2)
         tio.c_cflag |= CSTOPB;
-    tio.c_cc[VMIN] = 0;
+    // With at least one byte to wait for, a read that finds nothing says so (EAGAIN) and
+    // one that returns 0 means the line hung up.
+    tio.c_cc[VMIN] = 1;
     tio.c_cc[VTIME] = 0;
     const speed_t speed = SpeedConstant(m_baud);
     if (speed != 0) {

@@ -125,11 +125,15 @@ void TestTtyPort::bytesBothWays()
     QCOMPARE(port.write(frame), qint64(frame.size()));
     QCOMPARE(pty.read(frame.size()), frame);
 
+    // Each piece of a reply is told as it comes, the second as the first.
     QSignalSpy ready(&port, &SerialPort::readyRead);
     QCOMPARE(::write(pty.master, "\x01\x03\x02", 3), ssize_t(3));
     QVERIFY(ready.wait(2000));
     QCOMPARE(port.readAll(), QByteArray("\x01\x03\x02", 3));
     QCOMPARE(port.readAll(), QByteArray());
+    QCOMPARE(::write(pty.master, "\x00\x3c", 2), ssize_t(2));
+    QVERIFY(ready.wait(2000));
+    QCOMPARE(port.readAll(), QByteArray("\x00\x3c", 2));
 
     // Stale bytes are dropped before a request.
     QCOMPARE(::write(pty.master, "\x7f\x7f", 2), ssize_t(2));
