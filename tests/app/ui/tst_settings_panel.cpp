@@ -307,10 +307,14 @@ void TestSettingsPanel::deviceThatIsNoSerialPort_data()
 {
     QTest::addColumn<QString>("device"); // @ stands for the program folder
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << "@/comm.set/ttyUSB0" << "设备不存在";
-    QTest::newRow("a regular file") << "@/comm.set" << "这是一个普通文件，不是串口";
-    QTest::newRow("a folder") << "@" << "这是一个文件夹，不是串口";
-    QTest::newRow("/dev/null") << "/dev/null" << "这个设备不是串口（不是终端设备）";
+    QTest::newRow("missing") << "@/comm.set/ttyUSB0"
+                             << "设备不存在";
+    QTest::newRow("a regular file") << "@/comm.set"
+                                    << "这是一个普通文件，不是串口";
+    QTest::newRow("a folder") << "@"
+                              << "这是一个文件夹，不是串口";
+    QTest::newRow("/dev/null") << "/dev/null"
+                               << "这个设备不是串口（不是终端设备）";
 }
 
 void TestSettingsPanel::deviceThatIsNoSerialPort()
