@@ -43,7 +43,7 @@ qd_layer(qd_appinfo FOLDER appinfo ROW bottom
   WHAT "the version (generated `Version.h`), the languages and their translations, the log lines hidden unless asked for (`LogLines`)"
   EXTERNAL Qt6::Core)
 qd_layer(qd_modbus FOLDER modbus ROW line
-  WHAT "frames, CRC-16, the hex text forms, the station address ranges, the serial-port interface with the serial port and the network links (`NetworkPort`: RTU over TCP, Modbus TCP, `RoutedPort` opens whichever a name means), the transaction cycle (`Link`) and its echo boxes (`LinkEcho`), the line scheduler, the writers, the clock of the waits (`WaitClock`, `ClockTimer`)"
+  WHAT "frames, CRC-16, the hex text forms, the station address ranges, the serial-port interface with the serial port and the network links (`TtyPort` on the device itself, `QtSerialPortAdapter` on Windows, `DeviceUsers` tells who holds a device, `NetworkPort`: RTU over TCP, Modbus TCP, `RoutedPort` opens whichever a name means), the transaction cycle (`Link`) and its echo boxes (`LinkEcho`), the line scheduler, the writers, the clock of the waits (`WaitClock`, `ClockTimer`)"
   USES qd_text
   EXTERNAL Qt6::Core Qt6::SerialPort Qt6::Network)
 qd_layer(qd_sim FOLDER sim ROW work
@@ -127,6 +127,10 @@ qd_layer(qd_cli FOLDER cli ROW window
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets)
 qd_layer(qd4715-cli FOLDER cli ROW programs
   WHAT "the command-line twin: `main()` around `RunCli`"
+  USES qd_cli
+  EXTERNAL Qt6::Core)
+qd_layer(qd4715-cli-docs FOLDER cli/docs ROW programs
+  WHAT "writes qd4715-cli's manual page and bash completion from its command table at build time (not installed)"
   USES qd_cli
   EXTERNAL Qt6::Core)
 qd_layer(qd4715-sim FOLDER sim/tool ROW programs

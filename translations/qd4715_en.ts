@@ -185,18 +185,6 @@ Choose one of them (COM1 is the first), or enter the device in ports.set.</trans
         <translation>, </translation>
     </message>
     <message>
-        <source>当前用户无权访问（须属于用户组 %1）</source>
-        <translation>access denied for this user (must be in group %1)</translation>
-    </message>
-    <message>
-        <source>当前用户必须属于拥有该设备的用户组（%1，通常是 dialout）：
-sudo usermod -aG %1 $USER
-然后注销并重新登录。</source>
-        <translation>The user must be in the group that owns the device (%1, usually dialout):
-sudo usermod -aG %1 $USER
-then log out and log in again.</translation>
-    </message>
-    <message>
         <source>请让管理员给当前用户打开该设备的权限。</source>
         <translation>Ask the administrator to give this user access to the device.</translation>
     </message>
@@ -243,6 +231,54 @@ then log out and log in again.</translation>
     <message>
         <source>请检查网络连接和防火墙，以及串口服务器（或网关）的地址。</source>
         <translation>Check the network connection and the firewall, and the device server&apos;s (or gateway&apos;s) address.</translation>
+    </message>
+    <message>
+        <source>进程 %1</source>
+        <translation>process %1</translation>
+    </message>
+    <message>
+        <source>%1（进程 %2）</source>
+        <translation>%1 (process %2)</translation>
+    </message>
+    <message>
+        <source>当前用户无权读写（属主 %1，用户组 %2，权限 %3）</source>
+        <translation>this user may not read and write it (owner %1, group %2, mode %3)</translation>
+    </message>
+    <message>
+        <source>当前用户无权访问该设备</source>
+        <translation>this user may not reach the device</translation>
+    </message>
+    <message>
+        <source>当前用户已在用户组 %1 中，但是在本次登录之后才加入的：请注销并重新登录。</source>
+        <translation>This user is in group %1, but joined it after logging in: log out and log in again.</translation>
+    </message>
+    <message>
+        <source>用户组 %1 可以读写该设备；把当前用户加入该组：
+sudo usermod -aG %1 $USER
+然后注销并重新登录。</source>
+        <translation>Group %1 may read and write the device; add this user to it:
+sudo usermod -aG %1 $USER
+then log out and log in again.</translation>
+    </message>
+    <message>
+        <source>只有管理员能让当前用户访问该设备：例如用 udev 规则把它交给用户组 dialout（权限 0660），再把当前用户加入该组。</source>
+        <translation>Only the administrator can give this user access to the device: for example a udev rule that gives it to group dialout (mode 0660), and this user added to that group.</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹，不是串口</source>
+        <translation>it is a folder, not a serial port</translation>
+    </message>
+    <message>
+        <source>这是一个普通文件，不是串口</source>
+        <translation>it is a regular file, not a serial port</translation>
+    </message>
+    <message>
+        <source>这个设备不是串口（不是终端设备）</source>
+        <translation>the device is not a serial port (not a terminal)</translation>
+    </message>
+    <message>
+        <source>已被其他程序占用：%1</source>
+        <translation>in use by another program: %1</translation>
     </message>
 </context>
 <context>
@@ -3032,6 +3068,18 @@ The system credential storage has no password for this server: keep one with qd4
     <message>
         <source>System Information</source>
         <translation>System Information</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>（现有的串口设备：%1 等 %2 个）</source>
+        <translation> (serial devices present: %1 and more, %2 in all)</translation>
+    </message>
+    <message>
+        <source>（现有的串口设备：%1）</source>
+        <translation> (serial devices present: %1)</translation>
     </message>
 </context>
 <context>

@@ -184,16 +184,6 @@ The password is read from the terminal (not shown) or from standard input.</sour
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>当前用户无权访问（须属于用户组 %1）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>当前用户必须属于拥有该设备的用户组（%1，通常是 dialout）：
-sudo usermod -aG %1 $USER
-然后注销并重新登录。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>请让管理员给当前用户打开该设备的权限。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -239,6 +229,52 @@ sudo usermod -aG %1 $USER
     </message>
     <message>
         <source>请检查网络连接和防火墙，以及串口服务器（或网关）的地址。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>进程 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（进程 %2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前用户无权读写（属主 %1，用户组 %2，权限 %3）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前用户无权访问该设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前用户已在用户组 %1 中，但是在本次登录之后才加入的：请注销并重新登录。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户组 %1 可以读写该设备；把当前用户加入该组：
+sudo usermod -aG %1 $USER
+然后注销并重新登录。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只有管理员能让当前用户访问该设备：例如用 udev 规则把它交给用户组 dialout（权限 0660），再把当前用户加入该组。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这是一个文件夹，不是串口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这是一个普通文件，不是串口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这个设备不是串口（不是终端设备）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已被其他程序占用：%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3007,6 +3043,18 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     <message>
         <source>System Information</source>
         <translation>系统信息</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（现有的串口设备：%1 等 %2 个）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（现有的串口设备：%1）</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

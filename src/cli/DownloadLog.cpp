@@ -15,31 +15,6 @@ struct Tr {
 
 namespace qd::cli {
 
-namespace {
-
-// Why a run read nothing, when the download itself did not say.
-QString outcomeOfStatus(int exitCode)
-{
-    switch (exitCode) {
-    case ExitDone:
-        return QStringLiteral("completed");
-    case ExitDevice:
-        return QStringLiteral("no-reply");
-    case ExitUsage:
-        return QStringLiteral("usage-error");
-    case ExitLoginRefused:
-        return QStringLiteral("login-refused");
-    case ExitPortBusy:
-        return QStringLiteral("port-busy");
-    case ExitArchive:
-        return QStringLiteral("archive-failed");
-    default:
-        return QStringLiteral("failed");
-    }
-}
-
-} // namespace
-
 QString DownloadLogText(const DownloadLogLine &line)
 {
     const QDateTime when = line.when.toOffsetFromUtc(line.when.offsetFromUtc());
@@ -50,7 +25,7 @@ QString DownloadLogText(const DownloadLogLine &line)
         .arg(when.toString(Qt::ISODate), port)
         .arg(line.station)
         .arg(line.newOnly ? QStringLiteral("new") : QStringLiteral("all"),
-             line.outcome.isEmpty() ? outcomeOfStatus(line.exitCode) : line.outcome)
+             line.outcome.isEmpty() ? OutcomeOfExit(line.exitCode) : line.outcome)
         .arg(line.blocks)
         .arg(line.planned)
         .arg(line.stored)

@@ -1,6 +1,6 @@
 #pragma once
-// SerialPort over QSerialPort. A COM number is turned into a device by a resolver
-// (on Linux and macOS the port map of the program folder).
+// SerialPort over QSerialPort: the serial port on Windows (Linux and macOS use TtyPort).
+// A COM number is turned into a device by a resolver.
 #include "SerialPort.h"
 
 #include <QSerialPort>

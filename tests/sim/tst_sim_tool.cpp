@@ -1,12 +1,12 @@
-// qd4715-sim end to end: the program's real serial path (QtSerialPortAdapter over
-// QSerialPort) talks to the simulator through a pseudo-terminal, and its network path
-// (NetworkPort) to the simulator listening on 127.0.0.1 in both framings.
+// qd4715-sim end to end: the program's real serial path (TtyPort on the device) talks
+// to the simulator through a pseudo-terminal, and its network path (NetworkPort) to the
+// simulator listening on 127.0.0.1 in both framings.
 #include "common/Bytes.h"
 #include "modbus/Frames.h"
 #include "modbus/Link.h"
 #include "modbus/LinkError.h"
 #include "modbus/NetworkPort.h"
-#include "modbus/QtSerialPortAdapter.h"
+#include "modbus/TtyPort.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -82,7 +82,7 @@ void TestSimTool::exchangeThroughPseudoTerminal()
     QVERIFY2(device.startsWith(QLatin1Char('/')),
              qPrintable(QStringLiteral("first line: \"%1\"; stderr: %2").arg(device, m_proc->readAllStandardError())));
 
-    QtSerialPortAdapter port([device](int) { return device; });
+    TtyPort port([device](int) { return device; });
     port.setPortNumber(3);
     QVERIFY(port.setBaudRate(19200));
     QVERIFY2(port.open(), qPrintable(port.errorString()));
@@ -114,7 +114,7 @@ void TestSimTool::deviceGoneWhenTheTerminalCloses()
 {
     const QString device = start({"--station", "2", "--records", "10"});
     QVERIFY2(device.startsWith(QLatin1Char('/')), qPrintable(device));
-    QtSerialPortAdapter port([device](int) { return device; });
+    TtyPort port([device](int) { return device; });
     QVERIFY2(port.open(), qPrintable(port.errorString()));
     Link link;
     link.setPort(&port);
@@ -220,7 +220,7 @@ void TestSimTool::twoStopBitsServed()
 {
     const QString device = start({"--format", "8N2", "--records", "0"});
     QVERIFY2(device.startsWith(QLatin1Char('/')), qPrintable(m_proc->readAllStandardError()));
-    QtSerialPortAdapter port([device](int) { return device; });
+    TtyPort port([device](int) { return device; });
     port.setPortNumber(1);
     QVERIFY(port.setLineFormat({Parity::None, 2}));
     QVERIFY2(port.open(), qPrintable(port.errorString()));
