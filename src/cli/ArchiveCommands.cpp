@@ -79,12 +79,12 @@ public:
             m_out.message(Tr::tr("unknown archive command \"%1\"").arg(what));
             return ExitUsage;
         }
+        if (what == QLatin1String("check"))
+            return check();
         if (const int opened = open(); opened != ExitDone)
             return opened;
         if (what == QLatin1String("recorders"))
             return recorders();
-        if (what == QLatin1String("check"))
-            return check();
         const auto recorder = pickRecorder();
         if (!recorder)
             return ExitUsage;
@@ -255,28 +255,47 @@ private:
         return ExitDone;
     }
 
+    // Looks at the archive as it is: a damaged file is checked, not set aside.
     int check()
     {
+        QString error, notice;
+        OpenOptions options;
+        options.readOnly = true;
+        if (!OpenCliArchive(m_archive, m_dir, &error, &notice, options)) {
+            const auto location = CliArchiveLocation(m_dir, &notice);
+            const QString where = location ? location->describe() : QDir::toNativeSeparators(m_dir);
+            m_out.result(QJsonObject{{QStringLiteral("ok"), false},
+                                     {QStringLiteral("archive"), where},
+                                     {QStringLiteral("problems"), QJsonArray{error}}},
+                         Tr::tr("archive: %1\nintegrity: FAILED\n%2").arg(where, error));
+            return ExitUsage;
+        }
+        if (!notice.isEmpty())
+            m_out.message(notice);
         const CheckResult c = m_archive.check();
         const QJsonObject counts{
             {QStringLiteral("recorders"), c.recorders}, {QStringLiteral("runs"), c.runs},
             {QStringLiteral("downloads"), c.downloads}, {QStringLiteral("blocks"), c.blocks},
             {QStringLiteral("records"), c.records},     {QStringLiteral("undated"), c.undatedRecords}};
+        QString text = Tr::tr("archive: %1\nintegrity: %2\nrecorders: %3\nmemory runs: %4\ndownloads: %5\n"
+                              "blocks: %6\nrecords: %7\nrecords without a valid time: %8")
+                           .arg(m_archive.location().describe(), c.ok ? Tr::tr("ok") : Tr::tr("FAILED"))
+                           .arg(c.recorders)
+                           .arg(c.runs)
+                           .arg(c.downloads)
+                           .arg(c.blocks)
+                           .arg(c.records)
+                           .arg(c.undatedRecords);
+        for (const QString &p : c.problems)
+            text += u'\n' + p;
+        if (!c.ok && m_archive.location().engine == Engine::SQLite)
+            text += u'\n' + Tr::tr("The next command or window that opens the archive sets the damaged file "
+                                   "aside and carries the records still readable into a new archive.");
         m_out.result(QJsonObject{{QStringLiteral("ok"), c.ok},
                                  {QStringLiteral("archive"), m_archive.location().describe()},
                                  {QStringLiteral("problems"), QJsonArray::fromStringList(c.problems)},
                                  {QStringLiteral("counts"), counts}},
-                     Tr::tr("archive: %1\nintegrity: %2\nrecorders: %3\nmemory runs: %4\ndownloads: %5\n"
-                            "blocks: %6\nrecords: %7\nrecords without a valid time: %8")
-                         .arg(m_archive.location().describe(), c.ok ? Tr::tr("ok") : Tr::tr("FAILED"))
-                         .arg(c.recorders)
-                         .arg(c.runs)
-                         .arg(c.downloads)
-                         .arg(c.blocks)
-                         .arg(c.records)
-                         .arg(c.undatedRecords));
-        for (const QString &p : c.problems)
-            m_out.message(p);
+                     text);
         return c.ok ? ExitDone : ExitUsage;
     }
 
