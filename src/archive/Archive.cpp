@@ -82,10 +82,11 @@ QString DefaultRecorderName(const RecorderKey &key)
     return QStringLiteral("Station %1 on %2").arg(key.station).arg(key.port);
 }
 
-QString ArchiveResult::message() const
+QString ArchiveResult::message(const QString &kept) const
 {
     if (!ok)
-        return Tr::tr("下载的记录未能存入记录存档：%1。\n下载的原始数据、page.txt 和工作簿照常保留。").arg(error);
+        return Tr::tr("下载的记录未能存入记录存档：%1。").arg(error) + u'\n' +
+               (kept.isEmpty() ? Tr::tr("下载的原始数据、page.txt 和工作簿照常保留。") : kept);
     QString text =
         newOnly && total >= 0
             ? Tr::tr("已存入记录存档：新记录 %1 条（只读取了新记录），存档中共 %2 条。").arg(stored).arg(total)

@@ -68,7 +68,9 @@ struct ArchiveResult {
 
     // The operator's words for the outcome ("已存入记录存档 ...", or the failure). A
     // new-records-only download tells the archive's total instead of the records read again.
-    QString message() const;
+    // kept: what a failure says was kept of the download instead of the usual sentence
+    // (the raw data, page.txt and the workbook kept as always).
+    QString message(const QString &kept = {}) const;
 };
 
 // What the archive knows of a recorder's memory, for a new-records-only download.

@@ -95,6 +95,8 @@ private slots:
     // PostgreSQL only.
     void programFolderArchiveOnServer();
     void serverOutageAndRestart();
+    void encryptionOptionsReachTheServer();
+    void threeProgramsMakeTheSchemaAtOnce();
 
 private:
     bool sqlite() const { return fixture.engine() == Engine::SQLite; }
@@ -399,6 +401,26 @@ void TestArchive::twoWritersLoseNothing()
     QVERIFY2(check.ok, qPrintable(check.problems.join(u'\n')));
 }
 
+// The program of threeProgramsMakeTheSchemaAtOnce: this test executable started again
+// with QD_ARCHIVE_OPENER="SOCKET PORT DATABASE USER PASSWORD" opens that archive once.
+int RunOpener(const QString &task)
+{
+    const QStringList words = task.split(u' ');
+    ArchiveLocation l;
+    l.engine = Engine::PostgreSQL;
+    l.host = words.value(0);
+    l.port = words.value(1).toInt();
+    l.database = words.value(2);
+    l.user = words.value(3);
+    l.password = words.value(4);
+    Archive archive;
+    if (!archive.open(l)) {
+        qWarning().noquote() << "opener could not open the archive:" << archive.error();
+        return 3;
+    }
+    return archive.storeDownload(DownloadOf({QStringLiteral("COM1"), 1}, MemoryOf(5, Start))).ok ? 0 : 4;
+}
+
 // The other program of twoProgramsLoseNothing: this test executable started again with
 // QD_ARCHIVE_WRITER="PATH STATION DOWNLOADS" stores its downloads and exits 0 when all
 // of them were archived.
@@ -665,6 +687,26 @@ void TestArchive::archiveSettingsAndPassword()
     QVERIFY(WriteSettingsFile(set, {{QStringLiteral("db.example"), QStringLiteral("port")}}));
     QVERIFY(!ArchiveLocationFor(dir.path(), &store, &error));
     QVERIFY(error.contains(QStringLiteral("archive.set")));
+
+    // A site server: the encryption asked for and the root certificate, beside the folder.
+    QFile cert(QDir(dir.path()).filePath(QStringLiteral("site-ca.pem")));
+    QVERIFY(cert.open(QIODevice::WriteOnly));
+    cert.close();
+    QVERIFY(WriteSettingsFile(set, {{QStringLiteral("db.example"), 5433, QStringLiteral("qd"), QStringLiteral("site"),
+                                     QStringLiteral("verify-full"), QStringLiteral("site-ca.pem")}}));
+    l = ArchiveLocationFor(dir.path(), &store, &error);
+    QVERIFY2(l, qPrintable(error));
+    QCOMPARE(l->sslMode, QStringLiteral("verify-full"));
+    QCOMPARE(l->rootCert, cert.fileName());
+    for (const QVariantList &line :
+         {QVariantList{QStringLiteral("db.example"), 5433, QStringLiteral("qd"), QStringLiteral("site"),
+                       QStringLiteral("sometimes")},
+          QVariantList{QStringLiteral("db.example"), 5433, QStringLiteral("qd"), QStringLiteral("site"),
+                       QStringLiteral("require"), QStringLiteral("missing.pem")}}) {
+        QVERIFY(WriteSettingsFile(set, {line}));
+        QVERIFY(!ArchiveLocationFor(dir.path(), &store, &error));
+        QVERIFY2(error.contains(line.last().toString()), qPrintable(error));
+    }
 }
 
 void TestArchive::programFolderArchiveOnServer()
@@ -682,6 +724,9 @@ void TestArchive::programFolderArchiveOnServer()
         Archive archive;
         QVERIFY(!OpenProgramArchive(archive, dir.path(), &store, &error));
         QVERIFY2(error.contains(QStringLiteral("PostgreSQL")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("没有 %1 的密码").arg(PasswordKey(server))) &&
+                     error.contains(QStringLiteral("qd4715-cli archive password")),
+                 qPrintable(error));
         QVERIFY(!error.contains(fixture.server()->password));
     }
     QVERIFY(store.writePassword(PasswordKey(server), fixture.server()->password));
@@ -721,8 +766,63 @@ void TestArchive::serverOutageAndRestart()
     QCOMPARE(Count(archive, "record"), 45);
 }
 
+void TestArchive::encryptionOptionsReachTheServer()
+{
+    if (sqlite())
+        QSKIP("a PostgreSQL server only");
+    // The options go to the driver quoted: a certificate path with a space and a quote
+    // is one value (the test server is reached over its Unix socket, where libpq uses no
+    // SSL, so the connection stands; a value read as several options would break it).
+    QTemporaryDir dir;
+    QFile cert(dir.filePath(QStringLiteral("site's ca.pem")));
+    QVERIFY(cert.open(QIODevice::WriteOnly));
+    cert.close();
+    ArchiveLocation l = fixture.fresh();
+    l.sslMode = QStringLiteral("verify-full");
+    l.rootCert = cert.fileName();
+    Archive archive;
+    QVERIFY2(archive.open(l), qPrintable(archive.error()));
+    l.sslMode = QStringLiteral("verify-full' sslmode='disable");
+    QVERIFY(!archive.open(l));
+}
+
+void TestArchive::threeProgramsMakeTheSchemaAtOnce()
+{
+    if (sqlite())
+        QSKIP("a PostgreSQL server only");
+    const ArchiveLocation l = fixture.fresh(); // a new database: no tables yet
+    std::vector<std::unique_ptr<QProcess>> openers;
+    for (int i = 0; i < 3; ++i) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QD_ARCHIVE_OPENER"),
+                   QStringList{l.host, QString::number(l.port), l.database, l.user, l.password}.join(u' '));
+        p->setProcessEnvironment(env);
+        openers.push_back(std::move(p));
+    }
+    for (auto &p : openers)
+        p->start(QCoreApplication::applicationFilePath(), {});
+    for (auto &p : openers) {
+        QVERIFY(p->waitForFinished(60000));
+        const QString err = QString::fromUtf8(p->readAllStandardError());
+        QCOMPARE(p->exitCode(), 0);
+        // Not one of them printed the server's complaint about tables made twice.
+        QVERIFY2(!err.contains(QStringLiteral("ERROR")) && !err.contains(QStringLiteral("duplicate")) &&
+                     !err.contains(QStringLiteral("schema")),
+                 qPrintable(err));
+    }
+    Archive archive;
+    QVERIFY(archive.open(l));
+    QCOMPARE(Count(archive, "download"), 3);
+    QVERIFY(archive.check().ok);
+}
+
 int main(int argc, char *argv[])
 {
+    if (qEnvironmentVariableIsSet("QD_ARCHIVE_OPENER")) {
+        QCoreApplication app(argc, argv);
+        return RunOpener(qEnvironmentVariable("QD_ARCHIVE_OPENER"));
+    }
     if (qEnvironmentVariableIsSet("QD_ARCHIVE_WRITER")) {
         QCoreApplication app(argc, argv);
         return RunWriter(qEnvironmentVariable("QD_ARCHIVE_WRITER"));
