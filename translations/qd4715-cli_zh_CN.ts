@@ -95,50 +95,53 @@ records without a valid time: %8</source>
     </message>
     <message>
         <source>archive needs one of: recorders, list, export, check, rename, password, import</source>
-        <translation type="unfinished"></translation>
+        <translation>archive 需要以下之一：recorders、list、export、check、rename、password、import</translation>
     </message>
     <message>
         <source>archive: %1
 integrity: FAILED
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>存档：%1
+完整性：失败
+%2</translation>
     </message>
     <message>
         <source>The next command or window that opens the archive sets the damaged file aside and carries the records still readable into a new archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个打开存档的命令或窗口会把损坏的文件改名保存，并把仍能读出的记录带入新的存档。</translation>
     </message>
     <message>
         <source>archive import needs one FILE or more (raw text, page.txt, listing, workbook)</source>
-        <translation type="unfinished"></translation>
+        <translation>archive import 需要一个或多个文件（原始文本、page.txt、记录列表、工作簿）</translation>
     </message>
     <message>
         <source>%1; nothing of it was stored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1；其中的记录都未存入</translation>
     </message>
     <message>
         <source>%1: no recorder of the archive holds any of its records: name one with --recorder R (a new name makes a new recorder); nothing was stored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：存档中没有记录仪有其中的记录：请用 --recorder R 指定一台（新的名称即建立新的记录仪）；未存入任何记录</translation>
     </message>
     <message>
         <source>%1: its records are held by &quot;%2&quot; and &quot;%3&quot; alike: choose one with --recorder R; nothing was stored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：“%2”和“%3”同样有其中的记录：请用 --recorder R 选择一台；未存入任何记录</translation>
     </message>
     <message>
         <source>%1: not imported, nothing of it was stored: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：未导入，其中的记录都未存入：%2</translation>
     </message>
     <message>
         <source>%1	%2	%3 new, %4 duplicates, %5 unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1	%2	新记录 %3 条，重复 %4 条，无法读取 %5 条</translation>
     </message>
     <message>
         <source>imported: %1 new, %2 duplicates, %3 unreadable
 </source>
-        <translation type="unfinished"></translation>
+        <translation>已导入：新记录 %1 条，重复 %2 条，无法读取 %3 条
+</translation>
     </message>
     <message>
         <source>the archive has no recorder &quot;%1&quot; (see &quot;archive recorders&quot;); a new recorder needs a name that is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>存档中没有记录仪“%1”（见“archive recorders”）；新的记录仪需要一个不是数字的名称</translation>
     </message>
 </context>
 <context>
@@ -356,7 +359,8 @@ Commands:
   archive export --format xls|csv [--recorder R] [--from DATE] [--to DATE]
                  [--out FILE]
                                 the range as a workbook or a CSV file (DIR/data, or FILE)
-  archive check                 integrity check and counts
+  archive check                 integrity check and counts; a damaged archive.db is
+                                told (exit 2) and left as it is
   archive rename --recorder R --name NAME
                                 the name a recorder is shown with
   archive import [--recorder R] FILE...
@@ -401,10 +405,133 @@ Exit status: 0 done; 1 the recorder did not answer, answered with an exception, 
 echo a write, or a download stopped short; 2 a usage or input error; 3 the login was
 refused (or, with --unattended, none was given); 4 the port was busy (another program
 holds it, or another run of qd4715-cli beyond --wait), nothing was sent; 5 the
-download could not be written to the record archive (its raw text, listing, workbook
-and page.txt were kept).
+download was not kept whole: the record archive or page.txt could not be written (the
+message says which of page.txt, the raw text, the listing and the workbook were
+kept), or archive import could not store a file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：qd4715-cli [全局选项] 命令 [选项]
+
+不开窗口完成 QD4715 记录仪的工作：与窗口中各按钮相同的通信。
+
+全局选项：
+  --port COMn|DEVICE|ADDRESS
+                      串口（默认：comm.set 中的串口）；COM 号通过 ports.set 或现有的
+                      串口设备对应到设备；网络连接为 tcp://主机:端口（串口服务器，
+                      经 TCP 传送 RTU）或 modbus-tcp://主机:端口（Modbus TCP 网关）
+  --baud N            波特率（默认：comm.set）
+  --station N         设备地址（默认：ModSet.set 中的地址）
+  --data-dir DIR      程序文件夹（设置、账户、page.txt、data/）
+  --simulate          与内置的模拟记录仪通信
+  --fast              收到完整应答即结束等待
+  --json              每个结果在标准输出上输出一个 JSON 对象
+  --sim-fault WORDS   模拟记录仪的故障：silent、exception、badcrc、short、
+                      slow:MS、drop:K、disconnect:K（以逗号分隔）
+  --sim-memory FILE   模拟记录仪的记录存储器取自一个原始字节文件
+  --sim-stations LIST 线路上的多台模拟记录仪（如 2,7）
+  --sim-baud N        模拟记录仪自身的波特率；其他波特率下它们不应答
+  --stats             命令结束后在标准错误上输出通信统计
+  --unattended        从不在终端上询问（用于定时任务）：登录取自 QD4715_USER 和
+                      QD4715_PASSWORD 或记住的登录，否则退出码 3；clear-count 和
+                      clear-pointer 需要 --yes
+  --wait SECONDS      串口被另一个 qd4715-cli 占用时最多等待 SECONDS 秒
+                      （默认 0：立即以退出码 4 结束）
+  --lang LANG         文字的语言：en、zh_CN（记录仪自己的语言）或 system
+                      （默认：language.set，否则 en）
+  --version           程序的版本及其运行的 Qt 版本
+  --help              本说明
+
+命令：
+  info                          记录条数、指针和页数
+  clock [--set-now | --set &quot;YYYY-MM-DD hh:mm:ss&quot;]
+                                读取记录仪的时钟，或写入时钟
+  interval [SECONDS]            读取记录间隔，或写入记录间隔
+  params CHANNEL [--set A,B,VMIN,VMAX,DMIN,DMAX,TYPE]
+                                读取通道 1 或 2 的参数，或写入参数
+  live [--count N] [--period MS]
+                                实时数值，每次读取一行（默认：读取 1 次，
+                                间隔 1000 ms；--count 0 一直读到 Ctrl-C）
+  manual-record                 让记录仪立即存储一条记录
+  clear-count [--yes]           清除记录条数
+  clear-pointer [--yes]         清除记录指针
+                                两者都会结束已存储的记录：在终端上会询问；
+                                没有终端时需要 --yes
+  download [--new] [--raw FILE] [--listing FILE] [--xls | --xls-out FILE]
+                                读取所有记录（计数、页、解码）并存入记录存档：
+                                --new           只读存档中还没有的记录
+                                                （读取全部记录时说明原因）
+                                --raw FILE      原始文本（数据源框）
+                                --listing FILE  记录列表（否则输出到标准输出）
+                                --xls           工作簿存于 DIR/data
+                                --xls-out FILE  工作簿存为 FILE
+                                使用 --new 时文件中只有新记录
+                                Ctrl-C 在当前数据块读完后停止，保留并存档已读取的
+                                数据；再按一次 Ctrl-C 立即结束；
+                                每次运行在 DIR/download.log 中记一行
+  decode RAWFILE [--records N]  原始文本的记录列表输出到标准输出
+                                （--records N：前 N 条记录；0：全部）
+  export RAWFILE [--records N] [--out FILE]
+                                原始文本的工作簿（存于 DIR/data，或 FILE）
+  chart RAWFILE --out FILE.png|svg|pdf [--from TIME] [--to TIME] [--width W]
+        [--height H] [--records N]
+                                记录的图表（即窗口中的图表；标题取自 ModSet.set，
+                                报警限值取自 limits.set）；
+                                TIME 为 &quot;YYYY-MM-DD hh:mm[:ss]&quot; 或某一天 YYYY-MM-DD；
+                                默认大小 1200 x 700；不需要显示器
+  chart --archive [--recorder R] [--from TIME] [--to TIME] --out FILE.png|svg|pdf
+        [--width W] [--height H]
+                                记录存档的同样图表：记录仪 R（同 archive list）
+                                在该范围内的记录
+  archive recorders             记录存档中的记录仪（archive.db，或 archive.set 中的
+                                PostgreSQL 服务器）
+  archive list [--recorder R] [--from DATE] [--to DATE]
+                                某一范围内存档的记录，按时间排序（时间无效的记录
+                                列在最后）；R：编号或名称
+  archive export --format xls|csv [--recorder R] [--from DATE] [--to DATE]
+                 [--out FILE]
+                                该范围导出为工作簿或 CSV 文件（DIR/data，或 FILE）
+  archive check                 完整性检查及计数；损坏的 archive.db 会被指出（退出码 2），
+                                并保持原样
+  archive rename --recorder R --name NAME
+                                记录仪显示的名称
+  archive import [--recorder R] FILE...
+                                把旧文件存入存档：原始文本（download --raw、保存的
+                                txtReceive）、page.txt、记录列表和本程序的工作簿；存入
+                                记录仪 R（存档中没有的名称即建立新的记录仪），否则存入
+                                已有其记录的记录仪；已存档的记录算作重复；不能完整读出
+                                的文件不存入任何记录
+  archive password              把 archive.set 的服务器密码保存在系统的凭据存储中
+                                （取自 QD4715_ARCHIVE_PASSWORD，或询问）
+                                DATE：2025-03-01 或 &quot;2025-03-01 08:30&quot;；--to DATE
+                                包括当天
+  report [--recorder R | --all-recorders] [--from DATE] [--to DATE | --period day|week|month]
+         --out FILE.pdf [--csv FILE]
+                                记录存档的 PDF 报告：报告头、记录图表、每个通道每天的
+                                最小值、最大值、平均值及其时间、超出报警限值
+                                （limits.set）的时间及每次超限、数据缺口、时间无效的
+                                记录、下载；--period 从 --from 那一天起；不给 --from
+                                和 --to 时为 R 的全部记录；--csv FILE：每日统计的 CSV
+  report --site --html DIR [--period day|week|month]
+                                在 DIR 中生成所有记录仪的静态网站：index.html 列出
+                                最新数值、最后下载和报警状态，每台记录仪每月（或每周、
+                                每天）一页，带图表（SVG）和每日统计（CSV）；只写入
+                                内容有变化的文件
+
+结果输出到标准输出；消息输出到标准错误。
+
+与记录仪通信的命令需要 login.set 中的账户：QD4715_USER 和 QD4715_PASSWORD，
+否则用记住的登录，否则在终端上询问（不显示密码；--unattended 时从不询问）。
+decode、export、chart、archive 和 report 不需要登录。在空文件夹中首次运行时由
+default-account.set 生成 login.set。
+
+打开串口的命令在整个运行期间占用该串口（临时文件夹中每个设备一个锁文件；
+已终止的运行留下的锁会被接管）。
+
+退出码：0 完成；1 记录仪未应答、应答异常、未回显写入，或下载未完成；2 用法或输入
+错误；3 登录被拒绝（或使用 --unattended 时未给出登录）；4 串口忙（另一个程序占用，
+或另一个 qd4715-cli 占用超过 --wait），未发送任何数据；5 下载未能完整保留：记录存档
+或 page.txt 无法写入（消息说明 page.txt、原始文本、记录列表和工作簿中哪些已保留），
+或 archive import 无法存入某个文件。
+</translation>
     </message>
 </context>
 <context>
@@ -554,46 +681,46 @@ pages: %3</source>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1（%2）</translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>page.txt (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>page.txt（%1）</translation>
     </message>
     <message>
         <source>the raw text</source>
-        <translation type="unfinished"></translation>
+        <translation>原始文本</translation>
     </message>
     <message>
         <source>the listing</source>
-        <translation type="unfinished"></translation>
+        <translation>记录列表</translation>
     </message>
     <message>
         <source>the workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>工作簿</translation>
     </message>
     <message>
         <source>Kept: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>已保留：%1。</translation>
     </message>
     <message>
         <source>Not kept: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>未保留：%1。</translation>
     </message>
     <message>
         <source>Not asked for: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>未要求：%1。</translation>
     </message>
 </context>
 <context>
     <name>qd::cli::DownloadLog</name>
     <message>
         <source>cannot write %1, this run is not logged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1，本次运行未记入日志：%2</translation>
     </message>
 </context>
 <context>
@@ -800,6 +927,10 @@ drift: %1</source>
         <source>Excel workbook written: </source>
         <translation>EXCEL数据表已成功生成，文件所在位置为</translation>
     </message>
+    <message>
+        <source>cannot save the file %1: %2</source>
+        <translation>无法保存文件 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>qd::cli::ProgressBar</name>
@@ -939,10 +1070,6 @@ stopping the search (after the present try)</source>
 停止查找（当前这次尝试之后）</translation>
     </message>
     <message>
-        <source><byte value="xd"/>searching %1/%2, about %3 s left   </source>
-        <translation><byte value="xd"/>查找 %1/%2，约剩 %3 秒   </translation>
-    </message>
-    <message>
         <source>%1  %2 %3  station %4  %5 records  reply %6 ms</source>
         <translation>%1  %2 %3  站 %4  记录 %5 条  应答 %6 ms</translation>
     </message>
@@ -965,6 +1092,10 @@ stopping the search (after the present try)</source>
     <message>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>searching %1/%2, about %3 s left   </source>
+        <translation><byte value="xd"/>查找 %1/%2，约剩 %3 秒   </translation>
     </message>
 </context>
 <context>

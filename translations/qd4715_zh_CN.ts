@@ -2578,11 +2578,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>
-系统的凭据存储中没有该服务器的密码：请用 qd4715-cli archive password 保存。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>系统提示</source>
         <translation type="unfinished"></translation>
     </message>

@@ -327,7 +327,8 @@ QString UsageText()
                   "  archive export --format xls|csv [--recorder R] [--from DATE] [--to DATE]\n"
                   "                 [--out FILE]\n"
                   "                                the range as a workbook or a CSV file (DIR/data, or FILE)\n"
-                  "  archive check                 integrity check and counts\n"
+                  "  archive check                 integrity check and counts; a damaged archive.db is\n"
+                  "                                told (exit 2) and left as it is\n"
                   "  archive rename --recorder R --name NAME\n"
                   "                                the name a recorder is shown with\n"
                   "  archive import [--recorder R] FILE...\n"
@@ -372,8 +373,9 @@ QString UsageText()
                   "echo a write, or a download stopped short; 2 a usage or input error; 3 the login was\n"
                   "refused (or, with --unattended, none was given); 4 the port was busy (another program\n"
                   "holds it, or another run of qd4715-cli beyond --wait), nothing was sent; 5 the\n"
-                  "download could not be written to the record archive (its raw text, listing, workbook\n"
-                  "and page.txt were kept).\n");
+                  "download was not kept whole: the record archive or page.txt could not be written (the\n"
+                  "message says which of page.txt, the raw text, the listing and the workbook were\n"
+                  "kept), or archive import could not store a file.\n");
 }
 
 } // namespace qd::cli
