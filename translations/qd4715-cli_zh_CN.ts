@@ -95,7 +95,7 @@ records without a valid time: %8</source>
     </message>
     <message>
         <source>archive needs one of: recorders, list, export, check, rename, password, import</source>
-        <translation>archive 需要以下之一：recorders、list、export、check、rename、password、import</translation>
+        <translation>archive 须跟以下之一：recorders、list、export、check、rename、password、import</translation>
     </message>
     <message>
         <source>archive: %1

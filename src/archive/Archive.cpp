@@ -410,10 +410,9 @@ bool Archive::openOnce(bool *busy)
             return openForReading(why);
         *busy = m_dialect.busy(sqlError);
         m_error = Tr::tr("无法打开记录存档 %1：%2").arg(m_location.describe(), why);
-        // No password kept for the server: say so, and where it goes.
-        if (!sqlite && m_location.password.isEmpty() &&
-            (sqlError.nativeErrorCode().startsWith(QLatin1String("28")) ||
-             sqlError.text().contains(QLatin1String("password"), Qt::CaseInsensitive)))
+        // No password kept for the server: say so, and where it goes (also when the server
+        // did not answer: it will ask for one).
+        if (!sqlite && m_location.password.isEmpty())
             m_error += u'\n' + Tr::tr("系统的凭据存储中没有 %1 的密码：请用 qd4715-cli archive password 保存。")
                                    .arg(PasswordKey(m_location));
         close();
