@@ -37,7 +37,7 @@ endmacro()
 
 # Bottom first.
 qd_layer(qd_text FOLDER text ROW bottom
-  WHAT "box texts read as numbers (`TextNumber`), the settings line form (`SettingsLine`), the one hex formatter (`Hex`), the one CSV field writer (`CsvField`)"
+  WHAT "box texts read as numbers (`TextNumber`), the settings line form (`SettingsLine`), the one hex formatter (`Hex`), the one CSV field writer (`CsvField`), the words for a failed write (`WriteFailure`: a full disk named as such)"
   EXTERNAL Qt6::Core)
 qd_layer(qd_appinfo FOLDER appinfo ROW bottom
   WHAT "the version (generated `Version.h`), the languages and their translations, the log lines hidden unless asked for (`LogLines`)"
@@ -55,7 +55,7 @@ qd_layer(qd_config FOLDER config ROW work
   USES qd_modbus qd_text
   EXTERNAL Qt6::Core)
 qd_layer(qd_export FOLDER export ROW decoding
-  WHAT "the stored record (`StoredRecord`: `RecordSize`, two channels), measurement types, record decoding and listing, the workbook writer and a whole workbook file"
+  WHAT "the stored record (`StoredRecord`: `RecordSize`, two channels), measurement types, record decoding and listing, the workbook writer and a whole workbook file, the workbook reader and the records of the program's own files read back (`RecordFile`)"
   USES qd_text
   EXTERNAL Qt6::Core)
 qd_layer(qd_records FOLDER records ROW work
@@ -94,7 +94,7 @@ qd_layer(qd_accounts FOLDER accounts ROW files
   USES qd_settings qd_credentials qd_text
   EXTERNAL Qt6::Core PkgConfig::SODIUM)
 qd_layer(qd_archive FOLDER archive ROW kept
-  WHAT "the record archive (SQLite or PostgreSQL): storing downloads, new-records-only planning, history queries and exports, the archive on a thread of its own (`ArchiveWorker`)"
+  WHAT "the record archive (SQLite or PostgreSQL): storing downloads, new-records-only planning, history queries and exports, old files brought in (`ArchiveImport`), the records carried out of a damaged file (`ArchiveSalvage`), the archive on a thread of its own (`ArchiveWorker`)"
   USES qd_records qd_export qd_credentials qd_modbus qd_text
   EXTERNAL Qt6::Core Qt6::Sql)
 qd_layer(qd_download FOLDER download ROW download

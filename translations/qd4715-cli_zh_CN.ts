@@ -4,10 +4,6 @@
 <context>
     <name>qd::cli::ArchiveCommands</name>
     <message>
-        <source>archive needs one of: recorders, list, export, check, rename, password</source>
-        <translation>archive 须跟以下之一：recorders、list、export、check、rename、password</translation>
-    </message>
-    <message>
         <source>unknown archive command &quot;%1&quot;</source>
         <translation>未知的 archive 命令“%1”</translation>
     </message>
@@ -92,6 +88,56 @@ records without a valid time: %8</source>
     <message>
         <source>FAILED</source>
         <translation>未通过</translation>
+    </message>
+    <message>
+        <source>archive needs one of: recorders, list, export, check, rename, password, import</source>
+        <translation>archive 须跟以下之一：recorders、list、export、check、rename、password、import</translation>
+    </message>
+    <message>
+        <source>archive: %1
+integrity: FAILED
+%2</source>
+        <translation>存档：%1
+完整性：失败
+%2</translation>
+    </message>
+    <message>
+        <source>The next command or window that opens the archive sets the damaged file aside and carries the records still readable into a new archive.</source>
+        <translation>下一个打开存档的命令或窗口会把损坏的文件改名保存，并把仍能读出的记录带入新的存档。</translation>
+    </message>
+    <message>
+        <source>archive import needs one FILE or more (raw text, page.txt, listing, workbook)</source>
+        <translation>archive import 需要一个或多个文件（原始文本、page.txt、记录列表、工作簿）</translation>
+    </message>
+    <message>
+        <source>%1; nothing of it was stored</source>
+        <translation>%1；其中的记录都未存入</translation>
+    </message>
+    <message>
+        <source>%1: no recorder of the archive holds any of its records: name one with --recorder R (a new name makes a new recorder); nothing was stored</source>
+        <translation>%1：存档中没有记录仪有其中的记录：请用 --recorder R 指定一台（新的名称即建立新的记录仪）；未存入任何记录</translation>
+    </message>
+    <message>
+        <source>%1: its records are held by &quot;%2&quot; and &quot;%3&quot; alike: choose one with --recorder R; nothing was stored</source>
+        <translation>%1：“%2”和“%3”同样有其中的记录：请用 --recorder R 选择一台；未存入任何记录</translation>
+    </message>
+    <message>
+        <source>%1: not imported, nothing of it was stored: %2</source>
+        <translation>%1：未导入，其中的记录都未存入：%2</translation>
+    </message>
+    <message>
+        <source>%1	%2	%3 new, %4 duplicates, %5 unreadable</source>
+        <translation>%1	%2	新记录 %3 条，重复 %4 条，无法读取 %5 条</translation>
+    </message>
+    <message>
+        <source>imported: %1 new, %2 duplicates, %3 unreadable
+</source>
+        <translation>已导入：新记录 %1 条，重复 %2 条，无法读取 %3 条
+</translation>
+    </message>
+    <message>
+        <source>the archive has no recorder &quot;%1&quot; (see &quot;archive recorders&quot;); a new recorder needs a name that is not a number</source>
+        <translation>存档中没有记录仪“%1”（见“archive recorders”）；新的记录仪需要一个不是数字的名称</translation>
     </message>
 </context>
 <context>
@@ -386,10 +432,6 @@ Ctrl-C 在当前数据块读完后停止，保留并存档已读取的数据；�
         <translation>该范围导出为工作簿或 CSV 文件（DIR/data，或 FILE）</translation>
     </message>
     <message>
-        <source>integrity check and counts</source>
-        <translation>完整性检查及计数</translation>
-    </message>
-    <message>
         <source>the name a recorder is shown with</source>
         <translation>记录仪显示的名称</translation>
     </message>
@@ -673,6 +715,14 @@ Ctrl-C 在当前数据块读完后停止，保留并存档已读取的数据；�
         <source>the port locks (in /tmp where /run/lock is missing)</source>
         <translation>串口锁（没有 /run/lock 时在 /tmp 中）</translation>
     </message>
+    <message>
+        <source>integrity check and counts; a damaged archive.db is told (exit 2) and left as it is</source>
+        <translation>完整性检查与计数；损坏的 archive.db 会说明（退出状态 2）并保持原样</translation>
+    </message>
+    <message>
+        <source>old files into the archive: raw texts (download --raw, a saved txtReceive), page.txt, listings and the program&apos;s workbooks; each for recorder R (a name the archive does not know makes a new recorder), else for the recorder that holds its records; a record archived already is a duplicate; a file that cannot be read whole stores nothing</source>
+        <translation>把旧文件存入存档：原始文本（download --raw、保存的 txtReceive）、page.txt、记录清单和本程序的工作簿；存到记录仪 R 下（存档不认识的名称即新建记录仪），否则存到已有其记录的记录仪下；已存档的记录算作重复；不能完整读取的文件什么也不存</translation>
+    </message>
 </context>
 <context>
     <name>qd::cli::CounterCommands</name>
@@ -819,12 +869,48 @@ pages: %3</source>
         <source>failed</source>
         <translation>失败</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>page.txt (%1)</source>
+        <translation>page.txt（%1）</translation>
+    </message>
+    <message>
+        <source>the raw text</source>
+        <translation>原始文本</translation>
+    </message>
+    <message>
+        <source>the listing</source>
+        <translation>记录列表</translation>
+    </message>
+    <message>
+        <source>the workbook</source>
+        <translation>工作簿</translation>
+    </message>
+    <message>
+        <source>Kept: %1.</source>
+        <translation>已保留：%1。</translation>
+    </message>
+    <message>
+        <source>Not kept: %1.</source>
+        <translation>未保留：%1。</translation>
+    </message>
+    <message>
+        <source>Not asked for: %1.</source>
+        <translation>未要求：%1。</translation>
+    </message>
 </context>
 <context>
     <name>qd::cli::DownloadLog</name>
     <message>
-        <source>cannot write %1: %2</source>
-        <translation>无法写入 %1：%2</translation>
+        <source>cannot write %1, this run is not logged: %2</source>
+        <translation>无法写入 %1，本次运行未记入日志：%2</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1206,10 @@ drift: %1</source>
     <message>
         <source>Excel workbook written: </source>
         <translation>EXCEL数据表已成功生成，文件所在位置为</translation>
+    </message>
+    <message>
+        <source>cannot save the file %1: %2</source>
+        <translation>无法保存文件 %1：%2</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,57 @@ The password is read from the terminal (not shown) or from standard input.</tran
     </message>
 </context>
 <context>
+    <name>qd::CompoundFileReader</name>
+    <message>
+        <source>工作簿的目录是空的</source>
+        <translation>the workbook&apos;s directory is empty</translation>
+    </message>
+    <message>
+        <source>工作簿的目录没有根</source>
+        <translation>the workbook&apos;s directory has no root</translation>
+    </message>
+    <message>
+        <source>文件中没有工作簿数据（%1）</source>
+        <translation>the file holds no workbook data (%1)</translation>
+    </message>
+    <message>
+        <source>不是 Excel 97-2003 工作簿</source>
+        <translation>not an Excel 97-2003 workbook</translation>
+    </message>
+    <message>
+        <source>工作簿的扇区大小无效</source>
+        <translation>the workbook&apos;s sector size is not valid</translation>
+    </message>
+    <message>
+        <source>工作簿文件不完整</source>
+        <translation>the workbook file is incomplete</translation>
+    </message>
+    <message>
+        <source>工作簿文件不完整或已损坏（扇区 %1 不在文件中）</source>
+        <translation>the workbook file is incomplete or damaged (sector %1 is not in the file)</translation>
+    </message>
+    <message>
+        <source>工作簿文件不完整（最后一个扇区被截断）</source>
+        <translation>the workbook file is incomplete (its last sector is cut short)</translation>
+    </message>
+    <message>
+        <source>工作簿的分配表不完整</source>
+        <translation>the workbook&apos;s allocation table is incomplete</translation>
+    </message>
+    <message>
+        <source>工作簿的扇区链已损坏</source>
+        <translation>a sector chain of the workbook is damaged</translation>
+    </message>
+    <message>
+        <source>工作簿文件不完整（数据流比记载的短）</source>
+        <translation>the workbook file is incomplete (a stream is shorter than recorded)</translation>
+    </message>
+    <message>
+        <source>工作簿的小数据流已损坏</source>
+        <translation>the workbook&apos;s mini stream is damaged</translation>
+    </message>
+</context>
+<context>
     <name>qd::ConnectionNote</name>
     <message>
         <source>与 %1 的网络连接已断开，重新连接失败：%2</source>
@@ -289,6 +340,29 @@ then log out and log in again.</translation>
     </message>
 </context>
 <context>
+    <name>qd::RecordFile</name>
+    <message>
+        <source>不是本程序导出的工作簿（第一行应为“%1”，第二行为“%2”和通道）</source>
+        <translation>not a workbook this program exported (the first row should be &quot;%1&quot;, the second &quot;%2&quot; and the channels)</translation>
+    </message>
+    <message>
+        <source>不是记录文件（原始数据、page.txt、记录列表或本程序的工作簿）</source>
+        <translation>not a record file (raw text, page.txt, listing or a workbook of this program)</translation>
+    </message>
+    <message>
+        <source>文件是空的</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>无法读取文件 %1：%2</source>
+        <translation>cannot read the file %1: %2</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>qd::StartupSettings</name>
     <message>
         <source>无法创建设置文件 %1：%2
@@ -336,6 +410,32 @@ The program starts with the defaults %3; the file stays as it is until the setti
     <message>
         <source>无法保存文件 %1</source>
         <translation>Cannot save the file %1</translation>
+    </message>
+</context>
+<context>
+    <name>qd::WriteFailure</name>
+    <message>
+        <source>磁盘已满（%1）</source>
+        <translation>disk full (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>qd::XlsReader</name>
+    <message>
+        <source>工作簿不完整或已损坏</source>
+        <translation>the workbook is incomplete or damaged</translation>
+    </message>
+    <message>
+        <source>不是 Excel 97-2003 (BIFF8) 工作簿</source>
+        <translation>not an Excel 97-2003 (BIFF8) workbook</translation>
+    </message>
+    <message>
+        <source>工作簿有密码保护</source>
+        <translation>the workbook is protected by a password</translation>
+    </message>
+    <message>
+        <source>工作簿中没有工作表</source>
+        <translation>the workbook holds no worksheet</translation>
     </message>
 </context>
 <context>
@@ -391,12 +491,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
 </context>
 <context>
     <name>qd::archive::Archive</name>
-    <message>
-        <source>下载的记录未能存入记录存档：%1。
-下载的原始数据、page.txt 和工作簿照常保留。</source>
-        <translation>The downloaded records could not be stored in the record archive: %1.
-The raw data, page.txt and the workbook are kept as usual.</translation>
-    </message>
     <message>
         <source>
 记录仪的记忆与存档不同（已清除，或是另一台记录仪），记录作为新的一段存档。</source>
@@ -470,6 +564,85 @@ Download incomplete: only the complete records read were archived.</translation>
             <numerusform>%n records in the archive in all</numerusform>
         </translation>
     </message>
+    <message>
+        <source>下载的记录未能存入记录存档：%1。</source>
+        <translation>The download&apos;s records could not be stored in the record archive: %1.</translation>
+    </message>
+    <message>
+        <source>下载的原始数据、page.txt 和工作簿照常保留。</source>
+        <translation>The download&apos;s raw data, page.txt and workbook are kept as always.</translation>
+    </message>
+    <message>
+        <source>记录存档 %1 已损坏（%2）</source>
+        <translation>The record archive %1 is damaged (%2)</translation>
+    </message>
+    <message>
+        <source>记录存档的格式（版本 %1）比本程序所知的（版本 %2）新，请使用新版程序。存档未作任何改动。</source>
+        <translation>The record archive&apos;s format (version %1) is newer than this program knows (version %2); use a newer program. Nothing in the archive was changed.</translation>
+    </message>
+    <message>
+        <source>记录存档 %1 是旧版本的格式，需要更新，但它是只读的（%2）。</source>
+        <translation>The record archive %1 is of an older format and needs updating, but it is read-only (%2).</translation>
+    </message>
+    <message>
+        <source>记录存档 %1 是只读的（%2）：可以查看其中的记录，但不能存入下载。</source>
+        <translation>The record archive %1 is read-only (%2): its records can be looked at, but no download can be stored.</translation>
+    </message>
+    <message>
+        <source>从损坏的文件中救出 %1 条记录，存入了新的存档</source>
+        <translation>%1 records were saved from the damaged file into the new archive</translation>
+    </message>
+    <message>
+        <source>；%1 条无法读出，已丢失。</source>
+        <translation>; %1 could not be read and are lost.</translation>
+    </message>
+    <message>
+        <source>；没有丢失记录。</source>
+        <translation>; no record was lost.</translation>
+    </message>
+    <message>
+        <source>；丢失了多少条无法得知（%1）。</source>
+        <translation>; how many were lost cannot be known (%1).</translation>
+    </message>
+    <message>
+        <source>记录存档 %1 不存在</source>
+        <translation>The record archive %1 does not exist</translation>
+    </message>
+    <message>
+        <source>系统的凭据存储中没有 %1 的密码：请用 qd4715-cli archive password 保存。</source>
+        <translation>No password for %1 is kept in the system&apos;s credential storage: keep it with qd4715-cli archive password.</translation>
+    </message>
+    <message>
+        <source>记录存档只为查看而打开</source>
+        <translation>the record archive was opened for looking only</translation>
+    </message>
+    <message>
+        <source>记录存档是只读的（%1）</source>
+        <translation>the record archive is read-only (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::ArchiveImport</name>
+    <message>
+        <source>记录存档未打开</source>
+        <translation>the record archive is not open</translation>
+    </message>
+    <message>
+        <source>存档中没有编号为 %1 的记录仪</source>
+        <translation>the archive has no recorder number %1</translation>
+    </message>
+    <message>
+        <source>记录仪的名称不能为空</source>
+        <translation>a recorder&apos;s name cannot be empty</translation>
+    </message>
+    <message>
+        <source>存档中已没有空位给新的记录仪</source>
+        <translation>the archive has no room left for a new recorder</translation>
+    </message>
+    <message>
+        <source>%1 条新记录，%2 条已在存档中，%3 条无法读取</source>
+        <translation>%1 new records, %2 already in the archive, %3 unreadable</translation>
+    </message>
 </context>
 <context>
     <name>qd::archive::ArchiveLocation</name>
@@ -478,8 +651,20 @@ Download incomplete: only the complete records read were archived.</translation>
         <translation>Cannot read %1: %2</translation>
     </message>
     <message>
-        <source>%1 应为一行：&quot;服务器&quot;,端口,&quot;数据库&quot;,&quot;用户&quot;</source>
-        <translation>%1 must be one line: &quot;server&quot;,port,&quot;database&quot;,&quot;user&quot;</translation>
+        <source>%1 应为一行：&quot;服务器&quot;,端口,&quot;数据库&quot;,&quot;用户&quot;，可再加 &quot;sslmode&quot; 和 &quot;根证书&quot;</source>
+        <translation>%1 should be one line: &quot;server&quot;,port,&quot;database&quot;,&quot;user&quot;, optionally followed by &quot;sslmode&quot; and &quot;root certificate&quot;</translation>
+    </message>
+    <message>
+        <source>%1：sslmode &quot;%2&quot; 无效，应为 %3 之一</source>
+        <translation>%1: sslmode &quot;%2&quot; is not valid; it should be one of %3</translation>
+    </message>
+    <message>
+        <source>%1：根证书的路径不能含有分号：%2</source>
+        <translation>%1: the root certificate&apos;s path cannot hold a semicolon: %2</translation>
+    </message>
+    <message>
+        <source>%1：找不到根证书文件 %2</source>
+        <translation>%1: the root certificate file %2 is not found</translation>
     </message>
 </context>
 <context>
@@ -601,6 +786,29 @@ Download incomplete: only the complete records read were archived.</translation>
     <message>
         <source>存档中没有起始地址为 %1 的数据块里的记录，无法核对，读取全部记录。</source>
         <translation>The archive has no records of the block at start address %1, so it cannot be checked; reading all records.</translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::ReadOnlyPlace</name>
+    <message>
+        <source>文件夹 %1 所在的文件系统是只读挂载的</source>
+        <translation>the folder %1 is on a file system mounted read-only</translation>
+    </message>
+    <message>
+        <source>文件 %1 不可写（%2）</source>
+        <translation>the file %1 cannot be written (%2)</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不可写（%2）</source>
+        <translation>the folder %1 cannot be written (%2)</translation>
+    </message>
+    <message>
+        <source>文件 %1 不可写</source>
+        <translation>the file %1 cannot be written</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不可写</source>
+        <translation>the folder %1 cannot be written</translation>
     </message>
 </context>
 <context>
@@ -2362,6 +2570,36 @@ No records read.</translation>
             <numerusform>; %n more records without a valid date, listed last</numerusform>
         </translation>
     </message>
+    <message>
+        <source>导入文件</source>
+        <translation>Import files</translation>
+    </message>
+    <message>
+        <source>记录文件 (*.txt *.xls);;所有文件 (*)</source>
+        <translation>Record files (*.txt *.xls);;All files (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个文件的记录不在存档的任何记录仪中。
+存入哪台记录仪？（输入新的名称即建立新的记录仪）</source>
+        <translation>
+            <numerusform>The records of %n file are in no recorder of the archive.
+Store them for which recorder? (A new name makes a new recorder.)</numerusform>
+            <numerusform>The records of %n files are in no recorder of the archive.
+Store them for which recorder? (A new name makes a new recorder.)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1：%2（记录仪“%3”）</source>
+        <translation>%1: %2 (recorder &quot;%3&quot;)</translation>
+    </message>
+    <message>
+        <source>没有选择记录仪</source>
+        <translation>no recorder chosen</translation>
+    </message>
+    <message>
+        <source>%1：未导入，没有存入任何记录（%2）</source>
+        <translation>%1: not imported, no record stored (%2)</translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::HistoryReport</name>
@@ -2474,12 +2712,6 @@ No records read.</translation>
         <translation>The window lacks its settings panel</translation>
     </message>
     <message>
-        <source>
-系统的凭据存储中没有该服务器的密码：请用 qd4715-cli archive password 保存。</source>
-        <translation>
-The system credential storage has no password for this server: keep one with qd4715-cli archive password.</translation>
-    </message>
-    <message>
         <source>系统提示</source>
         <translation>System prompt</translation>
     </message>
@@ -2547,6 +2779,14 @@ The system credential storage has no password for this server: keep one with qd4
     <message>
         <source>报告…</source>
         <translation>Report…</translation>
+    </message>
+    <message>
+        <source>导入文件…</source>
+        <translation>Import files…</translation>
+    </message>
+    <message>
+        <source>把原始数据、page.txt、记录列表或导出的工作簿中的记录存入存档</source>
+        <translation>Store the records of raw texts, page.txt, listings or exported workbooks in the archive</translation>
     </message>
 </context>
 <context>
@@ -3188,6 +3428,10 @@ Clear the count?</translation>
     <message>
         <source>页数</source>
         <translation>Pages</translation>
+    </message>
+    <message>
+        <source>下载的原始数据保留在显示区中；page.txt 未能写入（%1）。</source>
+        <translation>The download&apos;s raw data stays in the display area; page.txt could not be written (%1).</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,57 @@ The password is read from the terminal (not shown) or from standard input.</sour
     </message>
 </context>
 <context>
+    <name>qd::CompoundFileReader</name>
+    <message>
+        <source>工作簿的目录是空的</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿的目录没有根</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件中没有工作簿数据（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不是 Excel 97-2003 工作簿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿的扇区大小无效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿文件不完整</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿文件不完整或已损坏（扇区 %1 不在文件中）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿文件不完整（最后一个扇区被截断）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿的分配表不完整</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿的扇区链已损坏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿文件不完整（数据流比记载的短）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿的小数据流已损坏</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qd::ConnectionNote</name>
     <message>
         <source>与 %1 的网络连接已断开，重新连接失败：%2</source>
@@ -286,6 +337,29 @@ sudo usermod -aG %1 $USER
     </message>
 </context>
 <context>
+    <name>qd::RecordFile</name>
+    <message>
+        <source>不是本程序导出的工作簿（第一行应为“%1”，第二行为“%2”和通道）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不是记录文件（原始数据、page.txt、记录列表或本程序的工作簿）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件是空的</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取文件 %1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qd::StartupSettings</name>
     <message>
         <source>无法创建设置文件 %1：%2
@@ -330,6 +404,32 @@ sudo usermod -aG %1 $USER
     </message>
     <message>
         <source>无法保存文件 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::WriteFailure</name>
+    <message>
+        <source>磁盘已满（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::XlsReader</name>
+    <message>
+        <source>工作簿不完整或已损坏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不是 Excel 97-2003 (BIFF8) 工作簿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿有密码保护</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿中没有工作表</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -386,11 +486,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
 </context>
 <context>
     <name>qd::archive::Archive</name>
-    <message>
-        <source>下载的记录未能存入记录存档：%1。
-下载的原始数据、page.txt 和工作簿照常保留。</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>
 记录仪的记忆与存档不同（已清除，或是另一台记录仪），记录作为新的一段存档。</source>
@@ -459,6 +554,85 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>下载的记录未能存入记录存档：%1。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载的原始数据、page.txt 和工作簿照常保留。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档 %1 已损坏（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档的格式（版本 %1）比本程序所知的（版本 %2）新，请使用新版程序。存档未作任何改动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档 %1 是旧版本的格式，需要更新，但它是只读的（%2）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档 %1 是只读的（%2）：可以查看其中的记录，但不能存入下载。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从损坏的文件中救出 %1 条记录，存入了新的存档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>；%1 条无法读出，已丢失。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>；没有丢失记录。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>；丢失了多少条无法得知（%1）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档 %1 不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统的凭据存储中没有 %1 的密码：请用 qd4715-cli archive password 保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档只为查看而打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档是只读的（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::ArchiveImport</name>
+    <message>
+        <source>记录存档未打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存档中没有编号为 %1 的记录仪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录仪的名称不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存档中已没有空位给新的记录仪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 条新记录，%2 条已在存档中，%3 条无法读取</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::archive::ArchiveLocation</name>
@@ -467,7 +641,19 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 应为一行：&quot;服务器&quot;,端口,&quot;数据库&quot;,&quot;用户&quot;</source>
+        <source>%1 应为一行：&quot;服务器&quot;,端口,&quot;数据库&quot;,&quot;用户&quot;，可再加 &quot;sslmode&quot; 和 &quot;根证书&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：sslmode &quot;%2&quot; 无效，应为 %3 之一</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：根证书的路径不能含有分号：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：找不到根证书文件 %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -588,6 +774,29 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>存档中没有起始地址为 %1 的数据块里的记录，无法核对，读取全部记录。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::ReadOnlyPlace</name>
+    <message>
+        <source>文件夹 %1 所在的文件系统是只读挂载的</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件 %1 不可写（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不可写（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件 %1 不可写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不可写</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2339,6 +2548,33 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>CSV 文件 (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>导入文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录文件 (*.txt *.xls);;所有文件 (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个文件的记录不在存档的任何记录仪中。
+存入哪台记录仪？（输入新的名称即建立新的记录仪）</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1：%2（记录仪“%3”）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有选择记录仪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：未导入，没有存入任何记录（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::HistoryReport</name>
@@ -2451,11 +2687,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>
-系统的凭据存储中没有该服务器的密码：请用 qd4715-cli archive password 保存。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>系统提示</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2521,6 +2752,14 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>报告…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入文件…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>把原始数据、page.txt、记录列表或导出的工作簿中的记录存入存档</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3154,6 +3393,10 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>页数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载的原始数据保留在显示区中；page.txt 未能写入（%1）。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,6 +3,7 @@
 #include "HistoryModel.h"
 #include "export/WorkbookExport.h"
 #include "text/CsvField.h"
+#include "text/WriteFailure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -80,7 +81,7 @@ ExportDone ExportCsv(const HistoryQuery &query, const std::array<ChannelLabel, 2
         return done;
     }
     if (!written || !file.commit()) {
-        done.error = Tr::tr("无法写入文件 %1：%2").arg(shown, file.errorString());
+        done.error = Tr::tr("无法写入文件 %1：%2").arg(shown, WriteFailureWords(file.errorString()));
         return done;
     }
     done.ok = true;

@@ -223,13 +223,22 @@ CommandDoc ArchiveCommand()
         {QStringLiteral("export --format xls|csv [--recorder R] [--from DATE] [--to DATE] "
                         "[--out FILE]"),
          QT_TRANSLATE_NOOP("qd::cli::CommandTable", "the range as a workbook or a CSV file (DIR/data, or FILE)")},
-        {QStringLiteral("check"), QT_TRANSLATE_NOOP("qd::cli::CommandTable", "integrity check and counts")},
+        {QStringLiteral("check"),
+         QT_TRANSLATE_NOOP("qd::cli::CommandTable",
+                           "integrity check and counts; a damaged archive.db is told (exit 2) and left as it is")},
         {QStringLiteral("rename --recorder R --name NAME"),
          QT_TRANSLATE_NOOP("qd::cli::CommandTable", "the name a recorder is shown with")},
         {QStringLiteral("password"),
          QT_TRANSLATE_NOOP("qd::cli::CommandTable",
                            "keep the server password of archive.set in the system's credential "
                            "storage (QD4715_ARCHIVE_PASSWORD, or asked)")},
+        {QStringLiteral("import [--recorder R] FILE..."),
+         QT_TRANSLATE_NOOP("qd::cli::CommandTable",
+                           "old files into the archive: raw texts (download --raw, a saved txtReceive), "
+                           "page.txt, listings and the program's workbooks; each for recorder R (a name "
+                           "the archive does not know makes a new recorder), else for the recorder that "
+                           "holds its records; a record archived already is a duplicate; a file that "
+                           "cannot be read whole stores nothing")},
     };
     c.options = {
         Option("recorder", "R",
@@ -246,7 +255,8 @@ CommandDoc ArchiveCommand()
     };
     c.positional = Completion::Words;
     c.positionalWords = {QStringLiteral("recorders"), QStringLiteral("list"),   QStringLiteral("export"),
-                         QStringLiteral("check"),     QStringLiteral("rename"), QStringLiteral("password")};
+                         QStringLiteral("check"),     QStringLiteral("rename"), QStringLiteral("password"),
+                         QStringLiteral("import")};
     c.recorder = false;
     return c;
 }

@@ -1,6 +1,7 @@
 #include "DownloadLog.h"
 
 #include "ExitCode.h"
+#include "text/WriteFailure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,10 +38,12 @@ QString DownloadLogText(const DownloadLogLine &line)
 bool AppendDownloadLog(const QString &programDir, const DownloadLogLine &line, QString *error)
 {
     QFile file(QDir(programDir).filePath(QStringLiteral("download.log")));
-    // One write of one whole line: two runs appending at once do not mix their lines.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) ||
-        file.write((DownloadLogText(line) + u'\n').toUtf8()) < 0) {
-        *error = Tr::tr("cannot write %1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+    // One write of one whole line: two runs appending at once do not mix their lines. The
+    // line counts as written only when it reached the file (a full disk fails at flush).
+    const QByteArray text = (DownloadLogText(line) + u'\n').toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(text) != text.size() || !file.flush()) {
+        *error = Tr::tr("cannot write %1, this run is not logged: %2")
+                     .arg(QDir::toNativeSeparators(file.fileName()), WriteFailureWords(file.errorString()));
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "WorkbookExport.h"
 
 #include "ExportLog.h"
+#include "text/WriteFailure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -162,7 +163,8 @@ WorkbookExport::Status WorkbookExport::save(QString *error)
     temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                         QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     if (!m_book.write(temp, &reason) || !temp.flush())
-        return fail(Tr::tr("无法写入文件 %1：%2").arg(shown, reason.isEmpty() ? temp.errorString() : reason));
+        return fail(Tr::tr("无法写入文件 %1：%2")
+                        .arg(shown, WriteFailureWords(reason.isEmpty() ? temp.errorString() : reason)));
     temp.close();
 
     // A file that appeared under this name meanwhile is never replaced: take the next.

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,6 +58,7 @@ private slots:
     void recordsOutsideLimits();
     void outsideValuesStandOutPerRecorder();
     void staysResponsiveWhileTheArchiveWaits();
+    void importFromTheTab();
 
 private:
     template <typename T> T *control(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
@@ -519,6 +521,55 @@ void TestHistoryTab::staysResponsiveWhileTheArchiveWaits()
     QCOMPARE(control<QTableView>("tblHistory")->model()->index(0, 0).data().toString(),
              QStringLiteral("2025-04-02 00:00:00"));
     QVERIFY(messages.isEmpty());
+}
+
+// "导入文件…": a raw text of archived records goes to their recorder; one of records no
+// recorder holds goes to the recorder the operator names in the dialog.
+void TestHistoryTab::importFromTheTab()
+{
+    openTab();
+    const auto raw = [](const QByteArray &memory) {
+        QString text;
+        for (char c : memory)
+            text += QStringLiteral(" %1").arg(quint8(c), 2, 16, QLatin1Char('0')).toUpper();
+        return text.toUtf8();
+    };
+    QFile known(dir->filePath(QStringLiteral("known.txt")));
+    QVERIFY(known.open(QIODevice::WriteOnly));
+    known.write(raw(MemoryOf(30, Start)));
+    known.close();
+    QFile other(dir->filePath(QStringLiteral("other.txt")));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write(raw(MemoryOf(20, Start.addDays(40), 5)));
+    other.close();
+
+    // The dialog asks for the recorder of other.txt: a new name.
+    QString asked;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<QInputDialog *>(w); d && d->objectName() == QLatin1String("dlgImportRecorder")) {
+                asked = d->labelText();
+                d->setTextValue(QStringLiteral("Field C"));
+                d->accept();
+            }
+    });
+    answer.start(20);
+    messages.clear();
+    window->findChild<HistoryPanel *>()->importPaths({known.fileName(), other.fileName()});
+    QVERIFY(QTest::qWaitFor([&] { return !messages.isEmpty(); }, 10000));
+    answer.stop();
+    QVERIFY2(asked.contains(QStringLiteral("1 个文件")), qPrintable(asked));
+    const QString summary = messages.last().text;
+    QVERIFY2(summary.contains(
+                 QStringLiteral("known.txt：0 条新记录，30 条已在存档中，0 条无法读取（记录仪“Station 3 on COM1”）")),
+             qPrintable(summary));
+    QVERIFY2(
+        summary.contains(QStringLiteral("other.txt：20 条新记录，0 条已在存档中，0 条无法读取（记录仪“Field C”）")),
+        qPrintable(summary));
+    QVERIFY(answered());
+    auto *recorders = control<QComboBox>("cboHistoryRecorder");
+    QVERIFY(recorders->findText(QStringLiteral("Field C（20 条）")) >= 0);
 }
 
 QTEST_MAIN(TestHistoryTab)

@@ -226,7 +226,8 @@ void TestCliDocs::completion_data()
     QTest::newRow("channels of params") << QStringList{"qd4715-cli", "params", ""} << QStringList{"1", "2"};
     QTest::newRow("no second channel") << QStringList{"qd4715-cli", "params", "1", ""} << QStringList{};
     QTest::newRow("archive's commands") << QStringList{"qd4715-cli", "archive", ""}
-                                        << QStringList{"check", "export", "list", "password", "recorders", "rename"};
+                                        << QStringList{"check",    "export",    "import", "list",
+                                                       "password", "recorders", "rename"};
     QTest::newRow("a value is not the command")
         << QStringList{"qd4715-cli", "--wait", "600", "sc"} << QStringList{"scan"};
     QTest::newRow("report periods") << QStringList{"qd4715-cli", "report", "--period", ""}

@@ -8,6 +8,7 @@
 #include "Messages.h"
 #include "OutsideValueDelegate.h"
 #include "WindowContext.h"
+#include "archive/ArchiveImport.h"
 #include "archive/ArchiveWorker.h"
 #include "archive/HistoryExport.h"
 #include "archive/HistoryModel.h"
@@ -18,7 +19,10 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,6 +97,7 @@ HistoryPanel::HistoryPanel(WindowContext &ctx, QObject *parent)
     connect(ui.cmdHistoryCsv, &QPushButton::clicked, this, &HistoryPanel::exportCsv);
     connect(ui.cmdHistoryRename, &QPushButton::clicked, this, &HistoryPanel::rename);
     connect(ui.cmdHistoryReport, &QPushButton::clicked, this, &HistoryPanel::report);
+    connect(ui.cmdHistoryImport, &QPushButton::clicked, this, &HistoryPanel::importFiles);
     connect(m_recorder, &QComboBox::activated, this, &HistoryPanel::recorderChosen);
     connect(m_outside, &QCheckBox::toggled, this, [this] {
         if (m_range)
@@ -495,6 +500,125 @@ void HistoryPanel::rename()
                 return;
             }
             refresh();
+        });
+}
+
+namespace {
+
+// A file read and matched on the archive's thread.
+struct ImportFile {
+    QString path;
+    std::optional<RecordFile> file;
+    QString error;
+    std::optional<RecorderInfo> matched;
+};
+
+struct ImportPlan {
+    QVector<ImportFile> files;
+    QVector<RecorderInfo> recorders;
+};
+
+struct ImportDone {
+    QString path;
+    std::optional<ImportOutcome> outcome; // none: the file was not read, or no recorder chosen
+    QString error;
+};
+
+} // namespace
+
+void HistoryPanel::importFiles()
+{
+    const QStringList paths = QFileDialog::getOpenFileNames(m_ctx.window, Tr::tr("导入文件"), m_ctx.programDir,
+                                                            Tr::tr("记录文件 (*.txt *.xls);;所有文件 (*)"));
+    if (!paths.isEmpty())
+        importPaths(paths);
+}
+
+void HistoryPanel::importPaths(const QStringList &paths)
+{
+    ask(
+        [paths](Archive &a) {
+            ImportPlan plan;
+            plan.recorders = a.recorders();
+            for (const QString &path : paths) {
+                ImportFile f{path, {}, {}, {}};
+                f.file = ReadRecordFile(path, &f.error);
+                if (f.file)
+                    f.matched = MatchedRecorder(RecordersHolding(a, f.file->records, &f.error));
+                plan.files.append(std::move(f));
+            }
+            return plan;
+        },
+        [this](std::optional<ImportPlan> plan) {
+            if (!plan)
+                return;
+            // The files no recorder holds go to one recorder the operator chooses or names.
+            const int unmatched = int(std::count_if(plan->files.begin(), plan->files.end(),
+                                                    [](const ImportFile &f) { return f.file && !f.matched; }));
+            std::optional<ImportTarget> chosen;
+            if (unmatched > 0) {
+                QStringList names;
+                const QString shown = m_name->text();
+                for (const RecorderInfo &r : plan->recorders)
+                    names.insert(r.name == shown ? 0 : names.size(), r.name);
+                QInputDialog dialog(m_ctx.window);
+                dialog.setObjectName(QStringLiteral("dlgImportRecorder"));
+                dialog.setWindowTitle(PromptTitle());
+                dialog.setLabelText(
+                    Tr::tr("%n 个文件的记录不在存档的任何记录仪中。\n存入哪台记录仪？（输入新的名称即建立新的记录仪）",
+                           "", unmatched));
+                dialog.setComboBoxItems(names);
+                dialog.setComboBoxEditable(true);
+                if (names.isEmpty())
+                    dialog.setTextValue(QString());
+                if (dialog.exec() == QDialog::Accepted && !dialog.textValue().trimmed().isEmpty()) {
+                    const QString name = dialog.textValue().trimmed();
+                    ImportTarget t{0, name};
+                    for (const RecorderInfo &r : plan->recorders)
+                        if (r.name == name)
+                            t = ImportTarget{r.id, {}};
+                    chosen = t;
+                }
+            }
+            ask(
+                [files = plan->files, chosen, user = m_ctx.user](Archive &a) {
+                    QVector<ImportDone> done;
+                    std::optional<ImportTarget> target = chosen;
+                    for (const ImportFile &f : files) {
+                        ImportDone d{f.path, {}, f.error};
+                        if (f.file && (f.matched || target)) {
+                            d.outcome = ImportRecordFile(a, *f.file,
+                                                         f.matched ? ImportTarget{f.matched->id, {}} : *target, user);
+                            // A new recorder is made once; the next file joins it.
+                            if (!f.matched && target->recorderId == 0 && d.outcome->ok)
+                                target = ImportTarget{d.outcome->recorderId, {}};
+                        }
+                        done.append(std::move(d));
+                    }
+                    return done;
+                },
+                [this](std::optional<QVector<ImportDone>> done) {
+                    if (!done)
+                        return;
+                    QStringList lines;
+                    bool failed = false;
+                    for (const ImportDone &d : *done) {
+                        const QString name = QFileInfo(d.path).fileName();
+                        if (d.outcome && d.outcome->ok) {
+                            lines << Tr::tr("%1：%2（记录仪“%3”）")
+                                         .arg(name, ImportSummary(*d.outcome), d.outcome->recorderName);
+                            continue;
+                        }
+                        failed = true;
+                        const QString why = d.outcome            ? d.outcome->error
+                                            : !d.error.isEmpty() ? d.error
+                                                                 : Tr::tr("没有选择记录仪");
+                        lines << Tr::tr("%1：未导入，没有存入任何记录（%2）").arg(name, why);
+                    }
+                    ShowMessage(m_ctx.window, PromptTitle(), lines.join(u'\n'),
+                                failed ? QMessageBox::Warning : QMessageBox::Information);
+                    refresh();
+                });
         });
 }
 

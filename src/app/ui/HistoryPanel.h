@@ -45,6 +45,11 @@ public:
     // "报告…": the PDF report of the recorder and days shown.
     void report();
     void rename();
+    // "导入文件…": the files chosen in a dialog into the archive (importPaths).
+    void importFiles();
+    // Each file for the recorder holding its records; the files no recorder holds go to
+    // the recorder the operator chooses or names. The summary comes in a box.
+    void importPaths(const QStringList &paths);
 
     archive::HistoryModel *model() const { return m_model; }
     // The archive has not answered everything asked yet (a page of the table included).

@@ -111,6 +111,9 @@ HistoryTab BuildHistoryTab(QWidget *page)
     bottom->addWidget(c.cmdHistoryReport);
     bottom->addWidget(c.cmdHistoryXls);
     bottom->addWidget(c.cmdHistoryCsv);
+    c.cmdHistoryImport = Button(page, QStringLiteral("cmdHistoryImport"), Tr::tr("导入文件…"));
+    c.cmdHistoryImport->setToolTip(Tr::tr("把原始数据、page.txt、记录列表或导出的工作簿中的记录存入存档"));
+    bottom->addWidget(c.cmdHistoryImport);
     column->addLayout(bottom);
     return c;
 }

@@ -9,6 +9,7 @@
 #include "WindowContext.h"
 #include "records/RecordMemory.h"
 #include "records/RunWords.h"
+#include "text/WriteFailure.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -353,7 +354,12 @@ void RecordsPanel::showArchived(const download::JobResult &result)
 {
     if (!result.archived)
         return;
-    const QString outcome = m_archiving.tell(*result.archived);
+    // page.txt not written: the archive's failure must not say it was kept.
+    const QString kept = result.run.pageFileError.isEmpty()
+                             ? QString()
+                             : Tr::tr("下载的原始数据保留在显示区中；page.txt 未能写入（%1）。")
+                                   .arg(WriteFailureWords(result.run.pageFileError));
+    const QString outcome = m_archiving.tell(*result.archived, kept);
     if (!result.fullReason.isEmpty())
         tell(result.fullReason + u'\n' + outcome, false);
 }

@@ -167,6 +167,7 @@ struct HistoryTab {
     QPushButton *cmdHistoryReport = nullptr;
     QPushButton *cmdHistoryXls = nullptr;
     QPushButton *cmdHistoryCsv = nullptr;
+    QPushButton *cmdHistoryImport = nullptr; // "导入文件…": old files into the archive
 };
 
 // SSTab1 with its four tabs.
