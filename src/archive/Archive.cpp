@@ -1,10 +1,14 @@
 #include "Archive.h"
 
 #include "ArchiveLog.h"
+#include "ArchiveSalvage.h"
 #include "ArchiveTime.h"
+#include "LatestRun.h"
+#include "ReadOnlyPlace.h"
 #include "RecordStore.h"
 #include "Schema.h"
 #include "SqlRun.h"
+#include "VersionOneView.h"
 #include "export/StoredRecord.h"
 #include "modbus/StationAddress.h"
 
@@ -17,7 +21,9 @@
 #include <QHash>
 #include <QSet>
 #include <QThread>
+#include <QUrl>
 #include <algorithm>
+#include <climits>
 
 namespace {
 // The texts of this file for the translations (context "qd::archive::Archive").
@@ -57,14 +63,19 @@ QString DefaultRecorderName(const RecorderKey &key)
     return QStringLiteral("Station %1 on %2").arg(key.station).arg(key.port);
 }
 
-QString ArchiveResult::message() const
+QString ArchiveResult::message(const QString &kept) const
 {
     if (!ok)
-        return Tr::tr("下载的记录未能存入记录存档：%1。\n下载的原始数据、page.txt 和工作簿照常保留。").arg(error);
-    QString text =
-        newOnly && total >= 0
-            ? Tr::tr("已存入记录存档：新记录 %1 条（只读取了新记录），存档中共 %2 条。").arg(stored).arg(total)
-            : Tr::tr("已存入记录存档：新记录 %1 条，存档中已有 %2 条。").arg(stored).arg(duplicates);
+        return Tr::tr("下载的记录未能存入记录存档：%1。").arg(error) + u'\n' +
+               (kept.isEmpty() ? Tr::tr("下载的原始数据、page.txt 和工作簿照常保留。") : kept);
+    // Each count in its own plural form.
+    QString text = newOnly && total >= 0
+                       ? Tr::tr("已存入记录存档：%1（只读取了新记录），%2。")
+                             .arg(Tr::tr("新记录 %n 条", nullptr, int(std::min<qint64>(stored, INT_MAX))),
+                                  Tr::tr("存档中共 %n 条", nullptr, int(std::min<qint64>(total, INT_MAX))))
+                       : Tr::tr("已存入记录存档：%1，%2。")
+                             .arg(Tr::tr("新记录 %n 条", nullptr, int(std::min<qint64>(stored, INT_MAX))),
+                                  Tr::tr("存档中已有 %n 条", nullptr, int(std::min<qint64>(duplicates, INT_MAX))));
     if (newRun)
         text += Tr::tr("\n记录仪的记忆与存档不同（已清除，或是另一台记录仪），记录作为新的一段存档。");
     if (!complete)
@@ -96,7 +107,45 @@ void Archive::close()
     }
 }
 
-bool Archive::openConnection(QString *error, QSqlError *sqlError)
+namespace {
+
+// A value of a libpq connection option, quoted as libpq reads it.
+QString ConnectValue(QString v)
+{
+    return u'\'' + v.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'")) + u'\'';
+}
+
+// SQLite's primary result code of a failure.
+int SqliteCode(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? (code & 0xFF) : -1;
+}
+
+// The version of a SQLite file, read for real: a file that cannot be read fails here,
+// not only at the first query of the tables.
+int ReadSqliteVersion(const QSqlDatabase &db, QSqlError *error)
+{
+    try {
+        RunValue(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+    } catch (const SqlFailure &f) {
+        *error = f.error;
+        return -1;
+    }
+    return StoredSchemaVersion(db, error);
+}
+
+constexpr int SqliteReadOnlyCode = 8;
+constexpr int SqliteCantOpenCode = 14;
+
+// The schema is made by one program at a time: another one waits here rather than
+// failing over the tables the first one is creating.
+constexpr int SchemaLockKey = 4715;
+
+} // namespace
+
+bool Archive::openConnection(QString *error, QSqlError *sqlError, Access access)
 {
     close();
     QSqlDatabase db = QSqlDatabase::addDatabase(m_dialect.driver(), m_connection);
@@ -105,15 +154,31 @@ bool Archive::openConnection(QString *error, QSqlError *sqlError)
         return false;
     }
     if (m_location.engine == Engine::SQLite) {
-        db.setDatabaseName(m_location.path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_options.busyTimeoutMs));
+        QStringList options{QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_options.busyTimeoutMs)};
+        if (access != Access::ReadWrite)
+            options << QStringLiteral("QSQLITE_OPEN_READONLY");
+        if (access == Access::Immutable) {
+            // Nobody can change a file in a place that cannot be written: read it as it lies,
+            // without the shared-memory file a WAL archive would want beside it.
+            options << QStringLiteral("QSQLITE_OPEN_URI");
+            db.setDatabaseName(QUrl::fromLocalFile(m_location.path).toString(QUrl::FullyEncoded) +
+                               QStringLiteral("?immutable=1"));
+        } else {
+            db.setDatabaseName(m_location.path);
+        }
+        db.setConnectOptions(options.join(u';'));
     } else {
         db.setHostName(m_location.host);
         db.setPort(m_location.port);
         db.setDatabaseName(m_location.database);
         db.setUserName(m_location.user);
         db.setPassword(m_location.password);
-        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        QStringList options{QStringLiteral("connect_timeout=5")};
+        if (!m_location.sslMode.isEmpty())
+            options << QStringLiteral("sslmode=%1").arg(ConnectValue(m_location.sslMode));
+        if (!m_location.rootCert.isEmpty())
+            options << QStringLiteral("sslrootcert=%1").arg(ConnectValue(m_location.rootCert));
+        db.setConnectOptions(options.join(u';'));
     }
     if (!db.open()) {
         *sqlError = db.lastError();
@@ -121,7 +186,9 @@ bool Archive::openConnection(QString *error, QSqlError *sqlError)
         return false;
     }
     try {
-        for (const QString &statement : m_dialect.sessionSetup())
+        const QStringList setup =
+            access == Access::ReadWrite ? m_dialect.sessionSetup() : QStringList{QStringLiteral("PRAGMA query_only=1")};
+        for (const QString &statement : setup)
             Run(db, statement).finish();
         if (m_location.engine == Engine::PostgreSQL)
             Run(db, QStringLiteral("SET lock_timeout = %1").arg(m_options.busyTimeoutMs)).finish();
@@ -190,54 +257,259 @@ bool Archive::open(const ArchiveLocation &location, const OpenOptions &options)
     }
 }
 
-bool Archive::openOnce(bool *busy)
+Archive::Look Archive::lookFirst(bool *busy, QString *damage)
 {
-    const ArchiveLocation &location = m_location;
-    const OpenOptions &options = m_options;
-    m_error.clear();
-    m_notice.clear();
-    m_setAside.clear();
-
-    const bool sqlite = location.engine == Engine::SQLite;
-    const bool existed = sqlite && QFileInfo(location.path).isFile() && QFileInfo(location.path).size() > 0;
+    const QString place = ReadOnlyReason(m_location.path);
     QString why;
     QSqlError sqlError;
-    bool opened = openConnection(&why, &sqlError);
-    if (!opened && existed && m_dialect.damaged(sqlError)) {
-        if (!setAsideDamaged(why))
-            return false;
-        opened = openConnection(&why, &sqlError);
-    } else if (opened && existed && options.checkIntegrity) {
-        QString problem;
+    int version = -1;
+    if (openConnection(&why, &sqlError, Access::ReadOnly))
+        version = ReadSqliteVersion(database(), &sqlError);
+    // A WAL archive without its shared-memory file in a place that cannot be written.
+    if (version < 0 && !place.isEmpty() && !m_dialect.damaged(sqlError) &&
+        openConnection(&why, &sqlError, Access::Immutable))
+        version = ReadSqliteVersion(database(), &sqlError);
+    if (version < 0) {
+        close();
+        if (m_dialect.damaged(sqlError)) {
+            *damage = m_dialect.cause(sqlError);
+            if (!m_options.readOnly)
+                return Look::Damaged;
+            m_error = Tr::tr("记录存档 %1 已损坏（%2）").arg(m_location.describe(), *damage);
+            return Look::Failed;
+        }
+        *busy = m_dialect.busy(sqlError);
+        m_error = Tr::tr("无法打开记录存档 %1：%2").arg(m_location.describe(), m_dialect.cause(sqlError));
+        return Look::Failed;
+    }
+    if (version > SchemaVersion) {
+        close();
+        m_error = Tr::tr("记录存档的格式（版本 %1）比本程序所知的（版本 %2）新，请使用新版程序。存档未作任何改动。")
+                      .arg(version)
+                      .arg(SchemaVersion);
+        return Look::Failed;
+    }
+    if (m_options.checkIntegrity && !m_options.readOnly) {
         try {
             QSqlQuery q = Run(database(), QStringLiteral("PRAGMA quick_check"));
             if (q.next() && q.value(0).toString() != QLatin1String("ok")) {
                 // The first findings say enough; the whole list can run to pages.
                 const QStringList lines = q.value(0).toString().split(u'\n', Qt::SkipEmptyParts);
-                problem = Tr::tr("完整性检查：%1").arg(lines.mid(0, 2).join(Tr::tr("；")));
+                *damage = Tr::tr("完整性检查：%1").arg(lines.mid(0, 2).join(Tr::tr("；")));
             }
             q.finish();
         } catch (const SqlFailure &f) {
             if (m_dialect.damaged(f.error))
-                problem = m_dialect.cause(f.error);
+                *damage = m_dialect.cause(f.error);
         }
-        if (!problem.isEmpty()) {
-            if (!setAsideDamaged(problem))
-                return false;
-            opened = openConnection(&why, &sqlError);
+        if (!damage->isEmpty()) {
+            close();
+            return Look::Damaged;
         }
     }
-    if (!opened) {
-        *busy = m_dialect.busy(sqlError);
-        m_error = Tr::tr("无法打开记录存档 %1：%2").arg(location.describe(), why);
+    if (m_options.readOnly || !place.isEmpty()) {
+        // Only version 1 is read as it is; an archive without tables is none to read.
+        if (version < 1 && !m_options.readOnly) {
+            close();
+            m_error =
+                Tr::tr("记录存档 %1 是旧版本的格式，需要更新，但它是只读的（%2）。").arg(m_location.describe(), place);
+            return Look::Failed;
+        }
+        if (!readAsItIs(version)) {
+            close();
+            return Look::Failed;
+        }
+        m_readOnly = true;
+        m_readOnlyWhy = place;
+        if (!place.isEmpty())
+            m_notice = Tr::tr("记录存档 %1 是只读的（%2）：可以查看其中的记录，但不能存入下载。")
+                           .arg(m_location.describe(), place);
+        tellReadAsItIs(place);
+        m_open = true;
+        return Look::Open;
+    }
+    close();
+    return Look::Writable;
+}
+
+std::optional<bool> Archive::lookAtServer(bool *busy)
+{
+    QSqlError readError;
+    const int version = StoredSchemaVersion(database(), &readError);
+    if (version == 0)
+        return std::nullopt; // nothing there yet: the tables are made as on any opening
+    const auto fail = [this](const QString &why) {
+        m_error = why;
+        close();
+        return false;
+    };
+    if (version < 0) {
+        *busy = m_dialect.busy(readError);
+        return fail(Tr::tr("无法打开记录存档 %1：%2").arg(m_location.describe(), m_dialect.cause(readError)));
+    }
+    if (version > SchemaVersion)
+        return fail(Tr::tr("记录存档的格式（版本 %1）比本程序所知的（版本 %2）新，请使用新版程序。存档未作任何改动。")
+                        .arg(version)
+                        .arg(SchemaVersion));
+    if (!readAsItIs(version))
+        return fail(m_error);
+    try {
+        Run(database(), QStringLiteral("SET default_transaction_read_only = on")).finish();
+    } catch (const SqlFailure &f) {
+        return fail(Tr::tr("无法打开记录存档 %1：%2").arg(m_location.describe(), m_dialect.cause(f.error)));
+    }
+    m_readOnly = true;
+    tellReadAsItIs({});
+    m_open = true;
+    return true;
+}
+
+bool Archive::readAsItIs(int version)
+{
+    m_version = version;
+    if (version != 1)
+        return true;
+    const bool sqlite = m_location.engine == Engine::SQLite;
+    try {
+        // The views are this connection's own; the archive stays untouched.
+        if (sqlite)
+            Run(database(), QStringLiteral("PRAGMA query_only=0")).finish();
+        ShowVersionOneAsCurrent(database(), m_dialect);
+        if (sqlite)
+            Run(database(), QStringLiteral("PRAGMA query_only=1")).finish();
+    } catch (const SqlFailure &f) {
+        m_error = Tr::tr("无法打开记录存档 %1：%2").arg(m_location.describe(), m_dialect.cause(f.error));
+        return false;
+    }
+    return true;
+}
+
+void Archive::tellReadAsItIs(const QString &place)
+{
+    if (m_version != 1)
+        return;
+    const QString told = place.isEmpty()
+                             ? Tr::tr("记录存档 %1 是旧版本（版本 %2）的格式：按原样读取，下次以可写方式打开时升级。")
+                                   .arg(m_location.describe())
+                                   .arg(m_version)
+                             : Tr::tr("记录存档 %1 是旧版本（版本 %2）的格式：按原样读取，因为它是只读的，不作升级。")
+                                   .arg(m_location.describe())
+                                   .arg(m_version);
+    m_notice = m_notice.isEmpty() ? told : m_notice + u'\n' + told;
+}
+
+bool Archive::openForReading(const QString &why)
+{
+    QString error;
+    QSqlError sqlError;
+    int version = -1;
+    if (openConnection(&error, &sqlError, Access::ReadOnly))
+        version = ReadSqliteVersion(database(), &sqlError);
+    if (version < 0 && openConnection(&error, &sqlError, Access::Immutable))
+        version = ReadSqliteVersion(database(), &sqlError);
+    if (version < 0) {
+        m_error = Tr::tr("无法打开记录存档 %1：%2").arg(m_location.describe(), m_dialect.cause(sqlError));
         close();
         return false;
     }
+    if (!readAsItIs(version)) {
+        close();
+        return false;
+    }
+    m_readOnly = true;
+    m_readOnlyWhy = why;
+    m_notice =
+        Tr::tr("记录存档 %1 是只读的（%2）：可以查看其中的记录，但不能存入下载。").arg(m_location.describe(), why);
+    tellReadAsItIs(why);
+    m_open = true;
+    return true;
+}
+
+void Archive::carryDamagedRecords()
+{
+    const Salvage s = CarryReadableRecords(m_setAside, *this);
+    QString told = Tr::tr("从损坏的文件中救出 %1 条记录，存入了新的存档").arg(s.saved);
+    if (const auto lost = s.lost())
+        told += *lost > 0 ? Tr::tr("；%1 条无法读出，已丢失。").arg(*lost) : Tr::tr("；没有丢失记录。");
+    else
+        told += Tr::tr("；丢失了多少条无法得知（%1）。").arg(s.problem);
+    m_notice += u'\n' + told;
+    qCWarning(lcArchive) << "records carried from the damaged archive:" << s.saved << "lost:" << s.lost().value_or(-1);
+}
+
+bool Archive::openOnce(bool *busy)
+{
+    m_error.clear();
+    m_notice.clear();
+    m_setAside.clear();
+    m_readOnly = false;
+    m_readOnlyWhy.clear();
+    m_version = SchemaVersion;
+
+    const bool sqlite = m_location.engine == Engine::SQLite;
+    const bool existed = sqlite && QFileInfo(m_location.path).isFile() && QFileInfo(m_location.path).size() > 0;
+    QString why;
+    if (existed) {
+        QString damage;
+        switch (lookFirst(busy, &damage)) {
+        case Look::Open:
+            return true;
+        case Look::Failed:
+            return false;
+        case Look::Damaged:
+            if (!setAsideDamaged(damage))
+                return false;
+            break;
+        case Look::Writable:
+            break;
+        }
+    } else if (sqlite && m_options.readOnly) {
+        m_error = Tr::tr("记录存档 %1 不存在").arg(m_location.describe());
+        return false;
+    }
+
+    QSqlError sqlError;
+    if (!openConnection(&why, &sqlError)) {
+        // A place that turned out read-only only when written to: read it all the same.
+        const int code = SqliteCode(sqlError);
+        if (existed && m_setAside.isEmpty() && (code == SqliteReadOnlyCode || code == SqliteCantOpenCode))
+            return openForReading(why);
+        *busy = m_dialect.busy(sqlError);
+        m_error = Tr::tr("无法打开记录存档 %1：%2").arg(m_location.describe(), why);
+        // No password kept for the server: say so, and where it goes (also when the server
+        // did not answer: it will ask for one).
+        if (!sqlite && m_location.password.isEmpty())
+            m_error += u'\n' + Tr::tr("系统的凭据存储中没有 %1 的密码：请用 qd4715-cli archive password 保存。")
+                                   .arg(PasswordKey(m_location));
+        close();
+        return false;
+    }
+    if (!sqlite && m_options.readOnly) {
+        const std::optional<bool> looked = lookAtServer(busy);
+        if (looked)
+            return *looked;
+    }
     SchemaOptions schema;
     if (sqlite)
-        schema.filePath = location.path;
+        schema.filePath = m_location.path;
     QString upgraded;
-    if (!PrepareSchema(database(), m_dialect, &why, busy, schema, &upgraded)) {
+    bool prepared;
+    if (sqlite) {
+        prepared = PrepareSchema(database(), m_dialect, &why, busy, schema, &upgraded);
+    } else {
+        // Several programs opening a new server database at once: one makes the tables.
+        try {
+            RunValue(database(), QStringLiteral("SELECT pg_advisory_lock(%1)").arg(SchemaLockKey));
+        } catch (const SqlFailure &f) {
+            *busy = m_dialect.busy(f.error);
+            m_error = Tr::tr("无法打开记录存档 %1：%2").arg(m_location.describe(), m_dialect.cause(f.error));
+            close();
+            return false;
+        }
+        prepared = PrepareSchema(database(), m_dialect, &why, busy, schema, &upgraded);
+        QSqlQuery(database()).exec(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(SchemaLockKey));
+    }
+    if (!prepared) {
         m_error = why;
         close();
         return false;
@@ -245,6 +517,8 @@ bool Archive::openOnce(bool *busy)
     if (!upgraded.isEmpty())
         m_notice = m_notice.isEmpty() ? upgraded : m_notice + u'\n' + upgraded;
     m_open = true;
+    if (!m_setAside.isEmpty())
+        carryDamagedRecords();
     return true;
 }
 
@@ -256,6 +530,11 @@ ArchiveResult Archive::storeDownload(const DownloadToArchive &download)
     if (!m_open) {
         result.archiveOpen = false;
         result.error = m_error.isEmpty() ? Tr::tr("记录存档未打开") : m_error;
+        return result;
+    }
+    if (m_readOnly) {
+        result.error = m_readOnlyWhy.isEmpty() ? Tr::tr("记录存档只为查看而打开")
+                                               : Tr::tr("记录存档是只读的（%1）").arg(m_readOnlyWhy);
         return result;
     }
     if (download.recorderId <= 0 && !download.newRecorder &&
@@ -390,8 +669,7 @@ ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVecto
     QVariant run;
     QSet<int> placesKept;
     if (!records.isEmpty()) {
-        const QVariant latest =
-            RunValue(db, QStringLiteral("SELECT MAX(id) FROM memory_run WHERE recorder_id = ?"), {recorderId});
+        const QVariant latest = LatestDeviceRun(db, recorderId);
         bool same = false;
         if (!latest.isNull()) {
             QHash<int, QByteArray> read;
@@ -441,7 +719,7 @@ ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVecto
                   when.utc,
                   when.offset,
                   download.user.isNull() ? QStringLiteral("") : download.user,
-                  download.recorder.port,
+                  download.recorder.port.isNull() ? QStringLiteral("") : download.recorder.port,
                   download.devicePath.isNull() ? QStringLiteral("") : download.devicePath,
                   download.recorder.station,
                   download.host.isNull() ? QStringLiteral("") : download.host,

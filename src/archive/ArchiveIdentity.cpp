@@ -68,7 +68,7 @@ Identification Archive::identify(const IdentifyRequest &request) const
                                    " (SELECT MAX(x.recorded_at) FROM record x WHERE x.recorder_id = r.id),"
                                    " l.port, l.station, l.device_path, l.host_name, l.started_at, l.utc_offset, l.id"
                                    " FROM recorder r LEFT JOIN download l ON l.id ="
-                                   " (SELECT MAX(d.id) FROM download d WHERE d.recorder_id = r.id)"
+                                   " (SELECT MAX(d.id) FROM download d WHERE d.recorder_id = r.id AND d.port <> '')"
                                    " ORDER BY r.id"));
         while (q.next()) {
             Candidate c;

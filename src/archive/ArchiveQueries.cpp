@@ -3,11 +3,14 @@
 #include "Archive.h"
 #include "ArchiveLog.h"
 #include "ArchiveTime.h"
+#include "LatestRun.h"
 #include "SqlRun.h"
 
 #include "records/RecordMemory.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <climits>
 
 namespace {
 // The texts of this file for the translations (context "qd::archive::ArchiveQueries").
@@ -24,7 +27,8 @@ std::optional<qint64> OptionalValue(const QVariant &v)
     return v.isNull() ? std::nullopt : std::optional<qint64>(v.toLongLong());
 }
 
-// Each recorder with its counts and where it was seen last (its latest download).
+// Each recorder with its counts and where it was seen last (its latest download from a
+// port: an import was made nowhere).
 const QString RecorderSelect =
     QStringLiteral("SELECT r.id, r.name,"
                    " (SELECT COUNT(*) FROM record x WHERE x.recorder_id = r.id),"
@@ -33,7 +37,7 @@ const QString RecorderSelect =
                    " (SELECT MAX(x.recorded_at) FROM record x WHERE x.recorder_id = r.id),"
                    " l.port, l.station, l.device_path, l.host_name, l.started_at, l.utc_offset"
                    " FROM recorder r LEFT JOIN download l ON l.id ="
-                   " (SELECT MAX(d.id) FROM download d WHERE d.recorder_id = r.id)");
+                   " (SELECT MAX(d.id) FROM download d WHERE d.recorder_id = r.id AND d.port <> '')");
 
 RecorderInfo RecorderRow(const QSqlQuery &q)
 {
@@ -155,8 +159,7 @@ RecorderKnowledge Archive::knowledge(qint64 recorderId, QString *error) const
     }
     try {
         const QSqlDatabase db = database();
-        const QVariant run = RunValue(db, QStringLiteral("SELECT MAX(id) FROM memory_run WHERE recorder_id = ?"),
-                                      {qlonglong(recorderId)});
+        const QVariant run = LatestDeviceRun(db, qlonglong(recorderId));
         if (run.isNull())
             return k;
         const QVariant last =
@@ -204,8 +207,7 @@ std::optional<long long> Archive::unarchivedCount(qint64 recorderId, long long r
         return std::nullopt;
     try {
         const QSqlDatabase db = database();
-        const QVariant run = RunValue(db, QStringLiteral("SELECT MAX(id) FROM memory_run WHERE recorder_id = ?"),
-                                      {qlonglong(recorderId)});
+        const QVariant run = LatestDeviceRun(db, qlonglong(recorderId));
         if (run.isNull())
             return std::max<long long>(0, recordCountRead);
         // The places the recorder's records take now: a record archived past them does not count.
@@ -245,8 +247,10 @@ CheckResult Archive::check() const
         try {
             QSqlQuery q = Run(db, QStringLiteral("PRAGMA integrity_check"));
             while (q.next())
-                if (const QString line = q.value(0).toString(); line != QLatin1String("ok"))
+                if (const QString line = q.value(0).toString(); line != QLatin1String("ok")) {
                     c.problems << line;
+                    c.damaged = true;
+                }
             q.finish();
             QSqlQuery fk = Run(db, QStringLiteral("PRAGMA foreign_key_check"));
             while (fk.next())
@@ -254,6 +258,7 @@ CheckResult Archive::check() const
                                   .arg(fk.value(0).toString(), fk.value(1).toString(), fk.value(2).toString());
         } catch (const SqlFailure &f) {
             c.problems << m_dialect.cause(f.error);
+            c.damaged = c.damaged || m_dialect.damaged(f.error);
         }
     }
     try {
@@ -271,8 +276,10 @@ CheckResult Archive::check() const
         c.duplicates = RunValue(db, QStringLiteral("SELECT COALESCE(SUM(n - 1), 0) FROM (SELECT COUNT(*) AS n"
                                                    " FROM record GROUP BY recorder_id, bytes HAVING COUNT(*) > 1) d"))
                            .toLongLong();
-        if (c.duplicates > 0)
-            c.problems << Tr::tr("%1 条记录在同一台记录仪下存了不止一次").arg(c.duplicates);
+        // Version 1 kept a record once per memory run: there the repeats are its form.
+        if (c.duplicates > 0 && m_version >= 2)
+            c.problems << Tr::tr("%n 条记录在同一台记录仪下存了不止一次", nullptr,
+                                 int(std::min<qint64>(c.duplicates, INT_MAX)));
         // Every record belongs to the recorder of the download that brought it and of
         // each memory run that holds it.
         c.misfiled =
@@ -283,13 +290,15 @@ CheckResult Archive::check() const
                                         " JOIN record r ON r.id = p.record_id WHERE m.recorder_id <> r.recorder_id"))
                 .toLongLong();
         if (c.misfiled > 0)
-            c.problems << Tr::tr("%1 条记录与其下载或记忆段的记录仪不符").arg(c.misfiled);
+            c.problems << Tr::tr("%n 条记录与其下载或记忆段的记录仪不符", nullptr,
+                                 int(std::min<qint64>(c.misfiled, INT_MAX)));
         // The same record under two recorders: worth a look, not damage.
         c.shared = RunValue(db, QStringLiteral("SELECT COUNT(*) FROM record a WHERE EXISTS (SELECT 1 FROM record b"
                                                " WHERE b.bytes = a.bytes AND b.recorder_id <> a.recorder_id)"))
                        .toLongLong();
     } catch (const SqlFailure &f) {
         c.problems << m_dialect.cause(f.error);
+        c.damaged = c.damaged || m_dialect.damaged(f.error);
     }
     c.ok = c.problems.isEmpty();
     return c;

@@ -33,6 +33,8 @@ QString DescribeLinkError(LinkError error)
         return Tr::tr("记录仪的应答与请求不符");
     case LinkError::BadArgument:
         return Tr::tr("数值超出范围，未发送");
+    case LinkError::DeviceGone:
+        return Tr::tr("串口设备已断开（USB 转串口适配器被拔出？），请重新插好后在“仪器设置”中重新选择串口");
     }
     return {};
 }

@@ -13,6 +13,7 @@ enum class LinkError {
     ExceptionReply, // the recorder answered with a Modbus exception
     WrongReply,     // a reply of another function, or a write that was not echoed
     BadArgument,    // a value that does not fit the frame; nothing was sent
+    DeviceGone,     // the serial device vanished while open (a USB adapter pulled out)
 };
 
 // The operator's words for an error, in the window's language.

@@ -47,6 +47,7 @@ RecordInfo ReadRecordInfo(Link &link, const StationSource &station)
         BuildRead(quint8(*second), Function::ReadHolding, Address::RecordPointer, Address::PointerRegisters),
         Waits::ReadPointer);
     info.pointer = FirstRegister(pointerReply);
+    info.deviceGone = link.deviceGone();
     return info;
 }
 

@@ -25,7 +25,8 @@ RunWords CountersWords(const RunResult &r)
     if (!r.counters->sent)
         return {DescribeLinkError(LinkError::PortClosed) + NothingRead()};
     if (!r.counters->pointer)
-        return {Tr::tr("未能读取记录信息（记录指针）：") + DescribeLinkError(LinkError::NoReply) + NothingRead()};
+        return {Tr::tr("未能读取记录信息（记录指针）：") +
+                DescribeLinkError(r.counters->deviceGone ? LinkError::DeviceGone : LinkError::NoReply) + NothingRead()};
     return {}; // the plan hook refused: its owner says why
 }
 

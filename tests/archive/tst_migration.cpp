@@ -2,21 +2,27 @@
 // devices downloaded as three "recorders", see fixtures/README.md) upgraded in place: a
 // copy set aside first, one recorder per device with the ids kept, every record once,
 // each download still where it was made, its time in UTC; an upgrade that fails changes
-// nothing. Built twice: on SQLite, and (QD_ARCHIVE_PG) on a PostgreSQL server the test
+// nothing. Where it cannot be upgraded (a read-only place, or only looked at) it is read
+// as it is and left untouched; a damaged one has its readable records carried into a new
+// archive of today's version. Built twice: on SQLite, and (QD_ARCHIVE_PG) on a PostgreSQL server the test
 // starts, which gets the same rows in version 1 tables.
 #include "ArchiveFixture.h"
+#include "ImmutablePath.h"
 #include "archive/Archive.h"
 #include "archive/ArchiveTime.h"
+#include "archive/History.h"
 #include "archive/NewRecords.h"
 #include "archive/Schema.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace qd;
 using namespace qd::archive;
@@ -73,8 +79,10 @@ bool LoadFixtureIntoServer(const ArchiveLocation &l, QString *why)
         target.setUserName(l.user);
         target.setPassword(l.password);
         QSqlDatabase source = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture-source"));
-        source.setDatabaseName(Fixture("schema1-archive.db"));
-        source.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        // Read as it lies: nothing is written beside the kept file (no -shm of its journal).
+        source.setDatabaseName(QUrl::fromLocalFile(Fixture("schema1-archive.db")).toString(QUrl::FullyEncoded) +
+                               QStringLiteral("?immutable=1"));
+        source.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
         SchemaOptions v1;
         v1.upTo = 1;
         if (!target.open() || !source.open() ||
@@ -117,6 +125,37 @@ bool LoadFixtureIntoServer(const ArchiveLocation &l, QString *why)
     return ok;
 }
 
+QByteArray FileHash(const QString &path)
+{
+    return QCryptographicHash::hash(FileBytes(path), QCryptographicHash::Sha256);
+}
+
+// A value of the archive as it lies, read over a connection of its own.
+QVariant StoredValue(const ArchiveLocation &l, const QString &sql)
+{
+    QVariant v;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(l.engine == Engine::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"),
+                                      QStringLiteral("as-it-lies"));
+        if (l.engine == Engine::SQLite) {
+            db.setDatabaseName(l.path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        } else {
+            db.setHostName(l.host);
+            db.setPort(l.port);
+            db.setDatabaseName(l.database);
+            db.setUserName(l.user);
+            db.setPassword(l.password);
+        }
+        if (db.open())
+            v = Value(db, sql);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("as-it-lies"));
+    return v;
+}
+
 } // namespace
 
 class TestMigration : public QObject {
@@ -126,6 +165,9 @@ private slots:
     void keptArchiveUpgraded();
     void failedUpgradeChangesNothing();
     void localTimesBecomeUtc();
+    void readAsItIsWhereNotUpgraded_data();
+    void readAsItIsWhereNotUpgraded();
+    void damagedFileCarriedIntoTodaysVersion();
 
 private:
     bool sqlite() const { return fixture.engine() == Engine::SQLite; }
@@ -293,6 +335,139 @@ void TestMigration::localTimesBecomeUtc()
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("zone"));
+}
+
+void TestMigration::readAsItIsWhereNotUpgraded_data()
+{
+    QTest::addColumn<bool>("readOnlyPlace");
+    QTest::newRow("in a folder that cannot be written") << true;
+    QTest::newRow("only looked at, as archive check does") << false;
+}
+
+// Version 1 read as it is: its three recorders as it made them, every record row, the
+// checks; nothing stored, the archive unchanged and no copy made.
+void TestMigration::readAsItIsWhereNotUpgraded()
+{
+    QFETCH(bool, readOnlyPlace);
+    if (readOnlyPlace && !sqlite())
+        QSKIP("a SQLite file only");
+    const ArchiveLocation location = versionOne();
+    const QByteArray before = sqlite() ? FileHash(location.path) : QByteArray();
+    OpenOptions options;
+    options.readOnly = !readOnlyPlace;
+    std::unique_ptr<Immutable> locked;
+    if (readOnlyPlace) {
+        locked = std::make_unique<Immutable>(QFileInfo(location.path).absolutePath());
+        if (!locked->on())
+            QSKIP("chattr +i is not possible here: no path that even root cannot write");
+    }
+    Archive archive;
+    QVERIFY2(archive.open(location, options), qPrintable(archive.error()));
+    QVERIFY(archive.readOnly());
+    QCOMPARE(archive.version(), 1);
+    QVERIFY2(archive.notice().contains(QStringLiteral("按原样读取")), qPrintable(archive.notice()));
+
+    const QVector<RecorderInfo> recorders = archive.recorders();
+    QStringList places;
+    qint64 rows = 0;
+    for (const RecorderInfo &r : recorders) {
+        places << QStringLiteral("%1/%2 %3").arg(r.key.port).arg(r.key.station).arg(r.records);
+        rows += r.records;
+    }
+    QCOMPARE(places, QStringList({"COM4/1 230", "/dev/pts/0/1 150", "COM4/2 80"}));
+    QCOMPARE(rows, 460);
+    int listed = 0;
+    HistoryQuery(archive, {recorders[2].id}).forEach([&](const HistoryRow &) { ++listed; }, nullptr, 100);
+    QCOMPARE(listed, 80);
+    const CheckResult check = archive.check();
+    QVERIFY2(check.ok, qPrintable(check.problems.join(u'\n')));
+    QCOMPARE(check.records, 460);
+    QCOMPARE(check.misfiled, 0);
+    QCOMPARE(check.shared, 460); // both devices' records under two "recorders" each
+    IdentifyRequest visit;
+    visit.fingerprint.firstBlock = FileBytes(Fixture("memB.bin")).left(200);
+    visit.place = {QStringLiteral("COM4"), QString(), 2, QStringLiteral("laptop")};
+    const Identification who = archive.identify(visit);
+    QVERIFY2(who.ok, qPrintable(who.error));
+    QCOMPARE(who.candidates.first().memoryRecords, 16);
+
+    const ArchiveResult stored =
+        archive.storeDownload(DownloadOf({QStringLiteral("COM4"), 2}, FileBytes(Fixture("memB.bin"))));
+    QVERIFY(!stored.ok);
+    archive.close();
+    locked.reset();
+    QCOMPARE(StoredValue(location, QStringLiteral("SELECT MAX(version) FROM schema_version")).toInt(), 1);
+    if (sqlite()) {
+        QCOMPARE(FileHash(location.path), before);
+        QCOMPARE(QFileInfo(location.path).dir().entryList({QStringLiteral("archive.version1-*")}), QStringList());
+    } else {
+        QCOMPARE(StoredValue(location, QStringLiteral("SELECT COUNT(*) FROM information_schema.schemata"
+                                                      " WHERE schema_name LIKE 'qd4715_version1_%'"))
+                     .toInt(),
+                 0);
+    }
+}
+
+// A damaged file of version 1 set aside: the records still readable go into a new archive
+// of today's version, each once per recorder, under the recorders of the old file; the
+// operator hears how many were saved and how many lost.
+void TestMigration::damagedFileCarriedIntoTodaysVersion()
+{
+    if (!sqlite())
+        QSKIP("a SQLite file only");
+    const ArchiveLocation location = versionOne();
+    {
+        QList<int> leaves;
+        int pageSize = 0;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pages"));
+            db.setDatabaseName(location.path);
+            QVERIFY(db.open());
+            pageSize = Value(db, QStringLiteral("PRAGMA page_size")).toInt();
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'record' AND pagetype = 'leaf'"
+                                          " ORDER BY pageno")));
+            while (q.next())
+                leaves << q.value(0).toInt();
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("pages"));
+        QVERIFY(leaves.size() >= 3);
+        QFile f(location.path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek(qint64(leaves[leaves.size() / 2] - 1) * pageSize + 100);
+        f.write(QByteArray(pageSize - 200, char(0xA5)));
+    }
+    Archive archive;
+    QVERIFY2(archive.open(location), qPrintable(archive.error()));
+    QVERIFY(!archive.setAsidePath().isEmpty());
+    QCOMPARE(StoredSchemaVersion(archive.database()), SchemaVersion);
+    const QRegularExpression told(QStringLiteral("救出 (\\d+) 条记录.*；(\\d+) 条无法读出"));
+    const QRegularExpressionMatch m = told.match(archive.notice());
+    QVERIFY2(m.hasMatch(), qPrintable(archive.notice()));
+    const int saved = m.captured(1).toInt(), lost = m.captured(2).toInt();
+    QVERIFY2(lost > 0 && saved > 0, qPrintable(archive.notice()));
+    // No recorder of version 1 held a record twice: every row read is one record.
+    QCOMPARE(saved + lost, 460);
+    const CheckResult check = archive.check();
+    QVERIFY2(check.ok, qPrintable(check.problems.join(u'\n')));
+    QCOMPARE(check.records, saved);
+    QCOMPARE(check.duplicates, 0);
+    QCOMPARE(check.misfiled, 0);
+    QSet<QByteArray> known;
+    for (const QByteArray &r : RecordsOf(FileBytes(Fixture("memA2.bin"))) + RecordsOf(FileBytes(Fixture("memB.bin"))))
+        known.insert(r);
+    QStringList names;
+    for (const RecorderInfo &r : archive.recorders()) {
+        names << r.name;
+        for (const QByteArray &bytes : RecordsOfRecorder(archive.database(), r.id))
+            QVERIFY(known.contains(bytes));
+    }
+    names.sort();
+    QCOMPARE(names, QStringList({"Station 1 on /dev/pts/0", "Station 1 on COM4", "Station 2 on COM4"}));
+    // Each still where it was seen: a later download there finds it.
+    QVERIFY(archive.findRecorder({QStringLiteral("COM4"), 2}));
 }
 
 QTEST_GUILESS_MAIN(TestMigration)

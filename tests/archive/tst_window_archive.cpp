@@ -12,6 +12,7 @@
 #include "export/RecordDecoder.h"
 #include "modbus/Frames.h"
 #include "modbus/Link.h"
+#include "modbus/LinkError.h"
 #include "sim/Recorder.h"
 #include "sim/SimulatedPort.h"
 
@@ -48,6 +49,7 @@ private slots:
     void downloadWaitsForTheWriteLock();
     void newOrKnownAskedOnce();
     void recalibratedInTheWindowStaysItself();
+    void failedDownloadLeavesNoOldArchiveWord();
 
 private:
     template <typename T> T *control(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
@@ -392,6 +394,23 @@ void TestWindowArchive::recalibratedInTheWindowStaysItself()
     const QVector<archive::RecorderInfo> recorders = archivedRecorders();
     QCOMPARE(recorders.size(), 1);
     QCOMPARE(recorders[0].downloads, 2);
+}
+
+// A download that read nothing after one that was archived: the line under the buttons
+// does not go on telling of the one before.
+void TestWindowArchive::failedDownloadLeavesNoOldArchiveWord()
+{
+    makeWindow();
+    QVERIFY(openArchive().value_or(false));
+    QVERIFY(oneClick());
+    QVERIFY(control<QLabel>("lblArchive")->text().contains(QStringLiteral("新记录 400 条")));
+    sim::Faults silent;
+    silent.silent = true;
+    recorder->setFaults(silent);
+    QVERIFY(download());
+    QCOMPARE(control<QLabel>("lblArchive")->text(), QString());
+    QVERIFY(!messages.isEmpty());
+    QVERIFY(messages.last().text.contains(DescribeLinkError(LinkError::NoReply)));
 }
 
 int main(int argc, char **argv)

@@ -36,6 +36,7 @@ private slots:
     void downloadsLandInTheArchiveOnce();
     void archiveThatCannotBeWritten_data();
     void archiveThatCannotBeWritten();
+    void fullDiskForPageFileAndLog();
 
 private:
     std::unique_ptr<CliRunner> m_cli;
@@ -101,8 +102,8 @@ void TestCliArchive::downloadsLandInTheArchiveOnce()
     QCOMPARE(log.size(), 3);
     static const QRegularExpression form(
         QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\S* port=\"simulated recorder\" station=1 mode=new "
-                       "outcome=completed blocks=\\d+/\\d+ stored=10 duplicates=\\d+ archive=ok exit=0 "
-                       "recorder=1 identified=memory$"));
+                       "outcome=completed blocks=\\d+/\\d+ stored=10 duplicates=\\d+ archive=ok "
+                       "recorder=1 identified=memory exit=0$"));
     QVERIFY2(form.match(log.last()).hasMatch(), qPrintable(log.last()));
 }
 
@@ -140,7 +141,30 @@ void TestCliArchive::archiveThatCannotBeWritten()
     QCOMPARE(ReadText(m_cli->file(QStringLiteral("listing.txt"))).count(QStringLiteral("\r\n")), 25);
     QVERIFY(QFileInfo(m_cli->file(QStringLiteral("book.xls"))).size() > 512);
     QCOMPARE(ReadText(m_cli->file(QStringLiteral("page.txt"))).count(QStringLiteral("\r\n")), 3);
-    QVERIFY(ReadText(m_cli->file(QStringLiteral("download.log"))).contains(QStringLiteral("archive=failed exit=5")));
+    QVERIFY(ReadText(m_cli->file(QStringLiteral("download.log")))
+                .contains(QStringLiteral("archive=failed recorder=- identified=- exit=5")));
+}
+
+// A disk too full for page.txt and download.log: /dev/full stands in for them, a device
+// where every write fails with "No space left on device" (a small full file system needs
+// a mount, which not every machine allows). The download says exactly what it kept.
+void TestCliArchive::fullDiskForPageFileAndLog()
+{
+    m_cli->chooseLanguage("en");
+    for (const char *name : {"page.txt", "download.log"})
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), m_cli->file(QLatin1String(name))));
+    m_cli->writeFile(QStringLiteral("mem.bin"), MemoryOf(25));
+    const CliRun r = m_cli->run(
+        {"--simulate", "--fast", "--sim-memory", "mem.bin", "download", "--raw", "raw.txt", "--xls-out", "b.xls"});
+    CHECK_EXIT(r, 5);
+    QVERIFY2(r.err.contains(QStringLiteral("Not kept: page.txt (disk full")), qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("Kept: the raw text %1, the workbook %2")
+                                .arg(m_cli->file(QStringLiteral("raw.txt")), m_cli->file(QStringLiteral("b.xls")))),
+             qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("download.log, this run is not logged: disk full")), qPrintable(r.err));
+    // The archive has the download; the files said kept are whole.
+    QVERIFY(ReadText(m_cli->file(QStringLiteral("raw.txt"))).startsWith(HexText(MemoryOf(25))));
+    QVERIFY(QFileInfo(m_cli->file(QStringLiteral("b.xls"))).size() > 512);
 }
 
 QTEST_GUILESS_MAIN(TestCliArchive)

@@ -3,9 +3,11 @@
 // visited in turn with download --new (each is recognised, a later visit reads no more
 // than three record blocks besides block 0 of the fingerprint, each record is archived
 // once), the same recorder reached through another port name is the same recorder, and a
-// recorder recalibrated with the program stays itself. On archive.db and on a PostgreSQL
-// server of the test's own.
+// recorder recalibrated with the program stays itself, and old files imported go to the
+// recorder whose records they hold (or the one named) with each record once. On
+// archive.db and on a PostgreSQL server of the test's own.
 #include "CliRunner.h"
+#include "DemoMemory.h"
 #include "common/LaterRecords.h"
 #include "common/PgServer.h"
 #include "common/PtyRecorder.h"
@@ -36,6 +38,8 @@ private slots:
     void alternatingVisits();
     void recalibratedStaysItself_data();
     void recalibratedStaysItself();
+    void importedFilesFindTheirRecorder_data();
+    void importedFilesFindTheirRecorder();
 
 private:
     void engines();
@@ -209,6 +213,65 @@ void TestCliIdentity::recalibratedStaysItself()
     const Visit other = download(m_line->path());
     QCOMPARE(other.identified, QStringLiteral("new"));
     QVERIFY(other.recorder != first.recorder);
+}
+
+void TestCliIdentity::importedFilesFindTheirRecorder_data()
+{
+    engines();
+}
+
+// Two units with the same settings, each downloaded once; then a saved raw text of unit A
+// holding records the archive has not seen yet is brought in without naming a recorder,
+// and one of unit B's with its number: each goes to its own recorder, only the records new
+// to it are stored, and the next visit of A still knows it by its memory, reads nothing
+// again and finds it where it was seen.
+void TestCliIdentity::importedFilesFindTheirRecorder()
+{
+    if (!useEngine())
+        QSKIP("no PostgreSQL server");
+    qd::sim::Recorder a, b;
+    for (qd::sim::Recorder *r : {&a, &b})
+        r->setRecording(false);
+    a.loadDemoRecords(120, QDateTime::currentDateTime().addDays(-1));
+    b.loadDemoRecords(80, QDateTime::currentDateTime().addDays(-3));
+    m_line->plug(&a);
+    const Visit first = download(m_line->path());
+    m_line->plug(&b);
+    const Visit second = download(m_line->path());
+    QVERIFY(first.recorder > 0 && second.recorder > 0 && first.recorder != second.recorder);
+
+    m_line->whileQuiet([&] { QVERIFY(StoreLaterRecords(a, 30)); });
+    m_cli->writeFile(QStringLiteral("a.txt"), RawTextOf(a.memory().left(150 * 12)).toUtf8());
+    m_cli->writeFile(QStringLiteral("b.txt"), RawTextOf(b.memory().left(80 * 12)).toUtf8());
+    const CliRun matched = m_cli->runProcess({"--json", "archive", "import", "a.txt"});
+    CHECK_EXIT(matched, 0);
+    const QJsonObject intoA = LastJson(matched.out);
+    QCOMPARE(intoA.value("recorder").toInteger(), first.recorder);
+    QCOMPARE(intoA.value("stored").toInt(), 30);
+    QCOMPARE(intoA.value("duplicates").toInt(), 120);
+    const CliRun chosen =
+        m_cli->runProcess({"--json", "archive", "import", "--recorder", QString::number(second.recorder), "b.txt"});
+    CHECK_EXIT(chosen, 0);
+    QCOMPARE(LastJson(chosen.out).value("stored").toInt(), 0);
+    QCOMPARE(LastJson(chosen.out).value("duplicates").toInt(), 80);
+
+    m_line->plug(&a);
+    const Visit again = download(m_line->path());
+    QCOMPARE(again.recorder, first.recorder);
+    QCOMPARE(again.identified, QStringLiteral("memory"));
+    QCOMPARE(again.stored, 0);
+    QVERIFY2(again.blocks - 1 <= 3, qPrintable(QString::number(again.blocks)));
+
+    const QList<QJsonObject> listed = JsonLines(m_cli->runProcess({"--json", "archive", "recorders"}).out);
+    QCOMPARE(listed.size(), 2);
+    QCOMPARE(listed[0].value("records").toInt(), 150);
+    QCOMPARE(listed[0].value("port").toString(), m_line->path());
+    QCOMPARE(listed[1].value("records").toInt(), 80);
+    const CliRun check = m_cli->runProcess({"--json", "archive", "check"});
+    CHECK_EXIT(check, 0);
+    const QJsonObject counts = LastJson(check.out).value("counts").toObject();
+    QCOMPARE(counts.value("duplicates").toInt(), 0);
+    QCOMPARE(counts.value("misfiled").toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCliIdentity)

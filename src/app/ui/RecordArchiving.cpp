@@ -123,9 +123,9 @@ void RecordArchiving::storing() const
     show(QStringLiteral("…"));
 }
 
-QString RecordArchiving::tell(const archive::ArchiveResult &stored)
+QString RecordArchiving::tell(const archive::ArchiveResult &stored, const QString &kept)
 {
-    QString text = stored.message();
+    QString text = stored.message(kept);
     // Which recorder of the archive it went to: the one its settings and records name.
     if (stored.ok && !stored.recorderName.isEmpty())
         text = Tr::tr("记录仪“%1”：%2").arg(stored.recorderName, text);
