@@ -10,7 +10,8 @@
 
 namespace qd::diag {
 
-enum class Direction { Sent, Received };
+// Dropped: bytes of an earlier exchange thrown away before a request went out.
+enum class Direction { Sent, Received, Dropped };
 
 struct TrafficEntry {
     qint64 atMs = 0; // wall clock, ms since the epoch
@@ -18,6 +19,9 @@ struct TrafficEntry {
     QByteArray bytes;
     FrameMeaning meaning;
     double replyMs = -1; // received: time since the request went out
+    // The exchange it belongs to failed (or bytes were dropped before it), so the request
+    // of a failed exchange can be shown with its reply.
+    bool failed = false;
 };
 
 class TrafficLog : public QObject {
@@ -61,5 +65,10 @@ private:
 QString TimeText(qint64 atMs);
 // One entry as a line of text.
 QString EntryLine(const TrafficEntry &entry);
+// The CSV form: its first line, and one entry as a line (each with its line end). A CSV
+// file starts with the UTF-8 mark, so a spreadsheet reads the Chinese words as UTF-8.
+QString CsvHeader();
+QString CsvLine(const TrafficEntry &entry);
+inline constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 
 } // namespace qd::diag

@@ -27,9 +27,7 @@ BlockReply ReadRecordBlock(Link &link, int station, const BlockSpec &block)
     }
     r.frame = BuildRead(quint8(station), Function::ReadInput, quint16(block.start), quint16(block.count));
     r.reply = link.request(r.frame, BlockWaitMs(block.count), ReplyEcho::WhenCrcOk);
-    r.error = ClassifyReply(r.frame, r.reply);
-    if (r.ok() && quint8(r.reply[2]) != block.bytes())
-        r.error = LinkError::WrongReply;
+    r.error = ClassifyReply(r.frame, r.reply); // a byte count that does not fit the block too
     r.data = ReplyData(r.reply);
     return r;
 }

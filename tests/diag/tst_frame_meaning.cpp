@@ -70,7 +70,7 @@ void TestFrameMeaning::requests_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("read") << BuildRead(2, 3, 38, 1) << "站 2 读保持寄存器 地址 38 数量 1";
     QTest::newRow("memory") << BuildRead(1, 4, 200, 100) << "站 1 读记录存储器 地址 200 数量 100";
-    QTest::newRow("coil") << BuildWriteCoil(2, 0, 1) << "站 2 写线圈 线圈 0 ON";
+    QTest::newRow("coil") << BuildWriteCoil(2, 0, 1) << "站 2 写线圈 0 ON";
     QTest::newRow("registers") << BuildWriteRegisters(2, 38, 1, hex("00 00")) << "站 2 写多个寄存器 地址 38 数量 1";
     QByteArray bad = BuildRead(2, 3, 38, 1);
     bad[7] = char(bad[7] ^ 1);
