@@ -51,6 +51,15 @@ void TestFrameMeaning::replies_data()
                           << "站 2 读保持寄存器应答 值 400 ［应答过长］";
     QTest::newRow("no reply") << readCount << QByteArray() << Mark::NoReply << "无应答";
     QTest::newRow("one byte") << readCount << hex("02") << Mark::Short << "站 2 ［应答不完整］";
+    // The recorder's BCD time blocks read as times, digits as they are.
+    QTest::newRow("clock") << BuildRead(1, 3, 28, 4) << withCrc("01 03 08 30 15 05 14 01 01 20 25") << 0
+                           << "站 1 读保持寄存器应答 时钟 2025-01-05 14:30:15 星期 01";
+    QTest::newRow("part of the record start time") << BuildRead(1, 3, 24, 2) << withCrc("01 03 04 30 00 05 14") << 0
+                                                   << "站 1 读保持寄存器应答 记录开始时间 分 30 秒 00 日 05 时 14";
+    QTest::newRow("clock not BCD") << BuildRead(1, 3, 28, 4) << withCrc("01 03 08 3A 15 05 14 01 01 20 25") << 0
+                                   << "站 1 读保持寄存器应答 时钟 2025-01-05 14:3A:15 星期 01";
+    QTest::newRow("interval is no time") << BuildRead(1, 3, 45, 1) << withCrc("01 03 02 01 2C") << 0
+                                         << "站 1 读保持寄存器应答 值 300";
 }
 
 void TestFrameMeaning::replies()
@@ -72,6 +81,8 @@ void TestFrameMeaning::requests_data()
     QTest::newRow("memory") << BuildRead(1, 4, 200, 100) << "站 1 读记录存储器 地址 200 数量 100";
     QTest::newRow("coil") << BuildWriteCoil(2, 0, 1) << "站 2 写线圈 0 ON";
     QTest::newRow("registers") << BuildWriteRegisters(2, 38, 1, hex("00 00")) << "站 2 写多个寄存器 地址 38 数量 1";
+    QTest::newRow("clock setting, year") << BuildWriteRegister(1, 37, 0x2025)
+                                         << "站 1 写寄存器 地址 37 值 8229（时钟设置 年 2025）";
     QByteArray bad = BuildRead(2, 3, 38, 1);
     bad[7] = char(bad[7] ^ 1);
     QTest::newRow("bad crc") << bad << "站 2 读保持寄存器 地址 38 数量 1 ［CRC 错误］";
