@@ -159,7 +159,8 @@ QList<OptionSpec> CommandOptions(const QString &command, bool *known)
         return {{QStringLiteral("all-ports"), false},
                 {QStringLiteral("bauds"), true},
                 {QStringLiteral("stations"), true},
-                {QStringLiteral("formats"), false}};
+                {QStringLiteral("formats"), false},
+                {QStringLiteral("timeout"), true}};
     if (command == QLatin1String("stats"))
         return {{QStringLiteral("count"), true}};
     if (command == QLatin1String("chart"))

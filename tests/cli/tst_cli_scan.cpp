@@ -15,6 +15,7 @@ private slots:
     void cleanup();
     void scanFindsEveryStationOnTheLine();
     void scanFindsTheRateTheRecorderUses();
+    void scanTellsBytesThatFormNoFrame();
 
 private:
     // Starts qd4715-sim; its device path, or empty.
@@ -94,6 +95,20 @@ void TestCliScan::scanFindsTheRateTheRecorderUses()
     QCOMPARE(found[0].value("baud").toInt(), 19200);
     QCOMPARE(found[0].value("station").toInt(), 4);
     QCOMPARE(SentFrames(r).size(), 6); // 9600 first, then 19200
+}
+
+void TestCliScan::scanTellsBytesThatFormNoFrame()
+{
+    // At 9600 the recorder's 19200 reply arrives misread: the search says so and goes on.
+    const QString device = startSim({"--station", "4", "--baud", "19200", "--wrong-rate", "garbage"});
+    QVERIFY(!device.isEmpty());
+    const CliRun r = m_cli->runProcess({"--port", device, "--json", "scan", "--stations", "3-5"});
+    CHECK_EXIT(r, 0);
+    const QList<QJsonObject> found = JsonLines(r.out);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found[0].value("baud").toInt(), 19200);
+    QVERIFY2(r.err.contains(QStringLiteral("bytes at 9600 that form no frame: wrong rate or format? (in 1 try(s))")),
+             qPrintable(r.err));
 }
 
 QTEST_GUILESS_MAIN(TestCliScan)
