@@ -141,7 +141,7 @@ QString TrafficLog::toText(bool errorsOnly) const
 {
     QString out;
     for (const TrafficEntry &e : m_entries)
-        if (!errorsOnly || e.meaning.bad())
+        if (!errorsOnly || e.failed)
             out += EntryLine(e) + QLatin1Char('\n');
     return out;
 }
@@ -150,7 +150,7 @@ QString TrafficLog::toCsv(bool errorsOnly) const
 {
     QString out = CsvHeader();
     for (const TrafficEntry &e : m_entries)
-        if (!errorsOnly || e.meaning.bad())
+        if (!errorsOnly || e.failed)
             out += CsvLine(e);
     return out;
 }

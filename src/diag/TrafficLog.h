@@ -45,7 +45,8 @@ public:
     const QVector<TrafficEntry> &entries() const { return m_entries; }
 
     // Text: one line per entry ("12:03:04.123 -> 02 03 00 26 00 01 ...  站 2 ..."); CSV:
-    // time, direction, hex, meaning, marks. errorsOnly keeps the marked entries.
+    // time, direction, hex, meaning, marks. errorsOnly keeps the failed exchanges (each
+    // with its request) and the bytes dropped before a request.
     QString toText(bool errorsOnly = false) const;
     QString toCsv(bool errorsOnly = false) const;
     bool save(const QString &path, bool csv, bool errorsOnly, QString *error) const;

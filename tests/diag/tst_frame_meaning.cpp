@@ -106,8 +106,9 @@ void TestFrameMeaning::logFiltersAndSaves()
     QCOMPARE(log.entries()[1].atMs, t0 + 12);
     QCOMPARE(EntryLine(log.entries()[0]), QStringLiteral("10:20:30.040 -> %1  站 2 读保持寄存器 地址 38 数量 1")
                                               .arg(QString::fromLatin1(read.toHex(' ').toUpper())));
-    // Errors only: the unanswered reply.
-    QCOMPARE(log.toText(true).count(QLatin1Char('\n')), 1);
+    // Errors only: the unanswered exchange, its request and the missing reply.
+    QCOMPARE(log.toText(true).count(QLatin1Char('\n')), 2);
+    QVERIFY(log.toText(true).startsWith(QStringLiteral("10:20:30.340 -> ")));
     QVERIFY(log.toText(true).contains(QStringLiteral("<- （无）  无应答")));
     const QStringList csv = log.toCsv().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(csv.size(), 5);
