@@ -800,6 +800,10 @@ drift: %1</source>
         <source>cannot write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
+    <message>
+        <source>cannot write %1: %2; nothing sent</source>
+        <translation>无法写入 %1：%2；未发送任何请求</translation>
+    </message>
 </context>
 <context>
     <name>qd::cli::Processing</name>
@@ -970,10 +974,6 @@ stopping the search (after the present try)</source>
         <translation><byte value="xd"/>查找 %1/%2，约剩 %3 秒   </translation>
     </message>
     <message>
-        <source>%1  %2 %3  station %4  %5 records  reply %6 ms</source>
-        <translation>%1  %2 %3  站 %4  记录 %5 条  应答 %6 ms</translation>
-    </message>
-    <message>
         <source>found %1 recorder(s)%2</source>
         <translation>找到 %1 台记录仪%2</translation>
     </message>
@@ -992,6 +992,44 @@ stopping the search (after the present try)</source>
     <message>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>at %1, station %2 answered after %3 ms: try --timeout %4</source>
+        <translation>%1 时，站 %2 在 %3 ms 后才应答：请试 --timeout %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>bytes at %1 that form no frame: wrong rate or format? (in %n try(s))</source>
+        <translation>
+            <numerusform>在 %1 收到不成帧的字节：波特率或格式不对？（%n 次）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>searched %1: %2</source>
+        <translation>已查找 %1：%2</translation>
+    </message>
+    <message>
+        <source>station %1</source>
+        <translation>站 %1</translation>
+    </message>
+    <message>
+        <source>stations %1-%2</source>
+        <translation>站 %1-%2</translation>
+    </message>
+    <message>
+        <source>searched nothing: no port of the search opened</source>
+        <translation>未查找：没有打开任何串口</translation>
+    </message>
+    <message>
+        <source>--timeout needs the milliseconds a try waits, from %1 to %2</source>
+        <translation>--timeout 需要每次等待的毫秒数，%1 到 %2</translation>
+    </message>
+    <message>
+        <source>%1  %2 %3  station %4  %5 records  reply %6 ms%7</source>
+        <translation>%1  %2 %3  站 %4  记录 %5 条  应答 %6 ms%7</translation>
+    </message>
+    <message>
+        <source> (late: found with a longer wait)</source>
+        <translation>（迟：等待更久才找到）</translation>
     </message>
 </context>
 <context>
@@ -1037,6 +1075,10 @@ stopping the search (after the present try)</source>
 The device can also be given with --port.</source>
         <translation>
 也可以用 --port 指定设备。</translation>
+    </message>
+    <message>
+        <source>the simulated recorder&apos;s memory %1 cannot be read (%2): it starts with the demo memory</source>
+        <translation>模拟记录仪的记忆 %1 无法读取（%2）：它从演示记忆开始</translation>
     </message>
 </context>
 <context>
