@@ -1,6 +1,6 @@
 // The same reads over a pseudo-terminal and over network links on loopback: qd4715-sim
 // (beside this program) serves the recorder once on a pseudo-terminal, opened through
-// QtSerialPortAdapter as a serial device, and once on 127.0.0.1 as a serial device server
+// TtyPort as a serial device, and once on 127.0.0.1 as a serial device server
 // (tcp://) and as a Modbus TCP gateway (modbus-tcp://), opened through NetworkPort. Each
 // run reads the same 100-register blocks of the record memory in fast mode at 19200
 // baud, the runs taking turns so that the machine's load falls on all alike. Prints each
@@ -9,7 +9,7 @@
 #include "modbus/Link.h"
 #include "modbus/LinkError.h"
 #include "modbus/NetworkPort.h"
-#include "modbus/QtSerialPortAdapter.h"
+#include "modbus/TtyPort.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -96,7 +96,7 @@ int main(int argc, char **argv)
             l.port = std::make_unique<NetworkPort>(*address);
         } else {
             const QString device = l.sim->where;
-            l.port = std::make_unique<QtSerialPortAdapter>([device](int) { return device; });
+            l.port = std::make_unique<TtyPort>([device](int) { return device; });
         }
         l.port->setBaudRate(Baud);
         if (!l.port->open()) {

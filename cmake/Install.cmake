@@ -2,8 +2,8 @@
 #   cmake --install build [--prefix DIR]
 #   cd build && cpack -G DEB
 # The installed tree: bin/qd4715, qd4715-cli, qd4715-sim; the desktop entry, its icon and
-# the AppStream metainfo; manual pages made from each program's --help; bash completion
-# of qd4715-cli; the systemd user units of the nightly download (lib/systemd/user, where
+# the AppStream metainfo; manual pages (qd4715-cli's and its bash completion made from
+# its command table, the others' from their --help); the systemd user units of the nightly download (lib/systemd/user, where
 # systemctl --user finds them); share/qd4715/installed, the marker that sends an
 # installed program's files to the user's own folder.
 #
@@ -45,12 +45,18 @@ set(QD4715_DEB_VERSION ${PROJECT_VERSION}-${QD4715_DEB_REVISION})
 # The metainfo's releases come from the changelog.
 include(${PROJECT_SOURCE_DIR}/cmake/Releases.cmake)
 qd4715_read_releases(CHANGELOG ${qd4715_packaging}/changelog.in VERSION ${QD4715_DEB_VERSION}
-  OUT_XML QD4715_METAINFO_RELEASES)
+  OUT_XML QD4715_METAINFO_RELEASES OUT_DATE QD4715_RELEASE_DATE)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${qd4715_packaging}/changelog.in)
 configure_file(${qd4715_packaging}/${QD4715_APP_ID}.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/packaging/${QD4715_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${QD4715_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${qd4715_packaging}/qd4715-cli.bash
+# The bash completion, made from qd4715-cli's command table (src/cli/CommandTable.cpp).
+set(qd4715_completion ${CMAKE_BINARY_DIR}/packaging/qd4715-cli.bash)
+add_custom_command(OUTPUT ${qd4715_completion}
+  COMMAND qd4715-cli-docs completion ${qd4715_completion}
+  DEPENDS qd4715-cli-docs COMMENT "Bash completion of qd4715-cli" VERBATIM)
+add_custom_target(qd4715_completion ALL DEPENDS ${qd4715_completion})
+install(FILES ${qd4715_completion}
   DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME qd4715-cli)
 install(FILES ${qd4715_packaging}/installed DESTINATION ${CMAKE_INSTALL_DATADIR}/qd4715)
 # What lintian is told not to report, each with its reason in the file.
@@ -62,27 +68,40 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${qd4715_packaging}/copyright DEST
 install(FILES ${qd4715_packaging}/systemd/qd4715-download.service ${qd4715_packaging}/systemd/qd4715-download.timer
   DESTINATION lib/systemd/user)
 
-# Manual pages, one source: each program's --help (cmake/ManPage.cmake); gzip-compressed
-# where gzip is (always on Debian).
+# Manual pages: qd4715-cli's made from its command table (qd4715-cli-docs), the other
+# programs' from their --help (cmake/ManPage.cmake); dated with the changelog's newest
+# entry, so a build is reproducible; gzip-compressed where gzip is (always on Debian).
 find_program(QD4715_GZIP gzip)
 set(QD4715_MAN_SUFFIX .1)
 if(QD4715_GZIP)
   set(QD4715_MAN_SUFFIX .1.gz)
 endif()
 set(qd4715_summary_qd4715 "companion program of the QD4715 environmental data recorder")
-set(qd4715_summary_qd4715-cli "the QD4715 recorder's work without a window")
 set(qd4715_summary_qd4715-sim "the QD4715 recorder simulated on a pseudo-terminal")
 set(qd4715_man_pages "")
 foreach(program IN LISTS qd4715_programs)
   set(page ${CMAKE_BINARY_DIR}/man/${program}.1)
   set(others ${qd4715_programs})
   list(REMOVE_ITEM others ${program})
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/${program}${QD4715_MAN_SUFFIX}
-    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DNAME=${program}
-      "-DSUMMARY=${qd4715_summary_${program}}" -DVERSION=${PROJECT_VERSION} "-DSEE_ALSO=${others}"
-      -DOUT=${page} -DGZIP=${QD4715_GZIP} -P ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
-    DEPENDS ${program} ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
-    COMMENT "Manual page of ${program}" VERBATIM)
+  set(compress "")
+  if(QD4715_GZIP)
+    set(compress COMMAND ${QD4715_GZIP} -9nf ${page})
+  endif()
+  if(program STREQUAL "qd4715-cli")
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/${program}${QD4715_MAN_SUFFIX}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+      COMMAND qd4715-cli-docs man ${PROJECT_VERSION} ${QD4715_RELEASE_DATE} ${page}
+      ${compress}
+      DEPENDS qd4715-cli-docs COMMENT "Manual page of ${program}" VERBATIM)
+  else()
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/${program}${QD4715_MAN_SUFFIX}
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DNAME=${program}
+        "-DSUMMARY=${qd4715_summary_${program}}" -DVERSION=${PROJECT_VERSION} -DDATE=${QD4715_RELEASE_DATE}
+        "-DSEE_ALSO=${others}" -DOUT=${page} -P ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
+      ${compress}
+      DEPENDS ${program} ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
+      COMMENT "Manual page of ${program}" VERBATIM)
+  endif()
   list(APPEND qd4715_man_pages ${CMAKE_BINARY_DIR}/man/${program}${QD4715_MAN_SUFFIX})
 endforeach()
 # The package's changelog, as Debian wants it for a package with a revision:

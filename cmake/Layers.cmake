@@ -1,13 +1,18 @@
-# The layers of the program and who may use whom (docs/architecture.md draws it).
+# The layers of the program and who may use whom. docs/architecture.md's picture and
+# table are drawn from here (cmake/ArchitectureDoc.cmake; `cmake --build build --target
+# update_architecture_doc` redraws them, the test tst_architecture_doc fails when they
+# differ).
 #
-# qd_layer(TARGET FOLDER dir [USES lib...] [EXTERNAL lib...])
+# qd_layer(TARGET FOLDER dir ROW row WHAT "text" [USES lib...] [EXTERNAL lib...])
 #   TARGET   the library or program built from src/<dir>
+#   ROW      its row of the picture (QD_LAYER_ROWS, top first)
+#   WHAT     what it holds, one sentence for the table (no semicolons)
 #   USES     the project libraries it may link and whose headers it may include
 #   EXTERNAL the outside libraries it may link (Qt modules, libsodium, ...)
 #
 # A layer whose target does not exist (yet) is skipped by the link check, so a planned
 # library can stand in the table before its folder does. A new library: add its line
-# here, list it in USES of the layers above it, and describe it in docs/architecture.md.
+# here, list it in USES of the layers above it, and redraw docs/architecture.md.
 #
 # qd_check_layers() runs at the end of the top CMakeLists.txt: every project target's
 # links are compared with the table, and every source file's #include lines with the
@@ -17,66 +22,121 @@
 
 set(QD_LAYER_NAMES "")
 
+# The rows of the picture, top first: a row may use the rows below it.
+set(QD_LAYER_ROWS programs window reporting drawing download kept search recorder work files decoding line bottom)
+
 macro(qd_layer target)
-  cmake_parse_arguments(_QL "" "FOLDER" "USES;EXTERNAL" ${ARGN})
+  cmake_parse_arguments(_QL "" "FOLDER;ROW;WHAT" "USES;EXTERNAL" ${ARGN})
   list(APPEND QD_LAYER_NAMES ${target})
   set(QD_LAYER_${target}_FOLDER ${_QL_FOLDER})
+  set(QD_LAYER_${target}_ROW ${_QL_ROW})
+  set(QD_LAYER_${target}_WHAT "${_QL_WHAT}")
   set(QD_LAYER_${target}_USES ${_QL_USES})
   set(QD_LAYER_${target}_EXTERNAL ${_QL_EXTERNAL})
 endmacro()
 
 # Bottom first.
-qd_layer(qd_text    FOLDER text     EXTERNAL Qt6::Core)
-# The version and the languages, shared by every program.
-qd_layer(qd_appinfo FOLDER appinfo  EXTERNAL Qt6::Core)
-qd_layer(qd_modbus  FOLDER modbus   USES qd_text EXTERNAL Qt6::Core Qt6::SerialPort Qt6::Network)
-qd_layer(qd_sim     FOLDER sim      USES qd_modbus qd_export qd_text EXTERNAL Qt6::Core Qt6::Network)
-qd_layer(qd_config  FOLDER config   USES qd_modbus qd_text EXTERNAL Qt6::Core)
-qd_layer(qd_export  FOLDER export   USES qd_text EXTERNAL Qt6::Core)
-qd_layer(qd_records FOLDER records  USES qd_modbus qd_export qd_text EXTERNAL Qt6::Core)
-qd_layer(qd_live    FOLDER live     USES qd_modbus qd_text EXTERNAL Qt6::Core)
-# The recorder as one object: the link and its line scheduler, the operations as typed calls.
-qd_layer(qd_device  FOLDER device   USES qd_config qd_records qd_live qd_export qd_modbus qd_text EXTERNAL Qt6::Core)
-# Link diagnostics: the recorder search, frame meanings, traffic log, link statistics.
-qd_layer(qd_diag    FOLDER diag     USES qd_device qd_modbus qd_text EXTERNAL Qt6::Core)
-# What the charts draw (series, reduction, statistics, limits), above export.
-qd_layer(qd_charts  FOLDER charts   USES qd_export qd_text EXTERNAL Qt6::Core)
-# The program folder and its settings files.
-qd_layer(qd_settings FOLDER settings USES qd_modbus qd_text qd_appinfo EXTERNAL Qt6::Core)
-# Which device a COM number means, and the words for a port that does not open.
-qd_layer(qd_ports   FOLDER ports    USES qd_modbus qd_text EXTERNAL Qt6::Core)
-# The system's credential storage.
-qd_layer(qd_credentials FOLDER credentials EXTERNAL Qt6::Core Qt6Keychain::Qt6Keychain)
-# login.set, startlogin.set and the login check.
-qd_layer(qd_accounts FOLDER accounts USES qd_settings qd_credentials qd_text EXTERNAL Qt6::Core PkgConfig::SODIUM)
-# The archive of downloaded records, above records and export; the server password in
-# the credential store.
-qd_layer(qd_archive FOLDER archive  USES qd_records qd_export qd_credentials qd_modbus qd_text EXTERNAL Qt6::Core Qt6::Sql)
-# One download from start to end: identify, plan, read, archive, listing and workbook.
-qd_layer(qd_download FOLDER download USES qd_device qd_archive qd_records qd_export qd_modbus qd_text
+qd_layer(qd_text FOLDER text ROW bottom
+  WHAT "box texts read as numbers (`TextNumber`), the settings line form (`SettingsLine`), the one hex formatter (`Hex`), the one CSV field writer (`CsvField`), the words for a failed write (`WriteFailure`: a full disk named as such)"
   EXTERNAL Qt6::Core)
-# The records chart drawn with Qt Charts and its pictures: the window and qd4715-cli chart.
-qd_layer(qd_chartview FOLDER chartview USES qd_charts qd_archive qd_export qd_text
+qd_layer(qd_appinfo FOLDER appinfo ROW bottom
+  WHAT "the version (generated `Version.h`), the languages and their translations, the log lines hidden unless asked for (`LogLines`)"
+  EXTERNAL Qt6::Core)
+qd_layer(qd_modbus FOLDER modbus ROW line
+  WHAT "frames, CRC-16, the hex text forms, the station address ranges, the serial-port interface with the serial port and the network links (`TtyPort` on the device itself, `QtSerialPortAdapter` on Windows, `DeviceUsers` tells who holds a device, `NetworkPort`: RTU over TCP, Modbus TCP, `RoutedPort` opens whichever a name means), the transaction cycle (`Link`) and its echo boxes (`LinkEcho`), the line scheduler, the writers, the clock of the waits (`WaitClock`, `ClockTimer`)"
+  USES qd_text
+  EXTERNAL Qt6::Core Qt6::SerialPort Qt6::Network)
+qd_layer(qd_sim FOLDER sim ROW work
+  WHAT "the simulated recorder, on a simulated line or listening on TCP (`TcpLine`)"
+  USES qd_modbus qd_export qd_text
+  EXTERNAL Qt6::Core Qt6::Network)
+qd_layer(qd_config FOLDER config ROW work
+  WHAT "clock, recording interval, channel parameters, calibration"
+  USES qd_modbus qd_text
+  EXTERNAL Qt6::Core)
+qd_layer(qd_export FOLDER export ROW decoding
+  WHAT "the stored record (`StoredRecord`: `RecordSize`, two channels), measurement types, record decoding and listing, the workbook writer and a whole workbook file, the workbook reader and the records of the program's own files read back (`RecordFile`)"
+  USES qd_text
+  EXTERNAL Qt6::Core)
+qd_layer(qd_records FOLDER records ROW work
+  WHAT "record counter reads, block reader, the download engine (`RecordRun`, `BlockDownload`), dump files"
+  USES qd_modbus qd_export qd_text
+  EXTERNAL Qt6::Core)
+qd_layer(qd_live FOLDER live ROW work
+  WHAT "live reading, the start monitor"
+  USES qd_modbus qd_text
+  EXTERNAL Qt6::Core)
+qd_layer(qd_device FOLDER device ROW recorder
+  WHAT "the recorder as one object (`RecorderDevice`): the link and its line scheduler, the recorder's operations as typed calls (counters, clock and record start time, interval, channel parameters, calibration voltages, live values, record blocks, registers and coils, the fingerprint, the search probe), the only caller of the writers outside `modbus/`"
+  USES qd_config qd_records qd_live qd_export qd_modbus qd_text
+  EXTERNAL Qt6::Core)
+qd_layer(qd_diag FOLDER diag ROW search
+  WHAT "link diagnostics: the recorder search (through the device), frame meanings, the traffic log, link statistics"
+  USES qd_device qd_modbus qd_text
+  EXTERNAL Qt6::Core)
+qd_layer(qd_charts FOLDER charts ROW work
+  WHAT "what the charts draw: record series, per-column reduction, channel statistics, alarm limits, the live trend (drawn by `chartview` and the window)"
+  USES qd_export qd_text
+  EXTERNAL Qt6::Core)
+qd_layer(qd_settings FOLDER settings ROW files
+  WHAT "the program folder, comm.set, ModSet.set, link.set, language.set"
+  USES qd_modbus qd_text qd_appinfo
+  EXTERNAL Qt6::Core)
+qd_layer(qd_ports FOLDER ports ROW files
+  WHAT "which device or network address a COM number means (ports.set), the wording of a failed port open and of a network link's troubles"
+  USES qd_modbus qd_text
+  EXTERNAL Qt6::Core)
+qd_layer(qd_credentials FOLDER credentials ROW files
+  WHAT "the system's credential storage"
+  EXTERNAL Qt6::Core Qt6Keychain::Qt6Keychain)
+qd_layer(qd_accounts FOLDER accounts ROW files
+  WHAT "login.set with its password hashes, startlogin.set, the login check, the account tools"
+  USES qd_settings qd_credentials qd_text
+  EXTERNAL Qt6::Core PkgConfig::SODIUM)
+qd_layer(qd_archive FOLDER archive ROW kept
+  WHAT "the record archive (SQLite or PostgreSQL): storing downloads, new-records-only planning, history queries and exports, old files brought in (`ArchiveImport`), the records carried out of a damaged file (`ArchiveSalvage`), the archive on a thread of its own (`ArchiveWorker`)"
+  USES qd_records qd_export qd_credentials qd_modbus qd_text
+  EXTERNAL Qt6::Core Qt6::Sql)
+qd_layer(qd_download FOLDER download ROW download
+  WHAT "one download from start to end (`DownloadJob`: identify the recorder, plan, read, listing and workbook, archive, one result) and its way to the archive (`ArchiveAccess`: over an `ArchiveWorker`, or a plain `Archive` answering from the event loop)"
+  USES qd_device qd_archive qd_records qd_export qd_modbus qd_text
+  EXTERNAL Qt6::Core)
+qd_layer(qd_chartview FOLDER chartview ROW drawing
+  WHAT "the records chart drawn with Qt Charts, its pictures (PNG, SVG, PDF), the history's series"
+  USES qd_charts qd_archive qd_export qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Charts Qt6::Svg)
-# Reports of the archive as data (statistics, wording, web pages, CSV), widget-free;
-# their PDF, charts and site files drawn through chartview.
-qd_layer(qd_reports FOLDER reports USES qd_archive qd_charts qd_export qd_text EXTERNAL Qt6::Core)
-qd_layer(qd_reports_render FOLDER reports/render
+qd_layer(qd_reports FOLDER reports ROW drawing
+  WHAT "reports of the archive as data: a period's statistics in one pass (days, excursions, gaps), the recorders' overview, the wording, the web pages and the CSV, no widgets"
+  USES qd_archive qd_charts qd_export qd_text
+  EXTERNAL Qt6::Core)
+qd_layer(qd_reports_render FOLDER reports/render ROW reporting
+  WHAT "the PDF of a report, its records chart (vector in the PDF, SVG on the site) and the static web site's files"
   USES qd_reports qd_chartview qd_charts qd_archive qd_export qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg)
-qd_layer(qd_ui      FOLDER app/ui
-  USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_device qd_download qd_config qd_records
-       qd_export qd_live qd_archive qd_charts qd_chartview qd_reports qd_reports_render qd_modbus qd_text
+qd_layer(qd_ui FOLDER app/ui ROW window
+  WHAT "the window, the login window, the panels, the chart's interactive view"
+  USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_device qd_download qd_config qd_records qd_export qd_live qd_archive qd_charts qd_chartview qd_reports qd_reports_render qd_modbus qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Charts Qt6::Svg)
-# The programs on top.
-qd_layer(qd4715     FOLDER app      USES qd_ui qd_settings qd_accounts qd_credentials qd_ports qd_appinfo qd_sim qd_modbus qd_text EXTERNAL Qt6::Core Qt6::Widgets)
-qd_layer(qd_cli     FOLDER cli
-  USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_device qd_download qd_sim qd_config qd_records qd_export
-       qd_live qd_archive qd_charts qd_chartview qd_reports qd_reports_render qd_modbus qd_text
+qd_layer(qd4715 FOLDER app ROW programs
+  WHAT "the window program, picks the real or the simulated port"
+  USES qd_ui qd_settings qd_accounts qd_credentials qd_ports qd_appinfo qd_sim qd_modbus qd_text
+  EXTERNAL Qt6::Core Qt6::Widgets)
+qd_layer(qd_cli FOLDER cli ROW window
+  WHAT "the command-line twin's work: every command, its output and questions, `RunCli` runs one command line with the process's streams or captured ones"
+  USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_device qd_download qd_sim qd_config qd_records qd_export qd_live qd_archive qd_charts qd_chartview qd_reports qd_reports_render qd_modbus qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets)
-# main() around qd_cli, in the same folder (its includes are checked as qd_cli's).
-qd_layer(qd4715-cli FOLDER cli      USES qd_cli EXTERNAL Qt6::Core)
-qd_layer(qd4715-sim FOLDER sim/tool USES qd_settings qd_appinfo qd_sim qd_modbus qd_text EXTERNAL Qt6::Core)
+qd_layer(qd4715-cli FOLDER cli ROW programs
+  WHAT "the command-line twin: `main()` around `RunCli`"
+  USES qd_cli
+  EXTERNAL Qt6::Core)
+qd_layer(qd4715-cli-docs FOLDER cli/docs ROW programs
+  WHAT "writes qd4715-cli's manual page and bash completion from its command table at build time (not installed)"
+  USES qd_cli
+  EXTERNAL Qt6::Core)
+qd_layer(qd4715-sim FOLDER sim/tool ROW programs
+  WHAT "the simulated recorder on a pseudo-terminal or a TCP port"
+  USES qd_settings qd_appinfo qd_sim qd_modbus qd_text
+  EXTERNAL Qt6::Core)
 
 # The layer a file under src/ belongs to: the one with the longest matching folder
 # ("app/ui/X.h" is app/ui, "app/main.cpp" is app). Empty when none matches.

@@ -1,10 +1,10 @@
-# cmake -DPROGRAM=path -DNAME=qd4715-cli -DSUMMARY="..." -DVERSION=1.0.0 -DSEE_ALSO="a;b"
-#       -DOUT=qd4715-cli.1 [-DGZIP=/bin/gzip] -P ManPage.cmake
-# (with GZIP the page is OUT.gz, compressed as Debian wants its manual pages)
+# cmake -DPROGRAM=path -DNAME=qd4715-sim -DSUMMARY="..." -DVERSION=1.0.0 -DDATE=2026-12-31
+#       -DSEE_ALSO="a;b" -DOUT=qd4715-sim.1 -P ManPage.cmake
 # Writes the manual page of a program from its own --help text, so the page and the
 # program never disagree: NAME and SYNOPSIS from the summary and the "Usage:" line, the
-# rest of the help as DESCRIPTION, kept as laid out.
-foreach(var PROGRAM NAME SUMMARY VERSION OUT)
+# rest of the help as DESCRIPTION, kept as laid out. DATE is the page's date (the
+# changelog's newest entry). qd4715-cli's page is made from its command table instead.
+foreach(var PROGRAM NAME SUMMARY VERSION DATE OUT)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "ManPage.cmake needs -D${var}=...")
   endif()
@@ -47,7 +47,7 @@ foreach(other IN LISTS SEE_ALSO)
 endforeach()
 
 set(page ".\\\" Generated from ${NAME} --help by ManPage.cmake; do not edit.\n")
-string(APPEND page ".TH \"${title}\" 1 \"\" \"qd4715 ${VERSION}\" \"User Commands\"\n")
+string(APPEND page ".TH \"${title}\" 1 \"${DATE}\" \"qd4715 ${VERSION}\" \"User Commands\"\n")
 string(APPEND page ".SH NAME\n${name_roff} \\- ${summary}\n")
 string(APPEND page ".SH SYNOPSIS\n.B ${name_roff}\n${synopsis_args}\n")
 string(APPEND page ".SH DESCRIPTION\n.nf\n${body}\n.fi\n")
@@ -55,9 +55,3 @@ if(see_also)
   string(APPEND page ".SH SEE ALSO\n${see_also}\n")
 endif()
 file(WRITE "${OUT}" "${page}")
-if(GZIP)
-  execute_process(COMMAND ${GZIP} -9nf "${OUT}" RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${GZIP} -9n ${OUT} failed")
-  endif()
-endif()

@@ -1,16 +1,18 @@
 # The releases of packaging/changelog.in (the project's changelog, in Debian's form: one
 # entry per packaged version, newest first) for the AppStream metainfo, so the
 # metainfo's releases and dates are the changelog's. The newest entry must be the
-# version being built (project(VERSION) with QD4715_DEB_REVISION).
-#   qd4715_read_releases(CHANGELOG file VERSION x.y.z-r OUT_XML var)
+# version being built (project(VERSION) with QD4715_DEB_REVISION). OUT_DATE: the newest
+# entry's date, YYYY-MM-DD (the manual pages' date, the same for every build of it).
+#   qd4715_read_releases(CHANGELOG file VERSION x.y.z-r OUT_XML var [OUT_DATE var])
 function(qd4715_read_releases)
-  cmake_parse_arguments(R "" "CHANGELOG;VERSION;OUT_XML" "" ${ARGN})
+  cmake_parse_arguments(R "" "CHANGELOG;VERSION;OUT_XML;OUT_DATE" "" ${ARGN})
   file(STRINGS ${R_CHANGELOG} lines ENCODING UTF-8)
   set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
   set(xml "")
   set(newest "")
   set(seen "")
   set(dates "")
+  set(newest_date "")
   foreach(line IN LISTS lines)
     if(line MATCHES "^qd4715 \\(([^)]+)\\)")
       set(version ${CMAKE_MATCH_1})
@@ -31,6 +33,9 @@ function(qd4715_read_releases)
       endif()
       # AppStream knows the program's version, released with its first package; a later
       # Debian revision repackages it.
+      if(NOT newest_date)
+        set(newest_date ${year}-${month}-${day})
+      endif()
       string(REGEX REPLACE "-[^-]*$" "" upstream "${version}")
       list(FIND seen ${upstream} at)
       if(at LESS 0)
@@ -51,4 +56,7 @@ function(qd4715_read_releases)
   endif()
   string(REGEX REPLACE "\n$" "" xml "${xml}")
   set(${R_OUT_XML} "${xml}" PARENT_SCOPE)
+  if(R_OUT_DATE)
+    set(${R_OUT_DATE} "${newest_date}" PARENT_SCOPE)
+  endif()
 endfunction()

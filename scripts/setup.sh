@@ -9,7 +9,7 @@ packages=(
   libgl-dev
   qt6-charts-dev libqt6opengl6-dev qt6-svg-dev   # the charts (Qt Charts needs Qt OpenGL to build) and SVG pictures
   fonts-noto-cjk          # Chinese captions
-  python3-xlrd            # independent reader of the workbooks, used by the tests
+  python3-xlrd python3-xlwt  # independent reader and writer of workbooks, used by the tests
   dbus gnome-keyring      # the credential-store test, where a session bus can start
   qt6-tools-dev qt6-l10n-tools  # translations: Qt6LinguistTools, lrelease, lupdate
   desktop-file-utils appstream lintian  # validating the desktop entry, the metainfo and the .deb

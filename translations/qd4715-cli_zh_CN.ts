@@ -4,10 +4,6 @@
 <context>
     <name>qd::cli::ArchiveCommands</name>
     <message>
-        <source>archive needs one of: recorders, list, export, check, rename, password</source>
-        <translation>archive 须跟以下之一：recorders、list、export、check、rename、password</translation>
-    </message>
-    <message>
         <source>unknown archive command &quot;%1&quot;</source>
         <translation>未知的 archive 命令“%1”</translation>
     </message>
@@ -34,10 +30,6 @@
     <message>
         <source>archive export needs --format xls or --format csv</source>
         <translation>archive export 需要 --format xls 或 --format csv</translation>
-    </message>
-    <message>
-        <source>cannot save the file %1; the workbook stays at %2</source>
-        <translation>无法保存文件 %1；工作簿留在 %2</translation>
     </message>
     <message>
         <source>archive: %1
@@ -96,6 +88,56 @@ records without a valid time: %8</source>
     <message>
         <source>FAILED</source>
         <translation>未通过</translation>
+    </message>
+    <message>
+        <source>archive needs one of: recorders, list, export, check, rename, password, import</source>
+        <translation>archive 须跟以下之一：recorders、list、export、check、rename、password、import</translation>
+    </message>
+    <message>
+        <source>archive: %1
+integrity: FAILED
+%2</source>
+        <translation>存档：%1
+完整性：失败
+%2</translation>
+    </message>
+    <message>
+        <source>The next command or window that opens the archive sets the damaged file aside and carries the records still readable into a new archive.</source>
+        <translation>下一个打开存档的命令或窗口会把损坏的文件改名保存，并把仍能读出的记录带入新的存档。</translation>
+    </message>
+    <message>
+        <source>archive import needs one FILE or more (raw text, page.txt, listing, workbook)</source>
+        <translation>archive import 需要一个或多个文件（原始文本、page.txt、记录列表、工作簿）</translation>
+    </message>
+    <message>
+        <source>%1; nothing of it was stored</source>
+        <translation>%1；其中的记录都未存入</translation>
+    </message>
+    <message>
+        <source>%1: no recorder of the archive holds any of its records: name one with --recorder R (a new name makes a new recorder); nothing was stored</source>
+        <translation>%1：存档中没有记录仪有其中的记录：请用 --recorder R 指定一台（新的名称即建立新的记录仪）；未存入任何记录</translation>
+    </message>
+    <message>
+        <source>%1: its records are held by &quot;%2&quot; and &quot;%3&quot; alike: choose one with --recorder R; nothing was stored</source>
+        <translation>%1：“%2”和“%3”同样有其中的记录：请用 --recorder R 选择一台；未存入任何记录</translation>
+    </message>
+    <message>
+        <source>%1: not imported, nothing of it was stored: %2</source>
+        <translation>%1：未导入，其中的记录都未存入：%2</translation>
+    </message>
+    <message>
+        <source>%1	%2	%3 new, %4 duplicates, %5 unreadable</source>
+        <translation>%1	%2	新记录 %3 条，重复 %4 条，无法读取 %5 条</translation>
+    </message>
+    <message>
+        <source>imported: %1 new, %2 duplicates, %3 unreadable
+</source>
+        <translation>已导入：新记录 %1 条，重复 %2 条，无法读取 %3 条
+</translation>
+    </message>
+    <message>
+        <source>the archive has no recorder &quot;%1&quot; (see &quot;archive recorders&quot;); a new recorder needs a name that is not a number</source>
+        <translation>存档中没有记录仪“%1”（见“archive recorders”）；新的记录仪需要一个不是数字的名称</translation>
     </message>
 </context>
 <context>
@@ -230,244 +272,460 @@ records without a valid time: %8</source>
         <source>--port needs COMn, a device path or a network address</source>
         <translation>--port 须为 COMn、设备路径或网络地址</translation>
     </message>
+</context>
+<context>
+    <name>qd::cli::CommandTable</name>
     <message>
-        <source>Usage: qd4715-cli [global options] COMMAND [options]
-
-The QD4715 recorder&apos;s work without a window: the same exchanges as the window&apos;s buttons.
-
-Global options:
-  --port COMn|DEVICE|ADDRESS
-                      serial port (default: the port of comm.set); a COM number is mapped
-                      to a device through ports.set or the serial devices present; a
-                      network link is tcp://HOST:PORT (a serial device server, RTU over
-                      TCP) or modbus-tcp://HOST:PORT (a Modbus TCP gateway)
-  --baud N            baud rate (default: comm.set)
-  --station N         device address (default: the address in ModSet.set)
-  --data-dir DIR      the program&apos;s folder (settings, accounts, page.txt, data/)
-  --simulate          talk to the built-in simulated recorder
-  --fast              end each wait as soon as a complete reply is in
-  --json              one JSON object per result on standard output
-  --sim-fault WORDS   faults of the simulated recorder: silent, exception, badcrc, short,
-                      slow:MS, drop:K, disconnect:K (comma separated)
-  --sim-memory FILE   the simulated recorder&apos;s record memory from a file of raw bytes
-  --sim-stations LIST several simulated recorders on the line (e.g. 2,7)
-  --sim-baud N        the simulated recorders&apos; own rate; at another they do not answer
-  --stats             after the command, the link statistics on standard error
-  --unattended        never ask on the terminal (for a timer): the login comes from
-                      QD4715_USER and QD4715_PASSWORD or the remembered login, else
-                      exit 3; clear-count and clear-pointer need --yes
-  --wait SECONDS      wait up to SECONDS for a serial port that another run of
-                      qd4715-cli holds (default 0: exit 4 at once)
-  --lang LANG         the language of the texts: en, zh_CN (the recorder&apos;s own) or
-                      system (default: language.set, else en)
-  --version           the program&apos;s version and the Qt it runs on
-  --help              this text
-
-Commands:
-  info                          record count, pointer and pages
-  clock [--set-now | --set &quot;YYYY-MM-DD hh:mm:ss&quot;]
-                                read the recorder&apos;s clock, or write it
-  interval [SECONDS]            read the recording interval, or write it
-  params CHANNEL [--set A,B,VMIN,VMAX,DMIN,DMAX,TYPE]
-                                read channel 1 or 2&apos;s parameters, or write them
-  live [--count N] [--period MS]
-                                live values, one line per read (default: 1 read,
-                                1000 ms apart; --count 0 reads until Ctrl-C)
-  manual-record                 make the recorder store one record now
-  clear-count [--yes]           clear the record count
-  clear-pointer [--yes]         clear the record pointer
-                                both end the stored records: they ask on a terminal;
-                                without a terminal they need --yes
-  download [--new] [--raw FILE] [--listing FILE] [--xls | --xls-out FILE]
-                                read all records (counters, pages, decoding) and keep
-                                them in the record archive:
-                                --new           only the records the archive does not
-                                                hold yet (says why when it reads all)
-                                --raw FILE      the raw text (the data-source box)
-                                --listing FILE  the listing (else on standard output)
-                                --xls           the workbook in DIR/data
-                                --xls-out FILE  the workbook at FILE
-                                with --new the files hold the new records only
-                                Ctrl-C stops after the current block, keeps and
-                                archives what was read; a second Ctrl-C ends at once;
-                                one line per run goes to DIR/download.log
-  decode RAWFILE [--records N]  the listing of a raw text on standard output
-                                (--records N: the first N records; 0: all)
-  export RAWFILE [--records N] [--out FILE]
-                                the workbook of a raw text (in DIR/data, or FILE)
-  chart RAWFILE --out FILE.png|svg|pdf [--from TIME] [--to TIME] [--width W]
-        [--height H] [--records N]
-                                a chart of the records (the window&apos;s chart; titles
-                                from ModSet.set, alarm limits from limits.set);
-                                TIME &quot;YYYY-MM-DD hh:mm[:ss]&quot; or a day YYYY-MM-DD;
-                                size default 1200 x 700; needs no display
-  chart --archive [--recorder R] [--from TIME] [--to TIME] --out FILE.png|svg|pdf
-        [--width W] [--height H]
-                                the same chart of the record archive: the records of
-                                recorder R (as in archive list) in the range
-  archive recorders             the recorders of the record archive (archive.db, or the
-                                PostgreSQL server of archive.set)
-  archive list [--recorder R] [--from DATE] [--to DATE]
-                                the archived records of a range, in time order (records
-                                without a valid time last); R: number or name
-  archive export --format xls|csv [--recorder R] [--from DATE] [--to DATE]
-                 [--out FILE]
-                                the range as a workbook or a CSV file (DIR/data, or FILE)
-  archive check                 integrity check and counts
-  archive rename --recorder R --name NAME
-                                the name a recorder is shown with
-  archive password              keep the server password of archive.set in the system&apos;s
-                                credential storage (QD4715_ARCHIVE_PASSWORD, or asked)
-                                DATE: 2025-03-01 or &quot;2025-03-01 08:30&quot;; --to DATE
-                                includes that day
-  report [--recorder R | --all-recorders] [--from DATE] [--to DATE | --period day|week|month]
-         --out FILE.pdf [--csv FILE]
-                                a PDF report of the archive: header, the records chart,
-                                per channel and day minimum, maximum, mean and their
-                                times, the time outside the alarm limits (limits.set)
-                                with each excursion, the data gaps, the records without
-                                a valid time, the downloads; --period from the day of
-                                --from; without --from and --to all of R&apos;s records;
-                                --csv FILE: the daily statistics as CSV
-  report --site --html DIR [--period day|week|month]
-                                a static web site of every recorder in DIR: index.html
-                                with the newest values, last download and alarm state,
-                                one page per recorder and month (or week, day) with its
-                                chart (SVG) and daily statistics (CSV); only files that
-                                changed are written
-
-Results go to standard output; messages go to standard error.
-
-Commands that talk to the recorder need an account of login.set: QD4715_USER and
-QD4715_PASSWORD, else the remembered login, else asked on the terminal (the password
-is not shown; never with --unattended). decode, export, chart, archive and report
-need no login. A first run in an empty folder makes login.set from default-account.set.
-
-A command that opens a serial port holds it for the whole run (a lock file in the
-temporary folder, per device; a lock of a run that died is taken over).
-
-Exit status: 0 done; 1 the recorder did not answer, answered with an exception, did not
-echo a write, or a download stopped short; 2 a usage or input error; 3 the login was
-refused (or, with --unattended, none was given); 4 the port was busy (another program
-holds it, or another run of qd4715-cli beyond --wait), nothing was sent; 5 the
-download could not be written to the record archive (its raw text, listing, workbook
-and page.txt were kept).
-</source>
-        <translation>用法：qd4715-cli [全局选项] 命令 [选项]
-
-不开窗口完成 QD4715 记录仪的工作：与窗口中各按钮相同的通信。
-
-全局选项：
-  --port COMn|DEVICE|ADDRESS
-                      串口（默认：comm.set 中的串口）；COM 号通过 ports.set 或现有的
-                      串口设备对应到设备；网络连接为 tcp://主机:端口（串口服务器，
-                      经 TCP 传送 RTU）或 modbus-tcp://主机:端口（Modbus TCP 网关）
-  --baud N            波特率（默认：comm.set）
-  --station N         设备地址（默认：ModSet.set 中的地址）
-  --data-dir DIR      程序文件夹（设置、账户、page.txt、data/）
-  --simulate          与内置的模拟记录仪通信
-  --fast              收到完整应答即结束等待
-  --json              每个结果在标准输出上输出一个 JSON 对象
-  --sim-fault WORDS   模拟记录仪的故障：silent、exception、badcrc、short、
-                      slow:MS、drop:K、disconnect:K（以逗号分隔）
-  --sim-memory FILE   模拟记录仪的记录存储器取自一个原始字节文件
-  --sim-stations LIST 线路上的多台模拟记录仪（如 2,7）
-  --sim-baud N        模拟记录仪自身的波特率；其他波特率下它们不应答
-  --stats             命令结束后在标准错误上输出通信统计
-  --unattended        从不在终端上询问（用于定时任务）：登录取自 QD4715_USER 和
-                      QD4715_PASSWORD 或记住的登录，否则退出码 3；clear-count 和
-                      clear-pointer 需要 --yes
-  --wait SECONDS      串口被另一个 qd4715-cli 占用时最多等待 SECONDS 秒
-                      （默认 0：立即以退出码 4 结束）
-  --lang LANG         文字的语言：en、zh_CN（记录仪自己的语言）或 system
-                      （默认：language.set，否则 en）
-  --version           程序的版本及其运行的 Qt 版本
-  --help              本说明
-
-命令：
-  info                          记录条数、指针和页数
-  clock [--set-now | --set &quot;YYYY-MM-DD hh:mm:ss&quot;]
-                                读取记录仪的时钟，或写入时钟
-  interval [SECONDS]            读取记录间隔，或写入记录间隔
-  params CHANNEL [--set A,B,VMIN,VMAX,DMIN,DMAX,TYPE]
-                                读取通道 1 或 2 的参数，或写入参数
-  live [--count N] [--period MS]
-                                实时数值，每次读取一行（默认：读取 1 次，
-                                间隔 1000 ms；--count 0 一直读到 Ctrl-C）
-  manual-record                 让记录仪立即存储一条记录
-  clear-count [--yes]           清除记录条数
-  clear-pointer [--yes]         清除记录指针
-                                两者都会结束已存储的记录：在终端上会询问；
-                                没有终端时需要 --yes
-  download [--new] [--raw FILE] [--listing FILE] [--xls | --xls-out FILE]
-                                读取所有记录（计数、页、解码）并存入记录存档：
-                                --new           只读存档中还没有的记录
-                                                （读取全部记录时说明原因）
-                                --raw FILE      原始文本（数据源框）
-                                --listing FILE  记录列表（否则输出到标准输出）
-                                --xls           工作簿存于 DIR/data
-                                --xls-out FILE  工作簿存为 FILE
-                                使用 --new 时文件中只有新记录
-                                Ctrl-C 在当前数据块读完后停止，保留并存档已读取的
-                                数据；再按一次 Ctrl-C 立即结束；
-                                每次运行在 DIR/download.log 中记一行
-  decode RAWFILE [--records N]  原始文本的记录列表输出到标准输出
-                                （--records N：前 N 条记录；0：全部）
-  export RAWFILE [--records N] [--out FILE]
-                                原始文本的工作簿（存于 DIR/data，或 FILE）
-  chart RAWFILE --out FILE.png|svg|pdf [--from TIME] [--to TIME] [--width W]
-        [--height H] [--records N]
-                                记录的图表（即窗口中的图表；标题取自 ModSet.set，
-                                报警限值取自 limits.set）；
-                                TIME 为 &quot;YYYY-MM-DD hh:mm[:ss]&quot; 或某一天 YYYY-MM-DD；
-                                默认大小 1200 x 700；不需要显示器
-  chart --archive [--recorder R] [--from TIME] [--to TIME] --out FILE.png|svg|pdf
-        [--width W] [--height H]
-                                记录存档的同样图表：记录仪 R（同 archive list）
-                                在该范围内的记录
-  archive recorders             记录存档中的记录仪（archive.db，或 archive.set 中的
-                                PostgreSQL 服务器）
-  archive list [--recorder R] [--from DATE] [--to DATE]
-                                某一范围内存档的记录，按时间排序（时间无效的记录
-                                列在最后）；R：编号或名称
-  archive export --format xls|csv [--recorder R] [--from DATE] [--to DATE]
-                 [--out FILE]
-                                该范围导出为工作簿或 CSV 文件（DIR/data，或 FILE）
-  archive check                 完整性检查及计数
-  archive rename --recorder R --name NAME
-                                记录仪显示的名称
-  archive password              把 archive.set 的服务器密码保存在系统的凭据存储中
-                                （取自 QD4715_ARCHIVE_PASSWORD，或询问）
-                                DATE：2025-03-01 或 &quot;2025-03-01 08:30&quot;；--to DATE
-                                包括当天
-  report [--recorder R | --all-recorders] [--from DATE] [--to DATE | --period day|week|month]
-         --out FILE.pdf [--csv FILE]
-                                记录存档的 PDF 报告：报告头、记录图表、每个通道每天的
-                                最小值、最大值、平均值及其时间、超出报警限值
-                                （limits.set）的时间及每次超限、数据缺口、时间无效的
-                                记录、下载；--period 从 --from 那一天起；不给 --from
-                                和 --to 时为 R 的全部记录；--csv FILE：每日统计的 CSV
-  report --site --html DIR [--period day|week|month]
-                                在 DIR 中生成所有记录仪的静态网站：index.html 列出
-                                最新数值、最后下载和报警状态，每台记录仪每月（或每周、
-                                每天）一页，带图表（SVG）和每日统计（CSV）；只写入
-                                内容有变化的文件
-
-结果输出到标准输出；消息输出到标准错误。
-
-与记录仪通信的命令需要 login.set 中的账户：QD4715_USER 和 QD4715_PASSWORD，
-否则用记住的登录，否则在终端上询问（不显示密码；--unattended 时从不询问）。
-decode、export、chart、archive 和 report 不需要登录。在空文件夹中首次运行时由
-default-account.set 生成 login.set。
-
-打开串口的命令在整个运行期间占用该串口（临时文件夹中每个设备一个锁文件；
-已终止的运行留下的锁会被接管）。
-
-退出码：0 完成；1 记录仪未应答、应答异常、未回显写入，或下载未完成；2 用法或输入
-错误；3 登录被拒绝（或使用 --unattended 时未给出登录）；4 串口忙（另一个程序占用，
-或另一个 qd4715-cli 占用超过 --wait），未发送任何数据；5 下载未能写入记录存档
-（其原始文本、记录列表、工作簿和 page.txt 已保留）。
-</translation>
+        <source>record count, pointer and pages</source>
+        <translation>记录条数、指针和页数</translation>
+    </message>
+    <message>
+        <source>read the recorder&apos;s clock, or write it</source>
+        <translation>读取记录仪的时钟，或写入时钟</translation>
+    </message>
+    <message>
+        <source>write the computer&apos;s present time</source>
+        <translation>写入计算机的当前时间</translation>
+    </message>
+    <message>
+        <source>write TIME, &quot;YYYY-MM-DD hh:mm:ss&quot;</source>
+        <translation>写入时间 TIME，格式为“YYYY-MM-DD hh:mm:ss”</translation>
+    </message>
+    <message>
+        <source>read the recording interval, or write it</source>
+        <translation>读取记录间隔，或写入记录间隔</translation>
+    </message>
+    <message>
+        <source>read channel 1 or 2&apos;s parameters, or write them</source>
+        <translation>读取通道 1 或 2 的参数，或写入参数</translation>
+    </message>
+    <message>
+        <source>write the channel&apos;s seven parameters</source>
+        <translation>写入该通道的七个参数</translation>
+    </message>
+    <message>
+        <source>live values, one line per read</source>
+        <translation>实时数值，每次读取一行</translation>
+    </message>
+    <message>
+        <source>how many reads (default 1; 0 reads until Ctrl-C)</source>
+        <translation>读取次数（默认 1；0 一直读到 Ctrl-C）</translation>
+    </message>
+    <message>
+        <source>milliseconds from one read to the next (default 1000)</source>
+        <translation>两次读取之间的毫秒数（默认 1000）</translation>
+    </message>
+    <message>
+        <source>make the recorder store one record now</source>
+        <translation>让记录仪立即存储一条记录</translation>
+    </message>
+    <message>
+        <source>clear the record count</source>
+        <translation>清除记录条数</translation>
+    </message>
+    <message>
+        <source>clear without asking (needed without a terminal)</source>
+        <translation>不询问即清除（没有终端时必须给出）</translation>
+    </message>
+    <message>
+        <source>It ends the stored records: it asks on a terminal; without a terminal it needs --yes.</source>
+        <translation>它会结束已存储的记录：在终端上会询问；没有终端时需要 --yes。</translation>
+    </message>
+    <message>
+        <source>clear the record pointer</source>
+        <translation>清除记录指针</translation>
+    </message>
+    <message>
+        <source>read all records (counters, pages, decoding) and keep them in the record archive</source>
+        <translation>读取所有记录（计数、页、解码）并存入记录存档</translation>
+    </message>
+    <message>
+        <source>only the records the archive does not hold yet (says why when it reads all)</source>
+        <translation>只读存档中还没有的记录（读取全部记录时说明原因）</translation>
+    </message>
+    <message>
+        <source>the raw text (the data-source box)</source>
+        <translation>原始文本（数据源框）</translation>
+    </message>
+    <message>
+        <source>the listing (else on standard output)</source>
+        <translation>记录列表（否则输出到标准输出）</translation>
+    </message>
+    <message>
+        <source>the workbook in DIR/data</source>
+        <translation>工作簿存于 DIR/data</translation>
+    </message>
+    <message>
+        <source>the workbook at FILE</source>
+        <translation>工作簿存为 FILE</translation>
+    </message>
+    <message>
+        <source>With --new the files hold the new records only.
+Ctrl-C stops after the current block, keeps and archives what was read; a second Ctrl-C ends at once.
+One line per run goes to DIR/download.log, also for a run that never reached the recorder: its outcome word is the one of its exit status.</source>
+        <translation>使用 --new 时文件中只有新记录。
+Ctrl-C 在当前数据块读完后停止，保留并存档已读取的数据；再按一次 Ctrl-C 立即结束。
+每次运行在 DIR/download.log 中记一行，未能连上记录仪的运行也记：其结果词即其退出码对应的词。</translation>
+    </message>
+    <message>
+        <source>the listing of a raw text on standard output</source>
+        <translation>原始文本的记录列表输出到标准输出</translation>
+    </message>
+    <message>
+        <source>the first N records only (0: all)</source>
+        <translation>只取前 N 条记录（0：全部）</translation>
+    </message>
+    <message>
+        <source>the workbook of a raw text (in DIR/data, or FILE)</source>
+        <translation>原始文本的工作簿（存于 DIR/data，或 FILE）</translation>
+    </message>
+    <message>
+        <source>a chart of the records of a raw text (the window&apos;s chart; titles from ModSet.set, alarm limits from limits.set); needs no display</source>
+        <translation>原始文本中记录的图表（即窗口中的图表；标题取自 ModSet.set，报警限值取自 limits.set）；不需要显示器</translation>
+    </message>
+    <message>
+        <source>the same chart of the record archive: the records of recorder R (as in archive list) in the range</source>
+        <translation>记录存档的同样图表：记录仪 R（同 archive list）在该范围内的记录</translation>
+    </message>
+    <message>
+        <source>the picture: PNG, SVG or PDF by the extension</source>
+        <translation>图片：按扩展名为 PNG、SVG 或 PDF</translation>
+    </message>
+    <message>
+        <source>the first time shown: &quot;YYYY-MM-DD hh:mm[:ss]&quot; or a day YYYY-MM-DD</source>
+        <translation>显示的起始时间：“YYYY-MM-DD hh:mm[:ss]”或某一天 YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>the last time shown, in the same form</source>
+        <translation>显示的结束时间，格式相同</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s width (default 1200)</source>
+        <translation>图片宽度（默认 1200）</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s height (default 700)</source>
+        <translation>图片高度（默认 700）</translation>
+    </message>
+    <message>
+        <source>the first N records of the raw text only</source>
+        <translation>只取原始文本的前 N 条记录</translation>
+    </message>
+    <message>
+        <source>the records of the record archive instead of a raw text</source>
+        <translation>用记录存档中的记录，而不是原始文本</translation>
+    </message>
+    <message>
+        <source>with --archive: the recorder, its number or name</source>
+        <translation>与 --archive 一起：记录仪的编号或名称</translation>
+    </message>
+    <message>
+        <source>the recorders of the record archive (archive.db, or the PostgreSQL server of archive.set)</source>
+        <translation>记录存档中的记录仪（archive.db，或 archive.set 中的 PostgreSQL 服务器）</translation>
+    </message>
+    <message>
+        <source>the archived records of a range, in time order (records without a valid time last)</source>
+        <translation>某一范围内存档的记录，按时间排序（时间无效的记录列在最后）</translation>
+    </message>
+    <message>
+        <source>the range as a workbook or a CSV file (DIR/data, or FILE)</source>
+        <translation>该范围导出为工作簿或 CSV 文件（DIR/data，或 FILE）</translation>
+    </message>
+    <message>
+        <source>the name a recorder is shown with</source>
+        <translation>记录仪显示的名称</translation>
+    </message>
+    <message>
+        <source>keep the server password of archive.set in the system&apos;s credential storage (QD4715_ARCHIVE_PASSWORD, or asked)</source>
+        <translation>把 archive.set 的服务器密码保存在系统的凭据存储中（取自 QD4715_ARCHIVE_PASSWORD，或询问）</translation>
+    </message>
+    <message>
+        <source>the recorder: its number or name, as archive recorders lists them</source>
+        <translation>记录仪：archive recorders 列出的编号或名称</translation>
+    </message>
+    <message>
+        <source>the first day, 2025-03-01, or time, &quot;2025-03-01 08:30&quot;</source>
+        <translation>起始日期 2025-03-01，或时间“2025-03-01 08:30”</translation>
+    </message>
+    <message>
+        <source>the last day (included) or time</source>
+        <translation>结束日期（包括当天）或时间</translation>
+    </message>
+    <message>
+        <source>export: a workbook or a CSV file</source>
+        <translation>export：工作簿或 CSV 文件</translation>
+    </message>
+    <message>
+        <source>export: the file (else one in DIR/data)</source>
+        <translation>export：文件（否则存于 DIR/data）</translation>
+    </message>
+    <message>
+        <source>rename: the recorder&apos;s new name</source>
+        <translation>rename：记录仪的新名称</translation>
+    </message>
+    <message>
+        <source>a PDF report of the archive: header, the records chart, per channel and day minimum, maximum, mean and their times, the time outside the alarm limits (limits.set) with each excursion, the data gaps, the records without a valid time, the downloads</source>
+        <translation>记录存档的 PDF 报告：报告头、记录图表、每个通道每天的最小值、最大值、平均值及其时间、超出报警限值（limits.set）的时间及每次超限、数据缺口、时间无效的记录、下载</translation>
+    </message>
+    <message>
+        <source>a static web site of every recorder in DIR: index.html with the newest values, last download and alarm state, one page per recorder and month (or week, day) with its chart (SVG) and daily statistics (CSV); only files that changed are written</source>
+        <translation>在 DIR 中生成所有记录仪的静态网站：index.html 列出最新数值、最后下载和报警状态，每台记录仪每月（或每周、每天）一页，带图表（SVG）和每日统计（CSV）；只写入内容有变化的文件</translation>
+    </message>
+    <message>
+        <source>every recorder of the archive</source>
+        <translation>存档中的所有记录仪</translation>
+    </message>
+    <message>
+        <source>the first day of the report</source>
+        <translation>报告的起始日期</translation>
+    </message>
+    <message>
+        <source>the last day of the report (included)</source>
+        <translation>报告的结束日期（包括当天）</translation>
+    </message>
+    <message>
+        <source>the report&apos;s length from the day of --from; with --site the length of a page</source>
+        <translation>报告从 --from 那一天起的长度；与 --site 一起时为每一页的长度</translation>
+    </message>
+    <message>
+        <source>the PDF report</source>
+        <translation>PDF 报告</translation>
+    </message>
+    <message>
+        <source>the daily statistics as CSV</source>
+        <translation>每日统计的 CSV</translation>
+    </message>
+    <message>
+        <source>the static web site instead of a PDF</source>
+        <translation>生成静态网站，而不是 PDF</translation>
+    </message>
+    <message>
+        <source>with --site: the web site&apos;s folder</source>
+        <translation>与 --site 一起：网站的文件夹</translation>
+    </message>
+    <message>
+        <source>Without --from and --to a report holds all of the recorder&apos;s records.</source>
+        <translation>不给 --from 和 --to 时，报告包含该记录仪的全部记录。</translation>
+    </message>
+    <message>
+        <source>every port the program knows, not only the chosen one</source>
+        <translation>程序知道的所有串口，而不只是选定的串口</translation>
+    </message>
+    <message>
+        <source>the baud rates to try, comma separated (default: the saved one first, then 9600, 19200, 4800, 38400, 57600, 115200, 2400, 1200)</source>
+        <translation>要尝试的波特率，以逗号分隔（默认：先用保存的波特率，然后 9600、19200、4800、38400、57600、115200、2400、1200）</translation>
+    </message>
+    <message>
+        <source>the station addresses to try (default 1-247)</source>
+        <translation>要尝试的站号（默认 1-247）</translation>
+    </message>
+    <message>
+        <source>also the other parities and stop bits, not only 8N1</source>
+        <translation>也尝试其他校验位和停止位，而不只是 8N1</translation>
+    </message>
+    <message>
+        <source>measure the line: reads of the record count, then the link statistics (replies, timeouts, CRC errors, reply times)</source>
+        <translation>测量线路：多次读取记录条数，然后输出通信统计（应答、超时、CRC 错误、应答时间）</translation>
+    </message>
+    <message>
+        <source>how many reads (default 20)</source>
+        <translation>读取次数（默认 20）</translation>
+    </message>
+    <message>
+        <source>run the command with every frame shown: its time, direction, hex and meaning</source>
+        <translation>运行命令并显示每一帧：时间、方向、十六进制和含义</translation>
+    </message>
+    <message>
+        <source>the port (default: the port of comm.set): COMn is the n-th serial device present (USB adapters first) unless ports.set maps it; a device path such as /dev/ttyUSB0 or /dev/serial/by-id/...; or a network link, tcp://HOST:PORT (a serial device server, RTU over TCP) or modbus-tcp://HOST:PORT (a Modbus TCP gateway)</source>
+        <translation>串口（默认：comm.set 中的串口）：COMn 是现有的第 n 个串口设备（USB 转换器在前），除非 ports.set 另有对应；设备路径，如 /dev/ttyUSB0 或 /dev/serial/by-id/...；或网络连接 tcp://主机:端口（串口服务器，经 TCP 传送 RTU）或 modbus-tcp://主机:端口（Modbus TCP 网关）</translation>
+    </message>
+    <message>
+        <source>baud rate (default: comm.set)</source>
+        <translation>波特率（默认：comm.set）</translation>
+    </message>
+    <message>
+        <source>device address (default: the address in ModSet.set)</source>
+        <translation>设备地址（默认：ModSet.set 中的地址）</translation>
+    </message>
+    <message>
+        <source>the program&apos;s folder (settings, accounts, page.txt, data/)</source>
+        <translation>程序文件夹（设置、账户、page.txt、data/）</translation>
+    </message>
+    <message>
+        <source>talk to the built-in simulated recorder</source>
+        <translation>与内置的模拟记录仪通信</translation>
+    </message>
+    <message>
+        <source>end each wait as soon as a complete reply is in</source>
+        <translation>收到完整应答即结束等待</translation>
+    </message>
+    <message>
+        <source>one JSON object per result on standard output</source>
+        <translation>每个结果在标准输出上输出一个 JSON 对象</translation>
+    </message>
+    <message>
+        <source>faults of the simulated recorder: silent, exception, badcrc, short, slow:MS, drop:K, disconnect:K (comma separated)</source>
+        <translation>模拟记录仪的故障：silent、exception、badcrc、short、slow:MS、drop:K、disconnect:K（以逗号分隔）</translation>
+    </message>
+    <message>
+        <source>the simulated recorder&apos;s record memory from a file of raw bytes</source>
+        <translation>模拟记录仪的记录存储器取自一个原始字节文件</translation>
+    </message>
+    <message>
+        <source>several simulated recorders on the line (e.g. 2,7)</source>
+        <translation>线路上的多台模拟记录仪（如 2,7）</translation>
+    </message>
+    <message>
+        <source>the simulated recorders&apos; own rate; at another they do not answer</source>
+        <translation>模拟记录仪自身的波特率；其他波特率下它们不应答</translation>
+    </message>
+    <message>
+        <source>after the command, the link statistics on standard error</source>
+        <translation>命令结束后在标准错误上输出通信统计</translation>
+    </message>
+    <message>
+        <source>never ask on the terminal (for a timer): the login comes from QD4715_USER and QD4715_PASSWORD or the remembered login, else exit 3; clear-count and clear-pointer need --yes</source>
+        <translation>从不在终端上询问（用于定时任务）：登录取自 QD4715_USER 和 QD4715_PASSWORD 或记住的登录，否则退出码 3；clear-count 和 clear-pointer 需要 --yes</translation>
+    </message>
+    <message>
+        <source>wait up to SECONDS for a port that another run of qd4715-cli holds (default 0: exit 4 at once)</source>
+        <translation>串口被另一个 qd4715-cli 占用时最多等待 SECONDS 秒（默认 0：立即以退出码 4 结束）</translation>
+    </message>
+    <message>
+        <source>the language of the texts: en, zh_CN (the recorder&apos;s own) or system (default: language.set, else en)</source>
+        <translation>文字的语言：en、zh_CN（记录仪自己的语言）或 system（默认：language.set，否则 en）</translation>
+    </message>
+    <message>
+        <source>the program&apos;s version and the Qt it runs on</source>
+        <translation>程序的版本及其运行的 Qt 版本</translation>
+    </message>
+    <message>
+        <source>this text; after a command, that command&apos;s own help</source>
+        <translation>本说明；跟在命令之后时为该命令自己的说明</translation>
+    </message>
+    <message>
+        <source>the QD4715 recorder&apos;s work without a window</source>
+        <translation>不开窗口完成 QD4715 记录仪的工作</translation>
+    </message>
+    <message>
+        <source>The QD4715 recorder&apos;s work without a window: the same exchanges as the window&apos;s buttons.</source>
+        <translation>不开窗口完成 QD4715 记录仪的工作：与窗口中各按钮相同的通信。</translation>
+    </message>
+    <message>
+        <source>Results go to standard output; messages go to standard error.</source>
+        <translation>结果输出到标准输出；消息输出到标准错误。</translation>
+    </message>
+    <message>
+        <source>Commands that talk to the recorder need an account of login.set: QD4715_USER and QD4715_PASSWORD, else the remembered login, else asked on the terminal (the password is not shown; never with --unattended). decode, export, chart, archive and report need no login. A first run in an empty folder makes login.set from default-account.set.</source>
+        <translation>与记录仪通信的命令需要 login.set 中的账户：QD4715_USER 和 QD4715_PASSWORD，否则用记住的登录，否则在终端上询问（不显示密码；--unattended 时从不询问）。decode、export、chart、archive 和 report 不需要登录。在空文件夹中首次运行时由 default-account.set 生成 login.set。</translation>
+    </message>
+    <message>
+        <source>A command that opens a port holds it for the whole run: a lock file per device in /run/lock (else /tmp), which any user&apos;s run takes over once the run that held it has ended, however it ended. A serial device is also held exclusively and with a flock while it is open, as terminal programs hold it; a port another program holds is busy (exit 4), with the program named where the system shows it.</source>
+        <translation>打开串口的命令在整个运行期间占用该串口：/run/lock（否则 /tmp）中每个设备一个锁文件，占用它的运行无论以何种方式结束，任何用户的运行都会接管它。串口设备打开期间还以独占方式并用 flock 占用，与串口终端程序的做法相同；被其他程序占用的串口为忙（退出码 4），系统能看出时会说出是哪个程序。</translation>
+    </message>
+    <message>
+        <source>the account of login.set to log in with</source>
+        <translation>用于登录的 login.set 账户</translation>
+    </message>
+    <message>
+        <source>its password</source>
+        <translation>该账户的密码</translation>
+    </message>
+    <message>
+        <source>the password of the PostgreSQL archive of archive.set (archive password keeps it in the credential storage)</source>
+        <translation>archive.set 中 PostgreSQL 存档的密码（archive password 把它保存在凭据存储中）</translation>
+    </message>
+    <message>
+        <source>log lines the program hides unless asked: &quot;qd4715.*=true&quot; for all of them, &quot;qd4715.modbus.frames.debug=true&quot; for the frames in hex</source>
+        <translation>程序默认隐藏的日志行：“qd4715.*=true”显示全部，“qd4715.modbus.frames.debug=true”显示各帧的十六进制</translation>
+    </message>
+    <message>
+        <source>the program folder: beside the executable when that folder is writable and no installed copy, else ~/.local/share/qd4715; --data-dir DIR chooses another</source>
+        <translation>程序文件夹：可执行文件所在的文件夹（可写且不是安装的副本时），否则为 ~/.local/share/qd4715；--data-dir DIR 可选择其他文件夹</translation>
+    </message>
+    <message>
+        <source>the port number and baud rate, as the window saves them</source>
+        <translation>串口号和波特率，与窗口保存的相同</translation>
+    </message>
+    <message>
+        <source>the sensor types of the two channels and the default device address</source>
+        <translation>两个通道的测点类型和默认设备地址</translation>
+    </message>
+    <message>
+        <source>fast timing, the pause between pages, and the parity and stop bits</source>
+        <translation>快速模式、页与页之间的停顿，以及校验位和停止位</translation>
+    </message>
+    <message>
+        <source>which device or network address a COM number means, one line per port: 1,&quot;/dev/ttyUSB0&quot;</source>
+        <translation>COM 号对应的设备或网络地址，每个串口一行：1,&quot;/dev/ttyUSB0&quot;</translation>
+    </message>
+    <message>
+        <source>the accounts, their passwords as Argon2id hashes</source>
+        <translation>账户，密码为 Argon2id 散列值</translation>
+    </message>
+    <message>
+        <source>the remembered login (its password in the system&apos;s credential storage)</source>
+        <translation>记住的登录（密码在系统的凭据存储中）</translation>
+    </message>
+    <message>
+        <source>the first account of an empty folder; also read from beside the executable and from /etc/qd4715/</source>
+        <translation>空文件夹的首个账户；也从可执行文件旁和 /etc/qd4715/ 读取</translation>
+    </message>
+    <message>
+        <source>the language of the texts</source>
+        <translation>文字的语言</translation>
+    </message>
+    <message>
+        <source>the alarm limits of the two channels</source>
+        <translation>两个通道的报警限值</translation>
+    </message>
+    <message>
+        <source>the record archive (SQLite); archive.set names a PostgreSQL server instead</source>
+        <translation>记录存档（SQLite）；archive.set 可改为指定 PostgreSQL 服务器</translation>
+    </message>
+    <message>
+        <source>every block of the last page download</source>
+        <translation>最近一次按页下载的每个数据块</translation>
+    </message>
+    <message>
+        <source>the raw text of the last record-by-record download</source>
+        <translation>最近一次按条下载的原始文本</translation>
+    </message>
+    <message>
+        <source>one line per download run: its time, port, station, outcome, blocks, records stored and exit status</source>
+        <translation>每次下载运行一行：时间、串口、站号、结果、数据块、存入的记录和退出码</translation>
+    </message>
+    <message>
+        <source>the exported workbooks</source>
+        <translation>导出的工作簿</translation>
+    </message>
+    <message>
+        <source>the port locks (in /tmp where /run/lock is missing)</source>
+        <translation>串口锁（没有 /run/lock 时在 /tmp 中）</translation>
+    </message>
+    <message>
+        <source>integrity check and counts; a damaged archive.db is told (exit 2) and left as it is</source>
+        <translation>完整性检查与计数；损坏的 archive.db 会说明（退出状态 2）并保持原样</translation>
+    </message>
+    <message>
+        <source>old files into the archive: raw texts (download --raw, a saved txtReceive), page.txt, listings and the program&apos;s workbooks; each for recorder R (a name the archive does not know makes a new recorder), else for the recorder that holds its records; a record archived already is a duplicate; a file that cannot be read whole stores nothing</source>
+        <translation>把旧文件存入存档：原始文本（download --raw、保存的 txtReceive）、page.txt、记录清单和本程序的工作簿；存到记录仪 R 下（存档不认识的名称即新建记录仪），否则存到已有其记录的记录仪下；已存档的记录算作重复；不能完整读取的文件什么也不存</translation>
+    </message>
+    <message>
+        <source>search for recorders as the window&apos;s device search does: one harmless read of the record count at every baud rate and station address, and a list of every recorder that answered; a recorder that answers late is found with a longer wait and told with the --timeout that would do, and when nothing is found the search says what it tried</source>
+        <translation>像窗口的“查找设备”一样查找记录仪：在每个波特率和站号上无害地读一次记录条数，列出每台应答的记录仪；应答迟的记录仪用更长的等待找到，并给出合适的 --timeout；什么也没找到时说明查找过哪些</translation>
+    </message>
+    <message>
+        <source>the frames to FILE instead of standard error (FILE.csv: as CSV), each line written as it comes; a FILE that cannot be written is refused before anything is sent</source>
+        <translation>把帧写入 FILE 而不是标准错误输出（FILE.csv：CSV 格式），每行随到随写；无法写入的 FILE 在发送任何请求之前就被拒绝</translation>
+    </message>
+    <message>
+        <source>only the failed exchanges, each with its request, and the bytes dropped before a request</source>
+        <translation>只显示失败的交换（各带其请求）以及请求前丢弃的字节</translation>
+    </message>
+    <message>
+        <source>the longest each try waits for its reply, 10 to 5000 ms (default: fitted to the rate)</source>
+        <translation>每次尝试等待应答的最长时间，10 到 5000 ms（默认：按波特率确定）</translation>
     </message>
 </context>
 <context>
@@ -615,12 +873,48 @@ pages: %3</source>
         <source>failed</source>
         <translation>失败</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>page.txt (%1)</source>
+        <translation>page.txt（%1）</translation>
+    </message>
+    <message>
+        <source>the raw text</source>
+        <translation>原始文本</translation>
+    </message>
+    <message>
+        <source>the listing</source>
+        <translation>记录列表</translation>
+    </message>
+    <message>
+        <source>the workbook</source>
+        <translation>工作簿</translation>
+    </message>
+    <message>
+        <source>Kept: %1.</source>
+        <translation>已保留：%1。</translation>
+    </message>
+    <message>
+        <source>Not kept: %1.</source>
+        <translation>未保留：%1。</translation>
+    </message>
+    <message>
+        <source>Not asked for: %1.</source>
+        <translation>未要求：%1。</translation>
+    </message>
 </context>
 <context>
     <name>qd::cli::DownloadLog</name>
     <message>
-        <source>cannot write %1: %2</source>
-        <translation>无法写入 %1：%2</translation>
+        <source>cannot write %1, this run is not logged: %2</source>
+        <translation>无法写入 %1，本次运行未记入日志：%2</translation>
     </message>
 </context>
 <context>
@@ -640,6 +934,96 @@ pages: %3</source>
     <message>
         <source>. Device address 0 is the broadcast address, no recorder answers it: give the recorder&apos;s address with --station</source>
         <translation>。设备地址 0 是广播地址，记录仪不会应答；请用 --station 指定记录仪的地址</translation>
+    </message>
+</context>
+<context>
+    <name>qd::cli::ExitCode</name>
+    <message>
+        <source>done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>the recorder did not answer, answered with an exception, did not echo a write, or a download stopped short</source>
+        <translation>记录仪未应答、应答异常、未回显写入，或下载未完成</translation>
+    </message>
+    <message>
+        <source>a usage or input error; nothing was sent</source>
+        <translation>用法或输入错误；未发送任何数据</translation>
+    </message>
+    <message>
+        <source>the login was refused (or, with --unattended, none was given)</source>
+        <translation>登录被拒绝（或使用 --unattended 时未给出登录）</translation>
+    </message>
+    <message>
+        <source>the port is busy: another program holds it (named where the system shows it), or another run of qd4715-cli beyond --wait; nothing was sent</source>
+        <translation>串口忙：被另一个程序占用（系统能看出时说出是哪个程序），或被另一个 qd4715-cli 占用超过 --wait；未发送任何数据</translation>
+    </message>
+    <message>
+        <source>the download could not be written to the record archive (its raw text, listing, workbook and page.txt were kept)</source>
+        <translation>下载未能写入记录存档（其原始文本、记录列表、工作簿和 page.txt 已保留）</translation>
+    </message>
+    <message>
+        <source>the port&apos;s device does not exist, or the COM number stands for no device (the serial devices present are listed); nothing was sent</source>
+        <translation>串口设备不存在，或该 COM 号没有对应的设备（会列出现有的串口设备）；未发送任何数据</translation>
+    </message>
+    <message>
+        <source>the port is no serial port: a file, a folder, or a device such as /dev/null; nothing was sent</source>
+        <translation>该串口不是串口设备：是文件、文件夹或 /dev/null 之类的设备；未发送任何数据</translation>
+    </message>
+    <message>
+        <source>permission denied: this user may not read and write the device (its owner, group and mode are named); nothing was sent</source>
+        <translation>权限不足：当前用户无权读写该设备（会说出其属主、用户组和权限）；未发送任何数据</translation>
+    </message>
+    <message>
+        <source>a network link was refused: nothing listens at the address; nothing was sent</source>
+        <translation>网络连接被拒绝：该地址上没有服务在监听；未发送任何数据</translation>
+    </message>
+    <message>
+        <source>a network link&apos;s host is unknown; nothing was sent</source>
+        <translation>找不到网络连接的主机；未发送任何数据</translation>
+    </message>
+    <message>
+        <source>a network link did not connect within 3 seconds; nothing was sent</source>
+        <translation>网络连接 3 秒内未建立；未发送任何数据</translation>
+    </message>
+    <message>
+        <source>the port did not open for another reason, told in the system&apos;s words; nothing was sent</source>
+        <translation>串口因其他原因未打开（以系统的原话说明）；未发送任何数据</translation>
+    </message>
+</context>
+<context>
+    <name>qd::cli::HelpText</name>
+    <message>
+        <source>Usage: qd4715-cli [global options] COMMAND [options]</source>
+        <translation>用法：qd4715-cli [全局选项] 命令 [选项]</translation>
+    </message>
+    <message>
+        <source>Global options:</source>
+        <translation>全局选项：</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>命令：</translation>
+    </message>
+    <message>
+        <source>qd4715-cli COMMAND --help shows the options of a command.</source>
+        <translation>qd4715-cli 命令 --help 显示该命令的选项。</translation>
+    </message>
+    <message>
+        <source>Exit status:</source>
+        <translation>退出码：</translation>
+    </message>
+    <message>
+        <source>Usage: qd4715-cli [global options] %1 [options]</source>
+        <translation>用法：qd4715-cli [全局选项] %1 [选项]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>The global options (--port, --data-dir, --json, ...): qd4715-cli --help</source>
+        <translation>全局选项（--port、--data-dir、--json 等）：qd4715-cli --help</translation>
     </message>
 </context>
 <context>
@@ -830,6 +1214,10 @@ drift: %1</source>
     <message>
         <source>Excel workbook written: </source>
         <translation>EXCEL数据表已成功生成，文件所在位置为</translation>
+    </message>
+    <message>
+        <source>cannot save the file %1: %2</source>
+        <translation>无法保存文件 %1：%2</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,57 @@ The password is read from the terminal (not shown) or from standard input.</tran
     </message>
 </context>
 <context>
+    <name>qd::CompoundFileReader</name>
+    <message>
+        <source>工作簿的目录是空的</source>
+        <translation>the workbook&apos;s directory is empty</translation>
+    </message>
+    <message>
+        <source>工作簿的目录没有根</source>
+        <translation>the workbook&apos;s directory has no root</translation>
+    </message>
+    <message>
+        <source>文件中没有工作簿数据（%1）</source>
+        <translation>the file holds no workbook data (%1)</translation>
+    </message>
+    <message>
+        <source>不是 Excel 97-2003 工作簿</source>
+        <translation>not an Excel 97-2003 workbook</translation>
+    </message>
+    <message>
+        <source>工作簿的扇区大小无效</source>
+        <translation>the workbook&apos;s sector size is not valid</translation>
+    </message>
+    <message>
+        <source>工作簿文件不完整</source>
+        <translation>the workbook file is incomplete</translation>
+    </message>
+    <message>
+        <source>工作簿文件不完整或已损坏（扇区 %1 不在文件中）</source>
+        <translation>the workbook file is incomplete or damaged (sector %1 is not in the file)</translation>
+    </message>
+    <message>
+        <source>工作簿文件不完整（最后一个扇区被截断）</source>
+        <translation>the workbook file is incomplete (its last sector is cut short)</translation>
+    </message>
+    <message>
+        <source>工作簿的分配表不完整</source>
+        <translation>the workbook&apos;s allocation table is incomplete</translation>
+    </message>
+    <message>
+        <source>工作簿的扇区链已损坏</source>
+        <translation>a sector chain of the workbook is damaged</translation>
+    </message>
+    <message>
+        <source>工作簿文件不完整（数据流比记载的短）</source>
+        <translation>the workbook file is incomplete (a stream is shorter than recorded)</translation>
+    </message>
+    <message>
+        <source>工作簿的小数据流已损坏</source>
+        <translation>the workbook&apos;s mini stream is damaged</translation>
+    </message>
+</context>
+<context>
     <name>qd::ConnectionNote</name>
     <message>
         <source>与 %1 的网络连接已断开，重新连接失败：%2</source>
@@ -185,18 +236,6 @@ Choose one of them (COM1 is the first), or enter the device in ports.set.</trans
         <translation>, </translation>
     </message>
     <message>
-        <source>当前用户无权访问（须属于用户组 %1）</source>
-        <translation>access denied for this user (must be in group %1)</translation>
-    </message>
-    <message>
-        <source>当前用户必须属于拥有该设备的用户组（%1，通常是 dialout）：
-sudo usermod -aG %1 $USER
-然后注销并重新登录。</source>
-        <translation>The user must be in the group that owns the device (%1, usually dialout):
-sudo usermod -aG %1 $USER
-then log out and log in again.</translation>
-    </message>
-    <message>
         <source>请让管理员给当前用户打开该设备的权限。</source>
         <translation>Ask the administrator to give this user access to the device.</translation>
     </message>
@@ -244,12 +283,83 @@ then log out and log in again.</translation>
         <source>请检查网络连接和防火墙，以及串口服务器（或网关）的地址。</source>
         <translation>Check the network connection and the firewall, and the device server&apos;s (or gateway&apos;s) address.</translation>
     </message>
+    <message>
+        <source>进程 %1</source>
+        <translation>process %1</translation>
+    </message>
+    <message>
+        <source>%1（进程 %2）</source>
+        <translation>%1 (process %2)</translation>
+    </message>
+    <message>
+        <source>当前用户无权读写（属主 %1，用户组 %2，权限 %3）</source>
+        <translation>this user may not read and write it (owner %1, group %2, mode %3)</translation>
+    </message>
+    <message>
+        <source>当前用户无权访问该设备</source>
+        <translation>this user may not reach the device</translation>
+    </message>
+    <message>
+        <source>当前用户已在用户组 %1 中，但是在本次登录之后才加入的：请注销并重新登录。</source>
+        <translation>This user is in group %1, but joined it after logging in: log out and log in again.</translation>
+    </message>
+    <message>
+        <source>用户组 %1 可以读写该设备；把当前用户加入该组：
+sudo usermod -aG %1 $USER
+然后注销并重新登录。</source>
+        <translation>Group %1 may read and write the device; add this user to it:
+sudo usermod -aG %1 $USER
+then log out and log in again.</translation>
+    </message>
+    <message>
+        <source>只有管理员能让当前用户访问该设备：例如用 udev 规则把它交给用户组 dialout（权限 0660），再把当前用户加入该组。</source>
+        <translation>Only the administrator can give this user access to the device: for example a udev rule that gives it to group dialout (mode 0660), and this user added to that group.</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹，不是串口</source>
+        <translation>it is a folder, not a serial port</translation>
+    </message>
+    <message>
+        <source>这是一个普通文件，不是串口</source>
+        <translation>it is a regular file, not a serial port</translation>
+    </message>
+    <message>
+        <source>这个设备不是串口（不是终端设备）</source>
+        <translation>the device is not a serial port (not a terminal)</translation>
+    </message>
+    <message>
+        <source>已被其他程序占用：%1</source>
+        <translation>in use by another program: %1</translation>
+    </message>
 </context>
 <context>
     <name>qd::ProgramFolder</name>
     <message>
         <source>无法创建文件夹 %1。</source>
         <translation>The folder %1 cannot be created.</translation>
+    </message>
+</context>
+<context>
+    <name>qd::RecordFile</name>
+    <message>
+        <source>不是本程序导出的工作簿（第一行应为“%1”，第二行为“%2”和通道）</source>
+        <translation>not a workbook this program exported (the first row should be &quot;%1&quot;, the second &quot;%2&quot; and the channels)</translation>
+    </message>
+    <message>
+        <source>不是记录文件（原始数据、page.txt、记录列表或本程序的工作簿）</source>
+        <translation>not a record file (raw text, page.txt, listing or a workbook of this program)</translation>
+    </message>
+    <message>
+        <source>文件是空的</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>无法读取文件 %1：%2</source>
+        <translation>cannot read the file %1: %2</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -300,6 +410,32 @@ The program starts with the defaults %3; the file stays as it is until the setti
     <message>
         <source>无法保存文件 %1</source>
         <translation>Cannot save the file %1</translation>
+    </message>
+</context>
+<context>
+    <name>qd::WriteFailure</name>
+    <message>
+        <source>磁盘已满（%1）</source>
+        <translation>disk full (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>qd::XlsReader</name>
+    <message>
+        <source>工作簿不完整或已损坏</source>
+        <translation>the workbook is incomplete or damaged</translation>
+    </message>
+    <message>
+        <source>不是 Excel 97-2003 (BIFF8) 工作簿</source>
+        <translation>not an Excel 97-2003 (BIFF8) workbook</translation>
+    </message>
+    <message>
+        <source>工作簿有密码保护</source>
+        <translation>the workbook is protected by a password</translation>
+    </message>
+    <message>
+        <source>工作簿中没有工作表</source>
+        <translation>the workbook holds no worksheet</translation>
     </message>
 </context>
 <context>
@@ -360,16 +496,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
 <context>
     <name>qd::archive::Archive</name>
     <message>
-        <source>下载的记录未能存入记录存档：%1。
-下载的原始数据、page.txt 和工作簿照常保留。</source>
-        <translation>The downloaded records could not be stored in the record archive: %1.
-The raw data, page.txt and the workbook are kept as usual.</translation>
-    </message>
-    <message>
-        <source>已存入记录存档：新记录 %1 条，存档中已有 %2 条。</source>
-        <translation>Archived: %1 new records, %2 already there.</translation>
-    </message>
-    <message>
         <source>
 记录仪的记忆与存档不同（已清除，或是另一台记录仪），记录作为新的一段存档。</source>
         <translation>
@@ -414,8 +540,112 @@ Download incomplete: only the complete records read were archived.</translation>
         <translation>No recorder given (port and device address)</translation>
     </message>
     <message>
-        <source>已存入记录存档：新记录 %1 条（只读取了新记录），存档中共 %2 条。</source>
-        <translation>Archived: %1 new records (only the new records were read), %2 in the archive.</translation>
+        <source>已存入记录存档：%1，%2。</source>
+        <translation>Archived: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>新记录 %n 条</source>
+        <translation>
+            <numerusform>%n new record</numerusform>
+            <numerusform>%n new records</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>存档中已有 %n 条</source>
+        <translation>
+            <numerusform>%n already there</numerusform>
+            <numerusform>%n already there</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>已存入记录存档：%1（只读取了新记录），%2。</source>
+        <translation>Stored in the record archive: %1 (only new records were read), %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>存档中共 %n 条</source>
+        <translation>
+            <numerusform>%n record in the archive in all</numerusform>
+            <numerusform>%n records in the archive in all</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>下载的记录未能存入记录存档：%1。</source>
+        <translation>The download&apos;s records could not be stored in the record archive: %1.</translation>
+    </message>
+    <message>
+        <source>下载的原始数据、page.txt 和工作簿照常保留。</source>
+        <translation>The download&apos;s raw data, page.txt and workbook are kept as always.</translation>
+    </message>
+    <message>
+        <source>记录存档 %1 已损坏（%2）</source>
+        <translation>The record archive %1 is damaged (%2)</translation>
+    </message>
+    <message>
+        <source>记录存档的格式（版本 %1）比本程序所知的（版本 %2）新，请使用新版程序。存档未作任何改动。</source>
+        <translation>The record archive&apos;s format (version %1) is newer than this program knows (version %2); use a newer program. Nothing in the archive was changed.</translation>
+    </message>
+    <message>
+        <source>记录存档 %1 是旧版本的格式，需要更新，但它是只读的（%2）。</source>
+        <translation>The record archive %1 is of an older format and needs updating, but it is read-only (%2).</translation>
+    </message>
+    <message>
+        <source>记录存档 %1 是只读的（%2）：可以查看其中的记录，但不能存入下载。</source>
+        <translation>The record archive %1 is read-only (%2): its records can be looked at, but no download can be stored.</translation>
+    </message>
+    <message>
+        <source>从损坏的文件中救出 %1 条记录，存入了新的存档</source>
+        <translation>%1 records were saved from the damaged file into the new archive</translation>
+    </message>
+    <message>
+        <source>；%1 条无法读出，已丢失。</source>
+        <translation>; %1 could not be read and are lost.</translation>
+    </message>
+    <message>
+        <source>；没有丢失记录。</source>
+        <translation>; no record was lost.</translation>
+    </message>
+    <message>
+        <source>；丢失了多少条无法得知（%1）。</source>
+        <translation>; how many were lost cannot be known (%1).</translation>
+    </message>
+    <message>
+        <source>记录存档 %1 不存在</source>
+        <translation>The record archive %1 does not exist</translation>
+    </message>
+    <message>
+        <source>系统的凭据存储中没有 %1 的密码：请用 qd4715-cli archive password 保存。</source>
+        <translation>No password for %1 is kept in the system&apos;s credential storage: keep it with qd4715-cli archive password.</translation>
+    </message>
+    <message>
+        <source>记录存档只为查看而打开</source>
+        <translation>the record archive was opened for looking only</translation>
+    </message>
+    <message>
+        <source>记录存档是只读的（%1）</source>
+        <translation>the record archive is read-only (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::ArchiveImport</name>
+    <message>
+        <source>记录存档未打开</source>
+        <translation>the record archive is not open</translation>
+    </message>
+    <message>
+        <source>存档中没有编号为 %1 的记录仪</source>
+        <translation>the archive has no recorder number %1</translation>
+    </message>
+    <message>
+        <source>记录仪的名称不能为空</source>
+        <translation>a recorder&apos;s name cannot be empty</translation>
+    </message>
+    <message>
+        <source>存档中已没有空位给新的记录仪</source>
+        <translation>the archive has no room left for a new recorder</translation>
+    </message>
+    <message>
+        <source>%1 条新记录，%2 条已在存档中，%3 条无法读取</source>
+        <translation>%1 new records, %2 already in the archive, %3 unreadable</translation>
     </message>
 </context>
 <context>
@@ -425,8 +655,20 @@ Download incomplete: only the complete records read were archived.</translation>
         <translation>Cannot read %1: %2</translation>
     </message>
     <message>
-        <source>%1 应为一行：&quot;服务器&quot;,端口,&quot;数据库&quot;,&quot;用户&quot;</source>
-        <translation>%1 must be one line: &quot;server&quot;,port,&quot;database&quot;,&quot;user&quot;</translation>
+        <source>%1 应为一行：&quot;服务器&quot;,端口,&quot;数据库&quot;,&quot;用户&quot;，可再加 &quot;sslmode&quot; 和 &quot;根证书&quot;</source>
+        <translation>%1 should be one line: &quot;server&quot;,port,&quot;database&quot;,&quot;user&quot;, optionally followed by &quot;sslmode&quot; and &quot;root certificate&quot;</translation>
+    </message>
+    <message>
+        <source>%1：sslmode &quot;%2&quot; 无效，应为 %3 之一</source>
+        <translation>%1: sslmode &quot;%2&quot; is not valid; it should be one of %3</translation>
+    </message>
+    <message>
+        <source>%1：根证书的路径不能含有分号：%2</source>
+        <translation>%1: the root certificate&apos;s path cannot hold a semicolon: %2</translation>
+    </message>
+    <message>
+        <source>%1：找不到根证书文件 %2</source>
+        <translation>%1: the root certificate file %2 is not found</translation>
     </message>
 </context>
 <context>
@@ -447,9 +689,12 @@ Download incomplete: only the complete records read were archived.</translation>
         <source>表 %1 的第 %2 行指向不存在的 %3</source>
         <translation>Row %2 of table %1 points to a missing %3</translation>
     </message>
-    <message>
-        <source>%1 条记录与其下载的记录仪不符</source>
-        <translation>%1 records do not match the recorder of their download</translation>
+    <message numerus="yes">
+        <source>%n 条记录与其下载的记录仪不符</source>
+        <translation>
+            <numerusform>%n record does not match the recorder of its download</numerusform>
+            <numerusform>%n records do not match the recorder of their download</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -548,6 +793,29 @@ Download incomplete: only the complete records read were archived.</translation>
     </message>
 </context>
 <context>
+    <name>qd::archive::ReadOnlyPlace</name>
+    <message>
+        <source>文件夹 %1 所在的文件系统是只读挂载的</source>
+        <translation>the folder %1 is on a file system mounted read-only</translation>
+    </message>
+    <message>
+        <source>文件 %1 不可写（%2）</source>
+        <translation>the file %1 cannot be written (%2)</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不可写（%2）</source>
+        <translation>the folder %1 cannot be written (%2)</translation>
+    </message>
+    <message>
+        <source>文件 %1 不可写</source>
+        <translation>the file %1 cannot be written</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不可写</source>
+        <translation>the folder %1 cannot be written</translation>
+    </message>
+</context>
+<context>
     <name>qd::archive::Schema</name>
     <message>
         <source>无法读取记录存档：%1</source>
@@ -638,6 +906,10 @@ Download incomplete: only the complete records read were archived.</translation>
         <source>通道%1的下限高于上限</source>
         <translation>Channel %1: lower limit above upper limit</translation>
     </message>
+    <message>
+        <source>%1（%2 站 %3）：%4</source>
+        <translation>%1 (%2, station %3): %4</translation>
+    </message>
 </context>
 <context>
     <name>qd::chartview::ChartCanvas</name>
@@ -662,16 +934,19 @@ Download incomplete: only the complete records read were archived.</translation>
         <translation>Time %1 to %2</translation>
     </message>
     <message>
-        <source>%1 条记录日期无效，未画出</source>
-        <translation>%1 records with an invalid date not drawn</translation>
-    </message>
-    <message>
         <source>没有可画的记录</source>
         <translation>No records to draw</translation>
     </message>
     <message>
         <source>；</source>
         <translation>; </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 条记录日期无效，未画出</source>
+        <translation>
+            <numerusform>%n record with an invalid date not drawn</numerusform>
+            <numerusform>%n records with an invalid date not drawn</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -901,6 +1176,10 @@ Download incomplete: only the complete records read were archived.</translation>
     <message>
         <source>“时间间隔”必须在 0 到 65535 秒之间，未写入。</source>
         <translation>&quot;Interval&quot; must be from 0 to 65535 seconds; not written.</translation>
+    </message>
+    <message>
+        <source>记录时间间隔范围为1-9999秒，您设置的%1秒不在范围内</source>
+        <translation>The recording interval ranges from 1 to 9999 s; the %1 s set lies outside it</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1673,14 @@ Download incomplete: only the complete records read were archived.</translation>
         <source>%1：%2</source>
         <translation>%2 (%1)</translation>
     </message>
+    <message>
+        <source>串口设备已断开（USB 转串口适配器被拔出？），请重新插好后在“仪器设置”中重新选择串口</source>
+        <translation>The serial device is gone (a USB serial adapter pulled out?): plug it in again and choose the port again in &quot;Instrument settings&quot;</translation>
+    </message>
+    <message>
+        <source>设备已断开</source>
+        <translation>device gone</translation>
+    </message>
 </context>
 <context>
     <name>qd::modbus::NetworkAddress</name>
@@ -1449,6 +1736,12 @@ Download incomplete: only the complete records read were archived.</translation>
 %2</source>
         <translation>Start address %1 is beyond the recorder&apos;s address range (max. 65535); the blocks after it cannot be read.
 %2</translation>
+    </message>
+    <message>
+        <source>%1读取失败：%2。
+%3</source>
+        <translation>%1 could not be read: %2.
+%3</translation>
     </message>
 </context>
 <context>
@@ -2126,6 +2419,10 @@ No records read.</translation>
         <source>通道%1的%2不是数字</source>
         <translation>Channel %1: %2 is not a number</translation>
     </message>
+    <message>
+        <source>只用于此记录仪：%1</source>
+        <translation>Only for this recorder: %1</translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::ChartLimitsStore</name>
@@ -2140,6 +2437,10 @@ No records read.</translation>
     <message>
         <source>未知原因</source>
         <translation>unknown reason</translation>
+    </message>
+    <message>
+        <source>%1，站 %2</source>
+        <translation>%1, station %2</translation>
     </message>
 </context>
 <context>
@@ -2183,16 +2484,19 @@ No records read.</translation>
         <translation>%1: no data</translation>
     </message>
     <message>
-        <source>%1：最小 %2 最大 %3 平均 %4%5（%6条）</source>
-        <translation>%1: min %2 max %3 mean %4%5 (%6 records)</translation>
-    </message>
-    <message>
         <source>曲线.png</source>
         <translation>chart.png</translation>
     </message>
     <message>
-        <source>系统提示</source>
-        <translation>System prompt</translation>
+        <source>%1：最小 %2 最大 %3 平均 %4%5</source>
+        <translation>%1: min %2 max %3 mean %4%5</translation>
+    </message>
+    <message numerus="yes">
+        <source>（%n条）</source>
+        <translation>
+            <numerusform> (%n record)</numerusform>
+            <numerusform> (%n records)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2450,10 +2754,6 @@ No records read.</translation>
         <translation>The record archive is not open: %1</translation>
     </message>
     <message>
-        <source>%1（%2 条）</source>
-        <translation>%1 (%2 records)</translation>
-    </message>
-    <message>
         <source>存档中还没有记录：每次下载的记录都会存入存档。</source>
         <translation>The archive holds no records yet: the records of every download are stored in it.</translation>
     </message>
@@ -2470,20 +2770,8 @@ No records read.</translation>
         <translation>No alarm limits set yet (&quot;Alarm limits…&quot; on the chart page), so no record is outside them</translation>
     </message>
     <message>
-        <source>%1共 %2 条，第一条 %3，最后一条 %4</source>
-        <translation>%1%2 records, first %3, last %4</translation>
-    </message>
-    <message>
         <source>超出报警限值的记录</source>
         <translation>Outside the alarm limits: </translation>
-    </message>
-    <message>
-        <source>；超出报警限值 %1 条</source>
-        <translation>; %1 outside the alarm limits</translation>
-    </message>
-    <message>
-        <source>；另有 %1 条记录的时间不是有效日期，列在最后</source>
-        <translation>; %1 more records without a valid date, listed last</translation>
     </message>
     <message>
         <source>。</source>
@@ -2500,6 +2788,80 @@ No records read.</translation>
     <message>
         <source>CSV文件已成功生成，文件所在位置为</source>
         <translation>CSV file written: </translation>
+    </message>
+    <message>
+        <source>导出EXCEL</source>
+        <translation>Export Excel</translation>
+    </message>
+    <message>
+        <source>导出CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>EXCEL 工作簿 (*.xls)</source>
+        <translation>Excel workbook (*.xls)</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 条）</source>
+        <translation>
+            <numerusform>%1 (%n record)</numerusform>
+            <numerusform>%1 (%n records)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1共 %n 条，第一条 %2，最后一条 %3</source>
+        <translation>
+            <numerusform>%1%n record, first %2, last %3</numerusform>
+            <numerusform>%1%n records, first %2, last %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>；超出报警限值 %n 条</source>
+        <translation>
+            <numerusform>; %n outside the alarm limits</numerusform>
+            <numerusform>; %n outside the alarm limits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>；另有 %n 条记录的时间不是有效日期，列在最后</source>
+        <translation>
+            <numerusform>; %n more record without a valid date, listed last</numerusform>
+            <numerusform>; %n more records without a valid date, listed last</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>导入文件</source>
+        <translation>Import files</translation>
+    </message>
+    <message>
+        <source>记录文件 (*.txt *.xls);;所有文件 (*)</source>
+        <translation>Record files (*.txt *.xls);;All files (*)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个文件的记录不在存档的任何记录仪中。
+存入哪台记录仪？（输入新的名称即建立新的记录仪）</source>
+        <translation>
+            <numerusform>The records of %n file are in no recorder of the archive.
+Store them for which recorder? (A new name makes a new recorder.)</numerusform>
+            <numerusform>The records of %n files are in no recorder of the archive.
+Store them for which recorder? (A new name makes a new recorder.)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1：%2（记录仪“%3”）</source>
+        <translation>%1: %2 (recorder &quot;%3&quot;)</translation>
+    </message>
+    <message>
+        <source>没有选择记录仪</source>
+        <translation>no recorder chosen</translation>
+    </message>
+    <message>
+        <source>%1：未导入，没有存入任何记录（%2）</source>
+        <translation>%1: not imported, no record stored (%2)</translation>
     </message>
 </context>
 <context>
@@ -2613,12 +2975,6 @@ No records read.</translation>
         <translation>The window lacks its settings panel</translation>
     </message>
     <message>
-        <source>
-系统的凭据存储中没有该服务器的密码：请用 qd4715-cli archive password 保存。</source>
-        <translation>
-The system credential storage has no password for this server: keep one with qd4715-cli archive password.</translation>
-    </message>
-    <message>
         <source>系统提示</source>
         <translation>System prompt</translation>
     </message>
@@ -2686,6 +3042,14 @@ The system credential storage has no password for this server: keep one with qd4
     <message>
         <source>报告…</source>
         <translation>Report…</translation>
+    </message>
+    <message>
+        <source>导入文件…</source>
+        <translation>Import files…</translation>
+    </message>
+    <message>
+        <source>把原始数据、page.txt、记录列表或导出的工作簿中的记录存入存档</source>
+        <translation>Store the records of raw texts, page.txt, listings or exported workbooks in the archive</translation>
     </message>
 </context>
 <context>
@@ -3178,6 +3542,18 @@ The system credential storage has no password for this server: keep one with qd4
         <source>系统提示</source>
         <translation>System prompt</translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::ParamsPanel</name>
@@ -3195,6 +3571,18 @@ The system credential storage has no password for this server: keep one with qd4
     <message>
         <source>System Information</source>
         <translation>System Information</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>（现有的串口设备：%1 等 %2 个）</source>
+        <translation> (serial devices present: %1 and more, %2 in all)</translation>
+    </message>
+    <message>
+        <source>（现有的串口设备：%1）</source>
+        <translation> (serial devices present: %1)</translation>
     </message>
 </context>
 <context>
@@ -3257,29 +3645,36 @@ Open the folder of the file?</translation>
         <source>“%1”中不是数字，未发送。</source>
         <translation>&quot;%1&quot; holds no number; not sent.</translation>
     </message>
-    <message>
-        <source>（共 %1 条）</source>
-        <translation> (%1 records)</translation>
+    <message numerus="yes">
+        <source>（共 %n 条）</source>
+        <translation>
+            <numerusform> (%n record)</numerusform>
+            <numerusform> (%n records)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>qd::ui::RecordCountersPanel</name>
-    <message>
-        <source>记录仪中有 %1 条记录尚未存入记录存档，清除后将无法再读取。
-先下载这些记录吗？（“是”开始下载，不清除；“否”继续清除）</source>
-        <translation>%1 records in the recorder are not in the record archive yet; once cleared they can no longer be read.
-Download them first? (&quot;Yes&quot; starts the download and does not clear; &quot;No&quot; goes on clearing)</translation>
+    <message numerus="yes">
+        <source>记录仪中有 %n 条记录尚未存入记录存档，清除后将无法再读取。
+先下载这些记录吗？（“%1”开始下载，不清除；“%2”继续清除）</source>
+        <translation>
+            <numerusform>%n record in the recorder is not in the record archive yet; once cleared it can no longer be read.
+Download it first? (&quot;%1&quot; starts the download and does not clear; &quot;%2&quot; goes on clearing)</numerusform>
+            <numerusform>%n records in the recorder are not in the record archive yet; once cleared they can no longer be read.
+Download them first? (&quot;%1&quot; starts the download and does not clear; &quot;%2&quot; goes on clearing)</numerusform>
+        </translation>
     </message>
     <message>
-        <source>“清指针”将把记录仪的记录指针清零，记录仪中已存储的记录%1将无法再读取。
+        <source>“%1”将把记录仪的记录指针清零，记录仪中已存储的记录%2将无法再读取。
 确定要清指针吗？</source>
-        <translation>&quot;Clear pointer&quot; sets the recorder&apos;s record pointer to 0: the records stored in the recorder%1 can no longer be read.
+        <translation>&quot;%1&quot; sets the recorder&apos;s record pointer to 0: the records stored in the recorder%2 can no longer be read.
 Clear the pointer?</translation>
     </message>
     <message>
-        <source>“清条数”将把记录仪的有效记录条数清零，记录仪中已存储的记录%1将无法再读取。
+        <source>“%1”将把记录仪的有效记录条数清零，记录仪中已存储的记录%2将无法再读取。
 确定要清条数吗？</source>
-        <translation>&quot;Clear count&quot; sets the recorder&apos;s count of valid records to 0: the records stored in the recorder%1 can no longer be read.
+        <translation>&quot;%1&quot; sets the recorder&apos;s count of valid records to 0: the records stored in the recorder%2 can no longer be read.
 Clear the count?</translation>
     </message>
 </context>
@@ -3296,6 +3691,10 @@ Clear the count?</translation>
     <message>
         <source>页数</source>
         <translation>Pages</translation>
+    </message>
+    <message>
+        <source>下载的原始数据保留在显示区中；page.txt 未能写入（%1）。</source>
+        <translation>The download&apos;s raw data stays in the display area; page.txt could not be written (%1).</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,57 @@ The password is read from the terminal (not shown) or from standard input.</sour
     </message>
 </context>
 <context>
+    <name>qd::CompoundFileReader</name>
+    <message>
+        <source>工作簿的目录是空的</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿的目录没有根</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件中没有工作簿数据（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不是 Excel 97-2003 工作簿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿的扇区大小无效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿文件不完整</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿文件不完整或已损坏（扇区 %1 不在文件中）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿文件不完整（最后一个扇区被截断）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿的分配表不完整</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿的扇区链已损坏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿文件不完整（数据流比记载的短）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿的小数据流已损坏</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qd::ConnectionNote</name>
     <message>
         <source>与 %1 的网络连接已断开，重新连接失败：%2</source>
@@ -184,16 +235,6 @@ The password is read from the terminal (not shown) or from standard input.</sour
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>当前用户无权访问（须属于用户组 %1）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>当前用户必须属于拥有该设备的用户组（%1，通常是 dialout）：
-sudo usermod -aG %1 $USER
-然后注销并重新登录。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>请让管理员给当前用户打开该设备的权限。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -241,11 +282,80 @@ sudo usermod -aG %1 $USER
         <source>请检查网络连接和防火墙，以及串口服务器（或网关）的地址。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>进程 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（进程 %2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前用户无权读写（属主 %1，用户组 %2，权限 %3）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前用户无权访问该设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前用户已在用户组 %1 中，但是在本次登录之后才加入的：请注销并重新登录。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户组 %1 可以读写该设备；把当前用户加入该组：
+sudo usermod -aG %1 $USER
+然后注销并重新登录。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只有管理员能让当前用户访问该设备：例如用 udev 规则把它交给用户组 dialout（权限 0660），再把当前用户加入该组。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这是一个文件夹，不是串口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这是一个普通文件，不是串口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这个设备不是串口（不是终端设备）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已被其他程序占用：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::ProgramFolder</name>
     <message>
         <source>无法创建文件夹 %1。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::RecordFile</name>
+    <message>
+        <source>不是本程序导出的工作簿（第一行应为“%1”，第二行为“%2”和通道）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不是记录文件（原始数据、page.txt、记录列表或本程序的工作簿）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件是空的</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取文件 %1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -294,6 +404,32 @@ sudo usermod -aG %1 $USER
     </message>
     <message>
         <source>无法保存文件 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::WriteFailure</name>
+    <message>
+        <source>磁盘已满（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::XlsReader</name>
+    <message>
+        <source>工作簿不完整或已损坏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不是 Excel 97-2003 (BIFF8) 工作簿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿有密码保护</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作簿中没有工作表</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -355,15 +491,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
 <context>
     <name>qd::archive::Archive</name>
     <message>
-        <source>下载的记录未能存入记录存档：%1。
-下载的原始数据、page.txt 和工作簿照常保留。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>已存入记录存档：新记录 %1 条，存档中已有 %2 条。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>
 记录仪的记忆与存档不同（已清除，或是另一台记录仪），记录作为新的一段存档。</source>
         <translation type="unfinished"></translation>
@@ -406,7 +533,108 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>已存入记录存档：新记录 %1 条（只读取了新记录），存档中共 %2 条。</source>
+        <source>已存入记录存档：%1（只读取了新记录），%2。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>新记录 %n 条</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>存档中共 %n 条</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>已存入记录存档：%1，%2。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>存档中已有 %n 条</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>下载的记录未能存入记录存档：%1。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载的原始数据、page.txt 和工作簿照常保留。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档 %1 已损坏（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档的格式（版本 %1）比本程序所知的（版本 %2）新，请使用新版程序。存档未作任何改动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档 %1 是旧版本的格式，需要更新，但它是只读的（%2）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档 %1 是只读的（%2）：可以查看其中的记录，但不能存入下载。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从损坏的文件中救出 %1 条记录，存入了新的存档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>；%1 条无法读出，已丢失。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>；没有丢失记录。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>；丢失了多少条无法得知（%1）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档 %1 不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统的凭据存储中没有 %1 的密码：请用 qd4715-cli archive password 保存。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档只为查看而打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档是只读的（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::ArchiveImport</name>
+    <message>
+        <source>记录存档未打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存档中没有编号为 %1 的记录仪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录仪的名称不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存档中已没有空位给新的记录仪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 条新记录，%2 条已在存档中，%3 条无法读取</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -417,7 +645,19 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 应为一行：&quot;服务器&quot;,端口,&quot;数据库&quot;,&quot;用户&quot;</source>
+        <source>%1 应为一行：&quot;服务器&quot;,端口,&quot;数据库&quot;,&quot;用户&quot;，可再加 &quot;sslmode&quot; 和 &quot;根证书&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：sslmode &quot;%2&quot; 无效，应为 %3 之一</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：根证书的路径不能含有分号：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：找不到根证书文件 %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -439,9 +679,11 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>表 %1 的第 %2 行指向不存在的 %3</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 条记录与其下载的记录仪不符</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n 条记录与其下载的记录仪不符</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -540,6 +782,29 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
 </context>
 <context>
+    <name>qd::archive::ReadOnlyPlace</name>
+    <message>
+        <source>文件夹 %1 所在的文件系统是只读挂载的</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件 %1 不可写（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不可写（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件 %1 不可写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不可写</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qd::archive::Schema</name>
     <message>
         <source>无法读取记录存档：%1</source>
@@ -630,6 +895,10 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>通道%1的下限高于上限</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1（%2 站 %3）：%4</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::chartview::ChartCanvas</name>
@@ -654,16 +923,18 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 条记录日期无效，未画出</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>没有可画的记录</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>；</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 条记录日期无效，未画出</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -892,6 +1163,10 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>“时间间隔”必须在 0 到 65535 秒之间，未写入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录时间间隔范围为1-9999秒，您设置的%1秒不在范围内</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1386,6 +1661,14 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>%1：%2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>串口设备已断开（USB 转串口适配器被拔出？），请重新插好后在“仪器设置”中重新选择串口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备已断开</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::modbus::NetworkAddress</name>
@@ -1437,6 +1720,11 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     <message>
         <source>起始地址 %1 超出记录仪的地址范围（最大 65535），其后的数据块无法读取。
 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1读取失败：%2。
+%3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2114,6 +2402,10 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>通道%1的%2不是数字</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>只用于此记录仪：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::ChartLimitsStore</name>
@@ -2127,6 +2419,10 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>未知原因</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1，站 %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2171,16 +2467,18 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1：最小 %2 最大 %3 平均 %4%5（%6条）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>曲线.png</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>系统提示</source>
+        <source>%1：最小 %2 最大 %3 平均 %4%5</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>（%n条）</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2438,10 +2736,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1（%2 条）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>存档中还没有记录：每次下载的记录都会存入存档。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2458,19 +2752,7 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1共 %2 条，第一条 %3，最后一条 %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>超出报警限值的记录</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>；超出报警限值 %1 条</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>；另有 %1 条记录的时间不是有效日期，列在最后</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2487,6 +2769,73 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>CSV文件已成功生成，文件所在位置为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n 条）</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1共 %n 条，第一条 %2，最后一条 %3</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>；超出报警限值 %n 条</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>；另有 %n 条记录的时间不是有效日期，列在最后</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>导出EXCEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXCEL 工作簿 (*.xls)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录文件 (*.txt *.xls);;所有文件 (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个文件的记录不在存档的任何记录仪中。
+存入哪台记录仪？（输入新的名称即建立新的记录仪）</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1：%2（记录仪“%3”）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有选择记录仪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：未导入，没有存入任何记录（%2）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2601,11 +2950,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>
-系统的凭据存储中没有该服务器的密码：请用 qd4715-cli archive password 保存。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>系统提示</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2671,6 +3015,14 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>报告…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入文件…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>把原始数据、page.txt、记录列表或导出的工作簿中的记录存入存档</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3164,6 +3516,18 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>QD4715多功能记录仪-Arvencor</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::ParamsPanel</name>
@@ -3181,6 +3545,18 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     <message>
         <source>System Information</source>
         <translation>系统信息</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（现有的串口设备：%1 等 %2 个）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（现有的串口设备：%1）</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3241,25 +3617,29 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>“%1”中不是数字，未发送。</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>（共 %1 条）</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>（共 %n 条）</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>qd::ui::RecordCountersPanel</name>
-    <message>
-        <source>记录仪中有 %1 条记录尚未存入记录存档，清除后将无法再读取。
-先下载这些记录吗？（“是”开始下载，不清除；“否”继续清除）</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>记录仪中有 %n 条记录尚未存入记录存档，清除后将无法再读取。
+先下载这些记录吗？（“%1”开始下载，不清除；“%2”继续清除）</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>“清指针”将把记录仪的记录指针清零，记录仪中已存储的记录%1将无法再读取。
+        <source>“%1”将把记录仪的记录指针清零，记录仪中已存储的记录%2将无法再读取。
 确定要清指针吗？</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>“清条数”将把记录仪的有效记录条数清零，记录仪中已存储的记录%1将无法再读取。
+        <source>“%1”将把记录仪的有效记录条数清零，记录仪中已存储的记录%2将无法再读取。
 确定要清条数吗？</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3276,6 +3656,10 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>页数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载的原始数据保留在显示区中；page.txt 未能写入（%1）。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

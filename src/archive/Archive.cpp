@@ -1,6 +1,8 @@
 #include "Archive.h"
 
 #include "ArchiveLog.h"
+#include "ArchiveSalvage.h"
+#include "ReadOnlyPlace.h"
 #include "Schema.h"
 #include "SqlRun.h"
 #include "export/StoredRecord.h"
@@ -14,7 +16,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QThread>
+#include <QUrl>
 #include <algorithm>
+#include <climits>
 
 namespace {
 // The texts of this file for the translations (context "qd::archive::Archive").
@@ -79,14 +83,20 @@ QString DefaultRecorderName(const RecorderKey &key)
     return QStringLiteral("Station %1 on %2").arg(key.station).arg(key.port);
 }
 
-QString ArchiveResult::message() const
+QString ArchiveResult::message(const QString &kept) const
 {
     if (!ok)
-        return Tr::tr("下载的记录未能存入记录存档：%1。\n下载的原始数据、page.txt 和工作簿照常保留。").arg(error);
+        return Tr::tr("下载的记录未能存入记录存档：%1。").arg(error) + u'\n' +
+               (kept.isEmpty() ? Tr::tr("下载的原始数据、page.txt 和工作簿照常保留。") : kept);
+    // Each count in its own plural form.
     QString text =
         newOnly && total >= 0
-            ? Tr::tr("已存入记录存档：新记录 %1 条（只读取了新记录），存档中共 %2 条。").arg(stored).arg(total)
-            : Tr::tr("已存入记录存档：新记录 %1 条，存档中已有 %2 条。").arg(stored).arg(duplicates);
+            ? Tr::tr("已存入记录存档：%1（只读取了新记录），%2。")
+                  .arg(Tr::tr("新记录 %n 条", nullptr, int(std::min<qint64>(stored, INT_MAX))),
+                       Tr::tr("存档中共 %n 条", nullptr, int(std::min<qint64>(total, INT_MAX))))
+            : Tr::tr("已存入记录存档：%1，%2。")
+                  .arg(Tr::tr("新记录 %n 条", nullptr, int(std::min<qint64>(stored, INT_MAX))),
+                       Tr::tr("存档中已有 %n 条", nullptr, int(std::min<qint64>(duplicates, INT_MAX))));
     if (newRun)
         text += Tr::tr("\n记录仪的记忆与存档不同（已清除，或是另一台记录仪），记录作为新的一段存档。");
     if (!complete)
@@ -118,7 +128,45 @@ void Archive::close()
     }
 }
 
-bool Archive::openConnection(QString *error, QSqlError *sqlError)
+namespace {
+
+// A value of a libpq connection option, quoted as libpq reads it.
+QString ConnectValue(QString v)
+{
+    return u'\'' + v.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'")) + u'\'';
+}
+
+// SQLite's primary result code of a failure.
+int SqliteCode(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? (code & 0xFF) : -1;
+}
+
+// The version of a SQLite file, read for real: a file that cannot be read fails here,
+// not only at the first query of the tables.
+int ReadSqliteVersion(const QSqlDatabase &db, QSqlError *error)
+{
+    try {
+        RunValue(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+    } catch (const SqlFailure &f) {
+        *error = f.error;
+        return -1;
+    }
+    return StoredSchemaVersion(db, error);
+}
+
+constexpr int SqliteReadOnlyCode = 8;
+constexpr int SqliteCantOpenCode = 14;
+
+// The schema is made by one program at a time: another one waits here rather than
+// failing over the tables the first one is creating.
+constexpr int SchemaLockKey = 4715;
+
+} // namespace
+
+bool Archive::openConnection(QString *error, QSqlError *sqlError, Access access)
 {
     close();
     QSqlDatabase db = QSqlDatabase::addDatabase(m_dialect.driver(), m_connection);
@@ -127,15 +175,31 @@ bool Archive::openConnection(QString *error, QSqlError *sqlError)
         return false;
     }
     if (m_location.engine == Engine::SQLite) {
-        db.setDatabaseName(m_location.path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_options.busyTimeoutMs));
+        QStringList options{QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_options.busyTimeoutMs)};
+        if (access != Access::ReadWrite)
+            options << QStringLiteral("QSQLITE_OPEN_READONLY");
+        if (access == Access::Immutable) {
+            // Nobody can change a file in a place that cannot be written: read it as it lies,
+            // without the shared-memory file a WAL archive would want beside it.
+            options << QStringLiteral("QSQLITE_OPEN_URI");
+            db.setDatabaseName(QUrl::fromLocalFile(m_location.path).toString(QUrl::FullyEncoded) +
+                               QStringLiteral("?immutable=1"));
+        } else {
+            db.setDatabaseName(m_location.path);
+        }
+        db.setConnectOptions(options.join(u';'));
     } else {
         db.setHostName(m_location.host);
         db.setPort(m_location.port);
         db.setDatabaseName(m_location.database);
         db.setUserName(m_location.user);
         db.setPassword(m_location.password);
-        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        QStringList options{QStringLiteral("connect_timeout=5")};
+        if (!m_location.sslMode.isEmpty())
+            options << QStringLiteral("sslmode=%1").arg(ConnectValue(m_location.sslMode));
+        if (!m_location.rootCert.isEmpty())
+            options << QStringLiteral("sslrootcert=%1").arg(ConnectValue(m_location.rootCert));
+        db.setConnectOptions(options.join(u';'));
     }
     if (!db.open()) {
         *sqlError = db.lastError();
@@ -143,7 +207,9 @@ bool Archive::openConnection(QString *error, QSqlError *sqlError)
         return false;
     }
     try {
-        for (const QString &statement : m_dialect.sessionSetup())
+        const QStringList setup =
+            access == Access::ReadWrite ? m_dialect.sessionSetup() : QStringList{QStringLiteral("PRAGMA query_only=1")};
+        for (const QString &statement : setup)
             Run(db, statement).finish();
         if (m_location.engine == Engine::PostgreSQL)
             Run(db, QStringLiteral("SET lock_timeout = %1").arg(m_options.busyTimeoutMs)).finish();
@@ -212,55 +278,176 @@ bool Archive::open(const ArchiveLocation &location, const OpenOptions &options)
     }
 }
 
-bool Archive::openOnce(bool *busy)
+Archive::Look Archive::lookFirst(bool *busy, QString *damage)
 {
-    const ArchiveLocation &location = m_location;
-    const OpenOptions &options = m_options;
-    m_error.clear();
-    m_notice.clear();
-    m_setAside.clear();
-
-    const bool sqlite = location.engine == Engine::SQLite;
-    const bool existed = sqlite && QFileInfo(location.path).isFile() && QFileInfo(location.path).size() > 0;
+    const QString place = ReadOnlyReason(m_location.path);
     QString why;
     QSqlError sqlError;
-    bool opened = openConnection(&why, &sqlError);
-    if (!opened && existed && m_dialect.damaged(sqlError)) {
-        if (!setAsideDamaged(why))
-            return false;
-        opened = openConnection(&why, &sqlError);
-    } else if (opened && existed && options.checkIntegrity) {
-        QString problem;
+    int version = -1;
+    if (openConnection(&why, &sqlError, Access::ReadOnly))
+        version = ReadSqliteVersion(database(), &sqlError);
+    // A WAL archive without its shared-memory file in a place that cannot be written.
+    if (version < 0 && !place.isEmpty() && !m_dialect.damaged(sqlError) &&
+        openConnection(&why, &sqlError, Access::Immutable))
+        version = ReadSqliteVersion(database(), &sqlError);
+    if (version < 0) {
+        close();
+        if (m_dialect.damaged(sqlError)) {
+            *damage = m_dialect.cause(sqlError);
+            if (!m_options.readOnly)
+                return Look::Damaged;
+            m_error = Tr::tr("记录存档 %1 已损坏（%2）").arg(m_location.describe(), *damage);
+            return Look::Failed;
+        }
+        *busy = m_dialect.busy(sqlError);
+        m_error = Tr::tr("无法打开记录存档 %1：%2").arg(m_location.describe(), m_dialect.cause(sqlError));
+        return Look::Failed;
+    }
+    if (version > SchemaVersion) {
+        close();
+        m_error = Tr::tr("记录存档的格式（版本 %1）比本程序所知的（版本 %2）新，请使用新版程序。存档未作任何改动。")
+                      .arg(version)
+                      .arg(SchemaVersion);
+        return Look::Failed;
+    }
+    if (m_options.checkIntegrity && !m_options.readOnly) {
         try {
             QSqlQuery q = Run(database(), QStringLiteral("PRAGMA quick_check"));
             if (q.next() && q.value(0).toString() != QLatin1String("ok")) {
                 // The first findings say enough; the whole list can run to pages.
                 const QStringList lines = q.value(0).toString().split(u'\n', Qt::SkipEmptyParts);
-                problem = Tr::tr("完整性检查：%1").arg(lines.mid(0, 2).join(Tr::tr("；")));
+                *damage = Tr::tr("完整性检查：%1").arg(lines.mid(0, 2).join(Tr::tr("；")));
             }
             q.finish();
         } catch (const SqlFailure &f) {
             if (m_dialect.damaged(f.error))
-                problem = m_dialect.cause(f.error);
+                *damage = m_dialect.cause(f.error);
         }
-        if (!problem.isEmpty()) {
-            if (!setAsideDamaged(problem))
-                return false;
-            opened = openConnection(&why, &sqlError);
+        if (!damage->isEmpty()) {
+            close();
+            return Look::Damaged;
         }
     }
-    if (!opened) {
+    if (m_options.readOnly || !place.isEmpty()) {
+        if (version < SchemaVersion && !m_options.readOnly) {
+            close();
+            m_error =
+                Tr::tr("记录存档 %1 是旧版本的格式，需要更新，但它是只读的（%2）。").arg(m_location.describe(), place);
+            return Look::Failed;
+        }
+        m_readOnly = true;
+        m_readOnlyWhy = place;
+        if (!place.isEmpty())
+            m_notice = Tr::tr("记录存档 %1 是只读的（%2）：可以查看其中的记录，但不能存入下载。")
+                           .arg(m_location.describe(), place);
+        m_open = true;
+        return Look::Open;
+    }
+    close();
+    return Look::Writable;
+}
+
+bool Archive::openForReading(const QString &why)
+{
+    QString error;
+    QSqlError sqlError;
+    if (!openConnection(&error, &sqlError, Access::ReadOnly) || ReadSqliteVersion(database(), &sqlError) < 0) {
+        if (!openConnection(&error, &sqlError, Access::Immutable) || ReadSqliteVersion(database(), &sqlError) < 0) {
+            m_error = Tr::tr("无法打开记录存档 %1：%2").arg(m_location.describe(), m_dialect.cause(sqlError));
+            close();
+            return false;
+        }
+    }
+    m_readOnly = true;
+    m_readOnlyWhy = why;
+    m_notice =
+        Tr::tr("记录存档 %1 是只读的（%2）：可以查看其中的记录，但不能存入下载。").arg(m_location.describe(), why);
+    m_open = true;
+    return true;
+}
+
+void Archive::carryDamagedRecords()
+{
+    const Salvage s = CarryReadableRecords(m_setAside, *this);
+    QString told = Tr::tr("从损坏的文件中救出 %1 条记录，存入了新的存档").arg(s.saved);
+    if (const auto lost = s.lost())
+        told += *lost > 0 ? Tr::tr("；%1 条无法读出，已丢失。").arg(*lost) : Tr::tr("；没有丢失记录。");
+    else
+        told += Tr::tr("；丢失了多少条无法得知（%1）。").arg(s.problem);
+    m_notice += u'\n' + told;
+    qCWarning(lcArchive) << "records carried from the damaged archive:" << s.saved << "lost:" << s.lost().value_or(-1);
+}
+
+bool Archive::openOnce(bool *busy)
+{
+    m_error.clear();
+    m_notice.clear();
+    m_setAside.clear();
+    m_readOnly = false;
+    m_readOnlyWhy.clear();
+
+    const bool sqlite = m_location.engine == Engine::SQLite;
+    const bool existed = sqlite && QFileInfo(m_location.path).isFile() && QFileInfo(m_location.path).size() > 0;
+    QString why;
+    if (existed) {
+        QString damage;
+        switch (lookFirst(busy, &damage)) {
+        case Look::Open:
+            return true;
+        case Look::Failed:
+            return false;
+        case Look::Damaged:
+            if (!setAsideDamaged(damage))
+                return false;
+            break;
+        case Look::Writable:
+            break;
+        }
+    } else if (sqlite && m_options.readOnly) {
+        m_error = Tr::tr("记录存档 %1 不存在").arg(m_location.describe());
+        return false;
+    }
+
+    QSqlError sqlError;
+    if (!openConnection(&why, &sqlError)) {
+        // A place that turned out read-only only when written to: read it all the same.
+        const int code = SqliteCode(sqlError);
+        if (existed && m_setAside.isEmpty() && (code == SqliteReadOnlyCode || code == SqliteCantOpenCode))
+            return openForReading(why);
         *busy = m_dialect.busy(sqlError);
-        m_error = Tr::tr("无法打开记录存档 %1：%2").arg(location.describe(), why);
+        m_error = Tr::tr("无法打开记录存档 %1：%2").arg(m_location.describe(), why);
+        // No password kept for the server: say so, and where it goes (also when the server
+        // did not answer: it will ask for one).
+        if (!sqlite && m_location.password.isEmpty())
+            m_error += u'\n' + Tr::tr("系统的凭据存储中没有 %1 的密码：请用 qd4715-cli archive password 保存。")
+                                   .arg(PasswordKey(m_location));
         close();
         return false;
     }
-    if (!PrepareSchema(database(), m_dialect, &why, busy)) {
+    bool prepared;
+    if (sqlite) {
+        prepared = PrepareSchema(database(), m_dialect, &why, busy);
+    } else {
+        // Several programs opening a new server database at once: one makes the tables.
+        try {
+            RunValue(database(), QStringLiteral("SELECT pg_advisory_lock(%1)").arg(SchemaLockKey));
+        } catch (const SqlFailure &f) {
+            *busy = m_dialect.busy(f.error);
+            m_error = Tr::tr("无法打开记录存档 %1：%2").arg(m_location.describe(), m_dialect.cause(f.error));
+            close();
+            return false;
+        }
+        prepared = PrepareSchema(database(), m_dialect, &why, busy);
+        QSqlQuery(database()).exec(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(SchemaLockKey));
+    }
+    if (!prepared) {
         m_error = why;
         close();
         return false;
     }
     m_open = true;
+    if (!m_setAside.isEmpty())
+        carryDamagedRecords();
     return true;
 }
 
@@ -272,6 +459,11 @@ ArchiveResult Archive::storeDownload(const DownloadToArchive &download)
     if (!m_open) {
         result.archiveOpen = false;
         result.error = m_error.isEmpty() ? Tr::tr("记录存档未打开") : m_error;
+        return result;
+    }
+    if (m_readOnly) {
+        result.error = m_readOnlyWhy.isEmpty() ? Tr::tr("记录存档只为查看而打开")
+                                               : Tr::tr("记录存档是只读的（%1）").arg(m_readOnlyWhy);
         return result;
     }
     if (download.recorder.port.isEmpty() || !StationAddress::OnWire(download.recorder.station)) {

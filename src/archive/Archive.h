@@ -68,7 +68,9 @@ struct ArchiveResult {
 
     // The operator's words for the outcome ("已存入记录存档 ...", or the failure). A
     // new-records-only download tells the archive's total instead of the records read again.
-    QString message() const;
+    // kept: what a failure says was kept of the download instead of the usual sentence
+    // (the raw data, page.txt and the workbook kept as always).
+    QString message(const QString &kept = {}) const;
 };
 
 // What the archive knows of a recorder's memory, for a new-records-only download.
@@ -90,6 +92,9 @@ struct CheckResult {
 struct OpenOptions {
     int busyTimeoutMs = 5000;   // how long to wait for another program's write
     bool checkIntegrity = true; // SQLite: quick check at open; a damaged file is set aside
+    // Only to be read (archive check): nothing is created, migrated or set aside, and a
+    // damaged file is opened as it is.
+    bool readOnly = false;
 };
 
 class Archive {
@@ -99,9 +104,13 @@ public:
     Archive(const Archive &) = delete;
     Archive &operator=(const Archive &) = delete;
 
-    // Opens (and when needed creates or migrates) the archive. A SQLite file that is no
-    // database or fails the check is renamed aside with the date ("archive.damaged-
-    // 2026-12-31-081500.db"), never deleted, and a new archive starts; notice() says so.
+    // Opens (and when needed creates or migrates) the archive. An existing SQLite file is
+    // looked at read-only first: one of a newer version is left as it is, and one in a
+    // place that cannot be written is opened for reading only (readOnly(); notice() names
+    // what is read-only). A file that is no database or fails the check is renamed aside
+    // with the date ("archive.damaged-2026-12-31-081500.db"), never deleted, a new archive
+    // starts and the records still readable from the damaged file are carried into it;
+    // notice() says how many were saved and how many lost.
     bool open(const ArchiveLocation &location, const OpenOptions &options = {});
     void close();
     bool isOpen() const { return m_open; }
@@ -111,6 +120,9 @@ public:
     QString notice() const { return m_notice; }
     // Where a damaged file was moved, empty when none.
     QString setAsidePath() const { return m_setAside; }
+    // Open for reading only: the place is read-only (why: readOnlyReason()) or it was asked.
+    bool readOnly() const { return m_readOnly; }
+    QString readOnlyReason() const { return m_readOnlyWhy; }
     const ArchiveLocation &location() const { return m_location; }
     const SqlDialect &dialect() const { return m_dialect; }
     QSqlDatabase database() const;
@@ -139,8 +151,14 @@ public:
     CheckResult check() const;
 
 private:
-    bool openConnection(QString *error, QSqlError *sqlError);
+    enum class Access { ReadWrite, ReadOnly, Immutable };
+    bool openConnection(QString *error, QSqlError *sqlError, Access access = Access::ReadWrite);
     bool openOnce(bool *busy);
+    // SQLite: an existing file looked at read-only before anything is written.
+    enum class Look { Writable, Damaged, Open, Failed };
+    Look lookFirst(bool *busy, QString *damage);
+    bool openForReading(const QString &why);
+    void carryDamagedRecords();
     bool setAsideDamaged(const QString &why);
     bool connectionAlive() const;
     ArchiveResult storeOnce(const DownloadToArchive &download, const QVector<MemoryRecord> &records);
@@ -153,6 +171,8 @@ private:
     QString m_error;
     QString m_notice;
     QString m_setAside;
+    bool m_readOnly = false;
+    QString m_readOnlyWhy;
 };
 
 // The archive of the program's folder: archive.set when present (its password from the

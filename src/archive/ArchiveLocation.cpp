@@ -49,10 +49,12 @@ std::optional<ArchiveLocation> ArchiveLocationFor(const QString &programDir, Cre
         *error = Tr::tr("无法读取 %1：%2").arg(shown, why);
         return std::nullopt;
     }
-    const auto port = values->size() == 4 ? ReadNumber(values->at(1)) : std::nullopt;
-    if (values->size() != 4 || values->at(0).trimmed().isEmpty() || !port || *port < 1 || *port > 65535 ||
-        *port != double(int(*port)) || values->at(2).trimmed().isEmpty() || values->at(3).trimmed().isEmpty()) {
-        *error = Tr::tr("%1 应为一行：\"服务器\",端口,\"数据库\",\"用户\"").arg(shown);
+    const auto port = values->size() >= 4 ? ReadNumber(values->at(1)) : std::nullopt;
+    if (values->size() < 4 || values->size() > 6 || values->at(0).trimmed().isEmpty() || !port || *port < 1 ||
+        *port > 65535 || *port != double(int(*port)) || values->at(2).trimmed().isEmpty() ||
+        values->at(3).trimmed().isEmpty()) {
+        *error =
+            Tr::tr("%1 应为一行：\"服务器\",端口,\"数据库\",\"用户\"，可再加 \"sslmode\" 和 \"根证书\"").arg(shown);
         return std::nullopt;
     }
     ArchiveLocation l;
@@ -61,6 +63,27 @@ std::optional<ArchiveLocation> ArchiveLocationFor(const QString &programDir, Cre
     l.port = int(*port);
     l.database = values->at(2).trimmed();
     l.user = values->at(3).trimmed();
+    l.sslMode = values->value(4).trimmed();
+    static const QStringList modes{QStringLiteral("disable"),   QStringLiteral("allow"),
+                                   QStringLiteral("prefer"),    QStringLiteral("require"),
+                                   QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+    if (!l.sslMode.isEmpty() && !modes.contains(l.sslMode)) {
+        *error =
+            Tr::tr("%1：sslmode \"%2\" 无效，应为 %3 之一").arg(shown, l.sslMode, modes.join(QStringLiteral(", ")));
+        return std::nullopt;
+    }
+    if (const QString cert = values->value(5).trimmed(); !cert.isEmpty()) {
+        l.rootCert = QDir(programDir).absoluteFilePath(cert);
+        // The driver splits its options at ";": a path holding one cannot be passed.
+        if (l.rootCert.contains(u';')) {
+            *error = Tr::tr("%1：根证书的路径不能含有分号：%2").arg(shown, QDir::toNativeSeparators(l.rootCert));
+            return std::nullopt;
+        }
+        if (!QFileInfo(l.rootCert).isFile()) {
+            *error = Tr::tr("%1：找不到根证书文件 %2").arg(shown, QDir::toNativeSeparators(l.rootCert));
+            return std::nullopt;
+        }
+    }
     if (store)
         l.password = store->readPassword(PasswordKey(l)).value_or(QString());
     return l;

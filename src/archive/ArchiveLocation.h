@@ -1,8 +1,8 @@
 #pragma once
 // Where the archive lives: by default the SQLite file archive.db in the program's folder;
-// with archive.set (one settings line: "host",port,"database","user") a PostgreSQL
-// server that several computers share. That server's password is kept in the system's
-// credential storage, never in a file.
+// with archive.set (one settings line: "host",port,"database","user", optionally then
+// "sslmode" and "root certificate") a PostgreSQL server that several computers share.
+// That server's password is kept in the system's credential storage, never in a file.
 #include <QString>
 #include <optional>
 
@@ -23,6 +23,11 @@ struct ArchiveLocation {
     QString database;
     QString user;
     QString password; // from the credential storage; never written anywhere
+    // How the connection is encrypted (libpq's sslmode: disable, allow, prefer, require,
+    // verify-ca, verify-full; empty: libpq's default) and the root certificate a site
+    // server's certificate is checked against (empty: libpq's default).
+    QString sslMode;
+    QString rootCert;
 
     // "archive.db in FOLDER" or "PostgreSQL user@host:port/database", for messages.
     QString describe() const;

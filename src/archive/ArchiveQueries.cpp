@@ -7,6 +7,8 @@
 #include "records/RecordMemory.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <climits>
 
 namespace {
 // The texts of this file for the translations (context "qd::archive::ArchiveQueries").
@@ -219,7 +221,7 @@ CheckResult Archive::check() const
                                         " WHERE d.recorder_id <> r.recorder_id"))
                 .toLongLong();
         if (strays > 0)
-            c.problems << Tr::tr("%1 条记录与其下载的记录仪不符").arg(strays);
+            c.problems << Tr::tr("%n 条记录与其下载的记录仪不符", nullptr, int(std::min<qint64>(strays, INT_MAX)));
     } catch (const SqlFailure &f) {
         c.problems << m_dialect.cause(f.error);
     }

@@ -3,6 +3,7 @@
 #include "HistoryModel.h"
 #include "export/WorkbookExport.h"
 #include "text/CsvField.h"
+#include "text/WriteFailure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,15 +19,28 @@ struct Tr {
 
 namespace qd::archive {
 
-QString NewCsvPath(const QString &programDir, const QDateTime &now)
+namespace {
+// "5-3-14-30.csv", "5-3-14-30 (2).csv", ...: the first free one in the data folder.
+QString NewDataPath(const QString &programDir, const QDateTime &now, const QString &extension)
 {
     const QString data = QDir(programDir).filePath(QStringLiteral("data"));
     CreateNewDirectory(data);
     const QString stem = QDir(data).filePath(WorkbookFileName(now).chopped(4));
-    QString candidate = stem + QStringLiteral(".csv");
+    QString candidate = stem + extension;
     for (int n = 2; QFileInfo::exists(candidate); ++n)
-        candidate = QStringLiteral("%1 (%2).csv").arg(stem).arg(n);
+        candidate = QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(extension);
     return candidate;
+}
+} // namespace
+
+QString NewCsvPath(const QString &programDir, const QDateTime &now)
+{
+    return NewDataPath(programDir, now, QStringLiteral(".csv"));
+}
+
+QString NewWorkbookPath(const QString &programDir, const QDateTime &now)
+{
+    return NewDataPath(programDir, now, QStringLiteral(".xls"));
 }
 
 ExportDone ExportCsv(const HistoryQuery &query, const std::array<ChannelLabel, 2> &labels, const QString &path)
@@ -48,7 +62,7 @@ ExportDone ExportCsv(const HistoryQuery &query, const std::array<ChannelLabel, 2
     QString error;
     const bool read = query.forEach(
         [&](const HistoryRow &row) {
-            const QString time = row.recordedAt ? IsoTime(*row.recordedAt) : RecorderTimeText(row);
+            const QString time = TimeText(row); // "2025-01-31 23:30:00", or the time as read
             chunk += QStringList{CsvField(time), ValueText(row.raw1), ValueText(row.raw2), row.downloadAt}
                          .join(u',')
                          .toUtf8() +
@@ -67,7 +81,7 @@ ExportDone ExportCsv(const HistoryQuery &query, const std::array<ChannelLabel, 2
         return done;
     }
     if (!written || !file.commit()) {
-        done.error = Tr::tr("无法写入文件 %1：%2").arg(shown, file.errorString());
+        done.error = Tr::tr("无法写入文件 %1：%2").arg(shown, WriteFailureWords(file.errorString()));
         return done;
     }
     done.ok = true;
@@ -75,11 +89,12 @@ ExportDone ExportCsv(const HistoryQuery &query, const std::array<ChannelLabel, 2
     return done;
 }
 
-ExportDone ExportWorkbook(const HistoryQuery &query, const QString &programDir, const QDateTime &now)
+namespace {
+// The rows of the query into a prepared workbook, saved.
+ExportDone FillWorkbook(const HistoryQuery &query, WorkbookExport &book, WorkbookExport::Status prepared)
 {
     ExportDone done;
-    WorkbookExport book(programDir, now);
-    switch (book.prepare()) {
+    switch (prepared) {
     case WorkbookExport::Status::Ok:
         break;
     case WorkbookExport::Status::Locked:
@@ -108,6 +123,21 @@ ExportDone ExportWorkbook(const HistoryQuery &query, const QString &programDir, 
     done.path = book.path();
     done.rows = number;
     return done;
+}
+} // namespace
+
+ExportDone ExportWorkbook(const HistoryQuery &query, const QString &programDir, const QDateTime &now)
+{
+    WorkbookExport book(programDir, now);
+    return FillWorkbook(query, book, book.prepare());
+}
+
+ExportDone ExportWorkbookTo(const HistoryQuery &query, const std::array<ChannelLabel, 2> &labels, const QString &path,
+                            const QString &programDir)
+{
+    WorkbookExport book(programDir, QDateTime::currentDateTime());
+    book.setChannelHeadings({labels[0].heading(), labels[1].heading()});
+    return FillWorkbook(query, book, book.prepareAt(path));
 }
 
 } // namespace qd::archive

@@ -3,6 +3,7 @@
 #include "ArchiveWorker.h"
 
 #include <QCoreApplication>
+#include <cmath>
 
 namespace {
 // The texts of this file for the translations (context "qd::archive::HistoryModel").
@@ -50,6 +51,14 @@ void HistoryModel::setQuery(ArchiveWorker *worker, std::shared_ptr<const History
         fetchMore({});
 }
 
+void HistoryModel::setLimits(const std::optional<ChannelValueLimits> &limits)
+{
+    for (int c = 0; c < 2; ++c)
+        m_bounds[std::size_t(c)] = limits ? BoundsOf((*limits)[std::size_t(c)]) : HundredthsBounds{};
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, Channel1Column), index(int(m_rows.size()) - 1, Channel2Column), {OutsideRole});
+}
+
 void HistoryModel::clear()
 {
     setQuery(nullptr, nullptr, m_labels);
@@ -76,6 +85,13 @@ QVariant HistoryModel::data(const QModelIndex &index, int role) const
                    : QVariant();
     if (role == Qt::ToolTipRole && index.column() == TimeColumn && !row.recordedAt)
         return Tr::tr("记录的时间不是有效的日期");
+    if (role == OutsideRole) {
+        if (index.column() != Channel1Column && index.column() != Channel2Column)
+            return false;
+        const HundredthsBounds &b = m_bounds[std::size_t(index.column() - Channel1Column)];
+        const qint64 v = std::llround(RecordValue(index.column() == Channel1Column ? row.raw1 : row.raw2) * 100);
+        return (b.lowest && v < *b.lowest) || (b.highest && v > *b.highest);
+    }
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {

@@ -17,6 +17,8 @@ class HistoryModel : public QAbstractTableModel {
 public:
     enum Column { TimeColumn, Channel1Column, Channel2Column, DownloadColumn, ColumnCount };
     static constexpr int PageSize = 256;
+    // True for a channel's value outside its alarm limits (the view colours it).
+    static constexpr int OutsideRole = Qt::UserRole + 1;
 
     explicit HistoryModel(QObject *parent = nullptr);
 
@@ -27,6 +29,8 @@ public:
     // shown when it comes; a page of a query replaced meanwhile is dropped.
     void setQuery(ArchiveWorker *worker, std::shared_ptr<const HistoryQuery> query, std::array<ChannelLabel, 2> labels);
     void clear();
+    // The alarm limits the values are held against; none: no value is outside.
+    void setLimits(const std::optional<ChannelValueLimits> &limits);
     // Why the last fetch failed; empty when it did not.
     QString lastError() const { return m_error; }
     // A page is being read on the worker's thread.
@@ -52,6 +56,7 @@ private:
     bool m_fetching = false;
     std::shared_ptr<const HistoryQuery> m_query;
     std::array<ChannelLabel, 2> m_labels;
+    std::array<HundredthsBounds, 2> m_bounds{};
     QVector<HistoryRow> m_rows;
     bool m_atEnd = true;
     QString m_error;

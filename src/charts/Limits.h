@@ -2,6 +2,10 @@
 // Alarm limits per channel: an optional lower and upper limit, kept in limits.set in the
 // program's folder, one settings line per channel: channel number, lower, upper, where a
 // limit that is not set is an empty text (1,10.5,""  = only a lower limit of 10.5).
+// Those hold for every recorder; a recorder may have limits of its own instead, kept in
+// recorderlimits.set: one line per channel with the recorder's port and station address
+// as the record archive knows the recorder first ("COM1",2,1,10.5,""). limits.set keeps
+// its form, so older copies of the program read it as before.
 #include "RecordSeries.h"
 
 #include <QString>
@@ -42,6 +46,48 @@ bool WriteLimitsFile(const QString &programDir, const Limits &limits, QString *e
 
 // Why the limits cannot be used (a lower limit above the upper one), empty when they can.
 QString LimitsProblem(const Limits &limits);
+
+// A recorder as the archive knows it: the port as the program names it and the station.
+struct RecorderRef {
+    QString port;
+    int station = 1;
+    bool operator==(const RecorderRef &) const = default;
+};
+
+struct RecorderLimits {
+    RecorderRef recorder;
+    Limits limits;
+};
+
+// The limits for every recorder and those of the recorders that have their own.
+struct AlarmLimits {
+    Limits all{};
+    QVector<RecorderLimits> recorders;
+
+    // The recorder's own limits, nullopt when it has none.
+    std::optional<Limits> own(const RecorderRef &recorder) const;
+    // Its own when it has them, else those for every recorder.
+    Limits forRecorder(const std::optional<RecorderRef> &recorder) const;
+    // Gives the recorder its own limits, or takes them away (nullopt).
+    void setOwn(const RecorderRef &recorder, const std::optional<Limits> &limits);
+};
+
+inline QString RecorderLimitsFileName()
+{
+    return QStringLiteral("recorderlimits.set");
+}
+
+struct AlarmLimitsRead {
+    AlarmLimits limits;
+    QStringList problems;
+};
+
+// limits.set and recorderlimits.set; a missing file means no limits; a damaged line
+// leaves its channel without limits, damaged limits of a recorder leave it with the
+// limits for every recorder.
+AlarmLimitsRead ReadAlarmLimits(const QString &programDir);
+bool WriteRecorderLimitsFile(const QString &programDir, const QVector<RecorderLimits> &recorders,
+                             QString *error = nullptr);
 
 // A record outside the limits of at least one channel.
 struct OutsideRecord {

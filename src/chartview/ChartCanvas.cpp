@@ -7,7 +7,9 @@
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QTimer>
@@ -103,6 +105,7 @@ ChartCanvas::ChartCanvas(QGraphicsItem *parent)
     connect(m_timeAxis, &QDateTimeAxis::rangeChanged, this, &ChartCanvas::axisRangeChanged);
     connect(this, &QChart::plotAreaChanged, this, [this](const QRectF &area) {
         layoutNote();
+        fitValueTitles();
         if (int(area.width()) != m_columns)
             scheduleRefresh();
     });
@@ -165,7 +168,13 @@ void ChartCanvas::applyChannels()
         const ChartChannel &ch = m_channels[std::size_t(c)];
         const QString number = Tr::tr("通道%1").arg(c + 1);
         const QString named = ChannelAxisTitle(ch);
-        m_valueAxis[std::size_t(c)]->setTitleText(named.isEmpty() ? number : number + u' ' + named);
+        // The longest that fits beside the axis is shown: with the channel's number, its
+        // name and unit, the unit alone (the legend names the line in the axis' colour).
+        QStringList &choices = m_titleChoices[std::size_t(c)];
+        choices = named.isEmpty() ? QStringList{number} : QStringList{number + u' ' + named, named};
+        if (!ch.unit.trimmed().isEmpty())
+            choices << ch.unit.trimmed();
+        m_valueAxis[std::size_t(c)]->setTitleText(choices.first());
         for (QLineSeries *line : m_pool[std::size_t(c)])
             line->setName(named.isEmpty() ? number : named);
         m_limitLines[std::size_t(c)][0]->setName(Tr::tr("%1 下限").arg(channelName(c)));
@@ -309,18 +318,12 @@ void ChartCanvas::refresh()
         m_timeAxis->setTickCount(ticks);
     fitValueAxes();
     // A low chart (the window at its first size) keeps its height for the lines: the
-    // date under the time axis goes first, a channel title when it would not fit beside
-    // its axis (the legend still names the lines then).
+    // date under the time axis goes first; a channel's title gets shorter.
     const qreal h = size().height();
     const bool timeTitle = h <= 0 || h >= 320;
     if (m_timeAxis->isTitleVisible() != timeTitle)
         m_timeAxis->setTitleVisible(timeTitle);
-    for (QValueAxis *axis : m_valueAxis) {
-        const qreal room = plotArea().height();
-        const bool shown = room <= 0 || QFontMetricsF(axis->titleFont()).horizontalAdvance(axis->titleText()) <= room;
-        if (axis->isTitleVisible() != shown)
-            axis->setTitleVisible(shown);
-    }
+    fitValueTitles();
 
     for (int c = 0; c < kChartChannels; ++c) {
         const QVector<Polyline> &lines = pieces[std::size_t(c)];
@@ -345,6 +348,40 @@ void ChartCanvas::refresh()
     layoutNote();
     m_updating = false;
     emit rangeShown(m_from, m_to);
+}
+
+bool ChartCanvas::onShow() const
+{
+    const QGraphicsScene *shown = scene();
+    if (!shown)
+        return false;
+    const QList<QGraphicsView *> views = shown->views();
+    // A picture's own scene has no view: it is laid out at the picture's size.
+    return views.isEmpty() ||
+           std::any_of(views.cbegin(), views.cend(), [](const QGraphicsView *v) { return v->isVisible(); });
+}
+
+void ChartCanvas::fitValueTitles()
+{
+    // A chart nobody sees has not had its real size yet: it keeps the whole titles.
+    const qreal room = onShow() ? plotArea().height() : 0;
+    for (int c = 0; c < kChartChannels; ++c) {
+        QValueAxis *axis = m_valueAxis[std::size_t(c)];
+        const QStringList &choices = m_titleChoices[std::size_t(c)];
+        const QFontMetricsF metrics(axis->titleFont());
+        // Before the first layout the plot has no height yet: the whole title.
+        QString title = room <= 0 ? choices.first() : choices.last();
+        for (const QString &choice : choices) {
+            if (room > 0 && metrics.horizontalAdvance(choice) <= room) {
+                title = choice;
+                break;
+            }
+        }
+        if (axis->titleText() != title)
+            axis->setTitleText(title);
+        if (!axis->isTitleVisible())
+            axis->setTitleVisible(true);
+    }
 }
 
 void ChartCanvas::fitValueAxes()
@@ -374,7 +411,7 @@ QString ChartCanvas::note() const
         return m_noteOverride;
     QStringList parts;
     if (m_records->undated > 0)
-        parts << Tr::tr("%1 条记录日期无效，未画出").arg(m_records->undated);
+        parts << Tr::tr("%n 条记录日期无效，未画出", nullptr, m_records->undated);
     if (m_records->isEmpty())
         parts << Tr::tr("没有可画的记录");
     return parts.join(Tr::tr("；"));

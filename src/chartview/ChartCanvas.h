@@ -10,6 +10,7 @@
 
 #include <QChart>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -99,10 +100,15 @@ private:
     void applyChannels();
     void applyPens();
     void fitValueAxes();
+    void fitValueTitles();
+    // In a view on the screen, or in a picture's scene.
+    bool onShow() const;
     QLineSeries *newLine(int channel);
 
     std::shared_ptr<const charts::RecordSeries> m_records;
     ChartChannels m_channels;
+    // Each value axis' titles, longest first: the longest that fits is shown.
+    std::array<QStringList, charts::kChartChannels> m_titleChoices;
     charts::Limits m_limits{};
     std::array<bool, charts::kChartChannels> m_alarmed{};
     qint64 m_interval = 0;

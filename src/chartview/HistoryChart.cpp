@@ -46,6 +46,12 @@ qint64 RecorderSecondsOfChartTime(qint64 ms)
     return archive::SecondsOf(QDateTime::fromMSecsSinceEpoch(ms));
 }
 
+qint64 ChartTimeOfRecorderSeconds(qint64 seconds)
+{
+    charts::LocalClock clock;
+    return ChartTimeOfRecorderSeconds(clock, seconds);
+}
+
 ChartChannels HistoryChartChannels(double sensor1Type, double sensor2Type)
 {
     ChartChannels channels;

@@ -21,8 +21,9 @@ std::optional<charts::RecordSeries> HistorySeries(const archive::HistoryQuery &q
 qint64 ChartTimeOfRecorderSeconds(charts::LocalClock &clock, qint64 at);
 
 // A time of the chart (ms since the epoch, local) as the archive keeps the recorder's
-// clock (seconds, the wall clock read as UTC).
+// clock (seconds, the wall clock read as UTC), and back.
 qint64 RecorderSecondsOfChartTime(qint64 ms);
+qint64 ChartTimeOfRecorderSeconds(qint64 seconds);
 
 // The chart channels of the history's channel headings (the sensor types in force).
 ChartChannels HistoryChartChannels(double sensor1Type, double sensor2Type);

@@ -67,12 +67,13 @@ std::optional<archive::ArchiveLocation> CliArchiveLocation(const QString &progra
     return location;
 }
 
-bool OpenCliArchive(archive::Archive &archive, const QString &programDir, QString *error, QString *notice)
+bool OpenCliArchive(archive::Archive &archive, const QString &programDir, QString *error, QString *notice,
+                    const archive::OpenOptions &options)
 {
     const auto location = CliArchiveLocation(programDir, error);
     if (!location)
         return false;
-    if (!archive.open(*location)) {
+    if (!archive.open(*location, options)) {
         *error = archive.error();
         return false;
     }
@@ -80,10 +81,11 @@ bool OpenCliArchive(archive::Archive &archive, const QString &programDir, QStrin
     return true;
 }
 
-bool OpenCliArchive(archive::Archive &archive, const QString &programDir, const Output &out)
+bool OpenCliArchive(archive::Archive &archive, const QString &programDir, const Output &out,
+                    const archive::OpenOptions &options)
 {
     QString error, notice;
-    if (!OpenCliArchive(archive, programDir, &error, &notice)) {
+    if (!OpenCliArchive(archive, programDir, &error, &notice, options)) {
         out.message(error);
         return false;
     }

@@ -17,9 +17,11 @@ std::optional<archive::ArchiveLocation> CliArchiveLocation(const QString &progra
 
 // False (after a message) when the archive cannot be opened; a damaged archive.db set
 // aside is told and the new archive is open.
-bool OpenCliArchive(archive::Archive &archive, const QString &programDir, const Output &out);
+bool OpenCliArchive(archive::Archive &archive, const QString &programDir, const Output &out,
+                    const archive::OpenOptions &options = {});
 // The same, quiet: false with *error; *notice for a damaged archive.db set aside.
-bool OpenCliArchive(archive::Archive &archive, const QString &programDir, QString *error, QString *notice);
+bool OpenCliArchive(archive::Archive &archive, const QString &programDir, QString *error, QString *notice,
+                    const archive::OpenOptions &options = {});
 
 // The recorder of --recorder R: its number (from "archive recorders") or its name; may
 // be left out when the archive knows one recorder only. nullopt after a message.

@@ -6,6 +6,7 @@
 #include "StoredSettings.h"
 #include "Terminal.h"
 #include "archive/Archive.h"
+#include "archive/ArchiveImport.h"
 #include "archive/History.h"
 #include "archive/HistoryExport.h"
 #include "archive/HistoryModel.h"
@@ -65,8 +66,10 @@ public:
     {
         const QStringList &words = m_line.args.positionals;
         const QString what = words.value(0);
+        if (what == QLatin1String("import"))
+            return importFiles(words.mid(1));
         if (words.size() != 1) {
-            m_out.message(Tr::tr("archive needs one of: recorders, list, export, check, rename, password"));
+            m_out.message(Tr::tr("archive needs one of: recorders, list, export, check, rename, password, import"));
             return ExitUsage;
         }
         if (what == QLatin1String("password"))
@@ -76,12 +79,12 @@ public:
             m_out.message(Tr::tr("unknown archive command \"%1\"").arg(what));
             return ExitUsage;
         }
+        if (what == QLatin1String("check"))
+            return check();
         if (const int opened = open(); opened != ExitDone)
             return opened;
         if (what == QLatin1String("recorders"))
             return recorders();
-        if (what == QLatin1String("check"))
-            return check();
         const auto recorder = pickRecorder();
         if (!recorder)
             return ExitUsage;
@@ -224,19 +227,8 @@ private:
                 path = NewCsvPath(m_dir);
             done = ExportCsv(query, labels(), path);
         } else {
-            done = ExportWorkbook(query, m_dir);
-            if (done.ok && !outPath.isEmpty()) {
-                const QString target = QFileInfo(outPath).absoluteFilePath();
-                if (QFileInfo::exists(target) && !QFileInfo(target).isDir())
-                    QFile::remove(target);
-                if (!QFile::rename(done.path, target) &&
-                    !(QFile::copy(done.path, target) && QFile::remove(done.path))) {
-                    m_out.message(Tr::tr("cannot save the file %1; the workbook stays at %2")
-                                      .arg(QDir::toNativeSeparators(outPath), QDir::toNativeSeparators(done.path)));
-                    return ExitUsage;
-                }
-                done.path = target;
-            }
+            // The channels headed with their measurement types, as the window's history does.
+            done = ExportWorkbookTo(query, labels(), outPath.isEmpty() ? NewWorkbookPath(m_dir) : outPath, m_dir);
         }
         if (!done.ok) {
             m_out.message(done.error);
@@ -252,28 +244,47 @@ private:
         return ExitDone;
     }
 
+    // Looks at the archive as it is: a damaged file is checked, not set aside.
     int check()
     {
+        QString error, notice;
+        OpenOptions options;
+        options.readOnly = true;
+        if (!OpenCliArchive(m_archive, m_dir, &error, &notice, options)) {
+            const auto location = CliArchiveLocation(m_dir, &notice);
+            const QString where = location ? location->describe() : QDir::toNativeSeparators(m_dir);
+            m_out.result(QJsonObject{{QStringLiteral("ok"), false},
+                                     {QStringLiteral("archive"), where},
+                                     {QStringLiteral("problems"), QJsonArray{error}}},
+                         Tr::tr("archive: %1\nintegrity: FAILED\n%2").arg(where, error));
+            return ExitUsage;
+        }
+        if (!notice.isEmpty())
+            m_out.message(notice);
         const CheckResult c = m_archive.check();
         const QJsonObject counts{
             {QStringLiteral("recorders"), c.recorders}, {QStringLiteral("runs"), c.runs},
             {QStringLiteral("downloads"), c.downloads}, {QStringLiteral("blocks"), c.blocks},
             {QStringLiteral("records"), c.records},     {QStringLiteral("undated"), c.undatedRecords}};
+        QString text = Tr::tr("archive: %1\nintegrity: %2\nrecorders: %3\nmemory runs: %4\ndownloads: %5\n"
+                              "blocks: %6\nrecords: %7\nrecords without a valid time: %8")
+                           .arg(m_archive.location().describe(), c.ok ? Tr::tr("ok") : Tr::tr("FAILED"))
+                           .arg(c.recorders)
+                           .arg(c.runs)
+                           .arg(c.downloads)
+                           .arg(c.blocks)
+                           .arg(c.records)
+                           .arg(c.undatedRecords);
+        for (const QString &p : c.problems)
+            text += u'\n' + p;
+        if (!c.ok && m_archive.location().engine == Engine::SQLite)
+            text += u'\n' + Tr::tr("The next command or window that opens the archive sets the damaged file "
+                                   "aside and carries the records still readable into a new archive.");
         m_out.result(QJsonObject{{QStringLiteral("ok"), c.ok},
                                  {QStringLiteral("archive"), m_archive.location().describe()},
                                  {QStringLiteral("problems"), QJsonArray::fromStringList(c.problems)},
                                  {QStringLiteral("counts"), counts}},
-                     Tr::tr("archive: %1\nintegrity: %2\nrecorders: %3\nmemory runs: %4\ndownloads: %5\n"
-                            "blocks: %6\nrecords: %7\nrecords without a valid time: %8")
-                         .arg(m_archive.location().describe(), c.ok ? Tr::tr("ok") : Tr::tr("FAILED"))
-                         .arg(c.recorders)
-                         .arg(c.runs)
-                         .arg(c.downloads)
-                         .arg(c.blocks)
-                         .arg(c.records)
-                         .arg(c.undatedRecords));
-        for (const QString &p : c.problems)
-            m_out.message(p);
+                     text);
         return c.ok ? ExitDone : ExitUsage;
     }
 
@@ -322,6 +333,110 @@ private:
         m_out.result(QJsonObject{{QStringLiteral("kept"), PasswordKey(*location)}},
                      Tr::tr("password kept for %1").arg(PasswordKey(*location)));
         return ExitDone;
+    }
+
+    // Old files into the archive, each for the recorder of --recorder (a name the archive
+    // does not know makes a new recorder) or for the recorder that holds its records.
+    int importFiles(const QStringList &files)
+    {
+        if (files.isEmpty()) {
+            m_out.message(Tr::tr("archive import needs one FILE or more (raw text, page.txt, listing, workbook)"));
+            return ExitUsage;
+        }
+        if (const int opened = open(); opened != ExitDone)
+            return opened;
+        std::optional<ImportTarget> chosen;
+        if (m_line.args.has(QStringLiteral("recorder"))) {
+            chosen = importTarget(m_line.args.value(QStringLiteral("recorder")).trimmed());
+            if (!chosen)
+                return ExitUsage;
+        }
+        const QString user = qEnvironmentVariable("QD4715_USER");
+        int status = ExitDone;
+        ImportOutcome total;
+        for (const QString &path : files) {
+            const QString shown = QDir::toNativeSeparators(path);
+            QString error;
+            const auto file = ReadRecordFile(path, &error);
+            if (!file) {
+                m_out.message(Tr::tr("%1; nothing of it was stored").arg(error));
+                status = ExitUsage;
+                continue;
+            }
+            ImportTarget target;
+            if (chosen) {
+                target = *chosen;
+            } else {
+                const QVector<ImportCandidate> holding = RecordersHolding(m_archive, file->records, &error);
+                const auto matched = MatchedRecorder(holding);
+                if (!matched) {
+                    m_out.message(!error.isEmpty() ? error
+                                  : holding.isEmpty()
+                                      ? Tr::tr("%1: no recorder of the archive holds any of its records: name one with "
+                                               "--recorder R (a new name makes a new recorder); nothing was stored")
+                                            .arg(shown)
+                                      : Tr::tr("%1: its records are held by \"%2\" and \"%3\" alike: choose one with "
+                                               "--recorder R; nothing was stored")
+                                            .arg(shown, holding[0].recorder.name, holding[1].recorder.name));
+                    status = ExitUsage;
+                    continue;
+                }
+                target.recorderId = matched->id;
+            }
+            const ImportOutcome done = ImportRecordFile(m_archive, *file, target, user);
+            if (!done.ok) {
+                m_out.message(Tr::tr("%1: not imported, nothing of it was stored: %2").arg(shown, done.error));
+                status = ExitArchive;
+                continue;
+            }
+            // A new name is known from now on: the next file goes to the same recorder.
+            if (chosen && chosen->recorderId == 0)
+                chosen = ImportTarget{done.recorderId, {}};
+            total.stored += done.stored;
+            total.duplicates += done.duplicates;
+            total.unreadable += done.unreadable;
+            m_out.result(QJsonObject{{QStringLiteral("file"), QFileInfo(path).absoluteFilePath()},
+                                     {QStringLiteral("recorder"), done.recorderId},
+                                     {QStringLiteral("name"), done.recorderName},
+                                     {QStringLiteral("stored"), done.stored},
+                                     {QStringLiteral("duplicates"), done.duplicates},
+                                     {QStringLiteral("unreadable"), done.unreadable}},
+                         Tr::tr("%1\t%2\t%3 new, %4 duplicates, %5 unreadable")
+                             .arg(shown, done.recorderName)
+                             .arg(done.stored)
+                             .arg(done.duplicates)
+                             .arg(done.unreadable));
+        }
+        if (files.size() > 1 && !m_out.json())
+            WriteStderr(Tr::tr("imported: %1 new, %2 duplicates, %3 unreadable\n")
+                            .arg(total.stored)
+                            .arg(total.duplicates)
+                            .arg(total.unreadable));
+        return status;
+    }
+
+    // --recorder R of an import: the number or name of an archived recorder, else the
+    // name of a new one. nullopt after a message.
+    std::optional<ImportTarget> importTarget(const QString &wanted)
+    {
+        QString error;
+        const QVector<RecorderInfo> all = m_archive.recorders(&error);
+        if (!error.isEmpty()) {
+            m_out.message(error);
+            return std::nullopt;
+        }
+        bool number = false;
+        const qint64 id = wanted.toLongLong(&number);
+        for (const RecorderInfo &r : all)
+            if ((number && r.id == id) || r.name == wanted)
+                return ImportTarget{r.id, {}};
+        if (number || wanted.isEmpty()) {
+            m_out.message(Tr::tr("the archive has no recorder \"%1\" (see \"archive recorders\"); a new recorder "
+                                 "needs a name that is not a number")
+                              .arg(wanted));
+            return std::nullopt;
+        }
+        return ImportTarget{0, wanted};
     }
 
     const CommandLine &m_line;

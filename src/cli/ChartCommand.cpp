@@ -144,13 +144,6 @@ chartview::ChartChannels ChannelsOf(const QString &programDir, const Output &out
 
 } // namespace
 
-QList<OptionSpec> ChartOptions()
-{
-    return {{QStringLiteral("records"), true},  {QStringLiteral("from"), true},    {QStringLiteral("to"), true},
-            {QStringLiteral("out"), true},      {QStringLiteral("width"), true},   {QStringLiteral("height"), true},
-            {QStringLiteral("archive"), false}, {QStringLiteral("recorder"), true}};
-}
-
 std::unique_ptr<QCoreApplication> MakeApplication(int &argc, char **argv)
 {
     QStringList args;

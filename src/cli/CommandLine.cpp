@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "Commands.h"
+#include "CommandTable.h"
 
 #include "appinfo/Language.h"
 #include "modbus/StationAddress.h"
@@ -19,17 +19,18 @@ namespace qd::cli {
 
 namespace {
 
+// The options of the table as the parser knows them.
+QList<OptionSpec> Specs(const QList<OptionDoc> &options)
+{
+    QList<OptionSpec> specs;
+    for (const OptionDoc &o : options)
+        specs.append({o.name, !o.value.isEmpty()});
+    return specs;
+}
+
 QList<OptionSpec> globalSpecs()
 {
-    return {{QStringLiteral("port"), true},         {QStringLiteral("baud"), true},
-            {QStringLiteral("station"), true},      {QStringLiteral("data-dir"), true},
-            {QStringLiteral("simulate"), false},    {QStringLiteral("fast"), false},
-            {QStringLiteral("json"), false},        {QStringLiteral("help"), false},
-            {QStringLiteral("sim-fault"), true},    {QStringLiteral("sim-memory"), true},
-            {QStringLiteral("sim-stations"), true}, {QStringLiteral("sim-baud"), true},
-            {QStringLiteral("stats"), false},       {QStringLiteral("version"), false},
-            {QStringLiteral("lang"), true},         {QStringLiteral("unattended"), false},
-            {QStringLiteral("wait"), true}};
+    return Specs(GlobalOptionDocs());
 }
 
 bool isGlobal(const QString &name)
@@ -132,46 +133,9 @@ bool applyGlobals(const ParsedArgs &parsed, GlobalOptions &g, QString *error)
 
 QList<OptionSpec> CommandOptions(const QString &command, bool *known)
 {
-    *known = true;
-    if (command == QLatin1String("info") || command == QLatin1String("manual-record"))
-        return {};
-    if (command == QLatin1String("clock"))
-        return {{QStringLiteral("set-now"), false}, {QStringLiteral("set"), true}};
-    if (command == QLatin1String("interval"))
-        return {};
-    if (command == QLatin1String("params"))
-        return {{QStringLiteral("set"), true}};
-    if (command == QLatin1String("live"))
-        return {{QStringLiteral("count"), true}, {QStringLiteral("period"), true}};
-    if (command == QLatin1String("clear-count") || command == QLatin1String("clear-pointer"))
-        return {{QStringLiteral("yes"), false}};
-    if (command == QLatin1String("download"))
-        return {{QStringLiteral("raw"), true},
-                {QStringLiteral("listing"), true},
-                {QStringLiteral("xls"), false},
-                {QStringLiteral("xls-out"), true},
-                {QStringLiteral("new"), false}};
-    if (command == QLatin1String("decode"))
-        return {{QStringLiteral("records"), true}};
-    if (command == QLatin1String("export"))
-        return {{QStringLiteral("records"), true}, {QStringLiteral("out"), true}};
-    if (command == QLatin1String("scan"))
-        return {{QStringLiteral("all-ports"), false},
-                {QStringLiteral("bauds"), true},
-                {QStringLiteral("stations"), true},
-                {QStringLiteral("formats"), false},
-                {QStringLiteral("timeout"), true}};
-    if (command == QLatin1String("stats"))
-        return {{QStringLiteral("count"), true}};
-    if (command == QLatin1String("chart"))
-        return ChartOptions();
-    if (command == QLatin1String("report"))
-        return ReportOptions();
-    if (command == QLatin1String("archive"))
-        return {{QStringLiteral("recorder"), true}, {QStringLiteral("from"), true}, {QStringLiteral("to"), true},
-                {QStringLiteral("format"), true},   {QStringLiteral("out"), true},  {QStringLiteral("name"), true}};
-    *known = false;
-    return {};
+    const CommandDoc *doc = FindCommandDoc(command);
+    *known = doc != nullptr;
+    return doc ? Specs(doc->options) : QList<OptionSpec>();
 }
 
 std::optional<CommandLine> ParseCommandLine(const QStringList &args, QString *error)
@@ -242,131 +206,6 @@ std::optional<CommandLine> ParseCommandLine(const QStringList &args, QString *er
         return std::nullopt;
     line.args = after;
     return line;
-}
-
-QString UsageText()
-{
-    return Tr::tr("Usage: qd4715-cli [global options] COMMAND [options]\n"
-                  "\n"
-                  "The QD4715 recorder's work without a window: the same exchanges as the window's buttons.\n"
-                  "\n"
-                  "Global options:\n"
-                  "  --port COMn|DEVICE|ADDRESS\n"
-                  "                      serial port (default: the port of comm.set); a COM number is mapped\n"
-                  "                      to a device through ports.set or the serial devices present; a\n"
-                  "                      network link is tcp://HOST:PORT (a serial device server, RTU over\n"
-                  "                      TCP) or modbus-tcp://HOST:PORT (a Modbus TCP gateway)\n"
-                  "  --baud N            baud rate (default: comm.set)\n"
-                  "  --station N         device address (default: the address in ModSet.set)\n"
-                  "  --data-dir DIR      the program's folder (settings, accounts, page.txt, data/)\n"
-                  "  --simulate          talk to the built-in simulated recorder\n"
-                  "  --fast              end each wait as soon as a complete reply is in\n"
-                  "  --json              one JSON object per result on standard output\n"
-                  "  --sim-fault WORDS   faults of the simulated recorder: silent, exception, badcrc, short,\n"
-                  "                      slow:MS, drop:K, disconnect:K (comma separated)\n"
-                  "  --sim-memory FILE   the simulated recorder's record memory from a file of raw bytes\n"
-                  "  --sim-stations LIST several simulated recorders on the line (e.g. 2,7)\n"
-                  "  --sim-baud N        the simulated recorders' own rate; at another they do not answer\n"
-                  "  --stats             after the command, the link statistics on standard error\n"
-                  "  --unattended        never ask on the terminal (for a timer): the login comes from\n"
-                  "                      QD4715_USER and QD4715_PASSWORD or the remembered login, else\n"
-                  "                      exit 3; clear-count and clear-pointer need --yes\n"
-                  "  --wait SECONDS      wait up to SECONDS for a serial port that another run of\n"
-                  "                      qd4715-cli holds (default 0: exit 4 at once)\n"
-                  "  --lang LANG         the language of the texts: en, zh_CN (the recorder's own) or\n"
-                  "                      system (default: language.set, else en)\n"
-                  "  --version           the program's version and the Qt it runs on\n"
-                  "  --help              this text\n"
-                  "\n"
-                  "Commands:\n"
-                  "  info                          record count, pointer and pages\n"
-                  "  clock [--set-now | --set \"YYYY-MM-DD hh:mm:ss\"]\n"
-                  "                                read the recorder's clock, or write it\n"
-                  "  interval [SECONDS]            read the recording interval, or write it\n"
-                  "  params CHANNEL [--set A,B,VMIN,VMAX,DMIN,DMAX,TYPE]\n"
-                  "                                read channel 1 or 2's parameters, or write them\n"
-                  "  live [--count N] [--period MS]\n"
-                  "                                live values, one line per read (default: 1 read,\n"
-                  "                                1000 ms apart; --count 0 reads until Ctrl-C)\n"
-                  "  manual-record                 make the recorder store one record now\n"
-                  "  clear-count [--yes]           clear the record count\n"
-                  "  clear-pointer [--yes]         clear the record pointer\n"
-                  "                                both end the stored records: they ask on a terminal;\n"
-                  "                                without a terminal they need --yes\n"
-                  "  download [--new] [--raw FILE] [--listing FILE] [--xls | --xls-out FILE]\n"
-                  "                                read all records (counters, pages, decoding) and keep\n"
-                  "                                them in the record archive:\n"
-                  "                                --new           only the records the archive does not\n"
-                  "                                                hold yet (says why when it reads all)\n"
-                  "                                --raw FILE      the raw text (the data-source box)\n"
-                  "                                --listing FILE  the listing (else on standard output)\n"
-                  "                                --xls           the workbook in DIR/data\n"
-                  "                                --xls-out FILE  the workbook at FILE\n"
-                  "                                with --new the files hold the new records only\n"
-                  "                                Ctrl-C stops after the current block, keeps and\n"
-                  "                                archives what was read; a second Ctrl-C ends at once;\n"
-                  "                                one line per run goes to DIR/download.log\n"
-                  "  decode RAWFILE [--records N]  the listing of a raw text on standard output\n"
-                  "                                (--records N: the first N records; 0: all)\n"
-                  "  export RAWFILE [--records N] [--out FILE]\n"
-                  "                                the workbook of a raw text (in DIR/data, or FILE)\n"
-                  "  chart RAWFILE --out FILE.png|svg|pdf [--from TIME] [--to TIME] [--width W]\n"
-                  "        [--height H] [--records N]\n"
-                  "                                a chart of the records (the window's chart; titles\n"
-                  "                                from ModSet.set, alarm limits from limits.set);\n"
-                  "                                TIME \"YYYY-MM-DD hh:mm[:ss]\" or a day YYYY-MM-DD;\n"
-                  "                                size default 1200 x 700; needs no display\n"
-                  "  chart --archive [--recorder R] [--from TIME] [--to TIME] --out FILE.png|svg|pdf\n"
-                  "        [--width W] [--height H]\n"
-                  "                                the same chart of the record archive: the records of\n"
-                  "                                recorder R (as in archive list) in the range\n"
-                  "  archive recorders             the recorders of the record archive (archive.db, or the\n"
-                  "                                PostgreSQL server of archive.set)\n"
-                  "  archive list [--recorder R] [--from DATE] [--to DATE]\n"
-                  "                                the archived records of a range, in time order (records\n"
-                  "                                without a valid time last); R: number or name\n"
-                  "  archive export --format xls|csv [--recorder R] [--from DATE] [--to DATE]\n"
-                  "                 [--out FILE]\n"
-                  "                                the range as a workbook or a CSV file (DIR/data, or FILE)\n"
-                  "  archive check                 integrity check and counts\n"
-                  "  archive rename --recorder R --name NAME\n"
-                  "                                the name a recorder is shown with\n"
-                  "  archive password              keep the server password of archive.set in the system's\n"
-                  "                                credential storage (QD4715_ARCHIVE_PASSWORD, or asked)\n"
-                  "                                DATE: 2025-03-01 or \"2025-03-01 08:30\"; --to DATE\n"
-                  "                                includes that day\n"
-                  "  report [--recorder R | --all-recorders] [--from DATE] [--to DATE | --period day|week|month]\n"
-                  "         --out FILE.pdf [--csv FILE]\n"
-                  "                                a PDF report of the archive: header, the records chart,\n"
-                  "                                per channel and day minimum, maximum, mean and their\n"
-                  "                                times, the time outside the alarm limits (limits.set)\n"
-                  "                                with each excursion, the data gaps, the records without\n"
-                  "                                a valid time, the downloads; --period from the day of\n"
-                  "                                --from; without --from and --to all of R's records;\n"
-                  "                                --csv FILE: the daily statistics as CSV\n"
-                  "  report --site --html DIR [--period day|week|month]\n"
-                  "                                a static web site of every recorder in DIR: index.html\n"
-                  "                                with the newest values, last download and alarm state,\n"
-                  "                                one page per recorder and month (or week, day) with its\n"
-                  "                                chart (SVG) and daily statistics (CSV); only files that\n"
-                  "                                changed are written\n"
-                  "\n"
-                  "Results go to standard output; messages go to standard error.\n"
-                  "\n"
-                  "Commands that talk to the recorder need an account of login.set: QD4715_USER and\n"
-                  "QD4715_PASSWORD, else the remembered login, else asked on the terminal (the password\n"
-                  "is not shown; never with --unattended). decode, export, chart, archive and report\n"
-                  "need no login. A first run in an empty folder makes login.set from default-account.set.\n"
-                  "\n"
-                  "A command that opens a serial port holds it for the whole run (a lock file in the\n"
-                  "temporary folder, per device; a lock of a run that died is taken over).\n"
-                  "\n"
-                  "Exit status: 0 done; 1 the recorder did not answer, answered with an exception, did not\n"
-                  "echo a write, or a download stopped short; 2 a usage or input error; 3 the login was\n"
-                  "refused (or, with --unattended, none was given); 4 the port was busy (another program\n"
-                  "holds it, or another run of qd4715-cli beyond --wait), nothing was sent; 5 the\n"
-                  "download could not be written to the record archive (its raw text, listing, workbook\n"
-                  "and page.txt were kept).\n");
 }
 
 } // namespace qd::cli

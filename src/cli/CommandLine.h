@@ -44,7 +44,7 @@ struct CommandLine {
     MonitorOptions monitor;
 };
 
-// The commands and the options each knows.
+// The options a command knows (CommandTable.h); *known false for no such command.
 QList<OptionSpec> CommandOptions(const QString &command, bool *known);
 
 // Parses the arguments after the program name. nullopt and *error for a usage error.
@@ -52,8 +52,5 @@ std::optional<CommandLine> ParseCommandLine(const QStringList &args, QString *er
 
 // The monitor's own options, then the command it watches (MonitorCommand.cpp).
 std::optional<CommandLine> ParseMonitorLine(const QStringList &args, int monitorAt, QString *error);
-
-// The text of --help.
-QString UsageText();
 
 } // namespace qd::cli

@@ -13,12 +13,10 @@ int RunDecode(const CommandLine &line, const Output &out);
 int RunExport(const CommandLine &line, const Output &out, const QString &programDir);
 // A picture of the records of a raw text (ChartCommand.cpp).
 int RunChart(const CommandLine &line, const Output &out, const QString &programDir);
-QList<OptionSpec> ChartOptions();
 // The record archive: recorders, list, export, check, rename, password (no recorder, no login).
 int RunArchive(const CommandLine &line, const Output &out, const QString &programDir);
 // Reports of the archive: a PDF, or the static web site (ReportCommand.cpp; no login).
 int RunReport(const CommandLine &line, const Output &out, const QString &programDir);
-QList<OptionSpec> ReportOptions();
 
 // Commands that talk to the recorder through an open session.
 int RunInfo(Session &session, const CommandLine &line, const Output &out);

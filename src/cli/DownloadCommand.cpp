@@ -14,6 +14,7 @@
 #include "archive/ArchiveWorker.h"
 #include "download/DownloadJob.h"
 #include "records/RecordMemory.h"
+#include "text/WriteFailure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,6 +55,44 @@ QString EndWordText(const QString &word)
 namespace qd::cli {
 
 namespace {
+
+// What of a download was written outside the archive: nullopt for a file not asked for,
+// an empty text for one written, else why it was not.
+struct KeptFiles {
+    QString pageFileError;
+    std::optional<QString> raw, listing, workbook;
+    QString rawPath, listingPath, workbookPath;
+};
+
+// "Kept: page.txt, the raw text raw.txt. Not kept: ... Not asked for: ..."
+QString KeptText(const KeptFiles &k)
+{
+    QStringList kept, lost, unasked;
+    const auto sort = [&](const std::optional<QString> &state, const QString &what, const QString &path,
+                          const QString &option) {
+        if (!state)
+            unasked << Tr::tr("%1 (%2)").arg(what, option);
+        else if (state->isEmpty())
+            kept << Tr::tr("%1 %2").arg(what, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+        else
+            lost << Tr::tr("%1 (%2)").arg(what, *state);
+    };
+    if (k.pageFileError.isEmpty())
+        kept << QStringLiteral("page.txt");
+    else
+        lost << Tr::tr("page.txt (%1)").arg(WriteFailureWords(k.pageFileError));
+    sort(k.raw, Tr::tr("the raw text"), k.rawPath, QStringLiteral("--raw"));
+    sort(k.listing, Tr::tr("the listing"), k.listingPath, QStringLiteral("--listing"));
+    sort(k.workbook, Tr::tr("the workbook"), k.workbookPath, QStringLiteral("--xls"));
+    QStringList text;
+    if (!kept.isEmpty())
+        text << Tr::tr("Kept: %1.").arg(kept.join(QStringLiteral(", ")));
+    if (!lost.isEmpty())
+        text << Tr::tr("Not kept: %1.").arg(lost.join(QStringLiteral("; ")));
+    if (!unasked.isEmpty())
+        text << Tr::tr("Not asked for: %1.").arg(unasked.join(QStringLiteral(", ")));
+    return text.join(u' ');
+}
 
 // The record archive of the program folder on a thread of its own; false with why when
 // it cannot be opened (the download goes on and keeps its files).
@@ -174,13 +213,21 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
         out.message(Tr::tr("the recorder holds no records beyond those of the archive"));
 
     QString error;
-    if (!rawPath.isEmpty() && !WriteTextFile(rawPath, raw, &error)) {
-        out.message(error);
-        status = ExitUsage;
+    KeptFiles kept;
+    kept.pageFileError = result.pageFileError;
+    if (!rawPath.isEmpty()) {
+        kept.raw = WriteTextFile(rawPath, raw, &error) ? QString() : error;
+        if (!kept.raw->isEmpty()) {
+            out.message(error);
+            status = ExitUsage;
+        }
     }
-    if (!listingPath.isEmpty() && !WriteTextFile(listingPath, processed.listing, &error)) {
-        out.message(error);
-        status = ExitUsage;
+    if (!listingPath.isEmpty()) {
+        kept.listing = WriteTextFile(listingPath, processed.listing, &error) ? QString() : error;
+        if (!kept.listing->isEmpty()) {
+            out.message(error);
+            status = ExitUsage;
+        }
     }
     QString bookPath;
     if (workbook && done.nothingNew) {
@@ -192,6 +239,7 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
                 status = ExitDevice;
         } else {
             const WorkbookWritten w = WorkbookWrittenOf(*done.workbook);
+            kept.workbook = w.ok ? QString() : w.message;
             if (w.ok) {
                 bookPath = w.path;
                 out.message(WorkbookDoneMessage(w.path));
@@ -205,12 +253,19 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
 
     // The download in the archive: its files are written whatever the archive did. A run
     // stopped short keeps its complete records.
+    // The download not kept whole (not in the archive, or page.txt not written): which of
+    // its files were kept, exactly.
+    kept.rawPath = rawPath;
+    kept.listingPath = listingPath;
+    kept.workbookPath = bookPath;
     const std::optional<archive::ArchiveResult> &archived = done.archived;
-    if (archived) {
-        out.message(archived->message());
-        if (!archived->ok && (status == ExitDone || status == ExitDevice))
-            status = ExitArchive;
-    }
+    const bool pageLost = !result.pageFileError.isEmpty();
+    if (archived)
+        out.message(archived->message(archived->ok ? QString() : KeptText(kept)));
+    if (pageLost && (!archived || archived->ok))
+        out.message(KeptText(kept));
+    if (((archived && !archived->ok) || pageLost) && (status == ExitDone || status == ExitDevice))
+        status = ExitArchive;
 
     // Without --listing the listing itself is the data on standard output.
     if (listingPath.isEmpty()) {

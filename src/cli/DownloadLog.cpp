@@ -1,6 +1,7 @@
 #include "DownloadLog.h"
 
 #include "ExitCode.h"
+#include "text/WriteFailure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,31 +16,6 @@ struct Tr {
 
 namespace qd::cli {
 
-namespace {
-
-// Why a run read nothing, when the download itself did not say.
-QString outcomeOfStatus(int exitCode)
-{
-    switch (exitCode) {
-    case ExitDone:
-        return QStringLiteral("completed");
-    case ExitDevice:
-        return QStringLiteral("no-reply");
-    case ExitUsage:
-        return QStringLiteral("usage-error");
-    case ExitLoginRefused:
-        return QStringLiteral("login-refused");
-    case ExitPortBusy:
-        return QStringLiteral("port-busy");
-    case ExitArchive:
-        return QStringLiteral("archive-failed");
-    default:
-        return QStringLiteral("failed");
-    }
-}
-
-} // namespace
-
 QString DownloadLogText(const DownloadLogLine &line)
 {
     const QDateTime when = line.when.toOffsetFromUtc(line.when.offsetFromUtc());
@@ -50,7 +26,7 @@ QString DownloadLogText(const DownloadLogLine &line)
         .arg(when.toString(Qt::ISODate), port)
         .arg(line.station)
         .arg(line.newOnly ? QStringLiteral("new") : QStringLiteral("all"),
-             line.outcome.isEmpty() ? outcomeOfStatus(line.exitCode) : line.outcome)
+             line.outcome.isEmpty() ? OutcomeOfExit(line.exitCode) : line.outcome)
         .arg(line.blocks)
         .arg(line.planned)
         .arg(line.stored)
@@ -62,10 +38,12 @@ QString DownloadLogText(const DownloadLogLine &line)
 bool AppendDownloadLog(const QString &programDir, const DownloadLogLine &line, QString *error)
 {
     QFile file(QDir(programDir).filePath(QStringLiteral("download.log")));
-    // One write of one whole line: two runs appending at once do not mix their lines.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) ||
-        file.write((DownloadLogText(line) + u'\n').toUtf8()) < 0) {
-        *error = Tr::tr("cannot write %1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+    // One write of one whole line: two runs appending at once do not mix their lines. The
+    // line counts as written only when it reached the file (a full disk fails at flush).
+    const QByteArray text = (DownloadLogText(line) + u'\n').toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(text) != text.size() || !file.flush()) {
+        *error = Tr::tr("cannot write %1, this run is not logged: %2")
+                     .arg(QDir::toNativeSeparators(file.fileName()), WriteFailureWords(file.errorString()));
         return false;
     }
     return true;

@@ -156,6 +156,9 @@ int RunInterval(Session &session, const CommandLine &line, const Output &out)
         out.message(error);
         return ExitUsage;
     }
+    // Outside the hinted range: said, and written all the same, as the window does.
+    if (const QString warning = config::IntervalWarning(*seconds); !warning.isEmpty())
+        out.message(warning);
     WriteResult write;
     session.device().submit([&] { write = session.device().writeInterval(*seconds); });
     const int status = writesOutcome(log, write, out);

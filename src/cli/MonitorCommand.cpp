@@ -43,8 +43,10 @@ std::optional<CommandLine> ParseMonitorLine(const QStringList &args, int monitor
     auto line = ParseCommandLine(rest, error);
     if (!line)
         return std::nullopt;
-    if (line->global.help)
+    if (line->global.help) { // monitor's own help, or that of the command after it
+        line->monitor = monitor;
         return line;
+    }
     const QString &inner = line->command;
     if (line->monitor.on) {
         *error = Tr::tr("monitor cannot watch monitor");

@@ -39,7 +39,8 @@ WorkbookWritten WorkbookWrittenOf(const WorkbookFile &file)
         break;
     case WorkbookFile::MoveProblem::CannotSave:
     case WorkbookFile::MoveProblem::None:
-        w.message = Tr::tr("cannot save the file %1").arg(to);
+        w.message = file.moveError.isEmpty() ? Tr::tr("cannot save the file %1").arg(to)
+                                             : Tr::tr("cannot save the file %1: %2").arg(to, file.moveError);
         break;
     }
     w.message += Tr::tr("; the workbook stays at %1").arg(QDir::toNativeSeparators(file.path));

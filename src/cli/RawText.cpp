@@ -3,6 +3,7 @@
 #include "ExitCode.h"
 
 #include "text/TextNumber.h"
+#include "text/WriteFailure.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -40,8 +41,10 @@ bool WriteTextFile(const QString &path, const QString &text, QString *error)
         return false;
     }
     file.write(text.toUtf8());
+    // A write that failed (a full disk) leaves the temporary file only, and commit()
+    // removes that: no part of the text is ever left under the name.
     if (!file.commit()) {
-        *error = Tr::tr("cannot write the file %1: %2").arg(path, file.errorString());
+        *error = Tr::tr("cannot write the file %1: %2").arg(path, WriteFailureWords(file.errorString()));
         return false;
     }
     return true;

@@ -316,14 +316,6 @@ private:
 
 } // namespace
 
-QList<OptionSpec> ReportOptions()
-{
-    return {
-        {QStringLiteral("recorder"), true}, {QStringLiteral("all-recorders"), false}, {QStringLiteral("from"), true},
-        {QStringLiteral("to"), true},       {QStringLiteral("period"), true},         {QStringLiteral("out"), true},
-        {QStringLiteral("csv"), true},      {QStringLiteral("site"), false},          {QStringLiteral("html"), true}};
-}
-
 int RunReport(const CommandLine &line, const Output &out, const QString &programDir)
 {
     return ReportCommand(line, out, programDir).run();

@@ -1,9 +1,11 @@
 #include "RunCli.h"
 
 #include "CommandLine.h"
+#include "CommandTable.h"
 #include "Commands.h"
 #include "DownloadLog.h"
 #include "ExitCode.h"
+#include "HelpText.h"
 #include "LoginCheck.h"
 #include "MonitorCommand.h"
 #include "Output.h"
@@ -177,7 +179,10 @@ int RunCli(const QStringList &args, Streams &streams)
     const Output out(line->global.json);
     SetUnattended(line->global.unattended);
     if (line->global.help) {
-        out.data(UsageText());
+        // COMMAND --help: that command's own; monitor --help: the monitor's.
+        const QString name = line->command.isEmpty() && line->monitor.on ? QStringLiteral("monitor") : line->command;
+        const CommandDoc *command = FindCommandDoc(name);
+        out.data(command ? CommandHelpText(*command) : UsageText());
         return ExitDone;
     }
     if (line->global.version) {

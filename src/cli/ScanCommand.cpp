@@ -171,12 +171,16 @@ int RunScan(Session &session, const CommandLine &line, const Output &out)
                 PortOpenFacts none;
                 none.error = PortOpenError::NotFound;
                 out.message(DescribePortOpen(none).advice);
-                return ExitDevice;
+                return ExitPortMissing;
             }
         }
     } else if (!port->isOpen()) {
-        out.message(DescribePortOpen(*port).text());
-        return ExitDevice;
+        PortOpenFacts facts = PortOpenFactsOf(*port);
+        if (!session.givenPort().startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
+            facts.comNumber = 0; // given as a device path or address
+        const PortOpenMessage why = DescribePortOpen(facts);
+        out.message(why.text());
+        return ExitCodeOf(why.error);
     }
 
     diag::DeviceScan scan(&session.device());

@@ -202,7 +202,7 @@ int Session::openSerial(const Output &out)
             facts.comNumber = number;
             facts.error = PortOpenError::NotFound;
             out.message(DescribePortOpen(facts).text() + Tr::tr("\nThe device can also be given with --port."));
-            return ExitUsage;
+            return ExitPortMissing;
         }
     } else {
         resolve = [device](int) { return device; };
@@ -228,12 +228,9 @@ int Session::openSerial(const Output &out)
         if (!device.isEmpty())
             facts.comNumber = 0;
         out.message(DescribePortOpen(facts).text());
-        // A port another program holds (the window, a terminal program) is busy, as is one
-        // another run of qd4715-cli holds. A device or host that does not exist is an input error.
-        const PortOpenError error = port->lastOpenError();
-        if (error == PortOpenError::Busy)
-            return ExitPortBusy;
-        return error == PortOpenError::NotFound || error == PortOpenError::HostUnknown ? ExitUsage : ExitDevice;
+        // Each reason its own status: a port another program holds (the window, a terminal
+        // program) is busy as one another run of qd4715-cli holds is.
+        return ExitCodeOf(facts.error);
     }
     return ExitDone;
 }

@@ -40,6 +40,13 @@ std::optional<quint16> IntervalFromText(const QString &text, QString *error)
     return quint16(*n);
 }
 
+QString IntervalWarning(quint16 seconds)
+{
+    if (seconds >= 1 && seconds <= 9999)
+        return {};
+    return Tr::tr("记录时间间隔范围为1-9999秒，您设置的%1秒不在范围内").arg(seconds);
+}
+
 IntervalRead ReadInterval(Link &link, int station)
 {
     IntervalRead r;

@@ -20,6 +20,10 @@ std::optional<quint16> FirstRegister(const QByteArray &reply);
 // The hinted 1..9999 is not enforced.
 std::optional<quint16> IntervalFromText(const QString &text, QString *error = nullptr);
 
+// The warning for an interval outside the hinted 1 to 9999 seconds, empty inside it. Like
+// the parameter warnings it does not stop the write.
+QString IntervalWarning(quint16 seconds);
+
 struct IntervalRead {
     bool sent = false;
     QByteArray reply;

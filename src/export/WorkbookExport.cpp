@@ -1,11 +1,13 @@
 #include "WorkbookExport.h"
 
 #include "ExportLog.h"
+#include "text/WriteFailure.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryFile>
 
 namespace {
@@ -86,6 +88,19 @@ WorkbookExport::Status WorkbookExport::prepare()
     if (QFileInfo::exists(QDir(m_programDir).filePath(LockMarkerName)))
         return Status::Locked;
     m_path = freePath();
+    m_replace = false;
+    ensureSheet(0);
+    return Status::Ok;
+}
+
+WorkbookExport::Status WorkbookExport::prepareAt(const QString &path)
+{
+    m_error.clear();
+    if (QFileInfo::exists(QDir(m_programDir).filePath(LockMarkerName)))
+        return Status::Locked;
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_dataDir = QFileInfo(m_path).absolutePath();
+    m_replace = true;
     ensureSheet(0);
     return Status::Ok;
 }
@@ -97,7 +112,7 @@ void WorkbookExport::ensureSheet(int sheet)
         m_book.setText(s, 0, 0, QStringLiteral("QD4715记录数据表"));
         m_book.setText(s, 1, 0, QStringLiteral("日期"));
         for (int i = 0; i < m_channelCount && i + 1 < XlsWriter::MaxColumns; ++i)
-            m_book.setText(s, 1, 1 + i, ChannelHeading(i));
+            m_book.setText(s, 1, 1 + i, i < m_headings.size() ? m_headings[i] : ChannelHeading(i));
     }
 }
 
@@ -128,6 +143,18 @@ WorkbookExport::Status WorkbookExport::save(QString *error)
     ensureSheet(0);
 
     const QString shown = QDir::toNativeSeparators(m_path);
+    if (m_replace) {
+        // The operator chose the file and agreed to replace it: written beside it, then
+        // put in its place in one step.
+        QSaveFile file(m_path);
+        QString reason;
+        if (!file.open(QIODevice::WriteOnly))
+            return fail(Tr::tr("无法创建文件 %1：%2").arg(shown, file.errorString()));
+        if (!m_book.write(file, &reason) || !file.commit())
+            return fail(Tr::tr("无法写入文件 %1：%2").arg(shown, reason.isEmpty() ? file.errorString() : reason));
+        m_error.clear();
+        return Status::Ok;
+    }
     QTemporaryFile temp(QDir(m_dataDir).filePath(QStringLiteral(".%1.XXXXXX.part").arg(QFileInfo(m_path).fileName())));
     if (!temp.open())
         return fail(Tr::tr("无法创建文件 %1：%2").arg(shown, temp.errorString()));
@@ -136,7 +163,8 @@ WorkbookExport::Status WorkbookExport::save(QString *error)
     temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                         QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     if (!m_book.write(temp, &reason) || !temp.flush())
-        return fail(Tr::tr("无法写入文件 %1：%2").arg(shown, reason.isEmpty() ? temp.errorString() : reason));
+        return fail(Tr::tr("无法写入文件 %1：%2")
+                        .arg(shown, WriteFailureWords(reason.isEmpty() ? temp.errorString() : reason)));
     temp.close();
 
     // A file that appeared under this name meanwhile is never replaced: take the next.

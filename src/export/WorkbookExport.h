@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace qd {
 
@@ -30,6 +31,12 @@ public:
     // in the program's folder, and picks a file name not yet taken (" (2)", " (3)", ...).
     // Nothing is written to the data folder yet.
     Status prepare();
+    // The same for a file the operator chose: it is replaced when it exists.
+    Status prepareAt(const QString &path);
+
+    // The channels' headings of row 2 instead of the recorder's "1#土壤温度", "1#土壤水分";
+    // before prepare.
+    void setChannelHeadings(const QStringList &headings) { m_headings = headings; }
 
     // Row n + 2 for segment n: the timestamp and a space as text, the values as numbers
     // shown "00.00". Segments past one sheet continue on the next with the same headings.
@@ -54,6 +61,8 @@ private:
     QDateTime m_now;
     int m_channelCount;
     QString m_path;
+    bool m_replace = false; // the path was chosen: an existing file gives way
+    QStringList m_headings;
     XlsWriter m_book;
     int m_valueStyle;
     QString m_error;

@@ -1,31 +1,40 @@
 #include "WorkbookFile.h"
 
 #include "WorkbookExport.h"
+#include "text/WriteFailure.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace qd {
 
 namespace {
 // Moves the finished workbook to the path the operator named, replacing a file there.
-WorkbookFile::MoveProblem MoveTo(const QString &from, const QString &to)
+// Written there as a temporary file and renamed over the name: a file of that name is
+// replaced whole or not at all, and no part of a workbook is ever left under it.
+WorkbookFile::MoveProblem MoveTo(const QString &from, const QString &to, QString *why)
 {
     const QString target = QFileInfo(to).absoluteFilePath();
     if (QFileInfo(from).absoluteFilePath() == target)
         return WorkbookFile::MoveProblem::None;
     if (QFileInfo(target).isDir())
         return WorkbookFile::MoveProblem::TargetIsFolder;
-    if (QFileInfo::exists(target) && !QFile::remove(target))
-        return WorkbookFile::MoveProblem::CannotReplace;
-    if (QFile::rename(from, target))
-        return WorkbookFile::MoveProblem::None;
-    // Another file system: copy, then drop the first copy.
-    if (QFile::copy(from, target)) {
-        QFile::remove(from);
-        return WorkbookFile::MoveProblem::None;
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        *why = source.errorString();
+        return WorkbookFile::MoveProblem::CannotSave;
     }
-    return WorkbookFile::MoveProblem::CannotSave;
+    QSaveFile out(target);
+    out.setDirectWriteFallback(false);
+    const QByteArray bytes = source.readAll();
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        *why = WriteFailureWords(out.errorString());
+        return WorkbookFile::MoveProblem::CannotSave;
+    }
+    source.close();
+    QFile::remove(from);
+    return WorkbookFile::MoveProblem::None;
 }
 } // namespace
 
@@ -55,7 +64,7 @@ WorkbookFile WriteWorkbookFile(const QString &programDir, const QVector<ListedRe
     w.path = book.path();
     if (!outPath.isEmpty()) {
         w.target = outPath;
-        w.move = MoveTo(w.path, outPath);
+        w.move = MoveTo(w.path, outPath, &w.moveError);
         if (w.move != WorkbookFile::MoveProblem::None) {
             w.outcome = WorkbookFile::Outcome::NotMoved;
             return w;

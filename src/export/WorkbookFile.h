@@ -24,7 +24,8 @@ struct WorkbookFile {
     QString path;
     QString error;
     MoveProblem move = MoveProblem::None;
-    QString target; // the path the operator named
+    QString target;    // the path the operator named
+    QString moveError; // why it could not go there
     bool ok() const { return outcome == Outcome::Written; }
 };
 

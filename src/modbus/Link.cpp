@@ -29,6 +29,18 @@ bool Link::portOpen() const
     return m_port && m_port->isOpen();
 }
 
+bool Link::deviceGone() const
+{
+    return portOpen() && m_port->deviceGone();
+}
+
+LinkError Link::classify(const QByteArray &request, const QByteArray &reply) const
+{
+    if (reply.isEmpty() && deviceGone())
+        return LinkError::DeviceGone;
+    return ClassifyReply(request, reply);
+}
+
 void Link::clearEcho(bool keepReply)
 {
     emit operationStarted(keepReply);

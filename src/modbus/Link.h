@@ -5,6 +5,8 @@
 // window state: it tells each step as a signal (operation started, frame sent, reply
 // taken with its echo rule, light raised), and LinkEcho turns them into the texts of
 // the command and reply boxes.
+#include "LinkError.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -54,6 +56,10 @@ public:
     void setPort(SerialPort *port); // not owned
     SerialPort *port() const { return m_port; }
     bool portOpen() const;
+    // The open port's device went away (a USB adapter pulled out).
+    bool deviceGone() const;
+    // ClassifyReply, with no reply from a device that went away told as DeviceGone.
+    LinkError classify(const QByteArray &request, const QByteArray &reply) const;
 
     void setTiming(const LinkTiming &timing) { m_timing = timing; }
     const LinkTiming &timing() const { return m_timing; }

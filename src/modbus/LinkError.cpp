@@ -68,6 +68,8 @@ QString LinkErrorWord(LinkError error, int exceptionCode)
         return Tr::tr("应答与请求不符");
     case LinkError::BadArgument:
         return Tr::tr("未发送");
+    case LinkError::DeviceGone:
+        return Tr::tr("设备已断开");
     }
     return {};
 }
@@ -114,6 +116,8 @@ QString DescribeLinkError(LinkError error, int exceptionCode)
         return Tr::tr("串口未打开，请在“仪器设置”中选择串口");
     case LinkError::BadArgument:
         return Tr::tr("数值超出范围，未发送");
+    case LinkError::DeviceGone:
+        return Tr::tr("串口设备已断开（USB 转串口适配器被拔出？），请重新插好后在“仪器设置”中重新选择串口");
     default:
         // The word first, so a message names the failure as the monitor and the statistics do.
         return Tr::tr("%1：%2").arg(LinkErrorWord(error, exceptionCode), Explanation(error));

@@ -22,6 +22,7 @@ enum class LinkError {
     WrongReply,     // a write's reply that does not repeat the write
     Mismatch,       // a read reply whose byte count does not fit the request
     BadArgument,    // a value that does not fit the frame; nothing was sent
+    DeviceGone,     // the serial device vanished while open (a USB adapter pulled out)
 };
 
 // The one word of an error: "无应答", "CRC 错误", "异常 02 非法数据地址 (ILLEGAL DATA ADDRESS)"

@@ -14,6 +14,14 @@ QtSerialPortAdapter::QtSerialPortAdapter(Resolver resolve, QObject *parent)
     : SerialPort(parent), m_resolve(std::move(resolve))
 {
     connect(&m_port, &QSerialPort::readyRead, this, &SerialPort::readyRead);
+    // A device pulled out while open reports a resource error (Qt's word for it).
+    connect(&m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        if (error == QSerialPort::ResourceError && m_port.isOpen()) {
+            if (!m_gone)
+                qCWarning(lcModbus) << "device gone:" << m_port.portName() << m_port.errorString();
+            m_gone = true;
+        }
+    });
 }
 
 QString QtSerialPortAdapter::deviceName() const
@@ -25,8 +33,11 @@ bool QtSerialPortAdapter::open()
 {
     m_error = PortOpenError::None;
     m_errorText.clear();
-    if (m_port.isOpen())
+    if (m_port.isOpen() && !m_gone)
         return true;
+    if (m_port.isOpen())
+        m_port.close(); // the device that went away: opened anew
+    m_gone = false;
     const QString device = deviceName();
     if (device.isEmpty()) {
         m_error = PortOpenError::NotFound;
@@ -70,6 +81,7 @@ void QtSerialPortAdapter::close()
 {
     if (m_port.isOpen())
         m_port.close();
+    m_gone = false;
 }
 
 bool QtSerialPortAdapter::isOpen() const
@@ -123,6 +135,8 @@ qint64 QtSerialPortAdapter::write(const QByteArray &bytes)
         return -1;
     const qint64 n = m_port.write(bytes);
     m_port.flush();
+    if (m_port.error() == QSerialPort::ResourceError)
+        m_gone = true;
     return n;
 }
 

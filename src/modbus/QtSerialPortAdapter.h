@@ -1,6 +1,6 @@
 #pragma once
-// SerialPort over QSerialPort. A COM number is turned into a device by a resolver
-// (on Linux and macOS the port map of the program folder).
+// SerialPort over QSerialPort: the serial port on Windows (Linux and macOS use TtyPort).
+// A COM number is turned into a device by a resolver.
 #include "SerialPort.h"
 
 #include <QSerialPort>
@@ -20,6 +20,7 @@ public:
     bool isOpen() const override;
     PortOpenError lastOpenError() const override { return m_error; }
     QString errorString() const override { return m_errorText; }
+    bool deviceGone() const override { return m_gone; }
     bool setBaudRate(qint32 baud) override;
     qint32 baudRate() const override { return m_baud; }
     bool setLineFormat(const LineFormat &format) override;
@@ -35,6 +36,7 @@ private:
     qint32 m_baud = 9600;
     PortOpenError m_error = PortOpenError::None;
     QString m_errorText;
+    bool m_gone = false; // the device vanished while open
 };
 
 } // namespace qd

@@ -3,6 +3,7 @@
 #include "NetworkAddress.h"
 #include "NetworkPort.h"
 #include "QtSerialPortAdapter.h"
+#include "TtyPort.h"
 
 namespace qd {
 
@@ -28,8 +29,12 @@ void RoutedPort::route(const QString &name)
             return;
         m_inner = std::make_unique<NetworkPort>(*address);
     } else {
-        // The adapter resolves by itself, so a missing device is told as it always was.
+        // The serial port resolves by itself, so a missing device is told as it always was.
+#ifdef Q_OS_UNIX
+        m_inner = std::make_unique<TtyPort>(m_resolve);
+#else
         m_inner = std::make_unique<QtSerialPortAdapter>(m_resolve);
+#endif
     }
     connect(m_inner.get(), &SerialPort::readyRead, this, &SerialPort::readyRead);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The port of a COM number or a name, whatever it stands for: a serial device through
-// QtSerialPortAdapter, or a network address (tcp://, modbus-tcp://) through NetworkPort.
+// TtyPort (QtSerialPortAdapter on Windows), or a network address (tcp://, modbus-tcp://) through NetworkPort.
 // The resolver is asked at every open, so a COM number may be a device on one open and a
 // network link on the next (ports.set changed); the rate and line format carry over.
 #include "SerialPort.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The small serial-port interface the transaction cycle talks to. The real port
-// (QtSerialPortAdapter), a network link to a serial device server or Modbus TCP gateway
+// (TtyPort; QtSerialPortAdapter on Windows), a network link to a serial device server or Modbus TCP gateway
 // (NetworkPort), the built-in simulated recorder and test fakes implement it.
 #include "LineFormat.h"
 
@@ -12,9 +12,10 @@ namespace qd {
 
 enum class PortOpenError {
     None,
-    NotFound,
-    Busy,
-    AccessDenied,
+    NotFound,     // no such device (or the COM number stands for none)
+    Busy,         // another program holds it (exclusive open, flock, a live UUCP lock file)
+    AccessDenied, // the user may not read and write it
+    NotSerial,    // it exists but is no serial port: a file, a folder, /dev/null
     Other,
     // A network link only:
     Refused,      // nothing listens at the address
@@ -52,6 +53,9 @@ public:
     virtual PortOpenError lastOpenError() const { return PortOpenError::None; }
     virtual QString errorString() const { return {}; }
     virtual ConnectionState connectionState() const { return {}; }
+    // The device went away while the port was open (a USB adapter pulled out): nothing
+    // sent arrives and nothing comes back until it is opened again.
+    virtual bool deviceGone() const { return false; }
 
     // Line settings: the baud rate, and 8 data bits with the parity and stop bits of the
     // line format (8N1 unless link.set says otherwise).

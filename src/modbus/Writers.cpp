@@ -27,6 +27,7 @@ WriteResult send(Link &link, const QByteArray &frame, int waitMs, ReplyEcho echo
     WriteResult r;
     r.frame = frame;
     r.reply = link.request(frame, waitMs, echo);
+    r.deviceGone = link.deviceGone();
     return r;
 }
 } // namespace
@@ -35,6 +36,8 @@ LinkError WriteResult::outcome() const
 {
     if (!sent())
         return refused;
+    if (reply.isEmpty() && deviceGone)
+        return LinkError::DeviceGone;
     return ClassifyReply(frame, reply);
 }
 

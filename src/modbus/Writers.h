@@ -15,6 +15,7 @@ struct WriteResult {
     QByteArray frame; // empty when nothing was sent
     QByteArray reply;
     LinkError refused = LinkError::None; // BadArgument or PortClosed when nothing was sent
+    bool deviceGone = false;             // the port's device went away meanwhile
     bool sent() const { return !frame.isEmpty(); }
     LinkError outcome() const; // None when the recorder echoed the write
     QString replyText() const; // ShowHex of the reply

@@ -133,7 +133,9 @@ void BlockDownload::readUnit(int index)
         if (attempt > 1)
             m_setup.link->markRetry(); // the statistics count it
         reply = ReadRecordBlock(*m_setup.link, *station, block);
-        if (reply.ok() || reply.error == LinkError::PortClosed || reply.error == LinkError::BadArgument)
+        // Nothing more to try when nothing was sent, or the device went away.
+        if (reply.ok() || reply.error == LinkError::PortClosed || reply.error == LinkError::BadArgument ||
+            reply.error == LinkError::DeviceGone)
             break;
         qCInfo(lcRecords) << "block at" << block.start << "attempt" << attempt << DescribeLinkError(reply.error);
         // A block past the data is not worth two more tries, nor is one the operator stopped.
@@ -189,6 +191,8 @@ QString DescribeDownloadEnd(const DownloadResult &result, bool record, long long
     case DownloadEnd::Skipped:
         return {};
     case DownloadEnd::Failed:
+        if (result.error == LinkError::DeviceGone) // not tried again: nothing would come
+            return Tr::tr("%1读取失败：%2。\n%3").arg(what, DescribeLinkError(result.error), kept);
         return Tr::tr("%1读取失败（已重试两次）：%2。\n%3").arg(what, DescribeLinkError(result.error), kept);
     case DownloadEnd::PortClosed:
         return QStringLiteral("%1\n%2").arg(DescribeLinkError(LinkError::PortClosed), kept);

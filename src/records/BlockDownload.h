@@ -66,6 +66,8 @@ public:
 
     bool running() const { return m_running; }
     bool keepReading() const { return m_keepReading; }
+    // Why page.txt could not be written in this download; empty when it could.
+    QString pageFileError() const { return m_pageFile.firstError(); }
     int total() const { return int(m_blocks.size()); }
     const DownloadSetup &setup() const { return m_setup; }
 
@@ -74,6 +76,7 @@ signals:
     // An accepted block: its data bytes go to the raw data (and were written to page.txt).
     void blockRead(int index, qd::records::BlockSpec block, const QByteArray &data);
     void progress(int done, int total);
+    // page.txt could not be written (the message for the operator; pageFileError() says why).
     void fileProblem(const QString &message);
     void finished(const qd::records::DownloadResult &result);
 

@@ -47,7 +47,8 @@ RecordInfo ReadRecordInfo(Link &link, const StationSource &station)
         BuildRead(quint8(*second), Function::ReadHolding, Address::RecordPointer, Address::PointerRegisters);
     const QByteArray pointerReply = link.request(pointerFrame, Waits::ReadPointer);
     info.pointer = FirstRegister(pointerReply);
-    info.pointerError = ClassifyReply(pointerFrame, pointerReply);
+    info.pointerError = link.classify(pointerFrame, pointerReply);
+    info.deviceGone = link.deviceGone();
     return info;
 }
 

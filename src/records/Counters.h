@@ -28,8 +28,9 @@ long long PagesFor(long long pointer, int pageBytes);
 using StationSource = std::function<std::optional<int>()>;
 
 struct RecordInfo {
-    bool sent = false;      // false when the port was closed
-    bool noStation = false; // a request was left out: the address box held no address
+    bool sent = false;       // false when the port was closed
+    bool noStation = false;  // a request was left out: the address box held no address
+    bool deviceGone = false; // the port's device went away (a USB adapter pulled out)
     std::optional<quint16> count;
     std::optional<quint16> pointer;
     // The one check of the pointer's reply (None also when it was not read): what a

@@ -2,6 +2,7 @@
 
 #include "RecordsLog.h"
 #include "text/SettingsLine.h"
+#include "text/WriteFailure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,7 +34,8 @@ bool DumpFile::append(const QString &text)
     qCWarning(lcRecords) << "cannot append to" << m_path << error;
     if (!m_failed) {
         m_failed = true;
-        m_problem = DumpFileProblem(m_path, error);
+        m_firstError = error.isEmpty() ? QStringLiteral("?") : error;
+        m_problem = DumpFileProblem(m_path, WriteFailureWords(error));
     }
     return false;
 }

@@ -15,12 +15,15 @@ public:
 
     // The message for the first failure of this download, then empty.
     QString takeProblem();
+    // Why the first failed append failed ("No space left on device"); empty while none did.
+    QString firstError() const { return m_firstError; }
     QString path() const { return m_path; }
 
 private:
     QString m_path;
     bool m_failed = false;
     QString m_problem;
+    QString m_firstError;
 };
 
 // The operator's words for a dump file that cannot be written.

@@ -171,7 +171,11 @@ BlockDownload *RecordRun::makeDownload(std::optional<long long> pointer, int pau
     s.origin = origin;
     s.attempts = m_setup.attempts;
     auto *download = new BlockDownload(s, this);
-    connect(download, &BlockDownload::fileProblem, this, &RecordRun::noteProblem);
+    connect(download, &BlockDownload::fileProblem, this, [this, download](const QString &message) {
+        if (m_result.pageFileError.isEmpty())
+            m_result.pageFileError = download->pageFileError();
+        noteProblem(message);
+    });
     m_download = download;
     return download;
 }

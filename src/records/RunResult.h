@@ -68,6 +68,7 @@ struct RunResult {
     long long number = 0;     // single page or record: the page or record number of the request
     double pageAsked = 0;     // single page: the page number as asked for, not rounded down
     bool tick = false;        // single record: run by a timer tick
+    QString pageFileError;    // why page.txt could not be written (its first failure); empty when it was
     int blocksRead() const { return int(blocks.size()); }
 };
 

@@ -256,7 +256,9 @@ bool AppendSettingsLine(const QString &path, const SettingsValues &values, QStri
     }
     const QByteArray line = FormatSettingsLine(values).toUtf8();
     QFile file(path);
-    if (file.exists()) {
+    // Only a regular file is read first (for its encoding and last line end): a device
+    // in its place is only written to.
+    if (file.exists() && QFileInfo(path).isFile()) {
         if (!file.open(QIODevice::ReadOnly)) {
             if (error)
                 *error = QStringLiteral("%1 cannot be read: %2").arg(FileName(path), file.errorString());

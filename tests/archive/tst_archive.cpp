@@ -43,6 +43,26 @@ QByteArray FileHash(const QString &path)
 
 const QDateTime Start(QDate(2025, 3, 1), QTime(8, 0), Qt::UTC);
 
+// A path made immutable (chattr +i) for the time of a test: the kernel refuses every
+// write to it, root's too, as on a read-only mount; false where chattr cannot.
+class Immutable {
+public:
+    explicit Immutable(QString path) : m_path(std::move(path))
+    {
+        m_on = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path}) == 0;
+    }
+    ~Immutable()
+    {
+        if (m_on)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+    }
+    bool on() const { return m_on; }
+
+private:
+    QString m_path;
+    bool m_on = false;
+};
+
 } // namespace
 
 class TestArchive : public QObject {
@@ -58,6 +78,7 @@ private slots:
     void stoppedShortKeepsCompleteRecords();
     void undatedRecordsListedLast();
     void unarchivedCountForGuard();
+    void newerSchemaLeftUntouched_data();
     void newerSchemaLeftUntouched();
     void twoWritersLoseNothing();
     void twoProgramsLoseNothing();
@@ -68,10 +89,14 @@ private slots:
     void diskFullLeavesNothing();
     void damagedFileSetAside_data();
     void damagedFileSetAside();
+    void readOnlyPlaceOpensForReading_data();
+    void readOnlyPlaceOpensForReading();
     void archiveSettingsAndPassword();
     // PostgreSQL only.
     void programFolderArchiveOnServer();
     void serverOutageAndRestart();
+    void encryptionOptionsReachTheServer();
+    void threeProgramsMakeTheSchemaAtOnce();
 
 private:
     bool sqlite() const { return fixture.engine() == Engine::SQLite; }
@@ -291,24 +316,43 @@ void TestArchive::unarchivedCountForGuard()
     QCOMPARE(archive.unarchivedCount(key, 3), 0);
 }
 
+void TestArchive::newerSchemaLeftUntouched_data()
+{
+    QTest::addColumn<bool>("rollbackJournal");
+    QTest::newRow("WAL file") << false;
+    // A newer program may keep its file in rollback-journal mode: opening it must not
+    // switch it to WAL (which rewrites the file and leaves -wal and -shm beside it).
+    QTest::newRow("rollback-journal file") << true;
+}
+
 void TestArchive::newerSchemaLeftUntouched()
 {
+    QFETCH(bool, rollbackJournal);
+    if (rollbackJournal && !sqlite())
+        QSKIP("a SQLite file only");
     const ArchiveLocation location = fixture.fresh();
     {
         Archive archive;
         QVERIFY(archive.open(location));
         QVERIFY(archive.storeDownload(DownloadOf({QStringLiteral("COM1"), 1}, MemoryOf(3, Start))).ok);
-        QSqlQuery(archive.database()).exec(QStringLiteral("UPDATE schema_version SET version = 99"));
+        QSqlQuery q(archive.database());
+        QVERIFY(q.exec(QStringLiteral("UPDATE schema_version SET version = 99")));
+        if (rollbackJournal)
+            QVERIFY(q.exec(QStringLiteral("PRAGMA journal_mode=DELETE")));
     }
     const QByteArray before = sqlite() ? FileHash(location.path) : QByteArray();
+    const QStringList beside = sqlite() ? QFileInfo(location.path).dir().entryList(QDir::Files) : QStringList();
     Archive archive;
     QVERIFY(!archive.open(location));
     QVERIFY2(archive.error().contains(QStringLiteral("99")), qPrintable(archive.error()));
+    QVERIFY2(archive.error().contains(QStringLiteral("未作任何改动")), qPrintable(archive.error()));
     const ArchiveResult r = archive.storeDownload(DownloadOf({QStringLiteral("COM1"), 1}, MemoryOf(3, Start)));
     QVERIFY(!r.ok);
     QVERIFY(!r.error.isEmpty());
     if (sqlite()) {
         QCOMPARE(FileHash(location.path), before);
+        if (rollbackJournal) // a WAL file's readers may leave SQLite's empty -wal and -shm
+            QCOMPARE(QFileInfo(location.path).dir().entryList(QDir::Files), beside);
     } else {
         Archive again;
         QVERIFY(!again.open(location));
@@ -355,6 +399,26 @@ void TestArchive::twoWritersLoseNothing()
     QCOMPARE(Count(archive, "memory_run"), 3);
     const CheckResult check = archive.check();
     QVERIFY2(check.ok, qPrintable(check.problems.join(u'\n')));
+}
+
+// The program of threeProgramsMakeTheSchemaAtOnce: this test executable started again
+// with QD_ARCHIVE_OPENER="SOCKET PORT DATABASE USER PASSWORD" opens that archive once.
+int RunOpener(const QString &task)
+{
+    const QStringList words = task.split(u' ');
+    ArchiveLocation l;
+    l.engine = Engine::PostgreSQL;
+    l.host = words.value(0);
+    l.port = words.value(1).toInt();
+    l.database = words.value(2);
+    l.user = words.value(3);
+    l.password = words.value(4);
+    Archive archive;
+    if (!archive.open(l)) {
+        qWarning().noquote() << "opener could not open the archive:" << archive.error();
+        return 3;
+    }
+    return archive.storeDownload(DownloadOf({QStringLiteral("COM1"), 1}, MemoryOf(5, Start))).ok ? 0 : 4;
 }
 
 // The other program of twoProgramsLoseNothing: this test executable started again with
@@ -488,22 +552,31 @@ void TestArchive::damagedFileSetAside()
         QSKIP("a SQLite file only");
     QFETCH(bool, garbage);
     const ArchiveLocation location = fixture.fresh();
+    const QByteArray memory = MemoryOf(3000, Start);
     if (garbage) {
         QFile f(location.path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         for (int i = 0; i < 300; ++i)
             f.write("this is the operator's notes file, not an archive\n");
     } else {
+        QList<int> leaves; // pages holding the record table's rows
         {
             Archive archive;
             QVERIFY(archive.open(location));
-            QVERIFY(archive.storeDownload(DownloadOf({QStringLiteral("COM1"), 1}, MemoryOf(3000, Start))).ok);
+            QVERIFY(archive.storeDownload(DownloadOf({QStringLiteral("COM1"), 1}, memory)).ok);
+            QVERIFY(archive.renameRecorder(1, QStringLiteral("Field A")));
+            QSqlQuery q(archive.database());
+            QVERIFY(q.exec(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'record' AND pagetype = 'leaf'"
+                                          " ORDER BY pageno")));
+            while (q.next())
+                leaves << q.value(0).toInt();
         }
+        QVERIFY(leaves.size() > 10);
+        // Every third leaf overwritten in its middle: their rows are lost, the rest not.
         QFile f(location.path);
         QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.size() > 20 * 4096);
-        for (int page = 3; page < 20; page += 2) {
-            f.seek(qint64(page) * 4096 + 100);
+        for (int i = 1; i < leaves.size(); i += 3) {
+            f.seek(qint64(leaves[i] - 1) * 4096 + 100);
             f.write(QByteArray(2000, char(0xA5)));
         }
     }
@@ -519,9 +592,71 @@ void TestArchive::damagedFileSetAside()
             .startsWith(
                 QStringLiteral("archive.damaged-%1").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")))));
     QCOMPARE(FileHash(archive.setAsidePath()), before);
-    QCOMPARE(Count(archive, "record"), 0);
+    const qint64 saved = Count(archive, "record");
+    if (garbage) {
+        QCOMPARE(saved, 0);
+    } else {
+        // The records still readable are in the new archive, as they were, under their
+        // recorder; the operator hears how many were saved and how many lost.
+        QVERIFY2(saved > 1000 && saved < 3000, qPrintable(QString::number(saved)));
+        QVERIFY2(archive.notice().contains(QStringLiteral("救出 %1 条记录").arg(saved)), qPrintable(archive.notice()));
+        QVERIFY2(archive.notice().contains(QStringLiteral("%1 条无法读出").arg(3000 - saved)),
+                 qPrintable(archive.notice()));
+        const auto recorder = archive.findRecorder({QStringLiteral("COM1"), 1});
+        QVERIFY(recorder);
+        QCOMPARE(recorder->name, QStringLiteral("Field A"));
+        QSet<QByteArray> original;
+        for (int at = 0; at < memory.size(); at += 12)
+            original.insert(memory.mid(at, 12));
+        const QVector<HistoryRow> rows = AllRows(archive, recorder->id);
+        QCOMPARE(rows.size(), saved);
+        for (const HistoryRow &r : rows)
+            QVERIFY(original.contains(memory.mid(r.offset, 12)) &&
+                    DecodeRecord(memory.mid(r.offset, 12)).raw1 == r.raw1);
+    }
     QVERIFY(archive.storeDownload(DownloadOf({QStringLiteral("COM1"), 1}, MemoryOf(3, Start))).ok);
     QVERIFY(archive.check().ok);
+}
+
+void TestArchive::readOnlyPlaceOpensForReading_data()
+{
+    QTest::addColumn<bool>("folder");
+    // A WAL archive without its -shm in a folder nothing can be written to.
+    QTest::newRow("folder that cannot be written") << true;
+    QTest::newRow("file that cannot be written") << false;
+}
+
+void TestArchive::readOnlyPlaceOpensForReading()
+{
+    if (!sqlite())
+        QSKIP("a SQLite file only");
+    QFETCH(bool, folder);
+    const ArchiveLocation location = fixture.fresh();
+    {
+        Archive archive;
+        QVERIFY(archive.open(location));
+        QVERIFY(archive.storeDownload(DownloadOf({QStringLiteral("COM1"), 1}, MemoryOf(40, Start))).ok);
+    }
+    const QByteArray before = FileHash(location.path);
+    const QString place = folder ? QFileInfo(location.path).absolutePath() : location.path;
+    const Immutable locked(place);
+    if (!locked.on())
+        QSKIP("chattr +i is not possible here: no path that even root cannot write");
+
+    Archive archive;
+    QVERIFY2(archive.open(location), qPrintable(archive.error()));
+    QVERIFY(archive.readOnly());
+    QVERIFY2(archive.notice().contains(QStringLiteral("只读")) &&
+                 archive.notice().contains(QDir::toNativeSeparators(place)),
+             qPrintable(archive.notice()));
+    const QVector<RecorderInfo> recorders = archive.recorders();
+    QCOMPARE(recorders.size(), 1);
+    QCOMPARE(AllRows(archive, recorders.first().id).size(), 40);
+    const ArchiveResult r = archive.storeDownload(DownloadOf({QStringLiteral("COM1"), 1}, MemoryOf(41, Start)));
+    QVERIFY(!r.ok);
+    QVERIFY2(r.error.contains(QStringLiteral("只读")), qPrintable(r.error));
+    archive.close();
+    QCOMPARE(FileHash(location.path), before);
 }
 
 void TestArchive::archiveSettingsAndPassword()
@@ -552,6 +687,26 @@ void TestArchive::archiveSettingsAndPassword()
     QVERIFY(WriteSettingsFile(set, {{QStringLiteral("db.example"), QStringLiteral("port")}}));
     QVERIFY(!ArchiveLocationFor(dir.path(), &store, &error));
     QVERIFY(error.contains(QStringLiteral("archive.set")));
+
+    // A site server: the encryption asked for and the root certificate, beside the folder.
+    QFile cert(QDir(dir.path()).filePath(QStringLiteral("site-ca.pem")));
+    QVERIFY(cert.open(QIODevice::WriteOnly));
+    cert.close();
+    QVERIFY(WriteSettingsFile(set, {{QStringLiteral("db.example"), 5433, QStringLiteral("qd"), QStringLiteral("site"),
+                                     QStringLiteral("verify-full"), QStringLiteral("site-ca.pem")}}));
+    l = ArchiveLocationFor(dir.path(), &store, &error);
+    QVERIFY2(l, qPrintable(error));
+    QCOMPARE(l->sslMode, QStringLiteral("verify-full"));
+    QCOMPARE(l->rootCert, cert.fileName());
+    for (const QVariantList &line :
+         {QVariantList{QStringLiteral("db.example"), 5433, QStringLiteral("qd"), QStringLiteral("site"),
+                       QStringLiteral("sometimes")},
+          QVariantList{QStringLiteral("db.example"), 5433, QStringLiteral("qd"), QStringLiteral("site"),
+                       QStringLiteral("require"), QStringLiteral("missing.pem")}}) {
+        QVERIFY(WriteSettingsFile(set, {line}));
+        QVERIFY(!ArchiveLocationFor(dir.path(), &store, &error));
+        QVERIFY2(error.contains(line.last().toString()), qPrintable(error));
+    }
 }
 
 void TestArchive::programFolderArchiveOnServer()
@@ -569,6 +724,9 @@ void TestArchive::programFolderArchiveOnServer()
         Archive archive;
         QVERIFY(!OpenProgramArchive(archive, dir.path(), &store, &error));
         QVERIFY2(error.contains(QStringLiteral("PostgreSQL")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("没有 %1 的密码").arg(PasswordKey(server))) &&
+                     error.contains(QStringLiteral("qd4715-cli archive password")),
+                 qPrintable(error));
         QVERIFY(!error.contains(fixture.server()->password));
     }
     QVERIFY(store.writePassword(PasswordKey(server), fixture.server()->password));
@@ -608,8 +766,63 @@ void TestArchive::serverOutageAndRestart()
     QCOMPARE(Count(archive, "record"), 45);
 }
 
+void TestArchive::encryptionOptionsReachTheServer()
+{
+    if (sqlite())
+        QSKIP("a PostgreSQL server only");
+    // The options go to the driver quoted: a certificate path with a space and a quote
+    // is one value (the test server is reached over its Unix socket, where libpq uses no
+    // SSL, so the connection stands; a value read as several options would break it).
+    QTemporaryDir dir;
+    QFile cert(dir.filePath(QStringLiteral("site's ca.pem")));
+    QVERIFY(cert.open(QIODevice::WriteOnly));
+    cert.close();
+    ArchiveLocation l = fixture.fresh();
+    l.sslMode = QStringLiteral("verify-full");
+    l.rootCert = cert.fileName();
+    Archive archive;
+    QVERIFY2(archive.open(l), qPrintable(archive.error()));
+    l.sslMode = QStringLiteral("verify-full' sslmode='disable");
+    QVERIFY(!archive.open(l));
+}
+
+void TestArchive::threeProgramsMakeTheSchemaAtOnce()
+{
+    if (sqlite())
+        QSKIP("a PostgreSQL server only");
+    const ArchiveLocation l = fixture.fresh(); // a new database: no tables yet
+    std::vector<std::unique_ptr<QProcess>> openers;
+    for (int i = 0; i < 3; ++i) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QD_ARCHIVE_OPENER"),
+                   QStringList{l.host, QString::number(l.port), l.database, l.user, l.password}.join(u' '));
+        p->setProcessEnvironment(env);
+        openers.push_back(std::move(p));
+    }
+    for (auto &p : openers)
+        p->start(QCoreApplication::applicationFilePath(), {});
+    for (auto &p : openers) {
+        QVERIFY(p->waitForFinished(60000));
+        const QString err = QString::fromUtf8(p->readAllStandardError());
+        QCOMPARE(p->exitCode(), 0);
+        // Not one of them printed the server's complaint about tables made twice.
+        QVERIFY2(!err.contains(QStringLiteral("ERROR")) && !err.contains(QStringLiteral("duplicate")) &&
+                     !err.contains(QStringLiteral("schema")),
+                 qPrintable(err));
+    }
+    Archive archive;
+    QVERIFY(archive.open(l));
+    QCOMPARE(Count(archive, "download"), 3);
+    QVERIFY(archive.check().ok);
+}
+
 int main(int argc, char *argv[])
 {
+    if (qEnvironmentVariableIsSet("QD_ARCHIVE_OPENER")) {
+        QCoreApplication app(argc, argv);
+        return RunOpener(qEnvironmentVariable("QD_ARCHIVE_OPENER"));
+    }
     if (qEnvironmentVariableIsSet("QD_ARCHIVE_WRITER")) {
         QCoreApplication app(argc, argv);
         return RunWriter(qEnvironmentVariable("QD_ARCHIVE_WRITER"));

@@ -148,14 +148,23 @@ void TestArchiveCli::checkAndDamage()
     QCOMPARE(o.value(QStringLiteral("counts")).toObject().value(QStringLiteral("records")).toInt(), 130);
     QCOMPARE(o.value(QStringLiteral("counts")).toObject().value(QStringLiteral("undated")).toInt(), 1);
 
+    // A damaged file: check says so on standard output and fails, and leaves the file
+    // where it is; the next command sets it aside and starts a new archive.
     cli->writeFile(QStringLiteral("archive.db"), QByteArray(8192, 'x'));
     r = cli->run({QStringLiteral("archive"), QStringLiteral("check")});
-    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.out.contains(QStringLiteral("已损坏")), qPrintable(r.out));
+    QVERIFY2(r.out.contains(QStringLiteral("完整性：失败")) || r.out.contains(QStringLiteral("FAILED")),
+             qPrintable(r.out));
+    QCOMPARE(QDir(cli->dir()).entryList({QStringLiteral("archive.damaged-*.db")}, QDir::Files).size(), 0);
+    r = cli->run({QStringLiteral("archive"), QStringLiteral("recorders")});
     QVERIFY2(r.err.contains(QStringLiteral("已损坏")), qPrintable(r.err));
-    QVERIFY(r.out.contains(QStringLiteral("记录：0")));
     const QStringList aside = QDir(cli->dir()).entryList({QStringLiteral("archive.damaged-*.db")}, QDir::Files);
     QCOMPARE(aside.size(), 1);
     QCOMPARE(QFileInfo(QDir(cli->dir()).filePath(aside[0])).size(), 8192);
+    r = cli->run({QStringLiteral("archive"), QStringLiteral("check")});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.out.contains(QStringLiteral("记录：0")));
 }
 
 QTEST_GUILESS_MAIN(TestArchiveCli)

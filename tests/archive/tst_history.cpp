@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace qd;
 using namespace qd::archive;
@@ -51,6 +53,8 @@ private slots:
     void headingsFollowMeasurementTypes();
     void csvExport();
     void workbookExport();
+    void exportsWhenWritesFail_data();
+    void exportsWhenWritesFail();
     void outsideLimits_data();
     void outsideLimits();
 
@@ -191,7 +195,7 @@ void TestHistory::csvExport()
     QCOMPARE(lines[0], QStringLiteral("时间,土壤水分 (%),环境湿度 (%RH),下载"));
     const QStringList row = lines[3].split(u',');
     QCOMPARE(row.size(), 4);
-    QCOMPARE(row[0], QStringLiteral("2025-01-31T23:30:00"));
+    QCOMPARE(row[0], QStringLiteral("2025-01-31 23:30:00"));
     QCOMPARE(row[1], QStringLiteral("-2.00"));
     QCOMPARE(row[2], QString::number(((30 * 13) % 9000) / 100.0, 'f', 2));
     QVERIFY(QDateTime::fromString(row[3], Qt::ISODate).isValid());
@@ -231,6 +235,51 @@ void TestHistory::workbookExport()
     QCOMPARE(xls.cell(0, 2, 1).toArray().at(1).toDouble(), (60 * 7 + 3) / 100.0);
     QCOMPARE(xls.cell(0, 2, 2).toArray().at(1).toDouble(), (60 * 13 + 3) / 100.0);
     QCOMPARE(xls.sheet(0).value(QStringLiteral("nrows")).toInt(), 5);
+
+    // Into a file the operator chose, which is replaced: the channels headed by their
+    // measurement types and units.
+    const QString chosen = programDir.filePath(QStringLiteral("chosen.xls"));
+    QFile old(chosen);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("not a workbook");
+    old.close();
+    const ExportDone to = ExportWorkbookTo(query, Labels(5, 7), chosen, programDir.path());
+    QVERIFY2(to.ok, qPrintable(to.error));
+    QCOMPARE(to.path, chosen);
+    READ_WITH_XLRD(headed, chosen);
+    QCOMPARE(headed.cell(0, 1, 1).toArray().at(1).toString(), QStringLiteral("电 压 值 (V)"));
+    QCOMPARE(headed.cell(0, 1, 2).toArray().at(1).toString(), QStringLiteral("酸 碱 度"));
+    QCOMPARE(headed.cell(0, 2, 1).toArray().at(1).toDouble(), (60 * 7 + 3) / 100.0);
+    QCOMPARE(QDir(programDir.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden).size(), 0);
+}
+
+void TestHistory::exportsWhenWritesFail_data()
+{
+    QTest::addColumn<bool>("workbook");
+    QTest::newRow("CSV") << false;
+    QTest::newRow("workbook") << true;
+}
+
+// Writes that fail half-way: the kernel refuses this process any file longer than 16 KiB
+// (RLIMIT_FSIZE, real for root too; a full disk needs a mount not every machine allows).
+// The export fails, says which file, and leaves no part of it behind.
+void TestHistory::exportsWhenWritesFail()
+{
+    QFETCH(bool, workbook);
+    QTemporaryDir dir;
+    const HistoryQuery query(archive, {recorder});
+    rlimit before{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 16 * 1024;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    const ExportDone done =
+        workbook ? ExportWorkbook(query, dir.path()) : ExportCsv(query, Labels(3, 2), NewCsvPath(dir.path()));
+    setrlimit(RLIMIT_FSIZE, &before);
+    QVERIFY(!done.ok);
+    QVERIFY2(done.error.contains(workbook ? QStringLiteral(".xls") : QStringLiteral(".csv")), qPrintable(done.error));
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("data"))).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestHistory::outsideLimits_data()

@@ -5,10 +5,12 @@
 #include "SimRig.h"
 #include "app/ui/ChartLimitsStore.h"
 #include "app/ui/ChartRecordView.h"
+#include "app/ui/FileDialogs.h"
 #include "app/ui/HistoryPanel.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
 #include "archive/HistoryModel.h"
+#include "export/XlrdReader.h"
 #include "text/SettingsLine.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,12 +48,17 @@ private slots:
     void tabShowsRecorderAndRange();
     void scrollingFetchesMore();
     void exportsGoToDataFolder();
+    void exportWriteErrorKeepsTheName_data();
+    void exportWriteErrorKeepsTheName();
     void renameAndLabels();
     void damagedArchiveToldAtStart();
     void unreachableServerToldAtStart();
     void chartOfSimulatedDownload();
+    void emptyRangeChartsThatRange();
     void recordsOutsideLimits();
+    void outsideValuesStandOutPerRecorder();
     void staysResponsiveWhileTheArchiveWaits();
+    void importFromTheTab();
 
 private:
     template <typename T> T *control(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
@@ -187,31 +195,103 @@ void TestHistoryTab::exportsGoToDataFolder()
     control<QDateEdit>("dtHistoryTo")->setDate(QDate(2025, 4, 3));
     control<QPushButton>("cmdHistoryQuery")->click();
     QVERIFY(answered());
+    // Each export asks where, starting in the data folder; the name offered is taken.
+    QList<SaveFileRequest> asked;
+    SetSaveFileHandler([&asked](const SaveFileRequest &r) {
+        asked << r;
+        return r.path;
+    });
     control<QPushButton>("cmdHistoryCsv")->click();
     control<QPushButton>("cmdHistoryXls")->click();
     QVERIFY(answered());
+    SetSaveFileHandler({});
+    const QDir data(QDir(dir->path()).filePath(QStringLiteral("data")));
+    QCOMPARE(asked.size(), 2);
+    for (const SaveFileRequest &r : asked)
+        QCOMPARE(QFileInfo(r.path).absoluteDir(), data);
+    QVERIFY(asked[0].path.endsWith(QStringLiteral(".csv")));
+    QVERIFY(asked[1].path.endsWith(QStringLiteral(".xls")));
     QCOMPARE(messages.size(), 2);
     QVERIFY(messages[0].text.startsWith(QStringLiteral("CSV文件已成功生成，文件所在位置为")));
     QVERIFY(messages[1].text.startsWith(QStringLiteral("EXCEL数据表已成功生成，文件所在位置为")));
-    const QDir data(QDir(dir->path()).filePath(QStringLiteral("data")));
     const QStringList csv = data.entryList({QStringLiteral("*.csv")});
     QCOMPARE(csv.size(), 1);
     QCOMPARE(data.entryList({QStringLiteral("*.xls")}).size(), 1);
     QFile f(data.filePath(csv[0]));
     QVERIFY(f.open(QIODevice::ReadOnly));
     // 3 April 00:00 .. 18:39 is 1120 records, the undated one, the heading.
-    QCOMPARE(f.readAll().count("\r\n"), 1120 + 1 + 1);
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QCOMPARE(lines.size() - 1, 1120 + 1 + 1);
+    QCOMPARE(lines[1].left(19), QByteArray("2025-04-03 00:00:00"));
+
+    // The workbook's headings name the channels' measurement types (3 and 2) and units.
+    READ_WITH_XLRD(xls, asked[1].path);
+    QCOMPARE(xls.cell(0, 1, 0).toArray().at(1).toString(), QStringLiteral("日期"));
+    QCOMPARE(xls.cell(0, 1, 1).toArray().at(1).toString(), QStringLiteral("土壤水分 (%)"));
+    QCOMPARE(xls.cell(0, 1, 2).toArray().at(1).toString(), QStringLiteral("环境湿度 (%RH)"));
+    QCOMPARE(xls.cell(0, 2, 0).toArray().at(1).toString(), QStringLiteral("2025年04月03日00时00分00秒 "));
+}
+
+// A file that cannot be written (its folder is a file): told, and the dialog comes again
+// with the name typed, for every export of the tab.
+void TestHistoryTab::exportWriteErrorKeepsTheName_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("workbook") << "cmdHistoryXls";
+    QTest::newRow("CSV") << "cmdHistoryCsv";
+}
+
+void TestHistoryTab::exportWriteErrorKeepsTheName()
+{
+    QFETCH(QString, button);
+    openTab();
+    QFile blocker(dir->filePath(QStringLiteral("plain")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString impossible = blocker.fileName() + QStringLiteral("/range.out");
+    QStringList asked;
+    SetSaveFileHandler([&](const SaveFileRequest &r) {
+        asked << r.path;
+        return asked.size() == 1 ? impossible : QString(); // then cancelled
+    });
+    window->findChild<QPushButton *>(button)->click();
+    QVERIFY(answered());
+    SetSaveFileHandler({});
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked[1], impossible);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].icon, QMessageBox::Warning);
+    QVERIFY2(messages[0].text.contains(QStringLiteral("range.out")), qPrintable(messages[0].text));
 }
 
 void TestHistoryTab::renameAndLabels()
 {
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     openTab();
     for (const char *name : {"lblHistoryRecorder", "lblHistoryName", "lblHistoryFrom", "lblHistoryTo"})
         QVERIFY2(control<QLabel>(name)->buddy(), name);
+    // Where the controls of the two top rows are: a new name must not move them.
+    const auto places = [this] {
+        QList<QRect> at;
+        for (const char *name : {"cboHistoryRecorder", "txtHistoryName", "cmdHistoryRename", "cmdHistoryRefresh",
+                                 "dtHistoryFrom", "dtHistoryTo", "cmdHistoryQuery", "chkHistoryOutside"})
+            at << control<QWidget>(name)->geometry();
+        return at;
+    };
+    QApplication::processEvents();
+    const QList<QRect> before = places();
     control<QLineEdit>("txtHistoryName")->setText(QStringLiteral("温室 A"));
     control<QPushButton>("cmdHistoryRename")->click();
     QVERIFY(answered());
     QCOMPARE(control<QComboBox>("cboHistoryRecorder")->itemText(0), QStringLiteral("温室 A（4000 条）"));
+    QApplication::processEvents();
+    QCOMPARE(places(), before);
+    control<QLineEdit>("txtHistoryName")->setText(QStringLiteral("北区三号温室的土壤水分记录仪（东侧）"));
+    control<QPushButton>("cmdHistoryRename")->click();
+    QVERIFY(answered());
+    QApplication::processEvents();
+    QCOMPARE(places(), before);
     // The channel headings follow the sensor types of the window.
     QCOMPARE(control<QTableView>("tblHistory")->model()->headerData(1, Qt::Horizontal).toString(),
              QStringLiteral("土壤水分 (%)"));
@@ -304,6 +384,19 @@ void TestHistoryTab::chartOfSimulatedDownload()
     QVERIFY(control<QLabel>("lblHistorySummary")->text().contains(QStringLiteral("共 %1 条").arg(nextDay)));
 }
 
+// Days without records: the chart is of those days, empty, not of the present hour.
+void TestHistoryTab::emptyRangeChartsThatRange()
+{
+    openTab();
+    show(QStringLiteral("Station 3 on COM1"), QDate(2025, 5, 1), QDate(2025, 5, 2));
+    auto *chart = control<ChartRecordView>("chartHistory");
+    control<QTabWidget>("tabHistoryView")->setCurrentWidget(chart);
+    QVERIFY(answered());
+    QCOMPARE(chart->canvas()->records().size(), 0);
+    QCOMPARE(chart->canvas()->shownFrom(), QDateTime(QDate(2025, 5, 1), QTime(0, 0)).toMSecsSinceEpoch());
+    QCOMPARE(chart->canvas()->shownTo(), QDateTime(QDate(2025, 5, 3), QTime(0, 0)).toMSecsSinceEpoch());
+}
+
 void TestHistoryTab::recordsOutsideLimits()
 {
     // The 30 records of station 3: channel 1 is 0.07 × i, channel 2 0.13 × i.
@@ -339,6 +432,46 @@ void TestHistoryTab::recordsOutsideLimits()
     QCOMPARE(table->model()->rowCount(), 30);
     QVERIFY2(summary->text().contains(QStringLiteral("共 30 条")), qPrintable(summary->text()));
     QVERIFY(summary->text().contains(QStringLiteral("超出报警限值 11 条")));
+}
+
+// The table colours the values outside the limits of the recorder shown: station 3 has
+// limits of its own, station 2 the limits for every recorder.
+void TestHistoryTab::outsideValuesStandOutPerRecorder()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    openTab();
+    auto *store = window->findChild<ChartLimitsStore *>();
+    const charts::Limits all{charts::ChannelLimits{std::nullopt, 1.40}, charts::ChannelLimits{}};
+    const charts::Limits own{charts::ChannelLimits{std::nullopt, 0.70}, charts::ChannelLimits{}};
+    QVERIFY(store->set(all, nullptr));
+    QVERIFY(store->setForRecorder(charts::RecorderRef{QStringLiteral("COM1"), 3}, own, nullptr));
+    QVERIFY(QFile::exists(dir->filePath(QStringLiteral("recorderlimits.set"))));
+
+    // Station 3: channel 1 is 0.07 × i; above 0.70 from record 11 on (record 10 lies on it).
+    show(QStringLiteral("Station 3 on COM1"), QDate(2025, 4, 1), QDate(2025, 4, 1));
+    auto *table = control<QTableView>("tblHistory");
+    const auto outside = [table](int row, int column) {
+        return table->model()->index(row, column).data(HistoryModel::OutsideRole).toBool();
+    };
+    QVERIFY(!outside(10, 1));
+    QVERIFY(outside(11, 1));
+    QVERIFY(!outside(11, 2)); // no limit of channel 2
+    QVERIFY(!outside(11, 0));
+    QVERIFY2(control<QLabel>("lblHistorySummary")->text().contains(QStringLiteral("超出报警限值 19 条")),
+             qPrintable(control<QLabel>("lblHistorySummary")->text()));
+    QCOMPARE(control<ChartRecordView>("chartHistory")->canvas()->limits(), own);
+    // Drawn red on a light red ground.
+    QApplication::processEvents();
+    const QRect cell = table->visualRect(table->model()->index(11, 1));
+    const QImage shot = table->viewport()->grab().toImage();
+    QCOMPARE(shot.pixelColor(cell.left() + 2, cell.center().y()), QColor(0xff, 0xe0, 0xe0));
+    const QRect inside = table->visualRect(table->model()->index(10, 1));
+    QVERIFY(shot.pixelColor(inside.left() + 2, inside.center().y()) != QColor(0xff, 0xe0, 0xe0));
+
+    // Station 2 has none of its own: the limits for every recorder.
+    show(QStringLiteral("Station 2 on COM1"), QDate(2025, 4, 1), QDate(2025, 4, 1));
+    QCOMPARE(control<ChartRecordView>("chartHistory")->canvas()->limits(), all);
 }
 
 // Another program holds the archive's write lock for a second: meanwhile the window's
@@ -388,6 +521,55 @@ void TestHistoryTab::staysResponsiveWhileTheArchiveWaits()
     QCOMPARE(control<QTableView>("tblHistory")->model()->index(0, 0).data().toString(),
              QStringLiteral("2025-04-02 00:00:00"));
     QVERIFY(messages.isEmpty());
+}
+
+// "导入文件…": a raw text of archived records goes to their recorder; one of records no
+// recorder holds goes to the recorder the operator names in the dialog.
+void TestHistoryTab::importFromTheTab()
+{
+    openTab();
+    const auto raw = [](const QByteArray &memory) {
+        QString text;
+        for (char c : memory)
+            text += QStringLiteral(" %1").arg(quint8(c), 2, 16, QLatin1Char('0')).toUpper();
+        return text.toUtf8();
+    };
+    QFile known(dir->filePath(QStringLiteral("known.txt")));
+    QVERIFY(known.open(QIODevice::WriteOnly));
+    known.write(raw(MemoryOf(30, Start)));
+    known.close();
+    QFile other(dir->filePath(QStringLiteral("other.txt")));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write(raw(MemoryOf(20, Start.addDays(40), 5)));
+    other.close();
+
+    // The dialog asks for the recorder of other.txt: a new name.
+    QString asked;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<QInputDialog *>(w); d && d->objectName() == QLatin1String("dlgImportRecorder")) {
+                asked = d->labelText();
+                d->setTextValue(QStringLiteral("Field C"));
+                d->accept();
+            }
+    });
+    answer.start(20);
+    messages.clear();
+    window->findChild<HistoryPanel *>()->importPaths({known.fileName(), other.fileName()});
+    QVERIFY(QTest::qWaitFor([&] { return !messages.isEmpty(); }, 10000));
+    answer.stop();
+    QVERIFY2(asked.contains(QStringLiteral("1 个文件")), qPrintable(asked));
+    const QString summary = messages.last().text;
+    QVERIFY2(summary.contains(
+                 QStringLiteral("known.txt：0 条新记录，30 条已在存档中，0 条无法读取（记录仪“Station 3 on COM1”）")),
+             qPrintable(summary));
+    QVERIFY2(
+        summary.contains(QStringLiteral("other.txt：20 条新记录，0 条已在存档中，0 条无法读取（记录仪“Field C”）")),
+        qPrintable(summary));
+    QVERIFY(answered());
+    auto *recorders = control<QComboBox>("cboHistoryRecorder");
+    QVERIFY(recorders->findText(QStringLiteral("Field C（20 条）")) >= 0);
 }
 
 QTEST_MAIN(TestHistoryTab)

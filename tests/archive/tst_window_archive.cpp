@@ -9,6 +9,7 @@
 #include "common/TestClock.h"
 #include "export/RecordDecoder.h"
 #include "modbus/Link.h"
+#include "modbus/LinkError.h"
 #include "sim/Recorder.h"
 #include "sim/SimulatedPort.h"
 
@@ -41,6 +42,7 @@ private slots:
     void unopenedArchiveKeepsTheDownload();
     void clearOffersDownloadFirst();
     void downloadWaitsForTheWriteLock();
+    void failedDownloadLeavesNoOldArchiveWord();
 
 private:
     template <typename T> T *control(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
@@ -272,6 +274,23 @@ void TestWindowArchive::downloadWaitsForTheWriteLock()
     QCOMPARE(archivedRecords(), 400);
     for (const Message &m : messages)
         QVERIFY2(m.icon != QMessageBox::Warning, qPrintable(m.text));
+}
+
+// A download that read nothing after one that was archived: the line under the buttons
+// does not go on telling of the one before.
+void TestWindowArchive::failedDownloadLeavesNoOldArchiveWord()
+{
+    makeWindow();
+    QVERIFY(openArchive().value_or(false));
+    QVERIFY(oneClick());
+    QVERIFY(control<QLabel>("lblArchive")->text().contains(QStringLiteral("新记录 400 条")));
+    sim::Faults silent;
+    silent.silent = true;
+    recorder->setFaults(silent);
+    QVERIFY(download());
+    QCOMPARE(control<QLabel>("lblArchive")->text(), QString());
+    QVERIFY(!messages.isEmpty());
+    QVERIFY(messages.last().text.contains(DescribeLinkError(LinkError::NoReply)));
 }
 
 int main(int argc, char **argv)

@@ -40,6 +40,7 @@ private slots:
     void outOfOrderRecordsAreSorted();
     void statsOverRange();
     void limitsFileRoundTrip();
+    void recorderLimitsBesideTheAll();
     void damagedLimitsFile_data();
     void damagedLimitsFile();
     void alarmOncePerExcursion();
@@ -134,6 +135,51 @@ void TestChartCore::limitsFileRoundTrip()
     QString error;
     QVERIFY(!WriteLimitsFile(blocker.fileName(), limits, &error));
     QVERIFY(!error.isEmpty());
+}
+
+// Limits of one recorder beside those for every recorder: limits.set keeps its lines as
+// they were, the recorder's own lines go to recorderlimits.set and win for that recorder
+// only; a damaged line of the recorder's file is passed over and said.
+void TestChartCore::recorderLimitsBesideTheAll()
+{
+    QTemporaryDir dir;
+    const Limits all{ChannelLimits{10.5, std::nullopt}, ChannelLimits{std::nullopt, 80}};
+    QVERIFY(WriteLimitsFile(dir.path(), all));
+    AlarmLimits limits;
+    limits.all = all;
+    const RecorderRef greenhouse{QStringLiteral("COM1"), 2};
+    const Limits own{ChannelLimits{-5, 30}, ChannelLimits{}};
+    limits.setOwn(greenhouse, own);
+    QVERIFY(WriteRecorderLimitsFile(dir.path(), limits.recorders));
+
+    auto content = [&dir](const char *name) {
+        QFile f(QDir(dir.path()).filePath(QLatin1String(name)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QCOMPARE(content("limits.set"), QByteArray("1,10.5,\"\"\r\n2,\"\",80\r\n"));
+    QCOMPARE(content("recorderlimits.set"), QByteArray("\"COM1\",2,1,-5,30\r\n\"COM1\",2,2,\"\",\"\"\r\n"));
+    QCOMPARE(ReadLimitsFile(dir.path()).limits, all); // what an older copy reads
+
+    AlarmLimitsRead read = ReadAlarmLimits(dir.path());
+    QVERIFY2(read.problems.isEmpty(), qPrintable(read.problems.join(u'\n')));
+    QCOMPARE(read.limits.forRecorder(greenhouse), own);
+    QCOMPARE(read.limits.forRecorder(RecorderRef{QStringLiteral("COM1"), 3}), all);
+    QCOMPARE(read.limits.forRecorder(std::nullopt), all);
+
+    // Taken away again: the recorder has the limits for every recorder.
+    read.limits.setOwn(greenhouse, std::nullopt);
+    QCOMPARE(read.limits.forRecorder(greenhouse), all);
+
+    // A line that is not a recorder's (a station that is no number) is passed over.
+    QFile f(QDir(dir.path()).filePath(QStringLiteral("recorderlimits.set")));
+    QVERIFY(f.open(QIODevice::Append));
+    f.write("\"COM2\",x,1,1,2\r\n\"COM3\",4,2,\"\",9\r\n");
+    f.close();
+    read = ReadAlarmLimits(dir.path());
+    QCOMPARE(read.problems.size(), 1);
+    QCOMPARE(read.limits.forRecorder(greenhouse), own);
+    QCOMPARE(read.limits.forRecorder(RecorderRef{QStringLiteral("COM3"), 4}),
+             (Limits{ChannelLimits{}, ChannelLimits{std::nullopt, 9}}));
 }
 
 void TestChartCore::damagedLimitsFile_data()

@@ -17,10 +17,14 @@
 #include "common/TestClock.h"
 #include "common/WindowControl.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateTimeAxis>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -30,6 +34,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <QValueAxis>
 #include <memory>
@@ -99,11 +104,15 @@ private slots:
     void picturesInEveryFormat_data();
     void picturesInEveryFormat();
     void pictureRefusedWhereNoFileCanBe();
+    void pictureDialogStaysAfterAWriteError();
 
     void limitsDialog_data();
     void limitsDialog();
+    void limitsOfOneRecorder();
     void windowCharts();
     void liveValueOutsideItsLimitAlarmsOnce();
+    void liveTrendSpansWhatWasRead();
+    void listingMarksValuesOutsideLimits();
 
 private:
     std::unique_ptr<MainWindow> openWindow(QTemporaryDir &dir, FakePort **port);
@@ -311,6 +320,47 @@ void TestChartWindow::pictureRefusedWhereNoFileCanBe()
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("chart.png"))));
 }
 
+// "保存图片…" of the window's records chart starts in the data folder; a picture that
+// cannot be written is told and the dialog stays with what was typed.
+void TestChartWindow::pictureDialogStaysAfterAWriteError()
+{
+    QList<Message> shown;
+    SetMessageHandler([&shown](const Message &m) {
+        shown << m;
+        return false;
+    });
+    QTemporaryDir dir;
+    FakePort *port = nullptr;
+    auto window = openWindow(dir, &port);
+    QVERIFY(window);
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString impossible = dir.filePath(QStringLiteral("file/chart.png"));
+    QString offered, kept;
+    bool stayed = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<ChartSaveDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        offered = dialog->path();
+        dialog->setPath(impossible);
+        dialog->accept();
+        stayed = dialog->isVisible() && dialog->result() != QDialog::Accepted;
+        kept = dialog->path();
+        dialog->setPath(dir.filePath(QStringLiteral("data/chart.png")));
+        dialog->accept();
+    });
+    Control<ChartRecordView>(window.get(), QStringLiteral("chartRecords"))->savePicture();
+    QCOMPARE(QFileInfo(offered).absoluteDir(), QDir(dir.filePath(QStringLiteral("data"))));
+    QVERIFY(stayed);
+    QCOMPARE(kept, impossible);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].icon, QMessageBox::Warning);
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("data/chart.png"))).size() > 0);
+    SetMessageHandler({});
+}
+
 Q_DECLARE_METATYPE(ChannelLimits)
 
 void TestChartWindow::limitsDialog_data()
@@ -361,6 +411,56 @@ void TestChartWindow::limitsDialog()
     save.setPictureSize({1200, 700});
     save.show();
     shoot(&save, QStringLiteral("dialog-save.png"));
+}
+
+// "只用于此记录仪": the boxes show the recorder's own limits or those for every recorder,
+// and 报警限值… of the live tab stores them for the recorder on the line alone.
+void TestChartWindow::limitsOfOneRecorder()
+{
+    ChartLimitsDialog dialog({QStringLiteral("土壤水分"), QStringLiteral("环境湿度")});
+    dialog.setLimits({ChannelLimits{std::nullopt, 35}, ChannelLimits{}});
+    dialog.setRecorder(QStringLiteral("COM1，站 2"), Limits{ChannelLimits{5, std::nullopt}, ChannelLimits{}});
+    auto *only = dialog.findChild<QCheckBox *>(QStringLiteral("chkLimitsRecorderOnly"));
+    auto *lower = dialog.findChild<QLineEdit *>(QStringLiteral("chartLimit1_lower"));
+    auto *upper = dialog.findChild<QLineEdit *>(QStringLiteral("chartLimit1_upper"));
+    QVERIFY(only && only->isChecked());
+    QCOMPARE(lower->text(), QStringLiteral("5"));
+    QCOMPARE(upper->text(), QString());
+    only->setChecked(false);
+    QCOMPARE(lower->text(), QString());
+    QCOMPARE(upper->text(), QStringLiteral("35"));
+    upper->setText(QStringLiteral("36"));
+    only->setChecked(true);
+    QCOMPARE(lower->text(), QStringLiteral("5"));
+    only->setChecked(false);
+    QCOMPARE(upper->text(), QStringLiteral("36")); // what was typed stays
+    dialog.accept();
+    QVERIFY(!dialog.forRecorderOnly());
+    QCOMPARE(dialog.limits()[0], (ChannelLimits{std::nullopt, 36}));
+
+    SetMessageHandler([](const Message &) { return false; });
+    QTemporaryDir dir;
+    FakePort *port = nullptr;
+    auto window = openWindow(dir, &port);
+    QVERIFY(window);
+    WindowContext &ctx = window->context();
+    QTimer::singleShot(0, this, [] {
+        auto *d = qobject_cast<ChartLimitsDialog *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        d->findChild<QCheckBox *>(QStringLiteral("chkLimitsRecorderOnly"))->setChecked(true);
+        d->findChild<QLineEdit *>(QStringLiteral("chartLimit2_upper"))->setText(QStringLiteral("50"));
+        d->accept();
+    });
+    Control<QPushButton>(ctx.window, QStringLiteral("cmdAlarmLimits"))->click();
+    const RecorderRef onLine{Control<QComboBox>(ctx.window, QStringLiteral("Combo1"))->currentText(), 2};
+    auto *store = ChartLimitsStore::of(ctx);
+    QCOMPARE(store->ownLimits(onLine), std::optional(Limits{ChannelLimits{}, ChannelLimits{std::nullopt, 50}}));
+    QCOMPARE(store->limits(), Limits{});
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("limits.set"))));
+    QCOMPARE(Control<ChartRecordView>(ctx.window, QStringLiteral("chartLiveTrend"))->canvas()->limits(),
+             (Limits{ChannelLimits{}, ChannelLimits{std::nullopt, 50}}));
+    SetMessageHandler({});
 }
 
 std::unique_ptr<MainWindow> TestChartWindow::openWindow(QTemporaryDir &dir, FakePort **port)
@@ -490,6 +590,72 @@ void TestChartWindow::liveValueOutsideItsLimitAlarmsOnce()
     QVERIFY(panel->trend().series().size() == 0);
     Control<QPushButton>(ctx.window, QStringLiteral("cmdStopOnce"))->click();
     clock.run(300);
+    SetMessageHandler({});
+}
+
+// The trend's time axis starts at the first read of the cycle, not an hour before the
+// last one: a few reads fill the chart rather than a few pixels at its right end.
+void TestChartWindow::liveTrendSpansWhatWasRead()
+{
+    SetMessageHandler([](const Message &) { return false; });
+    QTemporaryDir dir;
+    FakePort *port = nullptr;
+    auto window = openWindow(dir, &port);
+    QVERIFY(window);
+    port->responder = [](const QByteArray &) { return withCrc(hex("02 03 04 09 E6 0F A0")); };
+    auto *panel = window->findChild<ChartTrendPanel *>();
+    chartview::ChartCanvas *canvas = Control<ChartRecordView>(window.get(), QStringLiteral("chartLiveTrend"))->canvas();
+    Control<QLineEdit>(window.get(), QStringLiteral("txtTimerSet"), 0)->setText(QStringLiteral("20"));
+    Control<QPushButton>(window.get(), QStringLiteral("cmdOneM"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(panel->trend().series().size() >= 3, 5000);
+    const QVector<qint64> &read = panel->trend().series().time;
+    QCOMPARE(canvas->shownFrom(), read.first());
+    QVERIFY(canvas->shownTo() >= read.last());
+    QVERIFY2(canvas->shownTo() - canvas->shownFrom() <= 60'000,
+             qPrintable(QString::number(canvas->shownTo() - canvas->shownFrom())));
+    Control<QPushButton>(window.get(), QStringLiteral("cmdStopOnce"))->click();
+    QTest::qWait(100);
+    SetMessageHandler({});
+}
+
+// The listing colours each value outside the limits of the recorder on the line: its own
+// limits when it has them, else those for every recorder.
+void TestChartWindow::listingMarksValuesOutsideLimits()
+{
+    SetMessageHandler([](const Message &) { return false; });
+    QTemporaryDir dir;
+    FakePort *port = nullptr;
+    auto window = openWindow(dir, &port);
+    QVERIFY(window);
+    WindowContext &ctx = window->context();
+    auto *listing = Control<QPlainTextEdit>(ctx.window, QStringLiteral("txtHaveDone"));
+    // The values of the listing's lines that are marked, as "line:value".
+    const auto marked = [listing] {
+        QStringList out;
+        for (QTextBlock b = listing->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().foreground().color() == QColor(0xe0, 0x00, 0x00))
+                    out << QStringLiteral("%1:%2").arg(b.blockNumber()).arg(it.fragment().text());
+        return out;
+    };
+    auto *store = ChartLimitsStore::of(ctx);
+    QVERIFY(store->set({ChannelLimits{}, ChannelLimits{std::nullopt, 70}}, nullptr));
+    Control<QPlainTextEdit>(ctx.window, QStringLiteral("txtReceive"))->setPlainText(KnownListing());
+    Control<QPushButton>(ctx.window, QStringLiteral("Command3"))->click();
+    QCOMPARE(marked(), QStringList{QStringLiteral("4:75.50")});
+
+    const RecorderRef onLine{Control<QComboBox>(ctx.window, QStringLiteral("Combo1"))->currentText(), 2};
+    QVERIFY(store->setForRecorder(onLine, Limits{ChannelLimits{std::nullopt, 26}, ChannelLimits{}}, nullptr));
+    Control<QPushButton>(ctx.window, QStringLiteral("Command3"))->click();
+    QCOMPARE(marked(), (QStringList{QStringLiteral("7:27.00"), QStringLiteral("8:28.00"), QStringLiteral("9:29.00")}));
+    // The records chart draws the same limits.
+    QCOMPARE(Control<ChartRecordView>(ctx.window, QStringLiteral("chartRecords"))->canvas()->limits(),
+             (Limits{ChannelLimits{std::nullopt, 26}, ChannelLimits{}}));
+
+    // Another station: the limits for every recorder again.
+    Control<QLineEdit>(ctx.window, QStringLiteral("txtStationID"))->setText(QStringLiteral("3"));
+    Control<QPushButton>(ctx.window, QStringLiteral("Command3"))->click();
+    QCOMPARE(marked(), QStringList{QStringLiteral("4:75.50")});
     SetMessageHandler({});
 }
 

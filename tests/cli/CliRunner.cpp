@@ -141,10 +141,17 @@ CliRun CliRunner::run(const QStringList &args, const QByteArray &standardInput) 
 
 CliRun CliRunner::runProcess(const QStringList &args, int timeoutMs) const
 {
+    return runProcessThrough({}, args, timeoutMs);
+}
+
+CliRun CliRunner::runProcessThrough(const QStringList &launcher, const QStringList &args, int timeoutMs) const
+{
     QProcess p;
     p.setProcessEnvironment(m_env);
     p.setWorkingDirectory(m_dir.path());
-    p.start(CliPath(), QStringList{QStringLiteral("--data-dir"), m_dir.path()} + args);
+    const QStringList cli = QStringList{CliPath(), QStringLiteral("--data-dir"), m_dir.path()} + args;
+    const QStringList command = launcher + cli;
+    p.start(command.first(), command.mid(1));
     p.closeWriteChannel();
     CliRun r;
     r.finished = p.waitForFinished(timeoutMs);

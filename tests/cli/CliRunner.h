@@ -45,6 +45,9 @@ public:
     // The built qd4715-cli as a process of its own: what only a process shows (its exit
     // status, signals, the port lock between processes, a terminal).
     CliRun runProcess(const QStringList &args, int timeoutMs = 60000) const;
+    // The same started through a launcher, e.g. {"setpriv", "--reuid=65534", ...} to run
+    // it as another user.
+    CliRun runProcessThrough(const QStringList &launcher, const QStringList &args, int timeoutMs = 60000) const;
 
 private:
     QTemporaryDir m_dir;

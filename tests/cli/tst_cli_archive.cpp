@@ -38,6 +38,7 @@ private slots:
     void simulatedRecorderRemembersBetweenRuns();
     void archiveThatCannotBeWritten_data();
     void archiveThatCannotBeWritten();
+    void fullDiskForPageFileAndLog();
 
 private:
     std::unique_ptr<CliRunner> m_cli;
@@ -199,6 +200,28 @@ void TestCliArchive::archiveThatCannotBeWritten()
     QVERIFY(QFileInfo(m_cli->file(QStringLiteral("book.xls"))).size() > 512);
     QCOMPARE(ReadText(m_cli->file(QStringLiteral("page.txt"))).count(QStringLiteral("\r\n")), 3);
     QVERIFY(ReadText(m_cli->file(QStringLiteral("download.log"))).contains(QStringLiteral("archive=failed exit=5")));
+}
+
+// A disk too full for page.txt and download.log: /dev/full stands in for them, a device
+// where every write fails with "No space left on device" (a small full file system needs
+// a mount, which not every machine allows). The download says exactly what it kept.
+void TestCliArchive::fullDiskForPageFileAndLog()
+{
+    m_cli->chooseLanguage("en");
+    for (const char *name : {"page.txt", "download.log"})
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), m_cli->file(QLatin1String(name))));
+    m_cli->writeFile(QStringLiteral("mem.bin"), MemoryOf(25));
+    const CliRun r = m_cli->run(
+        {"--simulate", "--fast", "--sim-memory", "mem.bin", "download", "--raw", "raw.txt", "--xls-out", "b.xls"});
+    CHECK_EXIT(r, 5);
+    QVERIFY2(r.err.contains(QStringLiteral("Not kept: page.txt (disk full")), qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("Kept: the raw text %1, the workbook %2")
+                                .arg(m_cli->file(QStringLiteral("raw.txt")), m_cli->file(QStringLiteral("b.xls")))),
+             qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("download.log, this run is not logged: disk full")), qPrintable(r.err));
+    // The archive has the download; the files said kept are whole.
+    QVERIFY(ReadText(m_cli->file(QStringLiteral("raw.txt"))).startsWith(HexText(MemoryOf(25))));
+    QVERIFY(QFileInfo(m_cli->file(QStringLiteral("b.xls"))).size() > 512);
 }
 
 QTEST_GUILESS_MAIN(TestCliArchive)

@@ -85,7 +85,7 @@ void TestCliDiag::missingPortSaysWhatToDo()
     m_cli->writeFile(QStringLiteral("plain"), "x");
     const QString impossible = m_cli->file(QStringLiteral("plain/ttyUSB0"));
     const CliRun r = m_cli->run({"--port", impossible, "info"});
-    CHECK_EXIT(r, 2);
+    CHECK_EXIT(r, 6);
     QVERIFY2(r.err.contains(QStringLiteral("串口 %1 未打开：设备不存在").arg(impossible)), qPrintable(r.err));
     QVERIFY(SentFrames(r).isEmpty());
 }

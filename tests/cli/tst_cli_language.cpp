@@ -50,7 +50,7 @@ void TestCliLanguage::oneLanguagePerRun_data()
                                        << QString();
     QTest::newRow("en: option error") << QByteArray() << en + QStringList{"--bogus"} << 2
                                       << " (qd4715-cli --help shows the usage)" << true << QString();
-    QTest::newRow("en: no such port") << QByteArray() << en + noPort << 2
+    QTest::newRow("en: no such port") << QByteArray() << en + noPort << 6
                                       << "Port /nonexistent/ttyQD not open: device not found" << true << QString();
     QTest::newRow("en: help") << QByteArray() << en + QStringList{"--help"} << 0 << "COMMAND" << true << QString();
     QTest::newRow("language.set zh_CN, --lang en wins")
@@ -64,7 +64,7 @@ void TestCliLanguage::oneLanguagePerRun_data()
                                          << "（qd4715-cli --help 显示用法）" << false << QString();
     QTest::newRow("zh_CN: help") << QByteArray() << zh + QStringList{"--help"} << 0
                                  << "用法：qd4715-cli [全局选项] 命令" << false << QString();
-    QTest::newRow("zh_CN: no such port") << QByteArray() << zh + noPort << 2
+    QTest::newRow("zh_CN: no such port") << QByteArray() << zh + noPort << 6
                                          << "串口 /nonexistent/ttyQD 未打开：设备不存在" << false << QString();
     QTest::newRow("system: a Chinese locale") << QByteArray() << QStringList{"--lang", "system", "archive"} << 2
                                               << "archive 须跟以下之一" << false << "zh_CN.UTF-8";

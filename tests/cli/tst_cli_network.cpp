@@ -134,27 +134,34 @@ void TestCliNetwork::linkThatDoesNotConnect_data()
 
     QTest::addColumn<QString>("port");
     QTest::addColumn<int>("exit");
+    QTest::addColumn<QString>("outcome"); // of download.log
     QTest::addColumn<QString>("words");
-    QTest::newRow("refused") << refused << 1
+    QTest::newRow("refused") << refused << 9 << "link-refused"
                              << QStringLiteral("Network link %1 not connected: connection refused").arg(refused);
-    QTest::newRow("unknown host") << "tcp://recorder.invalid:4001" << 2
+    QTest::newRow("unknown host") << "tcp://recorder.invalid:4001" << 10 << "host-unknown"
                                   << "Network link tcp://recorder.invalid:4001 not connected: host recorder.invalid "
                                      "not found";
-    QTest::newRow("no port number") << "tcp://127.0.0.1" << 2 << "\"tcp://127.0.0.1\" has no port number";
-    QTest::newRow("unknown kind") << "udp://127.0.0.1:502" << 2 << "\"udp://\" is unknown";
+    QTest::newRow("no port number") << "tcp://127.0.0.1" << 2 << "usage-error"
+                                    << "\"tcp://127.0.0.1\" has no port number";
+    QTest::newRow("unknown kind") << "udp://127.0.0.1:502" << 2 << "usage-error"
+                                  << "\"udp://\" is unknown";
 }
 
 void TestCliNetwork::linkThatDoesNotConnect()
 {
     QFETCH(QString, port);
     QFETCH(int, exit);
+    QFETCH(QString, outcome);
     QFETCH(QString, words);
     const CliRun r = m_cli->runProcess({"--port", port, "download"});
     CHECK_EXIT(r, exit);
     QVERIFY2(r.err.contains(words), qPrintable(r.err));
     QVERIFY(SentFrames(r).isEmpty());
-    QVERIFY2(ReadText(m_cli->file(QStringLiteral("download.log"))).contains(QStringLiteral("port=\"%1\"").arg(port)),
-             "the run is in download.log");
+    const QString log = ReadText(m_cli->file(QStringLiteral("download.log")));
+    QVERIFY2(log.contains(QStringLiteral("port=\"%1\"").arg(port)), "the run is in download.log");
+    QVERIFY2(log.contains(QStringLiteral("outcome=%1 ").arg(outcome)) &&
+                 log.contains(QStringLiteral("exit=%1\n").arg(exit)),
+             qPrintable(log));
 }
 
 void TestCliNetwork::lostInTheMiddleResumesWithNothingLost()

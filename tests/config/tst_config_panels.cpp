@@ -254,24 +254,43 @@ private slots:
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<QString>("frame");
         QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("warning"); // shown, and the write still goes out
         QTest::newRow("read 00 3C") << "cmdReadInterv"
                                     << "1" << QByteArray::fromHex("003C") << "01 03 00 2D 00 01"
-                                    << "60";
+                                    << "60"
+                                    << "";
         QTest::newRow("read 9C 40") << "cmdReadInterv"
                                     << "1" << QByteArray::fromHex("9C40") << "01 03 00 2D 00 01"
-                                    << "40000";
+                                    << "40000"
+                                    << "";
         QTest::newRow("read exception") << "cmdReadInterv"
                                         << "7" << QByteArray() << "01 03 00 2D 00 01"
-                                        << "7";
+                                        << "7"
+                                        << "";
         QTest::newRow("write 300") << "cmdSetRecInt"
                                    << "300" << QByteArray() << "01 06 00 2D 01 2C"
-                                   << "300";
+                                   << "300"
+                                   << "";
         QTest::newRow("write 12.5") << "cmdSetRecInt"
                                     << "12.5" << QByteArray() << "01 06 00 2D 00 0C"
-                                    << "12.5";
+                                    << "12.5"
+                                    << "";
         QTest::newRow("write 13.5") << "cmdSetRecInt"
                                     << "13.5" << QByteArray() << "01 06 00 2D 00 0E"
-                                    << "13.5";
+                                    << "13.5"
+                                    << "";
+        QTest::newRow("write 9999, the top of the range") << "cmdSetRecInt"
+                                                          << "9999" << QByteArray() << "01 06 00 2D 27 0F"
+                                                          << "9999"
+                                                          << "";
+        QTest::newRow("write 0: warned, written") << "cmdSetRecInt"
+                                                  << "0" << QByteArray() << "01 06 00 2D 00 00"
+                                                  << "0"
+                                                  << "记录时间间隔范围为1-9999秒，您设置的0秒不在范围内";
+        QTest::newRow("write 20000: warned, written") << "cmdSetRecInt"
+                                                      << "20000" << QByteArray() << "01 06 00 2D 4E 20"
+                                                      << "20000"
+                                                      << "记录时间间隔范围为1-9999秒，您设置的20000秒不在范围内";
     }
     void interval()
     {
@@ -280,6 +299,7 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(QString, frame);
         QFETCH(QString, after);
+        QFETCH(QString, warning);
         box("txtRecInt")->setText(text);
         m_port->responder = [&](const QByteArray &f) {
             if (quint8(f[1]) != Function::ReadHolding)
@@ -291,7 +311,13 @@ private slots:
         QCOMPARE(head(this->frame(0)), frame);
         QCOMPARE(m_clock->waits(), QList<int>{buttonName == "cmdSetRecInt" ? 500 : 200});
         QCOMPARE(box("txtRecInt")->text(), after);
-        QVERIFY(m_messages.isEmpty());
+        if (warning.isEmpty()) {
+            QVERIFY(m_messages.isEmpty());
+        } else {
+            QCOMPARE(m_messages.size(), 1);
+            QCOMPARE(m_messages[0].text, warning);
+            QCOMPARE(m_messages[0].title, "QD4715多功能记录仪-Arvencor"); // as the parameter warnings
+        }
     }
 
     void readParams_data()

@@ -1,8 +1,9 @@
 // Installing like a desktop program: the tree `cmake --install` makes, the .deb cpack
 // builds (its files, its control fields, and that its programs start), the desktop entry
-// and metainfo as their validators see them, the manual pages made from --help, the
-// bash completion of qd4715-cli, and that an installed copy keeps its files in the user's
-// folder even where it could write beside its executables.
+// and metainfo as their validators see them, the manual pages, and that an installed
+// copy keeps its files in the user's folder even where it could write beside its
+// executables. (The bash completion and qd4715-cli's page as made from its command table:
+// tests/cli/tst_cli_docs.)
 #include "RunProgram.h"
 
 #include <QDir>
@@ -70,8 +71,7 @@ private slots:
     void manPagesCarryEveryOption_data();
     void manPagesCarryEveryOption();
     void installedCopyKeepsFilesInUserFolder();
-    void bashCompletion_data();
-    void bashCompletion();
+    void nightlyServiceRunsAsWritten();
     void debPackage();
 
 private:
@@ -147,7 +147,9 @@ void TestPackaging::manPagesCarryEveryOption()
     }
     QString escapedName = program;
     escapedName.replace(QLatin1Char('-'), QLatin1String("\\-"));
-    QVERIFY(roff.contains(QStringLiteral(".TH \"%1\" 1").arg(program.toUpper())));
+    // Dated with the changelog's newest entry: the same page from every build.
+    QVERIFY2(roff.contains(QStringLiteral(".TH \"%1\" 1 \"" QD4715_RELEASE_DATE "\" ").arg(program.toUpper())),
+             qPrintable(roff.left(300)));
     QVERIFY(roff.contains(QStringLiteral(".SH NAME\n%1 \\- ").arg(escapedName)));
     QVERIFY(roff.contains(QStringLiteral(".B %1\n").arg(escapedName)));
     // Every option of the help is in the page, as roff writes it.
@@ -195,44 +197,60 @@ void TestPackaging::installedCopyKeepsFilesInUserFolder()
     QCOMPARE(FilesUnder(m_prefix.path()), ExpectedFiles()); // nothing beside the programs
 }
 
-void TestPackaging::bashCompletion_data()
+void TestPackaging::nightlyServiceRunsAsWritten()
 {
-    QTest::addColumn<QStringList>("words"); // the command line, the last word being completed
-    QTest::addColumn<QStringList>("offered");
-    const QStringList commands{"info",        "clock",         "interval", "params", "live",  "manual-record",
-                               "clear-count", "clear-pointer", "download", "decode", "export"};
-    QTest::newRow("the commands") << QStringList{"qd4715-cli", ""} << commands;
-    QTest::newRow("a command begun") << QStringList{"qd4715-cli", "dow"} << QStringList{"download"};
-    QTest::newRow("after global options") << QStringList{"qd4715-cli", "--port", "COM1", "--simulate", "cl"}
-                                          << QStringList{"clear-count", "clear-pointer", "clock"};
-    QTest::newRow("a global option") << QStringList{"qd4715-cli", "--ver"} << QStringList{"--version"};
-    QTest::newRow("baud rates") << QStringList{"qd4715-cli", "--baud", ""} << QStringList{"19200", "38400", "9600"};
-    QTest::newRow("languages") << QStringList{"qd4715-cli", "--lang", "z"} << QStringList{"zh_CN"};
-    QTest::newRow("options of download") << QStringList{"qd4715-cli", "--port", "COM1", "download", "--xl"}
-                                         << QStringList{"--xls", "--xls-out"};
-    QTest::newRow("options of clear-count") << QStringList{"qd4715-cli", "clear-count", "--y"} << QStringList{"--yes"};
-    QTest::newRow("channels of params") << QStringList{"qd4715-cli", "params", ""} << QStringList{"1", "2"};
-}
+    // The service's command as systemd runs it for a user whose program folder the window
+    // never saw: the port it names (COM1, here line 1 of ports.set: the simulator), the
+    // login from the environment as download.env gives it.
+    QFile unit(installed(QStringLiteral("lib/systemd/user/qd4715-download.service")));
+    QVERIFY(unit.open(QIODevice::ReadOnly));
+    QStringList command;
+    for (const QString &line : QString::fromUtf8(unit.readAll()).split(u'\n'))
+        if (line.startsWith(QLatin1String("ExecStart=")))
+            command = line.mid(10).split(u' ', Qt::SkipEmptyParts);
+    QVERIFY(command.size() > 1);
+    QCOMPARE(command.first(), QStringLiteral("qd4715-cli"));
+    QVERIFY2(command.contains(QStringLiteral("--port")), "the service names its port");
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    for (QString &word : command)
+        word.replace(QLatin1String("%h"), home.path());
 
-void TestPackaging::bashCompletion()
-{
-    QFETCH(QStringList, words);
-    QFETCH(QStringList, offered);
-    NEED_TOOL(bash, "bash", "bash");
-    QStringList quoted;
-    for (const QString &w : words)
-        quoted << QLatin1Char('\'') + w + QLatin1Char('\'');
-    const QString script =
-        QStringLiteral(
-            "source '%1' && COMP_WORDS=(%2) && COMP_CWORD=%3 && _qd4715_cli && printf '%s\\n' \"${COMPREPLY[@]}\"")
-            .arg(installed(QStringLiteral("share/bash-completion/completions/qd4715-cli")), quoted.join(u' '))
-            .arg(words.size() - 1);
-    const Run r = RunProgram(bash, {QStringLiteral("--norc"), QStringLiteral("-c"), script});
+    QProcess sim;
+    sim.start(installed(QStringLiteral("bin/qd4715-sim")), {QStringLiteral("--records"), QStringLiteral("30")});
+    QVERIFY(sim.waitForStarted());
+    while (!sim.canReadLine() && sim.waitForReadyRead(5000)) {
+    }
+    const QString device = QString::fromUtf8(sim.readLine()).trimmed();
+    QVERIFY(device.startsWith(QLatin1Char('/')));
+    const QDir folder(home.filePath(QStringLiteral(".local/share/qd4715")));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    const auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(folder.filePath(name));
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    QVERIFY(write(QStringLiteral("ports.set"), "1,\"" + device.toUtf8() + "\"\r\n"));
+    QVERIFY(write(QStringLiteral("default-account.set"), "\"demo\",\"demo\"\r\n"));
+    QVERIFY(write(QStringLiteral("link.set"), "1,0\r\n")); // fast, for the test's sake
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.remove(QStringLiteral("XDG_DATA_HOME"));
+    env.insert(QStringLiteral("QD4715_USER"), QStringLiteral("demo"));
+    env.insert(QStringLiteral("QD4715_PASSWORD"), QStringLiteral("demo"));
+    const Run r = RunProgram(installed(QStringLiteral("bin/qd4715-cli")), command.mid(1), home.path(), env);
+    sim.terminate();
+    sim.waitForFinished(5000);
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-    QStringList got = r.out.split(u'\n', Qt::SkipEmptyParts);
-    got.sort();
-    offered.sort();
-    QCOMPARE(got, offered);
+    // The journal gets the summary, the listing goes to its file.
+    QVERIFY2(r.out.count(u'\n') < 15 && !r.out.contains(QStringLiteral("年")), qPrintable(r.out));
+    const int listingAt = int(command.indexOf(QStringLiteral("--listing")));
+    QVERIFY(listingAt > 0);
+    QFile listing(command.at(listingAt + 1));
+    QVERIFY2(listing.open(QIODevice::ReadOnly), qPrintable(listing.fileName()));
+    QCOMPARE(listing.readAll().count("\r\n"), 30);
+    QFile log(folder.filePath(QStringLiteral("download.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("port=\"COM1\" station=1 mode=new outcome=completed"));
 }
 
 void TestPackaging::debPackage()

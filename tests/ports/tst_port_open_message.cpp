@@ -2,7 +2,7 @@
 // for the window and the command line; a network link that did not connect, and what
 // became of one's connection, told by its address.
 #include "modbus/NetworkPort.h"
-#include "modbus/QtSerialPortAdapter.h"
+#include "modbus/TtyPort.h"
 #include "ports/ConnectionNote.h"
 #include "ports/PortOpenMessage.h"
 
@@ -11,16 +11,22 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <grp.h>
+#include <unistd.h>
 
 using namespace qd;
 
 Q_DECLARE_METATYPE(qd::ConnectionState)
+Q_DECLARE_METATYPE(QList<qd::DeviceUser>)
 
 class TestPortOpenMessage : public QObject {
     Q_OBJECT
 private slots:
     void missingDeviceListsThoseThere();
-    void withoutPermissionNamesTheGroupAndTheCommand();
+    void notASerialPort_data();
+    void notASerialPort();
+    void withoutPermissionNamesOwnerGroupAndMode_data();
+    void withoutPermissionNamesOwnerGroupAndMode();
     void busyAndOther_data();
     void busyAndOther();
     void networkLinkThatDoesNotConnect_data();
@@ -47,7 +53,7 @@ void TestPortOpenMessage::missingDeviceListsThoseThere()
     Touch(dir.filePath(QStringLiteral("plain")));
     const QString impossible = dir.filePath(QStringLiteral("plain/ttyUSB0"));
 
-    QtSerialPortAdapter port([&](int) { return impossible; });
+    TtyPort port([&](int) { return impossible; });
     port.setPortNumber(3);
     QVERIFY(!port.open());
     QCOMPARE(port.lastOpenError(), PortOpenError::NotFound);
@@ -71,44 +77,111 @@ void TestPortOpenMessage::missingDeviceListsThoseThere()
     QVERIFY(nothing.advice.contains(QStringLiteral("没有找到任何串口设备")));
 }
 
-void TestPortOpenMessage::withoutPermissionNamesTheGroupAndTheCommand()
+void TestPortOpenMessage::notASerialPort_data()
 {
-    // The tests run as root, who may open anything: the refusal is given as the fact,
-    // on a device file the test owns.
+    QTest::addColumn<QString>("device"); // "@" stands for the test's folder
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a regular file") << "@/plain"
+                                    << "这是一个普通文件，不是串口";
+    QTest::newRow("a folder") << "@"
+                              << "这是一个文件夹，不是串口";
+    QTest::newRow("/dev/null") << "/dev/null"
+                               << "这个设备不是串口（不是终端设备）";
+}
+
+void TestPortOpenMessage::notASerialPort()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    Touch(dir.filePath(QStringLiteral("plain")));
+    Touch(dir.filePath(QStringLiteral("ttyUSB4")));
+    device.replace(QLatin1Char('@'), dir.path());
+    TtyPort port([&](int) { return device; });
+    QVERIFY(!port.open());
+    QCOMPARE(port.lastOpenError(), PortOpenError::NotSerial);
+    PortOpenFacts f = PortOpenFactsOf(port);
+    f.comNumber = 0;
+    const PortOpenMessage m = DescribePortOpen(f, dir.path());
+    QCOMPARE(m.line(), QStringLiteral("串口 %1 未打开：%2").arg(device, reason));
+    // What to choose instead.
+    QCOMPARE(m.present, QStringList{dir.filePath(QStringLiteral("ttyUSB4"))});
+    QVERIFY2(m.advice.contains(dir.filePath(QStringLiteral("ttyUSB4"))), qPrintable(m.advice));
+}
+
+void TestPortOpenMessage::withoutPermissionNamesOwnerGroupAndMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("modeText");
+    QTest::addColumn<bool>("joinGroup");
+    QTest::newRow("the group may read and write") << 0660 << "-rw-rw----" << true;
+    QTest::newRow("only the owner may") << 0600 << "-rw-------" << false;
+    QTest::newRow("the group may only read") << 0640 << "-rw-r-----" << false;
+}
+
+void TestPortOpenMessage::withoutPermissionNamesOwnerGroupAndMode()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, modeText);
+    QFETCH(bool, joinGroup);
+    // The tests run as root, who may open anything: the refusal is given as the fact, on
+    // a device file of the test's given to a group that is not root's.
     QTemporaryDir dir;
     const QString device = dir.filePath(QStringLiteral("ttyUSB0"));
     Touch(device);
+    const group *g = ::getgrnam("dialout") ? ::getgrnam("dialout") : ::getgrnam("nogroup");
+    if (!g)
+        QSKIP("neither group dialout nor nogroup exists");
+    const QString groupName = QString::fromLocal8Bit(g->gr_name);
+    if (::chown(QFile::encodeName(device).constData(), ::geteuid(), g->gr_gid) != 0)
+        QSKIP("the test may not give its file to another group");
+    QVERIFY(QFile::setPermissions(
+        device, QFileDevice::Permissions((mode & 0600 ? QFileDevice::ReadOwner | QFileDevice::WriteOwner : 0) |
+                                         (mode & 040 ? QFileDevice::ReadGroup : 0) |
+                                         (mode & 020 ? QFileDevice::WriteGroup : 0))));
     PortOpenFacts f;
     f.comNumber = 1;
     f.device = device;
     f.error = PortOpenError::AccessDenied;
     f.systemText = QStringLiteral("Permission denied");
     const PortOpenMessage m = DescribePortOpen(f, dir.path());
-    const QString group = QFileInfo(device).group();
-    const QString expected = group.isEmpty() || group == QLatin1String("root") ? QStringLiteral("dialout") : group;
-    QCOMPARE(m.group, expected);
-    QVERIFY2(m.line().contains(QStringLiteral("无权")), qPrintable(m.line()));
+    const QString owner = QFileInfo(device).owner();
+    QCOMPARE(m.owner, owner);
+    QCOMPARE(m.group, groupName);
+    QCOMPARE(m.mode, modeText);
+    QCOMPARE(m.line(), QStringLiteral("串口 COM1（%1） 未打开：当前用户无权读写（属主 %2，用户组 %3，权限 %4）")
+                           .arg(device, owner, groupName, modeText));
+    QCOMPARE(m.joinGroup, joinGroup);
 #ifdef Q_OS_LINUX
-    QVERIFY2(m.text().contains(QStringLiteral("sudo usermod -aG %1 $USER").arg(expected)), qPrintable(m.text()));
+    // Joining the group is the advice only where the group may use the device.
+    const QString join = QStringLiteral("sudo usermod -aG %1 $USER").arg(groupName);
+    QCOMPARE(m.advice.contains(join), joinGroup);
+    QCOMPARE(m.advice.contains(QStringLiteral("管理员")), !joinGroup);
 #endif
 }
 
 void TestPortOpenMessage::busyAndOther_data()
 {
     QTest::addColumn<int>("error");
+    QTest::addColumn<QList<DeviceUser>>("holders");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("busy") << int(PortOpenError::Busy) << "已被其他程序占用";
-    QTest::newRow("other, library words") << int(PortOpenError::Other) << "Unknown error";
+    QTest::newRow("busy") << int(PortOpenError::Busy) << QList<DeviceUser>{} << "已被其他程序占用";
+    QTest::newRow("busy, the holders named")
+        << int(PortOpenError::Busy) << QList<DeviceUser>{{1234, "picocom"}, {77, {}}}
+        << "已被其他程序占用：picocom（进程 1234）、进程 77";
+    QTest::newRow("other, library words") << int(PortOpenError::Other) << QList<DeviceUser>{} << "Unknown error";
 }
 
 void TestPortOpenMessage::busyAndOther()
 {
     QFETCH(int, error);
+    QFETCH(QList<DeviceUser>, holders);
     QFETCH(QString, reason);
     PortOpenFacts f;
     f.comNumber = 2;
     f.device = QStringLiteral("/dev/ttyS1");
     f.error = PortOpenError(error);
+    f.holders = holders;
     f.systemText = QStringLiteral("Unknown error");
     const PortOpenMessage m = DescribePortOpen(f);
     QCOMPARE(m.line(), QStringLiteral("串口 COM2（/dev/ttyS1） 未打开：%1").arg(reason));

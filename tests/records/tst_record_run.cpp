@@ -45,6 +45,24 @@ RunNumbers NumbersOf(const QString &recordCount, const QString &next)
     n.next = ReadNumber(next);
     return n;
 }
+
+// The simulated recorder behind a USB adapter that is pulled out after a number of
+// frames: the port stays open, what is sent goes nowhere, and it says its device is gone.
+class VanishingPort : public sim::SimulatedPort {
+public:
+    using sim::SimulatedPort::SimulatedPort;
+    int framesBeforeGone = 0;
+    bool deviceGone() const override { return m_sent > framesBeforeGone; }
+    qint64 write(const QByteArray &bytes) override
+    {
+        if (++m_sent > framesBeforeGone)
+            return -1;
+        return sim::SimulatedPort::write(bytes);
+    }
+
+private:
+    int m_sent = 0;
+};
 } // namespace
 
 class TestRecordRun : public QObject {
@@ -72,6 +90,8 @@ private slots:
     void retriesAndFailures_data();
     void retriesAndFailures();
     void fileProblemToldOncePerRun();
+    void deviceGoneIsToldAsSuch_data();
+    void deviceGoneIsToldAsSuch();
 
 private:
     RunSetup baseSetup() const;
@@ -695,6 +715,44 @@ void TestRecordRun::retriesAndFailures()
         QCOMPARE(waits, QList<int>(5, wait));
     if (end == RunEnd::EndOfData)
         QCOMPARE(waits, QList<int>{wait});
+}
+
+// An adapter pulled out during a run: the end names the device that went away, not a
+// recorder that does not answer, and the block is not asked for again.
+void TestRecordRun::deviceGoneIsToldAsSuch_data()
+{
+    QTest::addColumn<RunMode>("mode");
+    QTest::addColumn<int>("framesBeforeGone");
+    QTest::addColumn<RunEnd>("end");
+    QTest::addColumn<int>("framesSent");
+    QTest::newRow("page loop, after the first block") << RunMode::PageLoop << 1 << RunEnd::Failed << 2;
+    QTest::newRow("one click, before the pointer") << RunMode::OneClick << 1 << RunEnd::CountersFailed << 2;
+    QTest::newRow("single page") << RunMode::SinglePage << 0 << RunEnd::Failed << 1;
+}
+
+void TestRecordRun::deviceGoneIsToldAsSuch()
+{
+    QFETCH(RunMode, mode);
+    QFETCH(int, framesBeforeGone);
+    QFETCH(RunEnd, end);
+    QFETCH(int, framesSent);
+    VanishingPort vanishing(recorder);
+    vanishing.framesBeforeGone = framesBeforeGone;
+    vanishing.setBaudRate(9600);
+    QVERIFY(vanishing.open());
+    link->setPort(&vanishing);
+    RunSetup setup = baseSetup();
+    setup.pages = 3;
+    setup.numbers = NumbersOf(QStringLiteral("25"), QStringLiteral("1"));
+    RecordRun run(mode, setup);
+    const RunResult r = runToEnd(run);
+    link->setPort(port);
+    QCOMPARE(r.end, end);
+    QCOMPARE(int(frames.size()), framesSent);
+    const QString words = DescribeRunEnd(r).text;
+    QVERIFY2(words.contains(DescribeLinkError(LinkError::DeviceGone)), qPrintable(words));
+    QVERIFY2(!words.contains(DescribeLinkError(LinkError::NoReply)), qPrintable(words));
+    QVERIFY2(!words.contains(QStringLiteral("重试")), qPrintable(words)); // nothing was tried again
 }
 
 void TestRecordRun::fileProblemToldOncePerRun()

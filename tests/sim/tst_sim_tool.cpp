@@ -1,11 +1,12 @@
-// qd4715-sim end to end: the program's real serial path (QtSerialPortAdapter over
-// QSerialPort) talks to the simulator through a pseudo-terminal, and its network path
-// (NetworkPort) to the simulator listening on 127.0.0.1 in both framings.
+// qd4715-sim end to end: the program's real serial path (TtyPort on the device) talks
+// to the simulator through a pseudo-terminal, and its network path (NetworkPort) to the
+// simulator listening on 127.0.0.1 in both framings.
 #include "common/Bytes.h"
 #include "modbus/Frames.h"
 #include "modbus/Link.h"
+#include "modbus/LinkError.h"
 #include "modbus/NetworkPort.h"
-#include "modbus/QtSerialPortAdapter.h"
+#include "modbus/TtyPort.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +22,7 @@ private slots:
     void init();
     void cleanup();
     void exchangeThroughPseudoTerminal();
+    void deviceGoneWhenTheTerminalCloses();
     void exchangeOverTcp_data();
     void exchangeOverTcp();
     void badOptionsFailWithAMessage_data();
@@ -80,7 +82,7 @@ void TestSimTool::exchangeThroughPseudoTerminal()
     QVERIFY2(device.startsWith(QLatin1Char('/')),
              qPrintable(QStringLiteral("first line: \"%1\"; stderr: %2").arg(device, m_proc->readAllStandardError())));
 
-    QtSerialPortAdapter port([device](int) { return device; });
+    TtyPort port([device](int) { return device; });
     port.setPortNumber(3);
     QVERIFY(port.setBaudRate(19200));
     QVERIFY2(port.open(), qPrintable(port.errorString()));
@@ -103,6 +105,34 @@ void TestSimTool::exchangeThroughPseudoTerminal()
     QCOMPARE(m_proc->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_proc->exitCode(), 0);
     QCOMPARE(m_proc->readAllStandardOutput(), QByteArray()); // logs went to stderr only
+}
+
+// The simulator's end of the pseudo-terminal goes away under an open port, as a USB
+// adapter pulled out does: the port says its device is gone and the link tells no reply
+// from it as such, not as a silent recorder.
+void TestSimTool::deviceGoneWhenTheTerminalCloses()
+{
+    const QString device = start({"--station", "2", "--records", "10"});
+    QVERIFY2(device.startsWith(QLatin1Char('/')), qPrintable(device));
+    TtyPort port([device](int) { return device; });
+    QVERIFY2(port.open(), qPrintable(port.errorString()));
+    Link link;
+    link.setPort(&port);
+    QVERIFY(link.startOperation());
+    const QByteArray frame = BuildRead(2, 3, 45, 1);
+    QCOMPARE(link.classify(frame, link.request(frame, 200)), LinkError::None);
+    QVERIFY(!link.deviceGone());
+
+    m_proc->kill();
+    QVERIFY(m_proc->waitForFinished(5000));
+    QVERIFY(link.startOperation()); // still open: nothing told the program yet
+    const QByteArray reply = link.request(frame, 200);
+    QCOMPARE(reply, QByteArray());
+    QVERIFY(link.deviceGone());
+    QCOMPARE(link.classify(frame, reply), LinkError::DeviceGone);
+    QVERIFY(!DescribeLinkError(LinkError::DeviceGone).contains(DescribeLinkError(LinkError::NoReply)));
+    port.close();
+    QVERIFY(!port.deviceGone());
 }
 
 void TestSimTool::exchangeOverTcp_data()
@@ -190,7 +220,7 @@ void TestSimTool::twoStopBitsServed()
 {
     const QString device = start({"--format", "8N2", "--records", "0"});
     QVERIFY2(device.startsWith(QLatin1Char('/')), qPrintable(m_proc->readAllStandardError()));
-    QtSerialPortAdapter port([device](int) { return device; });
+    TtyPort port([device](int) { return device; });
     port.setPortNumber(1);
     QVERIFY(port.setLineFormat({Parity::None, 2}));
     QVERIFY2(port.open(), qPrintable(port.errorString()));

@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "text/TextNumber.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -52,15 +53,46 @@ ChartLimitsDialog::ChartLimitsDialog(const std::array<QString, 2> &channelTitles
             m_boxes[std::size_t(c)][std::size_t(side)] = box;
         }
     }
+    m_recorderOnly = new QCheckBox(this);
+    m_recorderOnly->setObjectName(QStringLiteral("chkLimitsRecorderOnly"));
+    m_recorderOnly->hide();
+    grid->addWidget(m_recorderOnly, 3, 0, 1, 5);
+    connect(m_recorderOnly, &QCheckBox::toggled, this, [this](bool only) {
+        // The boxes switch between the two sets; what was typed in the other is kept.
+        const charts::Limits shown = readBoxes();
+        (only ? m_all : m_own) = shown;
+        showLimits(only ? m_own : m_all);
+    });
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(Tr::tr("确定"));
     buttons->button(QDialogButtonBox::Cancel)->setText(Tr::tr("取消"));
-    grid->addWidget(buttons, 3, 0, 1, 5);
+    grid->addWidget(buttons, 4, 0, 1, 5);
     connect(buttons, &QDialogButtonBox::accepted, this, &ChartLimitsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ChartLimitsDialog::reject);
 }
 
 void ChartLimitsDialog::setLimits(const charts::Limits &limits)
+{
+    m_all = limits;
+    if (!forRecorderOnly())
+        showLimits(limits);
+}
+
+void ChartLimitsDialog::setRecorder(const QString &name, const std::optional<charts::Limits> &own)
+{
+    m_own = own.value_or(m_all);
+    m_recorderOnly->setText(Tr::tr("只用于此记录仪：%1").arg(name));
+    m_recorderOnly->show();
+    m_recorderOnly->setChecked(own.has_value());
+    showLimits(own ? m_own : m_all);
+}
+
+bool ChartLimitsDialog::forRecorderOnly() const
+{
+    return m_recorderOnly->isVisibleTo(this) && m_recorderOnly->isChecked();
+}
+
+void ChartLimitsDialog::showLimits(const charts::Limits &limits)
 {
     for (int c = 0; c < charts::kChartChannels; ++c) {
         m_boxes[std::size_t(c)][0]->setText(LimitText(limits[std::size_t(c)].lower));
@@ -68,7 +100,19 @@ void ChartLimitsDialog::setLimits(const charts::Limits &limits)
     }
 }
 
-void ChartLimitsDialog::accept()
+charts::Limits ChartLimitsDialog::readBoxes() const
+{
+    charts::Limits limits{};
+    for (int c = 0; c < charts::kChartChannels; ++c)
+        for (int side = 0; side < 2; ++side) {
+            const auto v = ReadNumber(m_boxes[std::size_t(c)][std::size_t(side)]->text());
+            if (v && std::isfinite(*v))
+                (side == 0 ? limits[std::size_t(c)].lower : limits[std::size_t(c)].upper) = *v;
+        }
+    return limits;
+}
+
+std::optional<charts::Limits> ChartLimitsDialog::typed()
 {
     charts::Limits result{};
     for (int c = 0; c < charts::kChartChannels; ++c) {
@@ -79,14 +123,23 @@ void ChartLimitsDialog::accept()
             const auto v = ReadNumber(box->text());
             if (!v || !std::isfinite(*v)) {
                 ShowMessage(this, Tr::tr("系统提示"),
-                            Tr::tr("通道%1的%2不是数字").arg(c + 1).arg(QString::fromUtf8(side == 0 ? "下限" : "上限")),
+                            Tr::tr("通道%1的%2不是数字").arg(c + 1).arg(side == 0 ? Tr::tr("下限") : Tr::tr("上限")),
                             QMessageBox::Warning);
                 box->setFocus();
-                return;
+                return std::nullopt;
             }
             (side == 0 ? result[std::size_t(c)].lower : result[std::size_t(c)].upper) = *v;
         }
     }
+    return result;
+}
+
+void ChartLimitsDialog::accept()
+{
+    const std::optional<charts::Limits> read = typed();
+    if (!read)
+        return;
+    const charts::Limits result = *read;
     if (const QString problem = charts::LimitsProblem(result); !problem.isEmpty()) {
         ShowMessage(this, Tr::tr("系统提示"), problem, QMessageBox::Warning);
         return;

@@ -1,9 +1,12 @@
 #pragma once
-// The alarm limits of the window: read from limits.set in the program's folder when the
-// window starts, written back when the operator changes them, and handed to every chart.
+// The alarm limits of the window: read from limits.set (every recorder) and
+// recorderlimits.set (recorders with limits of their own) in the program's folder when
+// the window starts, written back when the operator changes them, and handed to every
+// chart, the history's table and the listing, each for the recorder it shows.
 #include "charts/Limits.h"
 
 #include <QObject>
+#include <optional>
 
 namespace qd::ui {
 
@@ -17,21 +20,49 @@ public:
     // The store of the window (created with the chart panels).
     static ChartLimitsStore *of(const WindowContext &ctx);
 
-    const charts::Limits &limits() const { return m_limits; }
+    // The limits for every recorder.
+    const charts::Limits &limits() const { return m_limits.all; }
+    // Those in force for a recorder: its own, else those for every recorder.
+    charts::Limits limitsFor(const std::optional<charts::RecorderRef> &recorder) const
+    {
+        return m_limits.forRecorder(recorder);
+    }
+    std::optional<charts::Limits> ownLimits(const charts::RecorderRef &recorder) const
+    {
+        return m_limits.own(recorder);
+    }
     QStringList problems() const { return m_problems; }
     // Writes the file first: nothing changes when it cannot be written.
     bool set(const charts::Limits &limits, QString *error);
+    // The recorder's own limits, or none (nullopt: those for every recorder hold for it).
+    bool setForRecorder(const charts::RecorderRef &recorder, const std::optional<charts::Limits> &limits,
+                        QString *error);
 
 signals:
+    // Any limits changed; the argument is those for every recorder.
     void changed(const charts::Limits &limits);
 
 private:
     QString m_programDir;
-    charts::Limits m_limits{};
+    charts::AlarmLimits m_limits;
     QStringList m_problems;
 };
 
-// "报警限值": the limits dialog; stores what the operator accepts.
-void EditChartLimits(QWidget *parent, ChartLimitsStore *store, const std::array<QString, 2> &channelTitles);
+// The recorder the window's line reaches now: the chosen port and the station box.
+std::optional<charts::RecorderRef> RecorderOnLine(const WindowContext &ctx);
+
+// A recorder the limits dialog may set limits of its own for, with the name it shows.
+struct LimitsRecorder {
+    charts::RecorderRef recorder;
+    QString name;
+};
+
+// The recorder on the line for the limits dialog: "COM4，站 2".
+std::optional<LimitsRecorder> LimitsRecorderOnLine(const WindowContext &ctx);
+
+// "报警限值": the limits dialog; stores what the operator accepts, for every recorder or,
+// when asked for, for the recorder alone.
+void EditChartLimits(QWidget *parent, ChartLimitsStore *store, const std::array<QString, 2> &channelTitles,
+                     const std::optional<LimitsRecorder> &recorder = std::nullopt);
 
 } // namespace qd::ui

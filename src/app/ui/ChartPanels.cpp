@@ -9,11 +9,14 @@
 #include "live/LiveCycle.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 // The texts of this file for the translations (context "qd::ui::ChartPanels").
@@ -28,12 +31,20 @@ using namespace qd::charts;
 
 namespace {
 constexpr int kAlarmListLength = 100;
+// The live trend's time axis before the first read, and at least after it.
+constexpr qint64 kEmptyTrendMs = 60'000;
+constexpr qint64 kShortestTrendMs = 10'000;
 
 std::array<QString, 2> Titles(const chartview::ChartChannels &channels)
 {
     return {channels[0].title, channels[1].title};
 }
 } // namespace
+
+QString DataFolder(const WindowContext &ctx)
+{
+    return QDir(ctx.programDir).filePath(QStringLiteral("data"));
+}
 
 chartview::ChartChannels WindowChartChannels(const WindowContext &ctx)
 {
@@ -74,11 +85,15 @@ ChartDisplayPanel::ChartDisplayPanel(WindowContext &ctx, QObject *parent)
     new ChartChannelsFollower(ctx, m_view);
     auto *processing = ctx.window->findChild<ProcessingPanel *>();
     auto *store = ChartLimitsStore::of(ctx);
-    m_view->canvas()->setLimits(store->limits());
+    // The limits of the recorder on the line, the one the records were read from.
+    const auto applyLimits = [this, store] { m_view->canvas()->setLimits(store->limitsFor(RecorderOnLine(m_ctx))); };
+    applyLimits();
     m_view->setRecords({}, WindowChartChannels(ctx));
+    m_view->setPictureFolder(DataFolder(ctx));
     connect(processing, &ProcessingPanel::runStarted, this, [this] { m_builder = {}; });
     connect(processing, &ProcessingPanel::recordListed, this, [this](const ListedRecord &r) { m_builder.add(r); });
-    connect(processing, &ProcessingPanel::runFinished, this, [this] {
+    connect(processing, &ProcessingPanel::runFinished, this, [this, applyLimits] {
+        applyLimits();
         m_view->setRecords(std::make_shared<RecordSeries>(m_builder.take()), WindowChartChannels(m_ctx));
     });
     // The chart shows the listing: when "清空显示区" or a download empties it, the chart goes too.
@@ -88,9 +103,10 @@ ChartDisplayPanel::ChartDisplayPanel(WindowContext &ctx, QObject *parent)
         if (listing->document()->isEmpty() && (!shown.isEmpty() || shown.undated > 0))
             m_view->setRecords({}, WindowChartChannels(m_ctx));
     });
-    connect(store, &ChartLimitsStore::changed, m_view->canvas(), &chartview::ChartCanvas::setLimits);
-    connect(m_view, &ChartRecordView::limitsPressed, this,
-            [this, store] { EditChartLimits(m_ctx.window, store, Titles(WindowChartChannels(m_ctx))); });
+    connect(store, &ChartLimitsStore::changed, this, applyLimits);
+    connect(m_view, &ChartRecordView::limitsPressed, this, [this, store] {
+        EditChartLimits(m_ctx.window, store, Titles(WindowChartChannels(m_ctx)), LimitsRecorderOnLine(m_ctx));
+    });
 }
 
 ChartTrendPanel::ChartTrendPanel(WindowContext &ctx, QObject *parent)
@@ -104,25 +120,29 @@ ChartTrendPanel::ChartTrendPanel(WindowContext &ctx, QObject *parent)
     auto *store = ChartLimitsStore::of(ctx);
     m_view->canvas()->setNoteOverride(Tr::tr("“循环”采集时显示最近一小时的数值"));
     m_view->setRecords({}, WindowChartChannels(ctx));
-    setLimits(store->limits());
+    m_view->setPictureFolder(DataFolder(ctx));
+    applyLimits();
     showLatest();
     connect(live, &LivePanel::cycleStarted, this, &ChartTrendPanel::start);
     connect(live, &LivePanel::valuesRead, this, &ChartTrendPanel::add);
-    connect(store, &ChartLimitsStore::changed, this, &ChartTrendPanel::setLimits);
+    connect(store, &ChartLimitsStore::changed, this, &ChartTrendPanel::applyLimits);
     connect(m_view, &ChartRecordView::looked, this, [this] { m_following = false; });
     connect(m_view, &ChartRecordView::showAllPressed, this, [this] {
         m_following = true;
         showLatest();
     });
-    connect(ctx.ui.live.trend.cmdAlarmLimits, &QPushButton::clicked, this,
-            [this, store] { EditChartLimits(m_ctx.window, store, Titles(WindowChartChannels(m_ctx))); });
+    connect(ctx.ui.live.trend.cmdAlarmLimits, &QPushButton::clicked, this, [this, store] {
+        EditChartLimits(m_ctx.window, store, Titles(WindowChartChannels(m_ctx)), LimitsRecorderOnLine(m_ctx));
+    });
     connect(ctx.ui.live.trend.cmdClearAlarms, &QPushButton::clicked, m_list, &QListWidget::clear);
 }
 
 void ChartTrendPanel::start()
 {
-    // A new cycle, a new picture: the last one stayed until now.
+    // A new cycle, a new picture: the last one stayed until now. The limits are those of
+    // the recorder the cycle reads.
     m_trend.clear();
+    applyLimits();
     m_watch.reset();
     m_following = true;
     for (int c = 0; c < kChartChannels; ++c) {
@@ -169,8 +189,22 @@ void ChartTrendPanel::add(qint64 time, const std::array<std::optional<double>, 2
 
 void ChartTrendPanel::showLatest()
 {
-    const qint64 latest = m_trend.latest() ? m_trend.latest() : QDateTime::currentMSecsSinceEpoch();
-    m_view->canvas()->showRange(latest - m_trend.span(), latest);
+    // The time axis spans what was read so far (the last hour at most), so the first
+    // reads fill the chart rather than a few pixels at the end of an empty hour.
+    const RecordSeries &read = m_trend.series();
+    if (read.isEmpty()) {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        m_view->canvas()->showRange(now - kEmptyTrendMs, now);
+        return;
+    }
+    const qint64 latest = read.time.last();
+    const qint64 from = std::max(read.time.first(), latest - m_trend.span());
+    m_view->canvas()->showRange(from, std::max(latest, from + kShortestTrendMs));
+}
+
+void ChartTrendPanel::applyLimits()
+{
+    setLimits(ChartLimitsStore::of(m_ctx)->limitsFor(RecorderOnLine(m_ctx)));
 }
 
 void ChartTrendPanel::setLimits(const Limits &limits)

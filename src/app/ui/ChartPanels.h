@@ -19,6 +19,9 @@ class ChartLimitsStore;
 // Creates the limits store and both chart panels; after the other panels.
 void InstallChartPanels(WindowContext &ctx);
 
+// The data folder of the program's folder, where exports and pictures go.
+QString DataFolder(const WindowContext &ctx);
+
 // The chart channels as the live titles name them now.
 chartview::ChartChannels WindowChartChannels(const WindowContext &ctx);
 
@@ -58,6 +61,7 @@ public:
 private:
     void start();
     void add(qint64 time, const std::array<std::optional<double>, 2> &values, bool cyclic);
+    void applyLimits();
     void setLimits(const charts::Limits &limits);
     void colourBox(int channel, bool alarmed);
     void showLatest();

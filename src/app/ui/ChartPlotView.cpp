@@ -170,6 +170,13 @@ void ChartPlotView::mouseReleaseEvent(QMouseEvent *event)
         emit looked();
 }
 
+void ChartPlotView::showEvent(QShowEvent *event)
+{
+    QChartView::showEvent(event);
+    // Laid out while hidden (another tab), the chart fits its axis titles now.
+    m_canvas->refresh();
+}
+
 void ChartPlotView::leaveEvent(QEvent *event)
 {
     hideCrosshair();

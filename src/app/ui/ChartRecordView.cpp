@@ -2,7 +2,6 @@
 
 #include "ChartPlotView.h"
 #include "ChartSaveDialog.h"
-#include "Messages.h"
 #include "chartview/ChartPicture.h"
 
 #include <QCoreApplication>
@@ -12,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
 
 namespace {
 // The texts of this file for the translations (context "qd::ui::ChartRecordView").
@@ -105,10 +106,10 @@ QString ChartRecordView::statisticsText() const
             continue;
         }
         const QString unit = ch.unit.trimmed().isEmpty() ? QString() : QStringLiteral(" ") + ch.unit.trimmed();
-        lines << Tr::tr("%1：最小 %2 最大 %3 平均 %4%5（%6条）")
-                     .arg(m_canvas->channelName(c), QString::number(s.min, 'f', 2), QString::number(s.max, 'f', 2),
-                          QString::number(s.mean, 'f', 2), unit)
-                     .arg(s.count);
+        lines << Tr::tr("%1：最小 %2 最大 %3 平均 %4%5")
+                         .arg(m_canvas->channelName(c), QString::number(s.min, 'f', 2), QString::number(s.max, 'f', 2),
+                              QString::number(s.mean, 'f', 2), unit) +
+                     Tr::tr("（%n条）", nullptr, int(std::min<qint64>(s.count, INT_MAX)));
     }
     return lines.join(u'\n');
 }
@@ -122,16 +123,18 @@ void ChartRecordView::updateStatistics()
 void ChartRecordView::savePicture()
 {
     ChartSaveDialog dialog(this);
-    const QString folder = m_lastFolder.isEmpty() ? QDir::homePath() : m_lastFolder;
+    QString folder = m_lastFolder;
+    if (folder.isEmpty() && !m_pictureFolder.isEmpty() && QDir().mkpath(m_pictureFolder))
+        folder = m_pictureFolder;
+    if (folder.isEmpty())
+        folder = QDir::homePath();
     dialog.setPath(QDir(folder).filePath(Tr::tr("曲线.png")));
     dialog.setPictureSize(m_lastSize);
+    dialog.setSaver([this](const QString &path, QSize size, QString *error) {
+        return chartview::SaveChartPicture(*m_canvas, path, size, error);
+    });
     if (dialog.exec() != QDialog::Accepted)
         return;
-    QString error;
-    if (!chartview::SaveChartPicture(*m_canvas, dialog.path(), dialog.pictureSize(), &error)) {
-        ShowMessage(this, Tr::tr("系统提示"), error, QMessageBox::Warning);
-        return;
-    }
     m_lastFolder = QFileInfo(dialog.path()).absolutePath();
     m_lastSize = dialog.pictureSize();
 }

@@ -39,6 +39,11 @@ public:
 
     // The size first offered for a saved picture; later the last one used.
     static QSize defaultPictureSize() { return {1200, 700}; }
+    // Where "保存图片…" starts (the data folder of the program's folder) until a picture
+    // was saved elsewhere; it is made when missing.
+    void setPictureFolder(const QString &folder) { m_pictureFolder = folder; }
+    // "保存图片…": the dialog, which saves the picture itself.
+    void savePicture();
 
 signals:
     void showAllPressed();
@@ -48,11 +53,11 @@ signals:
 
 private:
     void updateStatistics();
-    void savePicture();
 
     chartview::ChartCanvas *m_canvas;
     ChartPlotView *m_plot;
     QLabel *m_statistics = nullptr;
+    QString m_pictureFolder;
     QString m_lastFolder;
     QSize m_lastSize = defaultPictureSize();
 };

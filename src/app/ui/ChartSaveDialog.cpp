@@ -1,11 +1,11 @@
 #include "ChartSaveDialog.h"
 
+#include "FileDialogs.h"
 #include "Messages.h"
 #include "chartview/ChartPicture.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,8 +82,9 @@ QSize ChartSaveDialog::pictureSize() const
 
 void ChartSaveDialog::browse()
 {
-    const QString chosen = QFileDialog::getSaveFileName(this, Tr::tr("保存图片"), path(),
-                                                        Tr::tr("PNG 图片 (*.png);;SVG 图形 (*.svg);;PDF 文档 (*.pdf)"));
+    const QString chosen = AskSaveFileName(
+        this, {Tr::tr("保存图片"), path(), Tr::tr("PNG 图片 (*.png);;SVG 图形 (*.svg);;PDF 文档 (*.pdf)")},
+        QStringLiteral("png"));
     if (!chosen.isEmpty())
         m_path->setText(chosen);
 }
@@ -92,6 +93,12 @@ void ChartSaveDialog::accept()
 {
     if (path().isEmpty() || !chartview::PictureFormatOf(path())) {
         ShowMessage(this, Tr::tr("系统提示"), Tr::tr("请填写以 .png、.svg 或 .pdf 结尾的文件名"), QMessageBox::Warning);
+        return;
+    }
+    QString error;
+    if (m_saver && !m_saver(path(), pictureSize(), &error)) {
+        ShowMessage(this, Tr::tr("系统提示"), error, QMessageBox::Warning);
+        m_path->setFocus();
         return;
     }
     QDialog::accept();

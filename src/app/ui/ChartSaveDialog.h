@@ -1,6 +1,9 @@
 #pragma once
 // "保存图片": where the picture goes (PNG, SVG or PDF by its extension) and how large.
+// The dialog saves the picture itself when accepted: a picture that cannot be written is
+// told and the dialog stays, with the name and size typed.
 #include <QDialog>
+#include <functional>
 
 class QLineEdit;
 class QSpinBox;
@@ -16,6 +19,9 @@ public:
     QString path() const;
     void setPictureSize(QSize size);
     QSize pictureSize() const;
+    // Writes the picture; false with *error when it cannot be written.
+    using Saver = std::function<bool(const QString &path, QSize size, QString *error)>;
+    void setSaver(Saver saver) { m_saver = std::move(saver); }
 
     void accept() override;
 
@@ -25,6 +31,7 @@ private:
     QLineEdit *m_path;
     QSpinBox *m_width;
     QSpinBox *m_height;
+    Saver m_saver;
 };
 
 } // namespace qd::ui

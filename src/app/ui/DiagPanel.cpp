@@ -6,14 +6,26 @@
 #include "WindowContext.h"
 #include "diag/LinkStats.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
 
 namespace qd::ui {
 
 namespace {
-// The room the monitor takes below the tabs when it is docked.
-constexpr int kMonitorHeight = 260;
+// The floating monitor's first size.
+constexpr int kFloatingHeight = 360;
+
+// The free area of the window's screen (without task bars).
+QRect FreeArea(const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    return screen ? screen->availableGeometry() : QRect(window->frameGeometry());
+}
 } // namespace
 
 DiagPanel::DiagPanel(WindowContext &ctx, QObject *parent)
@@ -42,19 +54,30 @@ TrafficMonitorDock *DiagPanel::monitor()
     QMainWindow *host = m_ctx.ui.dockHost;
     m_monitor = new TrafficMonitorDock(m_ctx.link, m_stats, host ? static_cast<QWidget *>(host) : m_ctx.window);
     m_monitor->hide();
+    // Below or above the tabs it would cover their lower or upper controls.
+    m_monitor->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     if (host)
-        host->addDockWidget(Qt::BottomDockWidgetArea, m_monitor);
+        host->addDockWidget(Qt::RightDockWidgetArea, m_monitor);
     else
         m_monitor->setFloating(true);
-    // Closed (by its button or its own title bar), the window gives the room back.
+    // Closed (by its button or its own title bar), the window gives the room back. Asked
+    // a moment later: floating or docking hides the monitor for an instant too.
     connect(m_monitor, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-        if (visible || !m_grown || m_monitor->isVisible())
-            return;
-        m_grown = false;
-        QWidget *window = m_ctx.window;
-        if (!window->isMaximized() && !window->isFullScreen())
-            window->resize(window->width(),
-                           qMax(window->minimumSizeHint().height(), window->height() - kMonitorHeight));
+        if (!visible)
+            QTimer::singleShot(0, this, [this] {
+                if (m_monitor->isHidden())
+                    giveRoomBack(false);
+            });
+    });
+    // Floated by the operator: the room beside the tabs goes back; docked again: made anew.
+    connect(m_monitor, &QDockWidget::topLevelChanged, this, [this](bool floating) {
+        if (floating) {
+            giveRoomBack(true);
+            if (!m_monitor->isHidden())
+                m_placed = true; // the operator floated it: it stays where it is
+        } else if (!m_monitor->isHidden() && growForDock()) {
+            fitDock();
+        }
     });
     return m_monitor;
 }
@@ -66,14 +89,97 @@ void DiagPanel::toggleMonitor()
         dock->hide();
         return;
     }
-    // Docked below the tabs, the window grows so the tabs keep their room.
-    QWidget *window = m_ctx.window;
-    if (!dock->isFloating() && !window->isMaximized() && !window->isFullScreen() && !m_grown) {
-        window->resize(window->width(), window->height() + kMonitorHeight);
-        m_grown = true;
-    }
+    showMonitor();
+}
+
+void DiagPanel::showMonitor()
+{
+    TrafficMonitorDock *dock = monitor();
+    if (!dock->isFloating() && !growForDock())
+        dock->setFloating(true);
+    if (dock->isFloating())
+        placeFloating();
     dock->show();
+    if (!dock->isFloating())
+        fitDock();
+    else
+        dock->raise();
     dock->updateFooter();
+}
+
+bool DiagPanel::growForDock()
+{
+    QWidget *window = m_ctx.window;
+    if (m_grownBy > 0 || window->isMaximized() || window->isFullScreen())
+        return true;
+    const QRect free = FreeArea(window);
+    const QRect frame = window->frameGeometry();
+    const int room = free.width() - frame.width();
+    if (room < kMinDockWidth)
+        return false;
+    const int grow = std::min(kDockWidth, room);
+    // The tabs stay where they are as far as the screen lets them: a monitor on the
+    // right grows the window to the right, one on the left to the left.
+    const bool left = m_ctx.ui.dockHost && m_ctx.ui.dockHost->dockWidgetArea(m_monitor) == Qt::LeftDockWidgetArea;
+    int x = left ? frame.x() - grow : frame.x();
+    x = std::clamp(x, free.x(), free.x() + free.width() - frame.width() - grow);
+    m_grownBy = grow;
+    m_movedBy = x - frame.x();
+    // Without a docked monitor the tabs take the whole width (also when it was just
+    // docked again and has not had its room yet).
+    m_tabsWidth = m_ctx.ui.dockHost ? m_ctx.ui.dockHost->width() : window->width();
+    window->resize(window->width() + grow, window->height());
+    window->move(x, frame.y());
+    return true;
+}
+
+void DiagPanel::fitDock()
+{
+    QMainWindow *host = m_ctx.ui.dockHost;
+    if (!host || !host->centralWidget() || m_grownBy == 0)
+        return;
+    // The monitor takes what the window grew by, less its separator and frame: the tabs
+    // keep the width they had.
+    host->resizeDocks({m_monitor}, {m_grownBy}, Qt::Horizontal);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int short_ = m_tabsWidth - host->centralWidget()->width();
+    if (short_ > 0)
+        host->resizeDocks({m_monitor}, {std::max(kMinDockWidth / 2, m_monitor->width() - short_)}, Qt::Horizontal);
+}
+
+void DiagPanel::giveRoomBack(bool tabsStay)
+{
+    if (m_grownBy == 0)
+        return;
+    const int grown = std::exchange(m_grownBy, 0);
+    const int moved = std::exchange(m_movedBy, 0);
+    QWidget *window = m_ctx.window;
+    if (window->isMaximized() || window->isFullScreen())
+        return;
+    // Floated, the monitor stays beside the tabs where it was: the tabs stay too.
+    // Closed, the window goes back where it was before.
+    const bool left = m_ctx.ui.dockHost && m_ctx.ui.dockHost->dockWidgetArea(m_monitor) == Qt::LeftDockWidgetArea;
+    const int x = tabsStay ? window->x() + (left ? grown : 0) : window->x() - moved;
+    window->resize(std::max(window->minimumSizeHint().width(), window->width() - grown), window->height());
+    window->move(x, window->y());
+}
+
+void DiagPanel::placeFloating()
+{
+    if (m_placed)
+        return; // where it was last, or where the operator put it
+    m_placed = true;
+    const QRect free = FreeArea(m_ctx.window);
+    const QRect frame = m_ctx.window->frameGeometry();
+    const QSize size(std::min(kDockWidth, free.width()), std::min(kFloatingHeight, free.height()));
+    // Beside the window where there is room; otherwise in the screen's lower right corner.
+    QPoint at(free.x() + free.width() - size.width(), free.y() + free.height() - size.height());
+    if (free.x() + free.width() - (frame.x() + frame.width()) >= size.width())
+        at = QPoint(frame.x() + frame.width(), frame.y());
+    else if (frame.x() - free.x() >= size.width())
+        at = QPoint(frame.x() - size.width(), frame.y());
+    m_monitor->resize(size);
+    m_monitor->move(at);
 }
 
 void DiagPanel::takeFound(const diag::ScanFinding &f)

@@ -1,10 +1,14 @@
 #include "HistoryPanel.h"
 
 #include "ChartLimitsStore.h"
+#include "ChartPanels.h"
 #include "ChartRecordView.h"
 #include "HistoryReport.h"
+#include "FileDialogs.h"
 #include "Messages.h"
+#include "OutsideValueDelegate.h"
 #include "WindowContext.h"
+#include "archive/ArchiveImport.h"
 #include "archive/ArchiveWorker.h"
 #include "archive/HistoryExport.h"
 #include "archive/HistoryModel.h"
@@ -15,12 +19,17 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <algorithm>
+#include <climits>
 
 namespace {
 // The texts of this file for the translations (context "qd::ui::HistoryPanel").
@@ -88,6 +97,7 @@ HistoryPanel::HistoryPanel(WindowContext &ctx, QObject *parent)
     connect(ui.cmdHistoryCsv, &QPushButton::clicked, this, &HistoryPanel::exportCsv);
     connect(ui.cmdHistoryRename, &QPushButton::clicked, this, &HistoryPanel::rename);
     connect(ui.cmdHistoryReport, &QPushButton::clicked, this, &HistoryPanel::report);
+    connect(ui.cmdHistoryImport, &QPushButton::clicked, this, &HistoryPanel::importFiles);
     connect(m_recorder, &QComboBox::activated, this, &HistoryPanel::recorderChosen);
     connect(m_outside, &QCheckBox::toggled, this, [this] {
         if (m_range)
@@ -103,16 +113,19 @@ HistoryPanel::HistoryPanel(WindowContext &ctx, QObject *parent)
     // The chart draws the alarm limits of every chart of the window; changed limits change
     // the records outside them.
     m_chart->setRecords({}, chartview::HistoryChartChannels(ctx.state->sensor1Type, ctx.state->sensor2Type));
+    m_chart->setPictureFolder(DataFolder(ctx));
+    // Values outside the alarm limits of the chosen recorder stand out in the table.
+    m_table->setItemDelegate(new OutsideValueDelegate(m_table));
     if (auto *store = ChartLimitsStore::of(ctx)) {
-        m_chart->canvas()->setLimits(store->limits());
-        connect(store, &ChartLimitsStore::changed, this, [this](const charts::Limits &limits) {
-            m_chart->canvas()->setLimits(limits);
+        m_chart->canvas()->setLimits(chartLimits());
+        connect(store, &ChartLimitsStore::changed, this, [this] {
+            m_chart->canvas()->setLimits(chartLimits());
             if (m_range)
                 showTable();
         });
         connect(m_chart, &ChartRecordView::limitsPressed, this, [this, store] {
             const chartview::ChartChannels channels = m_chart->canvas()->channels();
-            EditChartLimits(m_ctx.window, store, {channels[0].title, channels[1].title});
+            EditChartLimits(m_ctx.window, store, {channels[0].title, channels[1].title}, chosenRecorder());
         });
     }
 
@@ -181,8 +194,12 @@ void HistoryPanel::refresh()
                 return;
             const qint64 chosen = m_recorder->currentData().toLongLong();
             m_recorder->clear();
-            for (const RecorderInfo &r : l->all)
-                m_recorder->addItem(Tr::tr("%1（%2 条）").arg(r.name).arg(r.records), r.id);
+            m_listed.clear();
+            for (const RecorderInfo &r : l->all) {
+                m_recorder->addItem(
+                    Tr::tr("%1（%n 条）", nullptr, int(std::min<qint64>(r.records, INT_MAX))).arg(r.name), r.id);
+                m_listed.insert(r.id, r);
+            }
             if (!l->error.isEmpty()) {
                 m_summary->setText(l->error);
                 return;
@@ -242,12 +259,27 @@ std::array<ChannelLabel, 2> HistoryPanel::labels() const
     return {ChannelLabelFor(m_ctx.state->sensor1Type, 0), ChannelLabelFor(m_ctx.state->sensor2Type, 1)};
 }
 
-std::optional<ChannelValueLimits> HistoryPanel::limits() const
+std::optional<LimitsRecorder> HistoryPanel::chosenRecorder() const
+{
+    const auto found = m_listed.constFind(m_recorder->currentData().toLongLong());
+    if (m_recorder->currentIndex() < 0 || found == m_listed.cend())
+        return std::nullopt;
+    return LimitsRecorder{{found->key.port, found->key.station}, found->name};
+}
+
+charts::Limits HistoryPanel::chartLimits() const
 {
     const ChartLimitsStore *store = ChartLimitsStore::of(m_ctx);
-    if (!store || (!store->limits()[0].isSet() && !store->limits()[1].isSet()))
+    const auto chosen = chosenRecorder();
+    return store ? store->limitsFor(chosen ? std::optional(chosen->recorder) : std::nullopt) : charts::Limits{};
+}
+
+std::optional<ChannelValueLimits> HistoryPanel::limits() const
+{
+    const charts::Limits set = chartLimits();
+    if (!set[0].isSet() && !set[1].isSet())
         return std::nullopt;
-    return chartview::HistoryLimitsOf(store->limits());
+    return chartview::HistoryLimitsOf(set);
 }
 
 void HistoryPanel::query()
@@ -268,7 +300,8 @@ void HistoryPanel::query()
     }
     m_range = r;
     m_chartStale = true;
-    ++m_chartAsked; // a chart still coming is of the range before
+    m_chart->canvas()->setLimits(chartLimits()); // the chosen recorder's
+    ++m_chartAsked;                              // a chart still coming is of the range before
     showTable();
     showChartWhenOpen();
 }
@@ -302,6 +335,7 @@ void HistoryPanel::showTable()
             if (asked != m_tableAsked || !t)
                 return;
             m_shown = t->query;
+            m_model->setLimits(set);
             m_model->setQuery(m_ctx.archive, m_shown, labels());
             const auto &s = t->summary;
             if (!s || (set && !outsideOnly && !t->outside)) {
@@ -312,14 +346,15 @@ void HistoryPanel::showTable()
             if (outsideOnly && !set)
                 text = Tr::tr("尚未设置报警限值（图表页的“报警限值…”），没有超限记录");
             else
-                text = Tr::tr("%1共 %2 条，第一条 %3，最后一条 %4")
-                           .arg(outsideOnly ? Tr::tr("超出报警限值的记录") : QString())
-                           .arg(s->count)
-                           .arg(Shown(s->first), Shown(s->last));
+                text =
+                    Tr::tr("%1共 %n 条，第一条 %2，最后一条 %3", nullptr, int(std::min<qint64>(s->count, INT_MAX)))
+                        .arg(outsideOnly ? Tr::tr("超出报警限值的记录") : QString(), Shown(s->first), Shown(s->last));
             if (t->outside)
-                text += Tr::tr("；超出报警限值 %1 条").arg(t->outside->count + t->outside->undated);
+                text += Tr::tr("；超出报警限值 %n 条", nullptr,
+                               int(std::min<qint64>(t->outside->count + t->outside->undated, INT_MAX)));
             if (s->undated > 0)
-                text += Tr::tr("；另有 %1 条记录的时间不是有效日期，列在最后").arg(s->undated);
+                text += Tr::tr("；另有 %n 条记录的时间不是有效日期，列在最后", nullptr,
+                               int(std::min<qint64>(s->undated, INT_MAX)));
             m_summary->setText(text + Tr::tr("。"));
         });
 }
@@ -362,44 +397,61 @@ void HistoryPanel::showChart()
                 m_summary->setText(c->error);
                 return;
             }
+            const bool empty = c->series->isEmpty();
             m_chart->setRecords(std::make_shared<charts::RecordSeries>(std::move(*c->series)),
                                 chartview::HistoryChartChannels(m_ctx.state->sensor1Type, m_ctx.state->sensor2Type));
+            // Nothing in the range: an empty chart of the range asked for.
+            if (empty && m_range && m_range->from && m_range->to)
+                m_chart->canvas()->showRange(chartview::ChartTimeOfRecorderSeconds(*m_range->from),
+                                             chartview::ChartTimeOfRecorderSeconds(*m_range->to));
         });
-}
-
-void HistoryPanel::showExported(const ExportDone &done, const QString &success)
-{
-    if (!done.ok) {
-        ShowMessage(m_ctx.window, PromptTitle(), done.error, QMessageBox::Warning);
-        return;
-    }
-    ShowMessage(m_ctx.window, PromptTitle(), success + QDir::toNativeSeparators(done.path));
 }
 
 void HistoryPanel::exportWorkbook()
 {
-    if (!m_shown) {
-        ShowMessage(m_ctx.window, PromptTitle(), Tr::tr("请先查询要导出的记录。"));
-        return;
-    }
-    ask([query = m_shown, dir = m_ctx.programDir](Archive &) { return ExportWorkbook(*query, dir); },
-        [this](std::optional<ExportDone> done) {
-            if (done)
-                showExported(*done, Tr::tr("EXCEL数据表已成功生成，文件所在位置为"));
-        });
+    exportAs(Export::Workbook, {});
 }
 
 void HistoryPanel::exportCsv()
+{
+    exportAs(Export::Csv, {});
+}
+
+void HistoryPanel::exportAs(Export kind, const QString &typed)
 {
     if (!m_shown) {
         ShowMessage(m_ctx.window, PromptTitle(), Tr::tr("请先查询要导出的记录。"));
         return;
     }
-    ask([query = m_shown, labels = labels(),
-         dir = m_ctx.programDir](Archive &) { return ExportCsv(*query, labels, NewCsvPath(dir)); },
-        [this](std::optional<ExportDone> done) {
-            if (done)
-                showExported(*done, Tr::tr("CSV文件已成功生成，文件所在位置为"));
+    const bool workbook = kind == Export::Workbook;
+    // The dialog starts in the data folder with a name not yet taken, or, after a file
+    // that could not be written, with the name the operator typed.
+    SaveFileRequest request;
+    request.title = workbook ? Tr::tr("导出EXCEL") : Tr::tr("导出CSV");
+    request.path = !typed.isEmpty() ? typed
+                   : workbook       ? NewWorkbookPath(m_ctx.programDir)
+                                    : NewCsvPath(m_ctx.programDir);
+    request.filter = workbook ? Tr::tr("EXCEL 工作簿 (*.xls)") : Tr::tr("CSV 文件 (*.csv)");
+    const QString path =
+        AskSaveFileName(m_ctx.window, request, workbook ? QStringLiteral("xls") : QStringLiteral("csv"));
+    if (path.isEmpty())
+        return;
+    ask(
+        [query = m_shown, labels = labels(), path, workbook, dir = m_ctx.programDir](Archive &) {
+            return workbook ? ExportWorkbookTo(*query, labels, path, dir) : ExportCsv(*query, labels, path);
+        },
+        [this, kind, path, workbook](std::optional<ExportDone> done) {
+            if (!done)
+                return;
+            if (!done->ok) {
+                ShowMessage(m_ctx.window, PromptTitle(), done->error, QMessageBox::Warning);
+                exportAs(kind, path);
+                return;
+            }
+            ShowMessage(m_ctx.window, PromptTitle(),
+                        (workbook ? Tr::tr("EXCEL数据表已成功生成，文件所在位置为")
+                                  : Tr::tr("CSV文件已成功生成，文件所在位置为")) +
+                            QDir::toNativeSeparators(done->path));
         });
 }
 
@@ -448,6 +500,125 @@ void HistoryPanel::rename()
                 return;
             }
             refresh();
+        });
+}
+
+namespace {
+
+// A file read and matched on the archive's thread.
+struct ImportFile {
+    QString path;
+    std::optional<RecordFile> file;
+    QString error;
+    std::optional<RecorderInfo> matched;
+};
+
+struct ImportPlan {
+    QVector<ImportFile> files;
+    QVector<RecorderInfo> recorders;
+};
+
+struct ImportDone {
+    QString path;
+    std::optional<ImportOutcome> outcome; // none: the file was not read, or no recorder chosen
+    QString error;
+};
+
+} // namespace
+
+void HistoryPanel::importFiles()
+{
+    const QStringList paths = QFileDialog::getOpenFileNames(m_ctx.window, Tr::tr("导入文件"), m_ctx.programDir,
+                                                            Tr::tr("记录文件 (*.txt *.xls);;所有文件 (*)"));
+    if (!paths.isEmpty())
+        importPaths(paths);
+}
+
+void HistoryPanel::importPaths(const QStringList &paths)
+{
+    ask(
+        [paths](Archive &a) {
+            ImportPlan plan;
+            plan.recorders = a.recorders();
+            for (const QString &path : paths) {
+                ImportFile f{path, {}, {}, {}};
+                f.file = ReadRecordFile(path, &f.error);
+                if (f.file)
+                    f.matched = MatchedRecorder(RecordersHolding(a, f.file->records, &f.error));
+                plan.files.append(std::move(f));
+            }
+            return plan;
+        },
+        [this](std::optional<ImportPlan> plan) {
+            if (!plan)
+                return;
+            // The files no recorder holds go to one recorder the operator chooses or names.
+            const int unmatched = int(std::count_if(plan->files.begin(), plan->files.end(),
+                                                    [](const ImportFile &f) { return f.file && !f.matched; }));
+            std::optional<ImportTarget> chosen;
+            if (unmatched > 0) {
+                QStringList names;
+                const QString shown = m_name->text();
+                for (const RecorderInfo &r : plan->recorders)
+                    names.insert(r.name == shown ? 0 : names.size(), r.name);
+                QInputDialog dialog(m_ctx.window);
+                dialog.setObjectName(QStringLiteral("dlgImportRecorder"));
+                dialog.setWindowTitle(PromptTitle());
+                dialog.setLabelText(
+                    Tr::tr("%n 个文件的记录不在存档的任何记录仪中。\n存入哪台记录仪？（输入新的名称即建立新的记录仪）",
+                           "", unmatched));
+                dialog.setComboBoxItems(names);
+                dialog.setComboBoxEditable(true);
+                if (names.isEmpty())
+                    dialog.setTextValue(QString());
+                if (dialog.exec() == QDialog::Accepted && !dialog.textValue().trimmed().isEmpty()) {
+                    const QString name = dialog.textValue().trimmed();
+                    ImportTarget t{0, name};
+                    for (const RecorderInfo &r : plan->recorders)
+                        if (r.name == name)
+                            t = ImportTarget{r.id, {}};
+                    chosen = t;
+                }
+            }
+            ask(
+                [files = plan->files, chosen, user = m_ctx.user](Archive &a) {
+                    QVector<ImportDone> done;
+                    std::optional<ImportTarget> target = chosen;
+                    for (const ImportFile &f : files) {
+                        ImportDone d{f.path, {}, f.error};
+                        if (f.file && (f.matched || target)) {
+                            d.outcome = ImportRecordFile(a, *f.file,
+                                                         f.matched ? ImportTarget{f.matched->id, {}} : *target, user);
+                            // A new recorder is made once; the next file joins it.
+                            if (!f.matched && target->recorderId == 0 && d.outcome->ok)
+                                target = ImportTarget{d.outcome->recorderId, {}};
+                        }
+                        done.append(std::move(d));
+                    }
+                    return done;
+                },
+                [this](std::optional<QVector<ImportDone>> done) {
+                    if (!done)
+                        return;
+                    QStringList lines;
+                    bool failed = false;
+                    for (const ImportDone &d : *done) {
+                        const QString name = QFileInfo(d.path).fileName();
+                        if (d.outcome && d.outcome->ok) {
+                            lines << Tr::tr("%1：%2（记录仪“%3”）")
+                                         .arg(name, ImportSummary(*d.outcome), d.outcome->recorderName);
+                            continue;
+                        }
+                        failed = true;
+                        const QString why = d.outcome            ? d.outcome->error
+                                            : !d.error.isEmpty() ? d.error
+                                                                 : Tr::tr("没有选择记录仪");
+                        lines << Tr::tr("%1：未导入，没有存入任何记录（%2）").arg(name, why);
+                    }
+                    ShowMessage(m_ctx.window, PromptTitle(), lines.join(u'\n'),
+                                failed ? QMessageBox::Warning : QMessageBox::Information);
+                    refresh();
+                });
         });
 }
 

@@ -2,11 +2,13 @@
 // "历史记录": the recorder list, the date range, the table of archived records (fetched
 // as it scrolls), the chart of the range, the range's count and first and last time,
 // the records outside the alarm limits, and the exports of the shown range into the data
-// folder. Channel names and units are those of the sensor types in force when the range
-// is shown. The archive is asked on its own thread and each answer shown when it comes
+// folder (through a file dialog that starts there). Channel names and units are those of the sensor types in force when
+// the range is shown. The archive is asked on its own thread and each answer shown when it comes
 // ("…" and a busy cursor meanwhile); an answer for a query replaced meanwhile is dropped.
+#include "ChartLimitsStore.h"
 #include "archive/History.h"
 
+#include <QHash>
 #include <QObject>
 #include <memory>
 
@@ -21,7 +23,6 @@ class QWidget;
 
 namespace qd::archive {
 class HistoryModel;
-struct ExportDone;
 } // namespace qd::archive
 
 namespace qd::ui {
@@ -44,6 +45,11 @@ public:
     // "报告…": the PDF report of the recorder and days shown.
     void report();
     void rename();
+    // "导入文件…": the files chosen in a dialog into the archive (importPaths).
+    void importFiles();
+    // Each file for the recorder holding its records; the files no recorder holds go to
+    // the recorder the operator chooses or names. The summary comes in a box.
+    void importPaths(const QStringList &paths);
 
     archive::HistoryModel *model() const { return m_model; }
     // The archive has not answered everything asked yet (a page of the table included).
@@ -62,8 +68,15 @@ private:
     void showTable();
     void showChartWhenOpen();
     void showChart();
-    void showExported(const archive::ExportDone &done, const QString &success);
+    enum class Export { Workbook, Csv };
+    // The file dialog, then the export; a file that cannot be written is told and the
+    // dialog comes again with the name typed.
+    void exportAs(Export kind, const QString &typed);
     std::array<archive::ChannelLabel, 2> labels() const;
+    // The recorder chosen, as the limits know it, with its name.
+    std::optional<LimitsRecorder> chosenRecorder() const;
+    // The alarm limits of the chosen recorder (its own, else those for every recorder).
+    charts::Limits chartLimits() const;
     std::optional<archive::ChannelValueLimits> limits() const;
 
     WindowContext &m_ctx;
@@ -78,7 +91,8 @@ private:
     ChartRecordView *m_chart;
     QLabel *m_summary;
     archive::HistoryModel *m_model;
-    std::optional<archive::HistoryRange> m_range; // the range asked for, without the limits filter
+    QHash<qint64, archive::RecorderInfo> m_listed; // the recorders of the list, by id
+    std::optional<archive::HistoryRange> m_range;  // the range asked for, without the limits filter
     std::shared_ptr<const archive::HistoryQuery> m_shown;
     bool m_chartStale = true; // the chart does not show m_range yet
     int m_asking = 0;         // answers still to come

@@ -48,6 +48,9 @@ void IntervalPanel::write()
         const auto station = ReadStation(m_ctx);
         if (!station)
             return;
+        // Outside the hinted range: told, and written all the same.
+        if (const QString warning = config::IntervalWarning(*seconds); !warning.isEmpty())
+            ShowMessage(m_ctx.window, AppTitle(), warning);
         m_ctx.device->writeInterval(*seconds);
     });
 }

@@ -71,6 +71,7 @@ void LoginWindow::buildControls()
     white.setColor(QPalette::Window, Qt::white);
     panel->setPalette(white);
 
+    // The recorder's own texts, English already; --lang en mends their spelling.
     auto *heading = MakeLabel(panel, QStringLiteral("Label1"), Tr::tr("QT2046 temperature acquisition software"),
                               QRect(4, 16, kWidth - 8, 32));
     QFont headingFont = heading->font();

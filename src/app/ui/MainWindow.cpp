@@ -149,7 +149,7 @@ void MainWindow::buildControls()
 
     const int tabsHeight = kClientHeight - notice->height();
     // The tabs sit in a plain main window of their own, so tool panels (the traffic
-    // monitor) can dock below them or float.
+    // monitor) can dock beside them or float.
     auto *host = new QMainWindow(this);
     host->setObjectName(QStringLiteral("dockHost"));
     host->setWindowFlags(Qt::Widget);
@@ -254,10 +254,9 @@ void MainWindow::openArchive()
             return r;
         },
         this,
-        [this, location](ArchiveOpened r) {
+        [this](ArchiveOpened r) {
             if (!r.ok) {
-                if (location && location->engine == archive::Engine::PostgreSQL && location->password.isEmpty())
-                    r.error += Tr::tr("\n系统的凭据存储中没有该服务器的密码：请用 qd4715-cli archive password 保存。");
+                // The archive's own words say when no password is kept for its server.
                 ShowMessage(this, Tr::tr("系统提示"),
                             Tr::tr("记录存档无法打开，下载照常进行，但不会存入存档：\n%1").arg(r.error),
                             QMessageBox::Warning);

@@ -53,7 +53,10 @@ HistoryTab BuildHistoryTab(QWidget *page)
     auto *top = new QGridLayout;
     c.cboHistoryRecorder = new QComboBox(page);
     c.cboHistoryRecorder->setObjectName(QStringLiteral("cboHistoryRecorder"));
-    c.cboHistoryRecorder->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // A width of its own, not its entries': a rename or a longer name must not shift the
+    // row. A long name is cut short in the box and whole in the list.
+    c.cboHistoryRecorder->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c.cboHistoryRecorder->setMinimumContentsLength(22);
     c.txtHistoryName = Box(page, QStringLiteral("txtHistoryName"), QString(), false);
     top->addWidget(Label(page, QStringLiteral("lblHistoryRecorder"), Tr::tr("记录仪"), c.cboHistoryRecorder), 0, 0);
     top->addWidget(c.cboHistoryRecorder, 0, 1);
@@ -108,6 +111,9 @@ HistoryTab BuildHistoryTab(QWidget *page)
     bottom->addWidget(c.cmdHistoryReport);
     bottom->addWidget(c.cmdHistoryXls);
     bottom->addWidget(c.cmdHistoryCsv);
+    c.cmdHistoryImport = Button(page, QStringLiteral("cmdHistoryImport"), Tr::tr("导入文件…"));
+    c.cmdHistoryImport->setToolTip(Tr::tr("把原始数据、page.txt、记录列表或导出的工作簿中的记录存入存档"));
+    bottom->addWidget(c.cmdHistoryImport);
     column->addLayout(bottom);
     return c;
 }

@@ -1,5 +1,6 @@
 #include "Messages.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -30,6 +31,21 @@ QString AppTitle()
     return Tr::tr("QD4715多功能记录仪-Arvencor");
 }
 
+QString OkCaption()
+{
+    return Tr::tr("确定");
+}
+
+QString YesCaption()
+{
+    return Tr::tr("是");
+}
+
+QString NoCaption()
+{
+    return Tr::tr("否");
+}
+
 void SetMessageHandler(MessageHandler h)
 {
     handler() = std::move(h);
@@ -42,6 +58,7 @@ void ShowMessage(QWidget *parent, const QString &title, const QString &text, QMe
         return;
     }
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setText(OkCaption());
     box.exec();
 }
 
@@ -50,6 +67,8 @@ bool AskYesNo(QWidget *parent, const QString &title, const QString &text)
     if (handler())
         return handler()(Message{title, text, QMessageBox::Question, true});
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.button(QMessageBox::Yes)->setText(YesCaption());
+    box.button(QMessageBox::No)->setText(NoCaption());
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

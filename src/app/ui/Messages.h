@@ -21,6 +21,13 @@ QString AppTitle();
 // "系统提示", the title of the window's notices and questions.
 QString PromptTitle();
 
+// The captions of the boxes' buttons, "确定", "是" and "否" in the window's language
+// (Qt's own would stay English without its translations): a question that names its
+// answers names them with these.
+QString OkCaption();
+QString YesCaption();
+QString NoCaption();
+
 // Shows an OK box.
 void ShowMessage(QWidget *parent, const QString &title, const QString &text,
                  QMessageBox::Icon icon = QMessageBox::NoIcon);

@@ -38,6 +38,14 @@ PortNotice DescribeOpenFailure(const SerialPort &port)
     n.error = m.error;
     n.reason = m.reason;
     n.line = m.line();
+    // A missing device, or one that is no serial port: the status line names the devices
+    // to choose from, the first few of them.
+    if (!m.present.isEmpty()) {
+        constexpr qsizetype kShown = 4;
+        const QString shown = m.present.mid(0, kShown).join(Tr::tr("、"));
+        n.line += m.present.size() > kShown ? Tr::tr("（现有的串口设备：%1 等 %2 个）").arg(shown).arg(m.present.size())
+                                            : Tr::tr("（现有的串口设备：%1）").arg(shown);
+    }
     n.text = m.text();
     return n;
 }

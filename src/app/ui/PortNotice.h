@@ -10,7 +10,7 @@ namespace qd::ui {
 
 struct PortNotice {
     PortOpenError error = PortOpenError::None;
-    QString line;   // for the window's status line
+    QString line;   // for the window's status line (with the devices present when the port is missing)
     QString reason; // short, for "Save successfully" when the port failed
     QString text;   // the line with the advice below it
 };

@@ -1,7 +1,9 @@
 #include "ProcessingPanel.h"
 
+#include "ChartLimitsStore.h"
 #include "DownloadProgress.h"
 #include "Messages.h"
+#include "OutsideValueDelegate.h"
 #include "RecordsPanelGuard.h"
 #include "WindowContext.h"
 #include "export/RecordDecoder.h"
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QUrl>
 
@@ -34,14 +37,46 @@ namespace {
 // The listing is appended in batches; the window repaints between them.
 constexpr int RepaintEveryMs = 40;
 
-void AppendPlain(QPlainTextEdit *box, QString text)
+// Listing lines ready for the box (one line end each), with the places of the values
+// outside their alarm limits.
+struct ListingBatch {
+    QString text;
+    QVector<std::pair<int, int>> outside; // start in text, length
+};
+
+void AddLine(ListingBatch &batch, const ListedRecord &record, const charts::Limits &limits)
 {
-    if (text.isEmpty())
+    int at = int(batch.text.size() + record.timestamp.size()) + 1;
+    QString line = ListingLine(record);
+    line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    batch.text += line;
+    for (int c = 0; c < record.values.size(); ++c) {
+        const int length = int(FormatListingValue(record.values[c]).size());
+        if (c < charts::kChartChannels &&
+            charts::CheckLimits(limits[std::size_t(c)], record.values[c]) != charts::LimitSide::Inside)
+            batch.outside.append({at, length});
+        at += length + 1;
+    }
+}
+
+void AppendListing(QPlainTextEdit *box, ListingBatch batch)
+{
+    if (batch.text.isEmpty())
         return;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QTextCursor cursor(box->document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(text);
+    const int base = cursor.position();
+    cursor.insertText(batch.text, QTextCharFormat());
+    // Values outside their limits stand out, as in the history's table.
+    QTextCharFormat red;
+    red.setForeground(OutsideValueDelegate::textColour());
+    red.setBackground(OutsideValueDelegate::groundColour());
+    red.setFontWeight(QFont::Bold);
+    for (const auto &[start, length] : batch.outside) {
+        cursor.setPosition(base + start);
+        cursor.setPosition(base + start + length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(red);
+    }
 }
 } // namespace
 
@@ -101,13 +136,16 @@ ProcessingPanel::LoopEnd ProcessingPanel::listRecords(const RecordDecoder &decod
     // The record count limit is read again whenever the window has processed events,
     // the only time the operator can change it.
     std::optional<long long> limit = ReadWholeNumber(recordBox->text());
-    QString batch;
+    // The alarm limits of the recorder on the line, the one the records were read from.
+    const ChartLimitsStore *store = ChartLimitsStore::of(m_ctx);
+    const charts::Limits alarms = store ? store->limitsFor(RecorderOnLine(m_ctx)) : charts::Limits{};
+    ListingBatch batch;
     QElapsedTimer sinceRepaint;
     sinceRepaint.start();
     const int total = decoder.total();
     for (int n = 1; n <= total; ++n) {
         if (!limit) {
-            AppendPlain(m_listing, std::exchange(batch, {}));
+            AppendListing(m_listing, std::exchange(batch, {}));
             m_counter->setText(QString::number(n));
             endRun();
             ShowMessage(m_ctx.window, PromptTitle(), RecordLimitMessage(), QMessageBox::Warning);
@@ -118,13 +156,13 @@ ProcessingPanel::LoopEnd ProcessingPanel::listRecords(const RecordDecoder &decod
             break;
         }
         if (const std::optional<ListedRecord> record = decoder.decode(n)) {
-            batch += ListingLine(*record);
+            AddLine(batch, *record, alarms);
             if (hook)
                 hook(*record);
             emit recordListed(*record);
         }
         if (sinceRepaint.elapsed() >= RepaintEveryMs || n == total) {
-            AppendPlain(m_listing, std::exchange(batch, {}));
+            AppendListing(m_listing, std::exchange(batch, {}));
             m_counter->setText(QString::number(n));
             progress->step(n);
             QCoreApplication::processEvents();
@@ -132,7 +170,7 @@ ProcessingPanel::LoopEnd ProcessingPanel::listRecords(const RecordDecoder &decod
             limit = ReadWholeNumber(recordBox->text());
         }
     }
-    AppendPlain(m_listing, batch);
+    AppendListing(m_listing, std::move(batch));
     return LoopEnd::Done;
 }
 

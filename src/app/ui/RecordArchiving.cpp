@@ -57,9 +57,9 @@ void RecordArchiving::storing() const
     show(QStringLiteral("…"));
 }
 
-QString RecordArchiving::tell(const archive::ArchiveResult &stored)
+QString RecordArchiving::tell(const archive::ArchiveResult &stored, const QString &kept)
 {
-    const QString text = stored.message();
+    const QString text = stored.message(kept);
     show(text);
     // An archive that did not open was told in a box when the window opened it; here
     // the line under the buttons only.

@@ -35,7 +35,7 @@ public:
     // Shows how a download was stored; returns that in the operator's words. A failure
     // of an open archive is told in a box: the raw text, page.txt and the workbook stay
     // as they are.
-    QString tell(const archive::ArchiveResult &stored);
+    QString tell(const archive::ArchiveResult &stored, const QString &kept = {});
 
     // Records of the recorder not yet in the archive, given the record count read
     // (txtRecord), handed to done on the window's thread while context lives; nullopt

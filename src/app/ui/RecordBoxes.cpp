@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <algorithm>
+#include <climits>
 
 namespace {
 // The texts of this file for the translations (context "qd::ui::RecordBoxes").
@@ -104,7 +106,7 @@ QString RecordBoxes::recordsKnownText() const
     const auto n = ReadWholeNumber(record->text());
     if (!n || *n < 0)
         return {};
-    return Tr::tr("（共 %1 条）").arg(*n);
+    return Tr::tr("（共 %n 条）", nullptr, int(std::min<long long>(*n, INT_MAX)));
 }
 
 void RecordBoxes::showRecordInfo(const records::RecordInfo &info, int channelCount) const

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <climits>
 
 namespace {
 // The texts of this file for the translations (context "qd::ui::RecordCountersPanel").
@@ -117,9 +119,11 @@ void RecordCountersPanel::whenArchivedOrAccepted(std::function<void()> clear)
             clear();
             return;
         }
-        const QString question = Tr::tr("记录仪中有 %1 条记录尚未存入记录存档，清除后将无法再读取。\n"
-                                        "先下载这些记录吗？（“是”开始下载，不清除；“否”继续清除）")
-                                     .arg(*missing);
+        // The answers named as the box's buttons are captioned.
+        const QString question = Tr::tr("记录仪中有 %n 条记录尚未存入记录存档，清除后将无法再读取。\n"
+                                        "先下载这些记录吗？（“%1”开始下载，不清除；“%2”继续清除）",
+                                        nullptr, int(std::min<long long>(*missing, INT_MAX)))
+                                     .arg(YesCaption(), NoCaption());
         if (!AskYesNo(m_ctx.window, PromptTitle(), question)) {
             clear();
             return;
@@ -136,9 +140,10 @@ void RecordCountersPanel::clearPointer()
 
 void RecordCountersPanel::confirmClearPointer()
 {
+    // The button named as it is captioned.
     const QString question =
-        Tr::tr("“清指针”将把记录仪的记录指针清零，记录仪中已存储的记录%1将无法再读取。\n确定要清指针吗？")
-            .arg(m_boxes.recordsKnownText());
+        Tr::tr("“%1”将把记录仪的记录指针清零，记录仪中已存储的记录%2将无法再读取。\n确定要清指针吗？")
+            .arg(m_ctx.ui.records.cmdWriteREC->text(), m_boxes.recordsKnownText());
     if (!AskYesNo(m_ctx.window, PromptTitle(), question))
         return;
     submitWithStation([this] { m_ctx.device->clearPointer(); });
@@ -152,8 +157,8 @@ void RecordCountersPanel::clearCount()
 void RecordCountersPanel::confirmClearCount()
 {
     const QString question =
-        Tr::tr("“清条数”将把记录仪的有效记录条数清零，记录仪中已存储的记录%1将无法再读取。\n确定要清条数吗？")
-            .arg(m_boxes.recordsKnownText());
+        Tr::tr("“%1”将把记录仪的有效记录条数清零，记录仪中已存储的记录%2将无法再读取。\n确定要清条数吗？")
+            .arg(m_ctx.ui.records.cmdClearRecCount->text(), m_boxes.recordsKnownText());
     if (!AskYesNo(m_ctx.window, PromptTitle(), question))
         return;
     if (!ReadStation(m_ctx))

@@ -9,6 +9,7 @@
 #include "WindowContext.h"
 #include "records/RecordMemory.h"
 #include "records/RunWords.h"
+#include "text/WriteFailure.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -336,8 +337,13 @@ void RecordsPanel::startPageLoop(bool oneClick, bool newOnly)
 // the workbook.
 void RecordsPanel::showRead(const download::JobResult &result)
 {
-    if (!archive::ArchivesRun(result.run))
+    if (!archive::ArchivesRun(result.run)) {
+        // A whole-memory download that stored nothing: the line under the buttons no
+        // longer tells of the one before.
+        if (result.run.mode != RunMode::SinglePage && result.run.mode != RunMode::SingleRecord)
+            m_ctx.ui.records.lblArchive->clear();
         return;
+    }
     if (result.newOnly)
         m_boxes.receive->setPlainText(result.raw);
     m_archiving.storing();
@@ -348,7 +354,12 @@ void RecordsPanel::showArchived(const download::JobResult &result)
 {
     if (!result.archived)
         return;
-    const QString outcome = m_archiving.tell(*result.archived);
+    // page.txt not written: the archive's failure must not say it was kept.
+    const QString kept = result.run.pageFileError.isEmpty()
+                             ? QString()
+                             : Tr::tr("下载的原始数据保留在显示区中；page.txt 未能写入（%1）。")
+                                   .arg(WriteFailureWords(result.run.pageFileError));
+    const QString outcome = m_archiving.tell(*result.archived, kept);
     if (!result.fullReason.isEmpty())
         tell(result.fullReason + u'\n' + outcome, false);
 }

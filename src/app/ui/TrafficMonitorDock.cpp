@@ -45,6 +45,10 @@ TrafficMonitorDock::TrafficMonitorDock(Link *link, diag::LinkStats *stats, QWidg
     auto *save = new QPushButton(Tr::tr("保存…"), body);
     save->setObjectName(QStringLiteral("cmdMonitorSave"));
     save->setToolTip(Tr::tr("保存为文本（.txt）或 CSV（.csv）"));
+    // As narrow as their captions allow: beside the tabs on a 1024-pixel screen the
+    // monitor has about 300 pixels.
+    for (QPushButton *b : {m_pause, clear, save})
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 20);
     tools->addWidget(m_pause);
     tools->addWidget(clear);
     tools->addWidget(m_errorsOnly);
@@ -74,6 +78,7 @@ TrafficMonitorDock::TrafficMonitorDock(Link *link, diag::LinkStats *stats, QWidg
     m_footer = new QLabel(body);
     m_footer->setObjectName(QStringLiteral("lblMonitorStats"));
     m_footer->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_footer->setWordWrap(true); // a long line of statistics would widen the window
     m_breakdown = new QLabel(body);
     m_breakdown->setObjectName(QStringLiteral("lblMonitorBreakdown"));
     m_breakdown->setWordWrap(true);

@@ -167,6 +167,7 @@ struct HistoryTab {
     QPushButton *cmdHistoryReport = nullptr;
     QPushButton *cmdHistoryXls = nullptr;
     QPushButton *cmdHistoryCsv = nullptr;
+    QPushButton *cmdHistoryImport = nullptr; // "导入文件…": old files into the archive
 };
 
 // SSTab1 with its four tabs.
@@ -190,7 +191,7 @@ struct CommandFrame {
 struct WindowControls : MainTabs {
     CommandFrame command;
     QLabel *lblStatusLine = nullptr;
-    QMainWindow *dockHost = nullptr; // holds the tabs; tool panels dock below them
+    QMainWindow *dockHost = nullptr; // holds the tabs; tool panels dock beside them
     ClockTimer *Timer1 = nullptr;    // the parameter batch
     ClockTimer *Timer2 = nullptr;    // the live cycle
     ClockTimer *Timer3 = nullptr;    // the record timer

@@ -215,7 +215,8 @@ void TestDiagWindow::monitorShowsFiltersAndSaves()
     const int height = m_window->height();
     c<QPushButton>(QStringLiteral("cmdTrafficMonitor"))->click();
     QVERIFY(dock->isVisible());
-    QVERIFY(m_window->height() > height); // room below the tabs, which keep theirs
+    // Beside the tabs or floating, never below them: the window keeps its height.
+    QCOMPARE(m_window->height(), height);
     QCOMPARE(dock->parentWidget(), c<QMainWindow>(QStringLiteral("dockHost")));
     read(2);
     read(9); // nobody there

@@ -3,6 +3,8 @@
 #include "TestPort.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
+#include "modbus/TtyPort.h"
+#include "ports/PortMap.h"
 #include "settings/LinkSettings.h"
 
 #include <QComboBox>
@@ -33,6 +35,8 @@ private slots:
     void loadFillsSoftwareBoxesAndTitles();
     void portThatDoesNotOpen_data();
     void portThatDoesNotOpen();
+    void deviceThatIsNoSerialPort_data();
+    void deviceThatIsNoSerialPort();
     void choosingPortOpensItWithoutSaving();
     void saveSerial();
     void saveSerialWithPortThatDoesNotOpen();
@@ -49,6 +53,7 @@ private:
     void write(const QString &file, const QByteArray &bytes) const;
     QByteArray read(const QString &file) const;
     void start(PortOpenError failWith = PortOpenError::None);
+    void startWith(const std::function<qd::SerialPort *(QObject *)> &makePort);
     template <typename T> T *c(const QString &name) const { return m_window->findChild<T *>(name); }
     QStringList texts() const;
 
@@ -92,13 +97,18 @@ QByteArray TestSettingsPanel::read(const QString &file) const
 // The window as the program makes it (with the test's port), loaded.
 void TestSettingsPanel::start(PortOpenError failWith)
 {
-    qd::ui::MainWindowOptions options;
-    options.programDir = m_dir->path();
-    options.makePort = [this, failWith](QObject *parent) {
+    startWith([this, failWith](QObject *parent) {
         m_port = new TestPort(parent);
         m_port->failWith = failWith;
         return m_port;
-    };
+    });
+}
+
+void TestSettingsPanel::startWith(const std::function<qd::SerialPort *(QObject *)> &makePort)
+{
+    qd::ui::MainWindowOptions options;
+    options.programDir = m_dir->path();
+    options.makePort = makePort;
     m_window = std::make_unique<MainWindow>(options);
     QString error;
     QVERIFY2(m_window->load(&error), qPrintable(error));
@@ -291,6 +301,40 @@ void TestSettingsPanel::portThatDoesNotOpen()
     QVERIFY(m_port->isOpen());
     QCOMPARE(c<QLabel>(QStringLiteral("lblStatusLine"))->text(), QString());
     QCOMPARE(images->property("frontImage").toString(), QStringLiteral("ImgYellow"));
+}
+
+void TestSettingsPanel::deviceThatIsNoSerialPort_data()
+{
+    QTest::addColumn<QString>("device"); // @ stands for the program folder
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "@/comm.set/ttyUSB0"
+                             << "设备不存在";
+    QTest::newRow("a regular file") << "@/comm.set"
+                                    << "这是一个普通文件，不是串口";
+    QTest::newRow("a folder") << "@"
+                              << "这是一个文件夹，不是串口";
+    QTest::newRow("/dev/null") << "/dev/null"
+                               << "这个设备不是串口（不是终端设备）";
+}
+
+void TestSettingsPanel::deviceThatIsNoSerialPort()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, reason);
+    device.replace(QLatin1Char('@'), m_dir->path());
+    write(QStringLiteral("comm.set"), "4,9600\r\n");
+    // The program's own serial port on what COM4 stands for.
+    startWith([device](QObject *parent) { return new qd::TtyPort([device](int) { return device; }, parent); });
+
+    // The same words as the command line's, and the devices to choose from instead.
+    const QString line = c<QLabel>(QStringLiteral("lblStatusLine"))->text();
+    QVERIFY2(line.startsWith(QStringLiteral("串口 COM4（%1） 未打开：%2").arg(device, reason)), qPrintable(line));
+    const QStringList present = qd::SerialDevicesPresent();
+    if (present.isEmpty())
+        QVERIFY2(!line.contains(QStringLiteral("现有")), qPrintable(line));
+    else
+        QVERIFY2(line.contains(QStringLiteral("（现有的串口设备：%1").arg(present.first())), qPrintable(line));
+    QCOMPARE(texts(), QStringList()); // no box: the port stays closed, as a missing one does
 }
 
 void TestSettingsPanel::choosingPortOpensItWithoutSaving()

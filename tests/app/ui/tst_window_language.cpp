@@ -1,24 +1,37 @@
 // The window under the English translation: captions of the tabs in English, a message
-// box in English, no Chinese left on any tab, and every caption wide enough for its
-// button, check box or label in both languages. The login window in each language.
+// box in English, no Chinese left on any tab, in any dialog or message box, counts in
+// their plural forms, and every caption wide enough for its button, check box or label
+// in both languages. The login window in each language.
 #include "TestPort.h"
+#include "app/ui/AboutBox.h"
+#include "app/ui/ChartLimitsDialog.h"
+#include "app/ui/ChartRecordView.h"
+#include "app/ui/ChartSaveDialog.h"
+#include "app/ui/DiagPanel.h"
+#include "app/ui/FindDeviceDialog.h"
 #include "app/ui/LoginWindow.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
+#include "app/ui/TrafficMonitorDock.h"
 #include "appinfo/Language.h"
+#include "chartview/ChartCanvas.h"
 #include "credentials/CredentialStore.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <memory>
 
@@ -33,6 +46,9 @@ private slots:
     void englishMessages();
     void chineseMessages();
     void noChineseOnTranslatedTabs();
+    void noChineseInDialogsAndBoxes();
+    void pluralForms_data();
+    void pluralForms();
     void captionsFit_data();
     void captionsFit();
     void loginWindowInOneLanguage_data();
@@ -73,6 +89,66 @@ MainWindow *TestWindowLanguage::open(const QString &language)
     m_window->show();
     return QTest::qWaitForWindowExposed(m_window.get()) ? m_window.get() : nullptr;
 }
+
+namespace {
+
+const QRegularExpression &Chinese()
+{
+    static const QRegularExpression chinese(
+        QStringLiteral("[\\x{3000}-\\x{303f}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    return chinese;
+}
+
+// Every text a widget and its children show (captions, titles, entries, tooltips) that
+// holds Chinese, as "name: text".
+QStringList ChineseShown(QWidget *root)
+{
+    QStringList found;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets << root;
+    for (QWidget *w : widgets) {
+        QStringList texts{w->toolTip()};
+        if (w->isWindow())
+            texts << w->windowTitle();
+        if (auto *l = qobject_cast<QLabel *>(w))
+            texts << l->text();
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            texts << b->text();
+        if (auto *g = qobject_cast<QGroupBox *>(w))
+            texts << g->title();
+        if (auto *tabs = qobject_cast<QTabWidget *>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        if (auto *c = qobject_cast<QComboBox *>(w))
+            for (int i = 0; i < c->count(); ++i)
+                texts << c->itemText(i);
+        if (auto *d = qobject_cast<QDockWidget *>(w))
+            texts << d->windowTitle();
+        for (const QString &t : texts)
+            if (t.contains(Chinese()))
+                found << QStringLiteral("%1: %2").arg(w->objectName(), t);
+    }
+    return found;
+}
+
+// Runs open(), which shows a modal dialog, and scans that dialog before act() answers it.
+QStringList ChineseOfModal(const std::function<void()> &open, const std::function<void(QWidget *)> &act)
+{
+    QStringList found;
+    QTimer::singleShot(0, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            found << QStringLiteral("(no dialog)");
+            return;
+        }
+        found << ChineseShown(dialog);
+        act(dialog);
+    });
+    open();
+    return found;
+}
+
+} // namespace
 
 QList<QWidget *> TestWindowLanguage::translatedPages() const
 {
@@ -197,31 +273,98 @@ void TestWindowLanguage::chineseMessages()
 void TestWindowLanguage::noChineseOnTranslatedTabs()
 {
     QVERIFY(open(QStringLiteral("en")));
-    static const QRegularExpression chinese(
-        QStringLiteral("[\\x{3000}-\\x{303f}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
     QList<QWidget *> roots = translatedPages();
     roots << control(QStringLiteral("Frame1"));
     for (QWidget *root : roots) {
-        QList<QWidget *> widgets = root->findChildren<QWidget *>();
-        widgets << root;
-        for (QWidget *w : widgets) {
-            QStringList texts{w->toolTip()};
-            if (auto *l = qobject_cast<QLabel *>(w))
-                texts << l->text();
-            if (auto *b = qobject_cast<QAbstractButton *>(w))
-                texts << b->text();
-            if (auto *g = qobject_cast<QGroupBox *>(w))
-                texts << g->title();
-            if (auto *tabs = qobject_cast<QTabWidget *>(w))
-                for (int i = 0; i < tabs->count(); ++i)
-                    texts << tabs->tabText(i);
-            if (auto *c = qobject_cast<QComboBox *>(w))
-                for (int i = 0; i < c->count(); ++i)
-                    texts << c->itemText(i);
-            for (const QString &t : texts)
-                QVERIFY2(!t.contains(chinese), qPrintable(QStringLiteral("%1: %2").arg(w->objectName(), t)));
-        }
+        const QStringList found = ChineseShown(root);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
+}
+
+// The dialogs of the window, the login window and the message boxes that the operator's
+// usual slips bring up: nothing of them stays Chinese under --lang en.
+void TestWindowLanguage::noChineseInDialogsAndBoxes()
+{
+    QVERIFY(open(QStringLiteral("en")));
+    const auto none = [](const QStringList &found) { QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n'))); };
+
+    // 报警限值…, with a lower limit that is no number (told) and cancelled.
+    none(
+        ChineseOfModal([this] { qobject_cast<QPushButton *>(control(QStringLiteral("cmdAlarmLimits")))->click(); },
+                       [](QWidget *d) {
+                           d->findChild<QLineEdit *>(QStringLiteral("chartLimit1_lower"))->setText(QStringLiteral("x"));
+                           qobject_cast<QDialog *>(d)->accept();
+                           qobject_cast<QDialog *>(d)->reject();
+                       }));
+    // 保存图片…
+    none(ChineseOfModal(
+        [this] { m_window->findChild<qd::ui::ChartRecordView *>(QStringLiteral("chartLiveTrend"))->savePicture(); },
+        [](QWidget *d) { qobject_cast<QDialog *>(d)->reject(); }));
+    // 查找设备, the traffic monitor, the About box, the login window.
+    auto *diag = m_window->findChild<qd::ui::DiagPanel *>();
+    none(ChineseShown(diag->openFindDevice()));
+    qobject_cast<QPushButton *>(control(QStringLiteral("cmdTrafficMonitor")))->click();
+    none(ChineseShown(diag->monitor()));
+    QMessageBox *about = qd::ui::AboutBox::create(m_window.get());
+    none(ChineseShown(about));
+    delete about;
+    qd::ui::LoginWindow login(m_dir.path(), nullptr, [](const QString &, QString *) { return false; });
+    none(ChineseShown(&login));
+
+    // Message boxes: a clear guard, an interval outside its range, 处理数据 with nothing to
+    // process, an empty user name at the login.
+    qobject_cast<QPushButton *>(control(QStringLiteral("cmdClearRecCount")))->click();
+    qobject_cast<QLineEdit *>(control(QStringLiteral("txtRecInt")))->setText(QStringLiteral("0"));
+    qobject_cast<QPushButton *>(control(QStringLiteral("cmdSetRecInt")))->click();
+    qobject_cast<QPushButton *>(control(QStringLiteral("Command3")))->click();
+    QTRY_VERIFY(
+        std::any_of(m_messages.cbegin(), m_messages.cend(), [](const qd::ui::Message &m) { return m.question; }));
+    login.findChild<QLineEdit *>(QStringLiteral("txtUserName"))->clear();
+    login.attemptLogin();
+    QVERIFY(m_messages.size() >= 5);
+    for (const qd::ui::Message &m : m_messages)
+        QVERIFY2(!m.text.contains(Chinese()) && !m.title.contains(Chinese()),
+                 qPrintable(m.title + QStringLiteral(": ") + m.text));
+    QCOMPARE(login.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->text(), QStringLiteral("Cancel"));
+    QCOMPARE(login.findChild<QLabel *>(QStringLiteral("lblLabels(1)"))->text(), QStringLiteral("Password(&P):"));
+    // The clear guard names the button as it is captioned.
+    const auto guard =
+        std::find_if(m_messages.cbegin(), m_messages.cend(), [](const qd::ui::Message &m) { return m.question; });
+    QVERIFY(guard != m_messages.cend());
+    QVERIFY2(guard->text.startsWith(QStringLiteral("\"Clear count\"")), qPrintable(guard->text));
+    QCOMPARE(qobject_cast<QPushButton *>(control(QStringLiteral("cmdClearRecCount")))->text(),
+             QStringLiteral("Clear count"));
+    QCOMPARE(qd::ui::YesCaption(), QStringLiteral("Yes"));
+}
+
+// Counts in English take their plural forms: one record, two records.
+void TestWindowLanguage::pluralForms_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("one") << 1 << "1 record with an invalid date not drawn";
+    QTest::newRow("two") << 2 << "2 records with an invalid date not drawn";
+}
+
+void TestWindowLanguage::pluralForms()
+{
+    QFETCH(int, count);
+    QFETCH(QString, note);
+    QVERIFY(open(QStringLiteral("en")));
+    auto records = std::make_shared<qd::charts::RecordSeries>();
+    records->undated = count;
+    qd::chartview::ChartCanvas chart;
+    chart.setRecords(records);
+    QVERIFY2(chart.note().startsWith(note), qPrintable(chart.note()));
+    // The guard: the records the archive lacks, then the records known, "(1 record)".
+    qobject_cast<QLineEdit *>(control(QStringLiteral("txtRecord")))->setText(QString::number(count));
+    qobject_cast<QPushButton *>(control(QStringLiteral("cmdWriteREC")))->click();
+    QTRY_COMPARE(m_messages.size(), 2); // after the archive was asked what it lacks
+    QVERIFY2(m_messages[0].text.startsWith(count == 1 ? QStringLiteral("1 record in the recorder is")
+                                                      : QStringLiteral("2 records in the recorder are")),
+             qPrintable(m_messages[0].text));
+    QVERIFY2(m_messages[1].text.contains(count == 1 ? QStringLiteral("(1 record)") : QStringLiteral("(2 records)")),
+             qPrintable(m_messages[1].text));
 }
 
 void TestWindowLanguage::captionsFit_data()
