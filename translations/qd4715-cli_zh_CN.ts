@@ -724,8 +724,8 @@ Ctrl-C 在当前数据块读完后停止，保留并存档已读取的数据；�
         <translation>只显示失败的交换（各带其请求）以及请求前丢弃的字节</translation>
     </message>
     <message>
-        <source>the longest each try waits for its reply, 10 to 5000 ms (default: fitted to the rate)</source>
-        <translation>每次尝试等待应答的最长时间，10 到 5000 ms（默认：按波特率确定）</translation>
+        <source>the longest each try waits for its reply, 10 to 5000 ms (default: fitted to the rate, and longer once a recorder answered late or only just in time)</source>
+        <translation>每次尝试等待应答的最长时间，10 到 5000 ms（默认：按波特率确定，有记录仪应答迟了或刚好赶上之后更长）</translation>
     </message>
 </context>
 <context>
@@ -1418,6 +1418,10 @@ stopping the search (after the present try)</source>
     <message>
         <source> (late: found with a longer wait)</source>
         <translation>（迟：等待更久才找到）</translation>
+    </message>
+    <message>
+        <source>at %1, from station %2 on each try waited %3 ms: a recorder answered late or only just in time</source>
+        <translation>%1 时，从站 %2 起每次等待 %3 ms：有记录仪应答迟了或刚好赶上</translation>
     </message>
 </context>
 <context>

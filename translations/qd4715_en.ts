@@ -2742,6 +2742,10 @@ No records read.</translation>
         <source>没有打开任何串口，未查找。</source>
         <translation>No port of the search opened; nothing was searched.</translation>
     </message>
+    <message>
+        <source>%1 时，从站 %2 起每次等待 %3 ms：有记录仪应答迟了或刚好赶上</source>
+        <translation>At %1, from station %2 on each try waited %3 ms: a recorder answered late or only just in time</translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::HistoryPanel</name>

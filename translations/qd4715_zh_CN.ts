@@ -2724,6 +2724,10 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>没有打开任何串口，未查找。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 时，从站 %2 起每次等待 %3 ms：有记录仪应答迟了或刚好赶上</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::HistoryPanel</name>

@@ -332,7 +332,7 @@ CommandDoc ScanCommand()
         Option("timeout", "MS",
                QT_TRANSLATE_NOOP("qd::cli::CommandTable",
                                  "the longest each try waits for its reply, 10 to 5000 ms (default: fitted to "
-                                 "the rate)")),
+                                 "the rate, and longer once a recorder answered late or only just in time)")),
     };
     return c;
 }

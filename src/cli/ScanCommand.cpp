@@ -93,6 +93,11 @@ QString NoteText(const diag::ScanNote &n)
             .arg(n.station)
             .arg(int(n.lateMs))
             .arg(n.suggestedTimeoutMs);
+    if (n.kind == diag::ScanNote::Kind::Widened)
+        return Tr::tr("at %1, from station %2 on each try waited %3 ms: a recorder answered late or only just in time")
+            .arg(RateText(n.baud, n.format))
+            .arg(n.fromStation)
+            .arg(n.timeoutMs);
     return Tr::tr("bytes at %1 that form no frame: wrong rate or format? (in %n try(s))", nullptr, n.tries)
         .arg(RateText(n.baud, n.format));
 }

@@ -8,17 +8,24 @@
 
 #include <QTimer>
 #include <cmath>
+#include <utility>
 
 namespace qd::diag {
 
 namespace {
 
-// Time a recorder may take between the end of a request and its reply.
-constexpr int kTurnaroundMs = 25;
 // Tries remembered at a rate, to know a late answer by its station.
 constexpr int kRecentTries = 8;
 // A try's reply: station, 3, 2, the record count, CRC.
 constexpr int kProbeReplyLength = 7;
+// A good reply this far into its try's wait came only just in time: the margin grows.
+constexpr double kNearlyLateShare = 0.8;
+
+// A try's request and reply on the wire.
+double ProbeWireMs(qint32 baud, const LineFormat &format)
+{
+    return (8 + kProbeReplyLength) * format.bitsPerChar() * 1000.0 / (baud > 0 ? baud : 9600);
+}
 
 // The stations whose complete answer to a try (the record count read, or an exception
 // reply to it) is somewhere in the bytes.
@@ -60,10 +67,15 @@ QList<LineFormat> ScanFormats(bool all)
     return {LineFormat{}, LineFormat{Parity::Even, 1}, LineFormat{Parity::Odd, 1}, LineFormat{Parity::None, 2}};
 }
 
-int ScanTryTimeoutMs(qint32 baud, const LineFormat &format)
+int ScanTryTimeoutMs(qint32 baud, const LineFormat &format, int marginMs)
 {
-    const double bits = (8 + 7) * format.bitsPerChar();
-    return int(std::ceil(bits * 1000.0 / (baud > 0 ? baud : 9600))) + kTurnaroundMs;
+    return qMin(kMaxTryTimeoutMs, int(std::ceil(ProbeWireMs(baud, format))) + marginMs);
+}
+
+int AdaptedMarginMs(double replyEndMs, qint32 baud, const LineFormat &format)
+{
+    const double turnaround = qMax(0.0, replyEndMs - ProbeWireMs(baud, format));
+    return qMax(kScanMarginMs, int(std::ceil((1.5 * turnaround + 10) / 5)) * 5);
 }
 
 int SuggestedTryTimeoutMs(double lateMs)
@@ -127,6 +139,9 @@ bool DeviceScan::start(const ScanPlan &plan)
     m_recentRate = -1;
     m_retried.clear();
     m_redoing = false;
+    m_marginMs = kScanMarginMs;
+    m_marginPort = -2;
+    m_widened = false;
     m_steps = int(qMax<qsizetype>(1, plan.ports.size())) * ratesPerPort() * stationsPerRate();
     m_total = m_steps;
     SerialPort *port = m_device->port();
@@ -171,7 +186,35 @@ int DeviceScan::timeoutFor(int rateIndex) const
 {
     if (m_plan.tryTimeoutMs > 0)
         return m_plan.tryTimeoutMs;
-    return ScanTryTimeoutMs(baudOf(rateIndex), formatOf(rateIndex));
+    return ScanTryTimeoutMs(baudOf(rateIndex), formatOf(rateIndex), m_marginMs);
+}
+
+void DeviceScan::adaptMargin(const Step &step, double replyEndMs)
+{
+    if (m_plan.tryTimeoutMs > 0)
+        return;
+    const int margin = AdaptedMarginMs(replyEndMs, baudOf(step.rateIndex), formatOf(step.rateIndex));
+    if (margin > m_marginMs && timeoutFor(step.rateIndex) < kMaxTryTimeoutMs) {
+        m_marginMs = margin;
+        m_widened = true;
+    }
+}
+
+void DeviceScan::noteWidened(const Step &step)
+{
+    if (!std::exchange(m_widened, false) || m_index >= m_steps || stepAt(m_index).portIndex != step.portIndex)
+        return; // no further try on the port waits it
+    const Step next = stepAt(m_index);
+    SerialPort *port = m_device->port();
+    ScanNote n;
+    n.kind = ScanNote::Kind::Widened;
+    n.comNumber = port->portNumber();
+    n.device = port->deviceName();
+    n.baud = baudOf(next.rateIndex);
+    n.format = formatOf(next.rateIndex);
+    n.fromStation = next.station;
+    n.timeoutMs = timeoutFor(next.rateIndex);
+    m_notes << n;
 }
 
 void DeviceScan::next()
@@ -253,6 +296,11 @@ void DeviceScan::runTry()
         port->setBaudRate(baud);
     if (!(port->lineFormat() == format))
         port->setLineFormat(format);
+    if (step.portIndex != m_marginPort) {
+        // Another line, other recorders: the margin starts anew.
+        m_marginPort = step.portIndex;
+        m_marginMs = kScanMarginMs;
+    }
     if (step.portIndex != m_recentPort || step.rateIndex != m_recentRate) {
         m_recent.clear();
         m_retried.clear();
@@ -267,9 +315,11 @@ void DeviceScan::runTry()
     m_recent.append({step.station, probe.sentNs});
     if (m_recent.size() > kRecentTries)
         m_recent.removeFirst();
-    if (probe.recordCount)
+    if (probe.recordCount) {
         addFinding(step, *probe.recordCount, probe.replyMs, again, again ? m_index : m_index + 1);
-    else if (!disturbed && !probe.reply.isEmpty() && AnswersIn(probe.reply).isEmpty())
+        if (!again && probe.replyMs > kNearlyLateShare * timeoutMs)
+            adaptMargin(step, probe.replyMs); // only just in time: the next as slow would be late
+    } else if (!disturbed && !probe.reply.isEmpty() && AnswersIn(probe.reply).isEmpty())
         noteUnreadable(step);
     if (!probe.discarded.isEmpty() && AnswersIn(probe.discarded).isEmpty())
         noteUnreadable(step);
@@ -286,6 +336,7 @@ void DeviceScan::runTry()
             ++m_index;
         }
     }
+    noteWidened(step);
     emit progress(m_done, m_total, msLeft());
     // The next try starts from the event loop, not inside this unit.
     QTimer::singleShot(0, this, &DeviceScan::next);
@@ -305,6 +356,7 @@ bool DeviceScan::recogniseLate(const Step &step, const QByteArray &reply, qint64
                 continue; // not one of the tries at this rate
             inReply = inReply || isReply;
             const double lateMs = (arrivedNs - tried->sentNs) / 1e6;
+            adaptMargin(step, lateMs);
             SerialPort *port = m_device->port();
             auto note = std::find_if(m_notes.begin(), m_notes.end(), [&](const ScanNote &n) {
                 return n.kind == ScanNote::Kind::Late && n.station == station && n.comNumber == port->portNumber() &&

@@ -34,6 +34,7 @@ private slots:
     void baudOrderAndTimeout();
     void lateRecorderIsTriedAgainWithALongerWait();
     void givenTimeoutIsEveryTrysWait();
+    void marginAdaptsToASlowRecorder();
 
 private:
     sim::Recorder *addRecorder(int station);
@@ -329,7 +330,8 @@ void TestDeviceScan::baudOrderAndTimeout()
 void TestDeviceScan::lateRecorderIsTriedAgainWithALongerWait()
 {
     // Station 7 answers 30 ms late: its reply comes in during station 8's try. It is known
-    // by its station, 7 is tried again with a wait long enough, and 8 once more.
+    // by its station, 7 is tried again with a wait long enough, and 8 once more; the
+    // margin has grown for 7's turnaround, so 8 and 9 wait longer too.
     addRecorder(7)->setFaults(*sim::ParseFaults(QStringLiteral("slow:30")));
     ScanPlan plan;
     plan.bauds = {9600};
@@ -346,7 +348,7 @@ void TestDeviceScan::lateRecorderIsTriedAgainWithALongerWait()
     QVERIFY(found[0].late);
     // Request and reply on the wire (15 bytes, 15.6 ms), the turnaround and the 30 ms.
     QVERIFY2(found[0].replyMs > 45 && found[0].replyMs < 52, qPrintable(QString::number(found[0].replyMs)));
-    QCOMPARE(m_scan->notes().size(), 1);
+    QCOMPARE(m_scan->notes().size(), 2);
     const ScanNote &note = m_scan->notes().first();
     QCOMPARE(note.kind, ScanNote::Kind::Late);
     QCOMPARE(note.station, 7);
@@ -354,7 +356,13 @@ void TestDeviceScan::lateRecorderIsTriedAgainWithALongerWait()
     QVERIFY2(note.lateMs > 45 && note.lateMs < 52, qPrintable(QString::number(note.lateMs)));
     QCOMPARE(note.suggestedTimeoutMs, 100);
     const int t = ScanTryTimeoutMs(9600);
-    QCOMPARE(m_clock->takeWaits(), (QList<int>{t, t, t, t, 100, t, t}));
+    const int wider = ScanTryTimeoutMs(9600, {}, AdaptedMarginMs(note.lateMs, 9600));
+    QVERIFY2(wider > t && wider < 100, qPrintable(QString::number(wider)));
+    QCOMPARE(m_clock->takeWaits(), (QList<int>{t, t, t, t, 100, wider, wider}));
+    const ScanNote &widened = m_scan->notes().last();
+    QCOMPARE(widened.kind, ScanNote::Kind::Widened);
+    QCOMPARE(widened.fromStation, 8);
+    QCOMPARE(widened.timeoutMs, wider);
     QCOMPARE(m_scan->done(), 7);
     QCOMPARE(m_scan->total(), 7);
     QCOMPARE(progress.last().at(0).toInt(), 7);
@@ -384,6 +392,39 @@ void TestDeviceScan::givenTimeoutIsEveryTrysWait()
     QVERIFY(!found[0].late); // in time for a wait of 100 ms
     QVERIFY(m_scan->notes().isEmpty());
     QCOMPARE(m_clock->takeWaits(), (QList<int>{100, 100, 100}));
+}
+
+void TestDeviceScan::marginAdaptsToASlowRecorder()
+{
+    // Station 5 answers only just in time; 7, slower still, would be late for the usual
+    // wait. The search waits longer after 5's reply, and longer again after 7's, so both
+    // are found at once and nothing is tried twice.
+    addRecorder(5)->setFaults(*sim::ParseFaults(QStringLiteral("slow:16")));
+    addRecorder(7)->setFaults(*sim::ParseFaults(QStringLiteral("slow:30")));
+    ScanPlan plan;
+    plan.bauds = {9600};
+    plan.firstStation = 5;
+    plan.lastStation = 9;
+    const QList<ScanFinding> found = run(plan);
+    QCOMPARE(found.size(), 2);
+    for (const ScanFinding &f : found)
+        QVERIFY(!f.late);
+    const QList<int> waits = m_clock->takeWaits();
+    QCOMPARE(waits.size(), 5);
+    QCOMPARE(waits.first(), ScanTryTimeoutMs(9600));
+    QVERIFY2(waits[1] > waits[0] && waits[3] > waits[2] && waits[4] == waits[3],
+             qPrintable(QString::number(waits[1]) + u' ' + QString::number(waits[3])));
+    QCOMPARE(m_scan->notes().size(), 2);
+    for (const ScanNote &n : m_scan->notes())
+        QCOMPARE(n.kind, ScanNote::Kind::Widened);
+    QCOMPARE(m_scan->notes()[0].fromStation, 6);
+    QCOMPARE(m_scan->notes()[1].fromStation, 8);
+    QCOMPARE(m_scan->notes()[1].timeoutMs, waits[4]);
+
+    // The margin: the turnaround past the wire time and half as much again, plus 10 ms.
+    QCOMPARE(AdaptedMarginMs(15.625 + 20, 9600), 40);
+    QCOMPARE(AdaptedMarginMs(10, 9600), kScanMarginMs);
+    QCOMPARE(ScanTryTimeoutMs(9600, {}, 100000), kMaxTryTimeoutMs);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceScan)

@@ -312,6 +312,11 @@ QStringList FindDeviceDialog::noteLines() const
                          .arg(n.station)
                          .arg(int(n.lateMs))
                          .arg(n.suggestedTimeoutMs);
+        else if (n.kind == diag::ScanNote::Kind::Widened)
+            lines << Tr::tr("%1 时，从站 %2 起每次等待 %3 ms：有记录仪应答迟了或刚好赶上")
+                         .arg(RateText(n.baud, n.format))
+                         .arg(n.fromStation)
+                         .arg(n.timeoutMs);
         else
             lines << Tr::tr("在 %1 收到不成帧的字节（%2 次）：波特率或格式不对？")
                          .arg(RateText(n.baud, n.format))
