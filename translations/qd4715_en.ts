@@ -1280,6 +1280,10 @@ Download incomplete: only the complete records read were archived.</translation>
         <source>请求前丢弃了 %1 个残留字节（一个较早的应答还在到达）</source>
         <translation>%1 stale byte(s) dropped before the request (an earlier reply still arriving)</translation>
     </message>
+    <message>
+        <source>%1回显%2</source>
+        <translation>%1 echo%2</translation>
+    </message>
 </context>
 <context>
     <name>qd::diag::LinkStats</name>
@@ -1434,6 +1438,10 @@ Download incomplete: only the complete records read were archived.</translation>
     <message>
         <source> · 丢弃残留 %1 次</source>
         <translation> · stale bytes dropped %1×</translation>
+    </message>
+    <message>
+        <source>网关没有把请求送到记录仪：请检查网关串口一侧的接线、波特率和格式</source>
+        <translation>the gateway did not get the requests to the recorder: check the wiring, baud rate and format on its serial side</translation>
     </message>
 </context>
 <context>

@@ -1268,6 +1268,10 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>请求前丢弃了 %1 个残留字节（一个较早的应答还在到达）</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1回显%2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::diag::LinkStats</name>
@@ -1421,6 +1425,10 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source> · 丢弃残留 %1 次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网关没有把请求送到记录仪：请检查网关串口一侧的接线、波特率和格式</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -78,6 +78,15 @@ QString ReadReplyText(const QByteArray &request, const QByteArray &reply, int fu
     return Tr::tr("%1应答 %2").arg(FunctionName(function), Values(data, function, address));
 }
 
+// A coil write's coil and state: " 0 ON" (a value that is neither ON nor OFF as its hex).
+QString CoilState(int address, int value)
+{
+    const QString state = value == 0xFF00 ? QStringLiteral("ON")
+                          : value == 0    ? QStringLiteral("OFF")
+                                          : HexByte(quint8(value >> 8)) + HexByte(quint8(value));
+    return Tr::tr(" %1 %2").arg(address).arg(state);
+}
+
 // The time fields a single register write carries, in brackets; empty for another register.
 QString TimeWrite(int address, int value)
 {
@@ -189,7 +198,7 @@ FrameMeaning DescribeRequest(const QByteArray &f)
             what += Tr::tr(" 地址 %1 数量 %2").arg(address).arg(value);
             break;
         case Function::WriteCoil:
-            what += Tr::tr(" %1 %2").arg(address).arg(value == 0xFF00 ? "ON" : "OFF");
+            what += CoilState(address, value);
             break;
         case Function::WriteRegister:
             what += Tr::tr(" 地址 %1 值 %2").arg(address).arg(value) + TimeWrite(address, value);
@@ -233,7 +242,10 @@ FrameMeaning DescribeReply(const QByteArray &request, const QByteArray &reply)
         what = ReadReplyText(request, reply, function, m.check);
     } else if (reply.size() >= 6) {
         const int address = WordAt(reply, 2), value = WordAt(reply, 4);
-        what = Tr::tr("%1回显 地址 %2 值 %3").arg(FunctionName(function)).arg(address).arg(value);
+        if (function == Function::WriteCoil)
+            what = Tr::tr("%1回显%2").arg(FunctionName(function), CoilState(address, value));
+        else
+            what = Tr::tr("%1回显 地址 %2 值 %3").arg(FunctionName(function)).arg(address).arg(value);
         if (function == Function::WriteRegister)
             what += TimeWrite(address, value);
     } else {

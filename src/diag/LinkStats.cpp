@@ -2,6 +2,7 @@
 
 #include "FrameMeaning.h"
 #include "modbus/ReplyCheck.h"
+#include "text/Hex.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -93,6 +94,9 @@ QString ExceptionHint(int code)
         return Tr::tr("记录仪没有这些寄存器：是另一种型号，或这个地址上是另一台设备？");
     case 3:
         return Tr::tr("记录仪不接受这些数值或数量");
+    case 10:
+    case 11:
+        return Tr::tr("网关没有把请求送到记录仪：请检查网关串口一侧的接线、波特率和格式");
     default:
         return Tr::tr("记录仪报告故障或正忙：稍后再试，或检查记录仪");
     }
@@ -275,7 +279,7 @@ QStringList LinkStats::lines() const
             out << Tr::tr("%1 %2").arg(LinkErrorWord(e)).arg(count(e));
     QStringList codes;
     for (auto it = exceptions().cbegin(); it != exceptions().cend(); ++it)
-        codes << QStringLiteral("%1 × %2").arg(it.key(), 2, 16, QLatin1Char('0')).arg(it.value());
+        codes << QStringLiteral("%1 × %2").arg(HexByte(quint8(it.key()))).arg(it.value());
     out << Tr::tr("异常应答 %1%2")
                .arg(exceptionCount())
                .arg(codes.isEmpty() ? QString() : Tr::tr("（代码 %1）").arg(codes.join(Tr::tr("，"))));

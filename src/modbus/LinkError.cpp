@@ -1,5 +1,7 @@
 #include "LinkError.h"
 
+#include "text/Hex.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -61,7 +63,8 @@ QString LinkErrorWord(LinkError error, int exceptionCode)
     case LinkError::ExceptionReply:
         if (exceptionCode < 0)
             return Tr::tr("异常应答");
-        return Tr::tr("异常 %1 %2").arg(exceptionCode, 2, 16, QLatin1Char('0')).arg(ExceptionName(exceptionCode));
+        // The code as the monitor shows the reply's bytes: two upper-case hex digits.
+        return Tr::tr("异常 %1 %2").arg(HexByte(quint8(exceptionCode)), ExceptionName(exceptionCode));
     case LinkError::WrongReply:
         return Tr::tr("回显不符");
     case LinkError::Mismatch:

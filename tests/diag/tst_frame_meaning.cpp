@@ -1,5 +1,6 @@
 // The traffic monitor's reading of frames: a table of requests and replies with the
 // words and marks each must get.
+#include "appinfo/Language.h"
 #include "common/Bytes.h"
 #include "diag/FrameMeaning.h"
 #include "diag/TrafficLog.h"
@@ -19,6 +20,9 @@ private slots:
     void requests_data();
     void requests();
     void logFiltersAndSaves();
+    // Last: it leaves the English translation installed.
+    void inEnglish_data();
+    void inEnglish();
 };
 
 void TestFrameMeaning::replies_data()
@@ -34,12 +38,19 @@ void TestFrameMeaning::replies_data()
                                    << "站 2 读保持寄存器应答 值 12 0";
     const QByteArray write = BuildWriteRegister(2, 45, 60);
     QTest::newRow("write echo") << write << write << 0 << "站 2 写寄存器回显 地址 45 值 60";
+    const QByteArray coil = BuildWriteCoil(2, 0, 1);
+    QTest::newRow("coil echo") << coil << coil << 0 << "站 2 写线圈回显 0 ON";
     QTest::newRow("write not echoed") << write << BuildWriteRegister(2, 45, 61) << Mark::BadEcho
                                       << "站 2 写寄存器回显 地址 45 值 61 ［回显不符］";
     QTest::newRow("exception") << readCount << withCrc("02 83 02") << Mark::Exception
                                << "站 2 读保持寄存器 异常 02 非法数据地址 (ILLEGAL DATA ADDRESS)";
     QByteArray bad = withCrc("02 03 02 01 90");
     bad[6] = char(bad[6] ^ 0x55);
+    QTest::newRow("gateway exception")
+        << readCount << withCrc("02 83 0B") << Mark::Exception
+        << "站 2 读保持寄存器 异常 0B 网关目标设备无响应 (GATEWAY TARGET FAILED TO RESPOND)";
+    QTest::newRow("cut before its CRC") << readCount << hex("02 03 02 01 90") << Mark::Short
+                                        << "站 2 读保持寄存器应答 值 400（缺 CRC） ［应答不完整］";
     QTest::newRow("bad crc") << readCount << bad << Mark::BadCrc << "站 2 读保持寄存器应答 值 400 ［CRC 错误］";
     QTest::newRow("wrong station") << readCount << withCrc("07 03 02 00 0A") << Mark::WrongStation
                                    << "站 7 读保持寄存器应答 值 10 ［站号不符］";
@@ -129,6 +140,33 @@ void TestFrameMeaning::logFiltersAndSaves()
     // A folder under a regular file cannot be written, also by root.
     QVERIFY(!log.save(dir.filePath(QStringLiteral("t.csv/x.txt")), false, false, &error));
     QVERIFY(!error.isEmpty());
+}
+
+void TestFrameMeaning::inEnglish_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("reply"); // empty: the request's meaning
+    QTest::addColumn<QString>("text");
+    const QByteArray coil = BuildWriteCoil(2, 0, 1);
+    const QByteArray readCount = BuildRead(2, 3, 38, 1);
+    QTest::newRow("coil request") << coil << QByteArray() << "station 2 write coil 0 ON";
+    QTest::newRow("coil echo") << coil << coil << "station 2 write coil echo 0 ON";
+    QTest::newRow("cut before its CRC") << readCount << hex("02 03 02 01 90")
+                                        << "station 2 read holding registers reply values 400 (CRC missing) [reply "
+                                           "incomplete]";
+    QTest::newRow("exception") << readCount << withCrc("02 83 0A")
+                               << "station 2 read holding registers exception 0A GATEWAY PATH UNAVAILABLE";
+    QTest::newRow("clock") << BuildRead(1, 3, 28, 4) << withCrc("01 03 08 30 15 05 14 01 01 20 25")
+                           << "station 1 read holding registers reply clock 2025-01-05 14:30:15 weekday 01";
+}
+
+void TestFrameMeaning::inEnglish()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, text);
+    QVERIFY(InstallLanguage(QStringLiteral("en")));
+    QCOMPARE(reply.isEmpty() ? DescribeRequest(request).text : DescribeReply(request, reply).text, text);
 }
 
 QTEST_GUILESS_MAIN(TestFrameMeaning)

@@ -58,6 +58,8 @@ void TestReplyCheck::oneWordEverywhere_data()
                                   << "异常 02 非法数据地址 (ILLEGAL DATA ADDRESS)";
     QTest::newRow("exception 04") << kReadCount << withCrc("02 83 04") << LinkError::ExceptionReply
                                   << "异常 04 从站设备故障 (SERVER DEVICE FAILURE)";
+    QTest::newRow("gateway exception 0A") << kReadCount << withCrc("02 83 0A") << LinkError::ExceptionReply
+                                          << "异常 0A 网关路径不可用 (GATEWAY PATH UNAVAILABLE)";
     QTest::newRow("exception of a code without a name")
         << kReadCount << withCrc("02 83 09") << LinkError::ExceptionReply << "异常 09 未知异常 (UNKNOWN EXCEPTION)";
     const QByteArray write = BuildWriteRegister(2, 45, 60);
