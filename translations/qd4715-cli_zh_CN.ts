@@ -552,10 +552,6 @@ Ctrl-C 在当前数据块读完后停止，保留并存档已读取的数据；�
         <translation>程序文件夹（设置、账户、page.txt、data/）</translation>
     </message>
     <message>
-        <source>talk to the built-in simulated recorder</source>
-        <translation>与内置的模拟记录仪通信</translation>
-    </message>
-    <message>
         <source>end each wait as soon as a complete reply is in</source>
         <translation>收到完整应答即结束等待</translation>
     </message>
@@ -726,6 +722,14 @@ Ctrl-C 在当前数据块读完后停止，保留并存档已读取的数据；�
     <message>
         <source>the longest each try waits for its reply, 10 to 5000 ms (default: fitted to the rate, and longer once a recorder answered late or only just in time)</source>
         <translation>每次尝试等待应答的最长时间，10 到 5000 ms（默认：按波特率确定，有记录仪应答迟了或刚好赶上之后更长）</translation>
+    </message>
+    <message>
+        <source>talk to the built-in simulated recorder; like a recorder it keeps its memory, clock and settings between runs (DIR/simulator.state)</source>
+        <translation>与内置的模拟记录仪通信；它像记录仪一样在两次运行之间保留记录存储器、时钟和设置（DIR/simulator.state）</translation>
+    </message>
+    <message>
+        <source>the simulated recorders&apos; memory, clock and settings between runs of --simulate (in the window too); without it they start with the demonstration memory</source>
+        <translation>模拟记录仪在 --simulate 的两次运行之间（窗口中也一样）保留的记录存储器、时钟和设置；没有这个文件时从演示记录开始</translation>
     </message>
 </context>
 <context>

@@ -441,38 +441,6 @@ The program starts with the defaults %3; the file stays as it is until the setti
 <context>
     <name>qd::app::Main</name>
     <message>
-        <source>Usage: qd4715 [options]
-
-  --data-dir DIR        the program folder (settings, accounts, dumps, data/)
-  --simulate            talk to the built-in simulated recorder instead of a serial port
-  --sim-stations LIST   with --simulate: several recorders on the line, e.g. 2,7 (查找设备 finds them)
-  --fast                fast timing: a wait ends as soon as a complete reply is in
-  --hash-password       print the Argon2id hash of a password (for default-account.set)
-  --add-account USER    add USER to login.set or change its password
-  --lang LANG           the language of the texts: en, zh_CN (the recorder&apos;s own) or system
-                        (default: language.set in the program folder, else the recorder&apos;s own)
-  --version             the program&apos;s version and the Qt it runs on
-  --help                this text
-
-Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
-</source>
-        <translation>Usage: qd4715 [options]
-
-  --data-dir DIR        the program folder (settings, accounts, dumps, data/)
-  --simulate            talk to the built-in simulated recorder instead of a serial port
-  --sim-stations LIST   with --simulate: several recorders on the line, e.g. 2,7 (Find device finds them)
-  --fast                fast timing: a wait ends as soon as a complete reply is in
-  --hash-password       print the Argon2id hash of a password (for default-account.set)
-  --add-account USER    add USER to login.set or change its password
-  --lang LANG           the language of the texts: en, zh_CN (the recorder&apos;s own) or system
-                        (default: language.set in the program folder, else the recorder&apos;s own)
-  --version             the program&apos;s version and the Qt it runs on
-  --help                this text
-
-Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 needs a value</translation>
     </message>
@@ -491,6 +459,40 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     <message>
         <source>the simulated recorder&apos;s memory %1 cannot be read (%2): it starts with the demo memory</source>
         <translation>the simulated recorder&apos;s memory %1 cannot be read (%2): it starts with the demo memory</translation>
+    </message>
+    <message>
+        <source>Usage: qd4715 [options]
+
+  --data-dir DIR        the program folder (settings, accounts, dumps, data/)
+  --simulate            talk to the built-in simulated recorder instead of a serial port;
+                        it keeps its memory, clock and settings in simulator.state
+  --sim-stations LIST   with --simulate: several recorders on the line, e.g. 2,7 (查找设备 finds them)
+  --fast                fast timing: a wait ends as soon as a complete reply is in
+  --hash-password       print the Argon2id hash of a password (for default-account.set)
+  --add-account USER    add USER to login.set or change its password
+  --lang LANG           the language of the texts: en, zh_CN (the recorder&apos;s own) or system
+                        (default: language.set in the program folder, else the recorder&apos;s own)
+  --version             the program&apos;s version and the Qt it runs on
+  --help                this text
+
+Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
+</source>
+        <translation>Usage: qd4715 [options]
+
+  --data-dir DIR        the program folder (settings, accounts, dumps, data/)
+  --simulate            talk to the built-in simulated recorder instead of a serial port;
+                        it keeps its memory, clock and settings in simulator.state
+  --sim-stations LIST   with --simulate: several recorders on the line, e.g. 2,7 (Find device finds them)
+  --fast                fast timing: a wait ends as soon as a complete reply is in
+  --hash-password       print the Argon2id hash of a password (for default-account.set)
+  --add-account USER    add USER to login.set or change its password
+  --lang LANG           the language of the texts: en, zh_CN (the recorder&apos;s own) or system
+                        (default: language.set in the program folder, else the recorder&apos;s own)
+  --version             the program&apos;s version and the Qt it runs on
+  --help                this text
+
+Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
+</translation>
     </message>
 </context>
 <context>

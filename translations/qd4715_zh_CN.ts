@@ -436,38 +436,6 @@ sudo usermod -aG %1 $USER
 <context>
     <name>qd::app::Main</name>
     <message>
-        <source>Usage: qd4715 [options]
-
-  --data-dir DIR        the program folder (settings, accounts, dumps, data/)
-  --simulate            talk to the built-in simulated recorder instead of a serial port
-  --sim-stations LIST   with --simulate: several recorders on the line, e.g. 2,7 (查找设备 finds them)
-  --fast                fast timing: a wait ends as soon as a complete reply is in
-  --hash-password       print the Argon2id hash of a password (for default-account.set)
-  --add-account USER    add USER to login.set or change its password
-  --lang LANG           the language of the texts: en, zh_CN (the recorder&apos;s own) or system
-                        (default: language.set in the program folder, else the recorder&apos;s own)
-  --version             the program&apos;s version and the Qt it runs on
-  --help                this text
-
-Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
-</source>
-        <translation>用法：qd4715 [选项]
-
-  --data-dir DIR        程序文件夹（设置、账户、转储文件、data/）
-  --simulate            与内置的模拟记录仪通信，不用串口
-  --sim-stations LIST   与 --simulate 一起：线路上有多台记录仪，如 2,7（“查找设备”可找到它们）
-  --fast                快速时序：收到完整应答即结束等待
-  --hash-password       输出密码的 Argon2id 散列（用于 default-account.set）
-  --add-account USER    在 login.set 中添加用户 USER，或修改其密码
-  --lang LANG           文字的语言：en、zh_CN（记录仪原有的）或 system
-                        （默认：程序文件夹中的 language.set，否则为记录仪原有的）
-  --version             程序的版本及所用的 Qt
-  --help                本说明
-
-诊断用的日志行：QT_LOGGING_RULES=&quot;qd4715.*=true&quot;（见 README.md）。
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 需要一个值</translation>
     </message>
@@ -486,6 +454,40 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     <message>
         <source>the simulated recorder&apos;s memory %1 cannot be read (%2): it starts with the demo memory</source>
         <translation>模拟记录仪的记忆 %1 无法读取（%2）：它从演示记忆开始</translation>
+    </message>
+    <message>
+        <source>Usage: qd4715 [options]
+
+  --data-dir DIR        the program folder (settings, accounts, dumps, data/)
+  --simulate            talk to the built-in simulated recorder instead of a serial port;
+                        it keeps its memory, clock and settings in simulator.state
+  --sim-stations LIST   with --simulate: several recorders on the line, e.g. 2,7 (查找设备 finds them)
+  --fast                fast timing: a wait ends as soon as a complete reply is in
+  --hash-password       print the Argon2id hash of a password (for default-account.set)
+  --add-account USER    add USER to login.set or change its password
+  --lang LANG           the language of the texts: en, zh_CN (the recorder&apos;s own) or system
+                        (default: language.set in the program folder, else the recorder&apos;s own)
+  --version             the program&apos;s version and the Qt it runs on
+  --help                this text
+
+Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
+</source>
+        <translation>用法：qd4715 [选项]
+
+  --data-dir DIR        程序文件夹（设置、账户、转储文件、data/）
+  --simulate            与内置的模拟记录仪通信，不用串口；
+                        它的记录存储器、时钟和设置保存在 simulator.state 中
+  --sim-stations LIST   与 --simulate 一起：线路上有多台记录仪，如 2,7（“查找设备”可找到它们）
+  --fast                快速时序：收到完整应答即结束等待
+  --hash-password       输出密码的 Argon2id 散列（用于 default-account.set）
+  --add-account USER    在 login.set 中添加用户 USER，或修改其密码
+  --lang LANG           文字的语言：en、zh_CN（记录仪原有的）或 system
+                        （默认：程序文件夹中的 language.set，否则为记录仪原有的）
+  --version             程序的版本及所用的 Qt
+  --help                本说明
+
+诊断用的日志行：QT_LOGGING_RULES=&quot;qd4715.*=true&quot;（见 README.md）。
+</translation>
     </message>
 </context>
 <context>

@@ -400,7 +400,9 @@ const QList<OptionDoc> &GlobalOptionDocs()
                QT_TRANSLATE_NOOP("qd::cli::CommandTable", "the program's folder (settings, accounts, page.txt, data/)"),
                Completion::Folder),
         Option("simulate", nullptr,
-               QT_TRANSLATE_NOOP("qd::cli::CommandTable", "talk to the built-in simulated recorder")),
+               QT_TRANSLATE_NOOP("qd::cli::CommandTable",
+                                 "talk to the built-in simulated recorder; like a recorder it keeps its "
+                                 "memory, clock and settings between runs (DIR/simulator.state)")),
         Option("fast", nullptr,
                QT_TRANSLATE_NOOP("qd::cli::CommandTable", "end each wait as soon as a complete reply is in")),
         Option("json", nullptr,
@@ -556,6 +558,10 @@ const QList<NamedDoc> &FileDocs()
          QT_TRANSLATE_NOOP("qd::cli::CommandTable", "the first account of an empty folder; also read from beside the "
                                                     "executable and from /etc/qd4715/")},
         {QStringLiteral("DIR/language.set"), QT_TRANSLATE_NOOP("qd::cli::CommandTable", "the language of the texts")},
+        {QStringLiteral("DIR/simulator.state"),
+         QT_TRANSLATE_NOOP("qd::cli::CommandTable",
+                           "the simulated recorders' memory, clock and settings between runs of --simulate "
+                           "(in the window too); without it they start with the demonstration memory")},
         {QStringLiteral("DIR/limits.set"),
          QT_TRANSLATE_NOOP("qd::cli::CommandTable", "the alarm limits of the two channels")},
         {QStringLiteral("DIR/archive.db"),
