@@ -1491,6 +1491,10 @@ Download incomplete: only the complete records read were archived.</translation>
         <source>（无）</source>
         <translation>(none)</translation>
     </message>
+    <message>
+        <source>（可能是站 %1 对上一个请求迟到的应答）</source>
+        <translation> (likely station %1 answering the request before, late)</translation>
+    </message>
 </context>
 <context>
     <name>qd::download::DownloadJob</name>

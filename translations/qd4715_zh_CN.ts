@@ -1479,6 +1479,10 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>（无）</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>（可能是站 %1 对上一个请求迟到的应答）</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::download::DownloadJob</name>

@@ -108,7 +108,14 @@ void TrafficLog::add(const ExchangeTiming &e)
         emit cleared(); // views rebuild from what is left
     }
     const int first = int(m_entries.size());
-    const FrameMeaning replyMeaning = DescribeReply(e.frame, e.reply);
+    FrameMeaning replyMeaning = DescribeReply(e.frame, e.reply);
+    // A reply from another station that answers the request before this one: most likely
+    // that station answered after its wait (a search's try, a slow recorder).
+    const QByteArray &before = m_previousFrame;
+    if (replyMeaning.check.error == LinkError::WrongStation && before.size() >= 2 && e.reply.size() >= 2 &&
+        e.reply[0] == before[0] && (quint8(e.reply[1]) & 0x7F) == quint8(before[1]))
+        replyMeaning.text += Tr::tr("（可能是站 %1 对上一个请求迟到的应答）").arg(quint8(e.reply[0]));
+    m_previousFrame = e.frame;
     const bool failed = replyMeaning.bad() || !e.discarded.isEmpty();
     if (!e.discarded.isEmpty()) {
         TrafficEntry dropped;

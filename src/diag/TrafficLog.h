@@ -59,6 +59,7 @@ signals:
 private:
     QMetaObject::Connection m_connection;
     QVector<TrafficEntry> m_entries;
+    QByteArray m_previousFrame; // the request of the exchange before
     bool m_paused = false;
 };
 

@@ -127,6 +127,13 @@ void TestFrameMeaning::logFiltersAndSaves()
              QStringLiteral("2026-05-04 10:20:30.052,received,02 03 02 01 90 %1,站 2 读保持寄存器应答 值 400,,12.5")
                  .arg(QString::fromLatin1(withCrc("02 03 02 01 90").right(2).toHex(' ').toUpper())));
 
+    // A reply from the station asked just before: told as its late answer.
+    TrafficLog late;
+    late.add({BuildRead(7, 3, 38, 1), QByteArray(), t0, 41, -1, false, 9600});
+    late.add({BuildRead(8, 3, 38, 1), withCrc("07 03 02 01 90"), t0 + 41, 41, 5, false, 9600});
+    QCOMPARE(late.entries().last().meaning.text,
+             QStringLiteral("站 7 读保持寄存器应答 值 400 ［站号不符］（可能是站 7 对上一个请求迟到的应答）"));
+
     log.setPaused(true);
     log.add({read, QByteArray(), t0, 200, -1, false, 9600});
     QCOMPARE(log.entries().size(), 4);
