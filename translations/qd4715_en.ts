@@ -2351,6 +2351,17 @@ No records read.</translation>
     </message>
 </context>
 <context>
+    <name>qd::sim::SimulatorState</name>
+    <message>
+        <source>不是模拟记录仪的状态文件</source>
+        <translation>not a state file of the simulated recorders</translation>
+    </message>
+    <message>
+        <source>一台记录仪的状态已损坏</source>
+        <translation>a recorder&apos;s state is damaged</translation>
+    </message>
+</context>
+<context>
     <name>qd::ui::AboutBox</name>
     <message>
         <source>关于 QD4715</source>

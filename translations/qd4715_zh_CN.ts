@@ -2334,6 +2334,17 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
 </context>
 <context>
+    <name>qd::sim::SimulatorState</name>
+    <message>
+        <source>不是模拟记录仪的状态文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一台记录仪的状态已损坏</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qd::ui::AboutBox</name>
     <message>
         <source>关于 QD4715</source>

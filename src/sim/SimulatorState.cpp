@@ -3,12 +3,20 @@
 #include "SimLog.h"
 #include "modbus/Frames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+
+namespace {
+// The texts of this file for the translations (context "qd::sim::SimulatorState").
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qd::sim::SimulatorState)
+};
+} // namespace
 
 namespace qd::sim {
 
@@ -79,14 +87,14 @@ std::optional<QList<RecorderState>> DecodeSimulatorState(const QByteArray &bytes
     const QJsonObject root = doc.object();
     if (doc.isNull() || root.value(QStringLiteral("format")).toString() != kFormat ||
         root.value(QStringLiteral("version")).toInt() != kVersion) {
-        *error = QStringLiteral("not a state file of the simulated recorders");
+        *error = Tr::tr("不是模拟记录仪的状态文件");
         return std::nullopt;
     }
     QList<RecorderState> states;
     for (const QJsonValue &v : root.value(QStringLiteral("recorders")).toArray()) {
         const auto s = FromJson(v.toObject());
         if (!s) {
-            *error = QStringLiteral("a recorder's state is damaged");
+            *error = Tr::tr("一台记录仪的状态已损坏");
             return std::nullopt;
         }
         states << *s;
