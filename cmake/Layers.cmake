@@ -43,11 +43,11 @@ qd_layer(qd_appinfo FOLDER appinfo ROW bottom
   WHAT "the version (generated `Version.h`), the languages and their translations, the log lines hidden unless asked for (`LogLines`)"
   EXTERNAL Qt6::Core)
 qd_layer(qd_modbus FOLDER modbus ROW line
-  WHAT "frames, CRC-16, the hex text forms, the station address ranges, the serial-port interface with the serial port and the network links (`TtyPort` on the device itself, `QtSerialPortAdapter` on Windows, `DeviceUsers` tells who holds a device, `NetworkPort`: RTU over TCP, Modbus TCP, `RoutedPort` opens whichever a name means), the transaction cycle (`Link`) and its echo boxes (`LinkEcho`), the line scheduler, the writers, the clock of the waits (`WaitClock`, `ClockTimer`)"
+  WHAT "frames, CRC-16, the hex text forms, the station address ranges, the serial-port interface with the serial port and the network links (`TtyPort` on the device itself, `QtSerialPortAdapter` on Windows, `DeviceUsers` tells who holds a device, `NetworkPort`: RTU over TCP, Modbus TCP, `RoutedPort` opens whichever a name means), the transaction cycle (`Link`: the line quiet and stale bytes dropped before each frame) and its echo boxes (`LinkEcho`), the one check of a reply (`ReplyCheck`) and its words (`LinkError`), the line scheduler, the writers, the clock of the waits (`WaitClock`, `ClockTimer`)"
   USES qd_text
   EXTERNAL Qt6::Core Qt6::SerialPort Qt6::Network)
 qd_layer(qd_sim FOLDER sim ROW work
-  WHAT "the simulated recorder, on a simulated line or listening on TCP (`TcpLine`)"
+  WHAT "the simulated recorder, on a simulated line or listening on TCP (`TcpLine`), its memory, clock and settings kept between runs (`SimulatorState`)"
   USES qd_modbus qd_export qd_text
   EXTERNAL Qt6::Core Qt6::Network)
 qd_layer(qd_config FOLDER config ROW work
@@ -71,7 +71,7 @@ qd_layer(qd_device FOLDER device ROW recorder
   USES qd_config qd_records qd_live qd_export qd_modbus qd_text
   EXTERNAL Qt6::Core)
 qd_layer(qd_diag FOLDER diag ROW search
-  WHAT "link diagnostics: the recorder search (through the device), frame meanings, the traffic log, link statistics"
+  WHAT "link diagnostics: the recorder search (through the device; late stations, unreadable rates and what was searched), frame meanings (the clock registers as BCD time, `TimeRegisters`), the traffic log, link statistics with what they conclude"
   USES qd_device qd_modbus qd_text
   EXTERNAL Qt6::Core)
 qd_layer(qd_charts FOLDER charts ROW work

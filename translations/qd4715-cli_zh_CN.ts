@@ -508,10 +508,6 @@ Ctrl-C 在当前数据块读完后停止，保留并存档已读取的数据；�
         <translation>不给 --from 和 --to 时，报告包含该记录仪的全部记录。</translation>
     </message>
     <message>
-        <source>search for recorders as the window&apos;s device search does: one harmless read of the record count at every baud rate and station address, and a list of every recorder that answered</source>
-        <translation>像窗口中的“查找设备”一样查找记录仪：在每个波特率和站号上读一次记录条数（不改变任何设置），列出所有应答的记录仪</translation>
-    </message>
-    <message>
         <source>every port the program knows, not only the chosen one</source>
         <translation>程序知道的所有串口，而不只是选定的串口</translation>
     </message>
@@ -540,14 +536,6 @@ Ctrl-C 在当前数据块读完后停止，保留并存档已读取的数据；�
         <translation>运行命令并显示每一帧：时间、方向、十六进制和含义</translation>
     </message>
     <message>
-        <source>the frames to FILE instead of standard error (FILE.csv: as CSV)</source>
-        <translation>把各帧写入 FILE，而不是标准错误（FILE.csv：CSV 格式）</translation>
-    </message>
-    <message>
-        <source>only the frames with a fault</source>
-        <translation>只显示有错误的帧</translation>
-    </message>
-    <message>
         <source>the port (default: the port of comm.set): COMn is the n-th serial device present (USB adapters first) unless ports.set maps it; a device path such as /dev/ttyUSB0 or /dev/serial/by-id/...; or a network link, tcp://HOST:PORT (a serial device server, RTU over TCP) or modbus-tcp://HOST:PORT (a Modbus TCP gateway)</source>
         <translation>串口（默认：comm.set 中的串口）：COMn 是现有的第 n 个串口设备（USB 转换器在前），除非 ports.set 另有对应；设备路径，如 /dev/ttyUSB0 或 /dev/serial/by-id/...；或网络连接 tcp://主机:端口（串口服务器，经 TCP 传送 RTU）或 modbus-tcp://主机:端口（Modbus TCP 网关）</translation>
     </message>
@@ -562,10 +550,6 @@ Ctrl-C 在当前数据块读完后停止，保留并存档已读取的数据；�
     <message>
         <source>the program&apos;s folder (settings, accounts, page.txt, data/)</source>
         <translation>程序文件夹（设置、账户、page.txt、data/）</translation>
-    </message>
-    <message>
-        <source>talk to the built-in simulated recorder</source>
-        <translation>与内置的模拟记录仪通信</translation>
     </message>
     <message>
         <source>end each wait as soon as a complete reply is in</source>
@@ -722,6 +706,30 @@ Ctrl-C 在当前数据块读完后停止，保留并存档已读取的数据；�
     <message>
         <source>old files into the archive: raw texts (download --raw, a saved txtReceive), page.txt, listings and the program&apos;s workbooks; each for recorder R (a name the archive does not know makes a new recorder), else for the recorder that holds its records; a record archived already is a duplicate; a file that cannot be read whole stores nothing</source>
         <translation>把旧文件存入存档：原始文本（download --raw、保存的 txtReceive）、page.txt、记录清单和本程序的工作簿；存到记录仪 R 下（存档不认识的名称即新建记录仪），否则存到已有其记录的记录仪下；已存档的记录算作重复；不能完整读取的文件什么也不存</translation>
+    </message>
+    <message>
+        <source>search for recorders as the window&apos;s device search does: one harmless read of the record count at every baud rate and station address, and a list of every recorder that answered; a recorder that answers late is found with a longer wait and told with the --timeout that would do, and when nothing is found the search says what it tried</source>
+        <translation>像窗口的“查找设备”一样查找记录仪：在每个波特率和站号上无害地读一次记录条数，列出每台应答的记录仪；应答迟的记录仪用更长的等待找到，并给出合适的 --timeout；什么也没找到时说明查找过哪些</translation>
+    </message>
+    <message>
+        <source>the frames to FILE instead of standard error (FILE.csv: as CSV), each line written as it comes; a FILE that cannot be written is refused before anything is sent</source>
+        <translation>把帧写入 FILE 而不是标准错误输出（FILE.csv：CSV 格式），每行随到随写；无法写入的 FILE 在发送任何请求之前就被拒绝</translation>
+    </message>
+    <message>
+        <source>only the failed exchanges, each with its request, and the bytes dropped before a request</source>
+        <translation>只显示失败的交换（各带其请求）以及请求前丢弃的字节</translation>
+    </message>
+    <message>
+        <source>the longest each try waits for its reply, 10 to 5000 ms (default: fitted to the rate, and longer once a recorder answered late or only just in time)</source>
+        <translation>每次尝试等待应答的最长时间，10 到 5000 ms（默认：按波特率确定，有记录仪应答迟了或刚好赶上之后更长）</translation>
+    </message>
+    <message>
+        <source>talk to the built-in simulated recorder; like a recorder it keeps its memory, clock and settings between runs (DIR/simulator.state)</source>
+        <translation>与内置的模拟记录仪通信；它像记录仪一样在两次运行之间保留记录存储器、时钟和设置（DIR/simulator.state）</translation>
+    </message>
+    <message>
+        <source>the simulated recorders&apos; memory, clock and settings between runs of --simulate (in the window too); without it they start with the demonstration memory</source>
+        <translation>模拟记录仪在 --simulate 的两次运行之间（窗口中也一样）保留的记录存储器、时钟和设置；没有这个文件时从演示记录开始</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1188,10 @@ drift: %1</source>
         <source>cannot write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
+    <message>
+        <source>cannot write %1: %2; nothing sent</source>
+        <translation>无法写入 %1：%2；未发送任何请求</translation>
+    </message>
 </context>
 <context>
     <name>qd::cli::Processing</name>
@@ -1354,10 +1366,6 @@ stopping the search (after the present try)</source>
         <translation><byte value="xd"/>查找 %1/%2，约剩 %3 秒   </translation>
     </message>
     <message>
-        <source>%1  %2 %3  station %4  %5 records  reply %6 ms</source>
-        <translation>%1  %2 %3  站 %4  记录 %5 条  应答 %6 ms</translation>
-    </message>
-    <message>
         <source>found %1 recorder(s)%2</source>
         <translation>找到 %1 台记录仪%2</translation>
     </message>
@@ -1376,6 +1384,48 @@ stopping the search (after the present try)</source>
     <message>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>at %1, station %2 answered after %3 ms: try --timeout %4</source>
+        <translation>%1 时，站 %2 在 %3 ms 后才应答：请试 --timeout %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>bytes at %1 that form no frame: wrong rate or format? (in %n try(s))</source>
+        <translation>
+            <numerusform>在 %1 收到不成帧的字节：波特率或格式不对？（%n 次）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>searched %1: %2</source>
+        <translation>已查找 %1：%2</translation>
+    </message>
+    <message>
+        <source>station %1</source>
+        <translation>站 %1</translation>
+    </message>
+    <message>
+        <source>stations %1-%2</source>
+        <translation>站 %1-%2</translation>
+    </message>
+    <message>
+        <source>searched nothing: no port of the search opened</source>
+        <translation>未查找：没有打开任何串口</translation>
+    </message>
+    <message>
+        <source>--timeout needs the milliseconds a try waits, from %1 to %2</source>
+        <translation>--timeout 需要每次等待的毫秒数，%1 到 %2</translation>
+    </message>
+    <message>
+        <source>%1  %2 %3  station %4  %5 records  reply %6 ms%7</source>
+        <translation>%1  %2 %3  站 %4  记录 %5 条  应答 %6 ms%7</translation>
+    </message>
+    <message>
+        <source> (late: found with a longer wait)</source>
+        <translation>（迟：等待更久才找到）</translation>
+    </message>
+    <message>
+        <source>at %1, from station %2 on each try waited %3 ms: a recorder answered late or only just in time</source>
+        <translation>%1 时，从站 %2 起每次等待 %3 ms：有记录仪应答迟了或刚好赶上</translation>
     </message>
 </context>
 <context>
@@ -1421,6 +1471,10 @@ stopping the search (after the present try)</source>
 The device can also be given with --port.</source>
         <translation>
 也可以用 --port 指定设备。</translation>
+    </message>
+    <message>
+        <source>the simulated recorder&apos;s memory %1 cannot be read (%2): it starts with the demo memory</source>
+        <translation>模拟记录仪的记忆 %1 无法读取（%2）：它从演示记忆开始</translation>
     </message>
 </context>
 <context>

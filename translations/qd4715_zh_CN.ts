@@ -436,38 +436,6 @@ sudo usermod -aG %1 $USER
 <context>
     <name>qd::app::Main</name>
     <message>
-        <source>Usage: qd4715 [options]
-
-  --data-dir DIR        the program folder (settings, accounts, dumps, data/)
-  --simulate            talk to the built-in simulated recorder instead of a serial port
-  --sim-stations LIST   with --simulate: several recorders on the line, e.g. 2,7 (查找设备 finds them)
-  --fast                fast timing: a wait ends as soon as a complete reply is in
-  --hash-password       print the Argon2id hash of a password (for default-account.set)
-  --add-account USER    add USER to login.set or change its password
-  --lang LANG           the language of the texts: en, zh_CN (the recorder&apos;s own) or system
-                        (default: language.set in the program folder, else the recorder&apos;s own)
-  --version             the program&apos;s version and the Qt it runs on
-  --help                this text
-
-Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
-</source>
-        <translation>用法：qd4715 [选项]
-
-  --data-dir DIR        程序文件夹（设置、账户、转储文件、data/）
-  --simulate            与内置的模拟记录仪通信，不用串口
-  --sim-stations LIST   与 --simulate 一起：线路上有多台记录仪，如 2,7（“查找设备”可找到它们）
-  --fast                快速时序：收到完整应答即结束等待
-  --hash-password       输出密码的 Argon2id 散列（用于 default-account.set）
-  --add-account USER    在 login.set 中添加用户 USER，或修改其密码
-  --lang LANG           文字的语言：en、zh_CN（记录仪原有的）或 system
-                        （默认：程序文件夹中的 language.set，否则为记录仪原有的）
-  --version             程序的版本及所用的 Qt
-  --help                本说明
-
-诊断用的日志行：QT_LOGGING_RULES=&quot;qd4715.*=true&quot;（见 README.md）。
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 需要一个值</translation>
     </message>
@@ -482,6 +450,44 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     <message>
         <source>--sim-stations needs station addresses from 1 to 247, comma separated</source>
         <translation>--sim-stations 须为 1 到 247 之间的站号，以逗号分隔</translation>
+    </message>
+    <message>
+        <source>the simulated recorder&apos;s memory %1 cannot be read (%2): it starts with the demo memory</source>
+        <translation>模拟记录仪的记忆 %1 无法读取（%2）：它从演示记忆开始</translation>
+    </message>
+    <message>
+        <source>Usage: qd4715 [options]
+
+  --data-dir DIR        the program folder (settings, accounts, dumps, data/)
+  --simulate            talk to the built-in simulated recorder instead of a serial port;
+                        it keeps its memory, clock and settings in simulator.state
+  --sim-stations LIST   with --simulate: several recorders on the line, e.g. 2,7 (查找设备 finds them)
+  --fast                fast timing: a wait ends as soon as a complete reply is in
+  --hash-password       print the Argon2id hash of a password (for default-account.set)
+  --add-account USER    add USER to login.set or change its password
+  --lang LANG           the language of the texts: en, zh_CN (the recorder&apos;s own) or system
+                        (default: language.set in the program folder, else the recorder&apos;s own)
+  --version             the program&apos;s version and the Qt it runs on
+  --help                this text
+
+Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
+</source>
+        <translation>用法：qd4715 [选项]
+
+  --data-dir DIR        程序文件夹（设置、账户、转储文件、data/）
+  --simulate            与内置的模拟记录仪通信，不用串口；
+                        它的记录存储器、时钟和设置保存在 simulator.state 中
+  --sim-stations LIST   与 --simulate 一起：线路上有多台记录仪，如 2,7（“查找设备”可找到它们）
+  --fast                快速时序：收到完整应答即结束等待
+  --hash-password       输出密码的 Argon2id 散列（用于 default-account.set）
+  --add-account USER    在 login.set 中添加用户 USER，或修改其密码
+  --lang LANG           文字的语言：en、zh_CN（记录仪原有的）或 system
+                        （默认：程序文件夹中的 language.set，否则为记录仪原有的）
+  --version             程序的版本及所用的 Qt
+  --help                本说明
+
+诊断用的日志行：QT_LOGGING_RULES=&quot;qd4715.*=true&quot;（见 README.md）。
+</translation>
     </message>
 </context>
 <context>
@@ -1181,46 +1187,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>非法功能 (ILLEGAL FUNCTION)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>非法数据地址 (ILLEGAL DATA ADDRESS)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>非法数据值 (ILLEGAL DATA VALUE)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>从站设备故障 (SERVER DEVICE FAILURE)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>确认 (ACKNOWLEDGE)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>从站设备忙 (SERVER DEVICE BUSY)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>存储奇偶性差错 (MEMORY PARITY ERROR)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>网关路径不可用 (GATEWAY PATH UNAVAILABLE)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>网关目标设备无响应 (GATEWAY TARGET FAILED TO RESPOND)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未知异常</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>读保持寄存器</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1245,38 +1211,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>无应答</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CRC 错误</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>应答不完整</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>应答过长</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>站号不符</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>功能码不符</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>异常应答</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>回显不符</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>、</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1286,10 +1220,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source> 地址 %1 数量 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 线圈 %1 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1309,15 +1239,39 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 异常 %2 %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1应答 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1回显 地址 %2 值 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1应答 %2（缺 CRC）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>残留字节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请求前丢弃了 %1 个残留字节（一个较早的应答还在到达）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1回显%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1348,10 +1302,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>应答与请求不符 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>异常应答 %1%2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1375,11 +1325,162 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source> · 应答 %1/%2/%3/%4 ms（最短/中位/95%/最长）</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录仪不支持这个功能：是另一种设备吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录仪没有这些寄存器：是另一种型号，或这个地址上是另一台设备？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录仪不接受这些数值或数量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录仪报告故障或正忙：稍后再试，或检查记录仪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>完全没有应答：请检查接线、供电、站号和波特率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每个请求都被拒绝（%1）：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在 %1 波特下每个应答都是 CRC 错误：线路干扰，或波特率、格式不对？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在试过的每个波特率下应答都是 CRC 错误：线路干扰，或格式（校验位、停止位）不对？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每个应答都不完整：等待时间太短，或线路干扰？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应答一个接一个地重叠：记录仪应答得比等待时间晚（请不用快速模式），或两台设备用了同一地址？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每个应答都来自另一个站号（%1）：记录仪的设备地址是 %1 吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有一个应答与请求相符（%1）：这个地址上是另一种设备？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有一次交换成功：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最慢的 5% 应答用了等待时间的 %1% 以上：再慢一点就会丢失，请检查线路和转换器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站 %1 %2：请求 %3，正确 %4%5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重试 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请求前丢弃残留字节 %1 次（共 %2 字节）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按站号和功能：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>诊断：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注意：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · 重试 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · 丢弃残留 %1 次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网关没有把请求送到记录仪：请检查网关串口一侧的接线、波特率和格式</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::diag::TimeRegisters</name>
+    <message>
+        <source>记录开始时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>时钟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>时钟设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分 %1 秒 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日 %1 时 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>星期 %1 月 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>年 %1%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2%3-%4-%5 %6:%7:%8 星期 %9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::diag::TrafficLog</name>
     <message>
         <source>（无）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（可能是站 %1 对上一个请求迟到的应答）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1435,14 +1536,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>记录仪的应答不完整</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>记录仪的应答校验错误 (CRC)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>记录仪拒绝了该请求 (Modbus 异常应答)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1455,7 +1548,139 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>非法功能 (ILLEGAL FUNCTION)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>非法数据地址 (ILLEGAL DATA ADDRESS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>非法数据值 (ILLEGAL DATA VALUE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从站设备故障 (SERVER DEVICE FAILURE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认 (ACKNOWLEDGE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从站设备忙 (SERVER DEVICE BUSY)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存储奇偶性差错 (MEMORY PARITY ERROR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网关路径不可用 (GATEWAY PATH UNAVAILABLE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网关目标设备无响应 (GATEWAY TARGET FAILED TO RESPOND)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知异常 (UNKNOWN EXCEPTION)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>串口未打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无应答</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应答不完整</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应答过长</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应答重叠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CRC 错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站号不符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>功能码不符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>异常应答</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>异常 %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>回显不符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应答与请求不符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应答在结束前中断，可能是线路干扰或等待时间不够</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收到的字节比完整的应答多，可能是线路干扰或另一台设备也在应答</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一个迟到的应答与本次应答连在了一起，等待时间不够</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应答的校验和不符，可能是线路干扰，或波特率、格式不对</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应答来自另一个站号，可能是两台设备用了同一地址，或一个迟到的应答</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应答的功能码与请求不同</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录仪的应答没有重复写入的内容，写入未得到确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>串口设备已断开（USB 转串口适配器被拔出？），请重新插好后在“仪器设置”中重新选择串口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备已断开</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2109,6 +2334,17 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
 </context>
 <context>
+    <name>qd::sim::SimulatorState</name>
+    <message>
+        <source>不是模拟记录仪的状态文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一台记录仪的状态已损坏</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qd::ui::AboutBox</name>
     <message>
         <source>关于 QD4715</source>
@@ -2459,6 +2695,62 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>已采用 COM%1、%2 波特、站号 %3；按“保存”写入 comm.set。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每个站号等待应答的最长时间；留空时按波特率自动确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每次等待 (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每次等待须为 %1 到 %2 之间的毫秒数，或留空（按波特率自动确定）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（迟）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只在更长的等待下才应答</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 时，站 %2 在 %3 ms 后才应答：请把“每次等待”设为 %4 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在 %1 收到不成帧的字节（%2 次）：波特率或格式不对？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已查找 %1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站 %1–%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有打开任何串口，未查找。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 时，从站 %2 起每次等待 %3 ms：有记录仪应答迟了或刚好赶上</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3536,6 +3828,18 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>通信记录未能保存到 %1：%2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>；</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>诊断：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注意：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::TrafficMonitorModel</name>
@@ -3570,6 +3874,10 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>含义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>弃 ×</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -310,11 +310,13 @@ CommandDoc ScanCommand()
     CommandDoc c;
     c.name = QStringLiteral("scan");
     c.forms = {
-        {QStringLiteral("[--all-ports] [--bauds LIST] [--stations FIRST-LAST] [--formats]"),
+        {QStringLiteral("[--all-ports] [--bauds LIST] [--stations FIRST-LAST] [--formats] [--timeout MS]"),
          QT_TRANSLATE_NOOP("qd::cli::CommandTable",
                            "search for recorders as the window's device search does: one harmless "
                            "read of the record count at every baud rate and station address, and a "
-                           "list of every recorder that answered")},
+                           "list of every recorder that answered; a recorder that answers late is "
+                           "found with a longer wait and told with the --timeout that would do, and "
+                           "when nothing is found the search says what it tried")},
     };
     c.options = {
         Option("all-ports", nullptr,
@@ -327,6 +329,10 @@ CommandDoc ScanCommand()
                QT_TRANSLATE_NOOP("qd::cli::CommandTable", "the station addresses to try (default 1-247)")),
         Option("formats", nullptr,
                QT_TRANSLATE_NOOP("qd::cli::CommandTable", "also the other parities and stop bits, not only 8N1")),
+        Option("timeout", "MS",
+               QT_TRANSLATE_NOOP("qd::cli::CommandTable",
+                                 "the longest each try waits for its reply, 10 to 5000 ms (default: fitted to "
+                                 "the rate, and longer once a recorder answered late or only just in time)")),
     };
     return c;
 }
@@ -360,9 +366,14 @@ CommandDoc MonitorCommand()
     c.options = {
         Option("log", "FILE",
                QT_TRANSLATE_NOOP("qd::cli::CommandTable",
-                                 "the frames to FILE instead of standard error (FILE.csv: as CSV)"),
+                                 "the frames to FILE instead of standard error (FILE.csv: as CSV), each line "
+                                 "written as it comes; a FILE that cannot be written is refused before "
+                                 "anything is sent"),
                Completion::File),
-        Option("errors", nullptr, QT_TRANSLATE_NOOP("qd::cli::CommandTable", "only the frames with a fault")),
+        Option("errors", nullptr,
+               QT_TRANSLATE_NOOP("qd::cli::CommandTable",
+                                 "only the failed exchanges, each with its request, and the bytes dropped "
+                                 "before a request")),
     };
     c.positional = Completion::Commands;
     return c;
@@ -389,7 +400,9 @@ const QList<OptionDoc> &GlobalOptionDocs()
                QT_TRANSLATE_NOOP("qd::cli::CommandTable", "the program's folder (settings, accounts, page.txt, data/)"),
                Completion::Folder),
         Option("simulate", nullptr,
-               QT_TRANSLATE_NOOP("qd::cli::CommandTable", "talk to the built-in simulated recorder")),
+               QT_TRANSLATE_NOOP("qd::cli::CommandTable",
+                                 "talk to the built-in simulated recorder; like a recorder it keeps its "
+                                 "memory, clock and settings between runs (DIR/simulator.state)")),
         Option("fast", nullptr,
                QT_TRANSLATE_NOOP("qd::cli::CommandTable", "end each wait as soon as a complete reply is in")),
         Option("json", nullptr,
@@ -545,6 +558,10 @@ const QList<NamedDoc> &FileDocs()
          QT_TRANSLATE_NOOP("qd::cli::CommandTable", "the first account of an empty folder; also read from beside the "
                                                     "executable and from /etc/qd4715/")},
         {QStringLiteral("DIR/language.set"), QT_TRANSLATE_NOOP("qd::cli::CommandTable", "the language of the texts")},
+        {QStringLiteral("DIR/simulator.state"),
+         QT_TRANSLATE_NOOP("qd::cli::CommandTable",
+                           "the simulated recorders' memory, clock and settings between runs of --simulate "
+                           "(in the window too); without it they start with the demonstration memory")},
         {QStringLiteral("DIR/limits.set"),
          QT_TRANSLATE_NOOP("qd::cli::CommandTable", "the alarm limits of the two channels")},
         {QStringLiteral("DIR/archive.db"),

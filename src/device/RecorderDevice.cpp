@@ -365,7 +365,7 @@ Fingerprint RecorderDevice::fingerprint()
 
 // ---- a search try ---------------------------------------------------------------------------------
 
-ProbeResult RecorderDevice::probe(int station, int timeoutMs)
+ProbeResult RecorderDevice::probe(int station, int timeoutMs, bool retry)
 {
     ProbeResult r;
     if (!StationAddress::OnWire(station)) {
@@ -373,11 +373,16 @@ ProbeResult RecorderDevice::probe(int station, int timeoutMs)
         return r;
     }
     const QByteArray frame = BuildRead(quint8(station), Function::ReadHolding, records::Address::RecordCount, 1);
-    const auto timed =
-        connect(&m_link, &Link::exchangeTimed, this, [&r](const ExchangeTiming &e) { r.replyMs = e.replyMs; });
+    const auto timed = connect(&m_link, &Link::exchangeTimed, this, [&r](const ExchangeTiming &e) {
+        r.replyMs = e.replyMs;
+        r.discarded = e.discarded;
+        r.sentNs = e.sentNs;
+    });
     if (m_link.startOperation()) {
         FastForTry fast(m_link);
         r.frame = frame;
+        if (retry)
+            m_link.markRetry();
         r.reply = m_link.request(frame, timeoutMs);
     }
     disconnect(timed);

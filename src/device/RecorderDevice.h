@@ -51,7 +51,9 @@ struct ClearCountResult {
 struct ProbeResult {
     QByteArray frame; // empty when nothing was sent (port closed)
     QByteArray reply;
-    double replyMs = -1; // from sending to the last reply byte; -1 when nothing came
+    double replyMs = -1;  // from sending to the last reply byte; -1 when nothing came
+    QByteArray discarded; // bytes of an earlier try still coming in, dropped before this one
+    qint64 sentNs = 0;    // the clock in force when the frame went out
     LinkError error = LinkError::PortClosed;
     std::optional<quint16> recordCount; // a complete, matching reply's value
 };
@@ -141,8 +143,9 @@ public:
     Fingerprint fingerprint();
 
     // ---- one try of the recorder search at the station given: fast timing (a complete
-    // reply ends the wait) whatever the link's, waiting at most timeoutMs.
-    ProbeResult probe(int station, int timeoutMs);
+    // reply ends the wait) whatever the link's, waiting at most timeoutMs; retry: a station
+    // tried again (the statistics count it).
+    ProbeResult probe(int station, int timeoutMs, bool retry = false);
 
     // A download run's access to the recorder: the link, the line, the station source
     // and the pause between the blocks of a page loop.

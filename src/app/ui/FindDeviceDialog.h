@@ -1,7 +1,9 @@
 #pragma once
 // "查找设备": searches the chosen port, or every port the program knows, for recorders
 // (baud rates, station addresses and, when asked, line formats), lists what answered,
-// and takes a found recorder into the settings with one click.
+// and takes a found recorder into the settings with one click. It tells the late
+// stations and the rates with unreadable bytes it saw, and, when nothing was found or
+// the search was stopped, what it tried.
 #include "diag/DeviceScan.h"
 
 #include <QDialog>
@@ -41,6 +43,9 @@ private:
     void showProgress(int done, int total, qint64 msLeft);
     void finished(bool stopped);
     void showBaudOrder();
+    // What the search saw besides the recorders, and what it tried.
+    QStringList noteLines() const;
+    QStringList coveredLines() const;
 
     WindowContext &m_ctx;
     Take m_take;
@@ -48,6 +53,7 @@ private:
     QComboBox *m_ports;
     QLineEdit *m_first;
     QLineEdit *m_last;
+    QLineEdit *m_timeout; // empty: fitted to each rate
     QCheckBox *m_formats;
     QPushButton *m_start;
     QPushButton *m_stop;
@@ -56,6 +62,7 @@ private:
     QLabel *m_status;
     QLabel *m_bauds;
     QLabel *m_problems; // ports of the search that did not open
+    QLabel *m_notes;    // late stations, bytes that form no frame
     QStringList m_portProblems;
     QTableWidget *m_table;
 };
