@@ -94,7 +94,7 @@ qd_layer(qd_accounts FOLDER accounts ROW files
   USES qd_settings qd_credentials qd_text
   EXTERNAL Qt6::Core PkgConfig::SODIUM)
 qd_layer(qd_archive FOLDER archive ROW kept
-  WHAT "the record archive (SQLite or PostgreSQL): storing downloads, new-records-only planning, history queries and exports, old files brought in (`ArchiveImport`), the records carried out of a damaged file (`ArchiveSalvage`), the archive on a thread of its own (`ArchiveWorker`)"
+  WHAT "the record archive (SQLite or PostgreSQL): recorders known by their fingerprint (`Identity`, `ArchiveIdentity`), storing downloads with each record once per recorder (`RecordStore`), the schema and its upgrade (`Schema`, `SchemaMigration`, an old archive read as it is through `VersionOneView`), new-records-only planning, history queries and exports, old files brought in (`ArchiveImport`), the records carried out of a damaged file (`ArchiveSalvage`), the archive on a thread of its own (`ArchiveWorker`)"
   USES qd_records qd_export qd_credentials qd_modbus qd_text
   EXTERNAL Qt6::Core Qt6::Sql)
 qd_layer(qd_download FOLDER download ROW download

@@ -139,6 +139,16 @@ integrity: FAILED
         <source>the archive has no recorder &quot;%1&quot; (see &quot;archive recorders&quot;); a new recorder needs a name that is not a number</source>
         <translation>存档中没有记录仪“%1”（见“archive recorders”）；新的记录仪需要一个不是数字的名称</translation>
     </message>
+    <message>
+        <source>
+records kept twice for one recorder: %1
+records filed under the wrong recorder: %2
+records also archived under another recorder: %3</source>
+        <translation>
+同一台记录仪下存了两次的记录：%1
+归错记录仪的记录：%2
+也存在另一台记录仪下的记录：%3</translation>
+    </message>
 </context>
 <context>
     <name>qd::cli::ArgList</name>
@@ -334,10 +344,6 @@ integrity: FAILED
     <message>
         <source>clear the record pointer</source>
         <translation>清除记录指针</translation>
-    </message>
-    <message>
-        <source>read all records (counters, pages, decoding) and keep them in the record archive</source>
-        <translation>读取所有记录（计数、页、解码）并存入记录存档</translation>
     </message>
     <message>
         <source>only the records the archive does not hold yet (says why when it reads all)</source>
@@ -688,10 +694,6 @@ Ctrl-C 在当前数据块读完后停止，保留并存档已读取的数据；�
         <translation>最近一次按条下载的原始文本</translation>
     </message>
     <message>
-        <source>one line per download run: its time, port, station, outcome, blocks, records stored and exit status</source>
-        <translation>每次下载运行一行：时间、串口、站号、结果、数据块、存入的记录和退出码</translation>
-    </message>
-    <message>
         <source>the exported workbooks</source>
         <translation>导出的工作簿</translation>
     </message>
@@ -730,6 +732,18 @@ Ctrl-C 在当前数据块读完后停止，保留并存档已读取的数据；�
     <message>
         <source>the simulated recorders&apos; memory, clock and settings between runs of --simulate (in the window too); without it they start with the demonstration memory</source>
         <translation>模拟记录仪在 --simulate 的两次运行之间（窗口中也一样）保留的记录存储器、时钟和设置；没有这个文件时从演示记录开始</translation>
+    </message>
+    <message>
+        <source>read all records (counters, pages, decoding) and keep them in the record archive, under the recorder its settings and records name (said, and in download.log)</source>
+        <translation>读取所有记录（计数、页、解码）并存入记录存档，归入其参数和记录所指的记录仪（会说明，并记入 download.log）</translation>
+    </message>
+    <message>
+        <source>this recorder of the archive (its number or name), or a new one named R</source>
+        <translation>存档中的这台记录仪（编号或名称），或名为 R 的新记录仪</translation>
+    </message>
+    <message>
+        <source>one line per download run: its time, port, station, outcome, blocks, records stored, the recorder they went to and how it was told, and exit status</source>
+        <translation>每次下载一行：时间、端口、设备地址、结果、数据块、存入的记录、记录归入的记录仪及其识别方式、退出状态</translation>
     </message>
 </context>
 <context>
@@ -912,6 +926,18 @@ pages: %3</source>
     <message>
         <source>Not asked for: %1.</source>
         <translation>未要求：%1。</translation>
+    </message>
+    <message>
+        <source>--recorder needs the number or name of a recorder</source>
+        <translation>--recorder 须为记录仪的编号或名称</translation>
+    </message>
+    <message>
+        <source>the archive has no recorder %1 (see &quot;archive recorders&quot;)</source>
+        <translation>存档中没有记录仪 %1（见“archive recorders”）</translation>
+    </message>
+    <message>
+        <source>recorder: %1 (%2)</source>
+        <translation>记录仪：%1（%2）</translation>
     </message>
 </context>
 <context>

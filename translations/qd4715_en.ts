@@ -626,6 +626,25 @@ Download incomplete: only the complete records read were archived.</translation>
         <source>记录存档是只读的（%1）</source>
         <translation>the record archive is read-only (%1)</translation>
     </message>
+    <message>
+        <source>记录存档 %1 是旧版本（版本 %2）的格式：按原样读取，下次以可写方式打开时升级。</source>
+        <translation>The record archive %1 is of an older version (version %2): read as it is; it is upgraded the next time it is opened for writing.</translation>
+    </message>
+    <message>
+        <source>记录存档 %1 是旧版本（版本 %2）的格式：按原样读取，因为它是只读的，不作升级。</source>
+        <translation>The record archive %1 is of an older version (version %2): read as it is, not upgraded, because it is read-only.</translation>
+    </message>
+    <message>
+        <source>存档中没有编号为 %1 的记录仪</source>
+        <translation>The archive has no recorder number %1</translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::ArchiveIdentity</name>
+    <message>
+        <source>记录存档未打开</source>
+        <translation>The record archive is not open</translation>
+    </message>
 </context>
 <context>
     <name>qd::archive::ArchiveImport</name>
@@ -640,10 +659,6 @@ Download incomplete: only the complete records read were archived.</translation>
     <message>
         <source>记录仪的名称不能为空</source>
         <translation>a recorder&apos;s name cannot be empty</translation>
-    </message>
-    <message>
-        <source>存档中已没有空位给新的记录仪</source>
-        <translation>the archive has no room left for a new recorder</translation>
     </message>
     <message>
         <source>%1 条新记录，%2 条已在存档中，%3 条无法读取</source>
@@ -692,10 +707,17 @@ Download incomplete: only the complete records read were archived.</translation>
         <translation>Row %2 of table %1 points to a missing %3</translation>
     </message>
     <message numerus="yes">
-        <source>%n 条记录与其下载的记录仪不符</source>
+        <source>%n 条记录在同一台记录仪下存了不止一次</source>
         <translation>
-            <numerusform>%n record does not match the recorder of its download</numerusform>
-            <numerusform>%n records do not match the recorder of their download</numerusform>
+            <numerusform>%n record is kept more than once for one recorder</numerusform>
+            <numerusform>%n records are kept more than once for one recorder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 条记录与其下载或记忆段的记录仪不符</source>
+        <translation>
+            <numerusform>%n record does not belong to the recorder of its download or memory run</numerusform>
+            <numerusform>%n records do not belong to the recorder of their download or memory run</numerusform>
         </translation>
     </message>
 </context>
@@ -757,6 +779,29 @@ Download incomplete: only the complete records read were archived.</translation>
     <message>
         <source>来自下载</source>
         <translation>From download</translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::Identity</name>
+    <message>
+        <source>记录仪“%1”（编号 %2）：存档中有它记忆里的记录。</source>
+        <translation>Recorder &quot;%1&quot; (number %2): the archive holds the records in its memory.</translation>
+    </message>
+    <message>
+        <source>记录仪“%1”（编号 %2）：参数与存档中的一致。</source>
+        <translation>Recorder &quot;%1&quot; (number %2): its settings are those in the archive.</translation>
+    </message>
+    <message>
+        <source>记录仪“%1”（编号 %2）：由操作员指定。</source>
+        <translation>Recorder &quot;%1&quot; (number %2): chosen by the operator.</translation>
+    </message>
+    <message>
+        <source>新的记录仪“%1”：参数与上次在这里读取的“%2”（编号 %3）相同，但记忆不同（已清除，或是另一台），作为新的记录仪存档。</source>
+        <translation>New recorder &quot;%1&quot;: its settings are those of &quot;%2&quot; (number %3), read here last time, but its memory differs (cleared, or another unit); archived as a new recorder.</translation>
+    </message>
+    <message>
+        <source>新的记录仪“%1”：存档中没有与它相符的记录仪。</source>
+        <translation>New recorder &quot;%1&quot;: no recorder in the archive matches it.</translation>
     </message>
 </context>
 <context>
@@ -830,6 +875,22 @@ Download incomplete: only the complete records read were archived.</translation>
     <message>
         <source>无法建立记录存档的表：%1</source>
         <translation>Cannot create the tables of the record archive: %1</translation>
+    </message>
+    <message>
+        <source>升级记录存档之前无法另存一份副本（%1）：%2。存档未作任何改动。</source>
+        <translation>A copy of the record archive could not be set aside before the upgrade (%1): %2. The archive was not changed.</translation>
+    </message>
+    <message>
+        <source>记录存档已升级到版本 %1；升级前的存档另存为 %2。</source>
+        <translation>The record archive was upgraded to version %1; the archive as it was is kept as %2.</translation>
+    </message>
+    <message>
+        <source>记录存档已升级到版本 %1；升级前的表保存在 PostgreSQL 模式 %2 中。</source>
+        <translation>The record archive was upgraded to version %1; the tables as they were are kept in the PostgreSQL schema %2.</translation>
+    </message>
+    <message>
+        <source>无法升级记录存档（已回滚，存档未作任何改动）：%1</source>
+        <translation>Cannot upgrade the record archive (rolled back, the archive was not changed): %1</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1562,18 @@ Download incomplete: only the complete records read were archived.</translation>
     <message>
         <source>端口或设备地址无效，不知道是哪台记录仪</source>
         <translation>The port or device address is not valid, so the recorder is not known</translation>
+    </message>
+    <message>
+        <source>编号 %1</source>
+        <translation>number %1</translation>
+    </message>
+    <message>
+        <source>注意：存档中有这台记录仪记忆里的记录，它们属于记录仪“%1”（编号 %2）。</source>
+        <translation>Note: the archive holds the records in this recorder&apos;s memory under recorder &quot;%1&quot; (number %2).</translation>
+    </message>
+    <message>
+        <source>无法识别记录仪：%1</source>
+        <translation>Cannot tell which recorder it is: %1</translation>
     </message>
 </context>
 <context>
@@ -3667,6 +3740,10 @@ Open the folder of the file?</translation>
         <source>系统提示</source>
         <translation>System prompt</translation>
     </message>
+    <message>
+        <source>记录仪“%1”：%2</source>
+        <translation>Recorder &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::RecordBoxes</name>
@@ -3705,6 +3782,75 @@ Clear the pointer?</translation>
 确定要清条数吗？</source>
         <translation>&quot;%1&quot; sets the recorder&apos;s count of valid records to 0: the records stored in the recorder%2 can no longer be read.
 Clear the count?</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::RecorderChoiceDialog</name>
+    <message>
+        <source>存档中有它记忆里的记录</source>
+        <translation>its records are in the archive</translation>
+    </message>
+    <message>
+        <source>参数一致</source>
+        <translation>the same settings</translation>
+    </message>
+    <message>
+        <source>上次也在这里读取</source>
+        <translation>read here last time too</translation>
+    </message>
+    <message>
+        <source>刚在本线路的另一设备地址读取过</source>
+        <translation>just read at another device address of this line</translation>
+    </message>
+    <message>
+        <source>从未下载</source>
+        <translation>never downloaded</translation>
+    </message>
+    <message>
+        <source>上次 %1 在 %2（设备地址 %3）</source>
+        <translation>last %1 on %2 (device address %3)</translation>
+    </message>
+    <message>
+        <source>%1（编号 %2）：%3，存档中 %4 条记录</source>
+        <translation>%1 (number %2): %3, %4 records in the archive</translation>
+    </message>
+    <message>
+        <source>；%1</source>
+        <translation>; %1</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>是哪一台记录仪？</source>
+        <translation>Which recorder is it?</translation>
+    </message>
+    <message>
+        <source>存档无法确定这是哪一台记录仪：它的参数或记忆与存档中的记录仪不完全相符。
+请选择它是存档中已有的哪一台，或作为新的记录仪存档。</source>
+        <translation>The archive cannot tell which recorder this is: its settings or memory do not fully match a recorder of the archive.
+Choose which recorder of the archive it is, or keep it as a new recorder.</translation>
+    </message>
+    <message>
+        <source>新的记录仪</source>
+        <translation>A new recorder</translation>
+    </message>
+    <message>
+        <source>存档中已有的记录仪（最相符的在最前）：</source>
+        <translation>A recorder of the archive (the best match first):</translation>
+    </message>
+    <message>
+        <source>名称(&amp;N)：</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

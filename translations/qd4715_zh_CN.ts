@@ -616,6 +616,25 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>记录存档是只读的（%1）</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>记录存档 %1 是旧版本（版本 %2）的格式：按原样读取，下次以可写方式打开时升级。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档 %1 是旧版本（版本 %2）的格式：按原样读取，因为它是只读的，不作升级。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存档中没有编号为 %1 的记录仪</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::ArchiveIdentity</name>
+    <message>
+        <source>记录存档未打开</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::archive::ArchiveImport</name>
@@ -629,10 +648,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>记录仪的名称不能为空</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>存档中已没有空位给新的记录仪</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -682,7 +697,13 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>%n 条记录与其下载的记录仪不符</source>
+        <source>%n 条记录在同一台记录仪下存了不止一次</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 条记录与其下载或记忆段的记录仪不符</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
@@ -745,6 +766,29 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>来自下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::Identity</name>
+    <message>
+        <source>记录仪“%1”（编号 %2）：存档中有它记忆里的记录。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录仪“%1”（编号 %2）：参数与存档中的一致。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录仪“%1”（编号 %2）：由操作员指定。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新的记录仪“%1”：参数与上次在这里读取的“%2”（编号 %3）相同，但记忆不同（已清除，或是另一台），作为新的记录仪存档。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新的记录仪“%1”：存档中没有与它相符的记录仪。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -818,6 +862,22 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>无法建立记录存档的表：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级记录存档之前无法另存一份副本（%1）：%2。存档未作任何改动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档已升级到版本 %1；升级前的存档另存为 %2。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档已升级到版本 %1；升级前的表保存在 PostgreSQL 模式 %2 中。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法升级记录存档（已回滚，存档未作任何改动）：%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1488,6 +1548,18 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     <name>qd::download::DownloadJob</name>
     <message>
         <source>端口或设备地址无效，不知道是哪台记录仪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编号 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注意：存档中有这台记录仪记忆里的记录，它们属于记录仪“%1”（编号 %2）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法识别记录仪：%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3639,6 +3711,10 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>系统提示</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>记录仪“%1”：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::RecordBoxes</name>
@@ -3670,6 +3746,74 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     <message>
         <source>“%1”将把记录仪的有效记录条数清零，记录仪中已存储的记录%2将无法再读取。
 确定要清条数吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::RecorderChoiceDialog</name>
+    <message>
+        <source>存档中有它记忆里的记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数一致</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上次也在这里读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刚在本线路的另一设备地址读取过</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从未下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上次 %1 在 %2（设备地址 %3）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（编号 %2）：%3，存档中 %4 条记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>；%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是哪一台记录仪？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存档无法确定这是哪一台记录仪：它的参数或记忆与存档中的记录仪不完全相符。
+请选择它是存档中已有的哪一台，或作为新的记录仪存档。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新的记录仪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存档中已有的记录仪（最相符的在最前）：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称(&amp;N)：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,9 +2,13 @@
 
 #include "ArchiveLog.h"
 #include "ArchiveSalvage.h"
+#include "ArchiveTime.h"
+#include "LatestRun.h"
 #include "ReadOnlyPlace.h"
+#include "RecordStore.h"
 #include "Schema.h"
 #include "SqlRun.h"
+#include "VersionOneView.h"
 #include "export/StoredRecord.h"
 #include "modbus/StationAddress.h"
 
@@ -15,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QThread>
 #include <QUrl>
 #include <algorithm>
@@ -32,7 +37,6 @@ namespace {
 
 QAtomicInt ConnectionSerial;
 
-constexpr int RecordColumns = 6;
 // A transaction another program's lock made fail is tried this many times in all.
 constexpr int WriteAttempts = 4;
 
@@ -44,30 +48,6 @@ QVariant NullInt()
 QVariant OptionalInt(const std::optional<long long> &v)
 {
     return v ? QVariant(qlonglong(*v)) : NullInt();
-}
-
-QString IsoLocal(const QDateTime &t)
-{
-    return t.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-}
-
-// The values common to a download's records are bound once per statement; the VALUES
-// list names its columns column1, column2, ... on both engines, and its first row's casts
-// give PostgreSQL the column types.
-QString RecordInsertText(int rows, const SqlDialect &dialect)
-{
-    QString text = QStringLiteral("INSERT INTO record (recorder_id, run_id, download_id, mem_offset, bytes, time_read,"
-                                  " recorded_at, raw1, raw2)"
-                                  " SELECT CAST(? AS BIGINT), CAST(? AS BIGINT), CAST(? AS BIGINT), column1, column2,"
-                                  " column3, column4, column5, column6 FROM (VALUES ");
-    text +=
-        QStringLiteral("(CAST(? AS INTEGER), CAST(? AS %1), CAST(? AS BIGINT), CAST(? AS BIGINT), CAST(? AS INTEGER),"
-                       " CAST(? AS INTEGER))")
-            .arg(dialect.blobType());
-    for (int r = 1; r < rows; ++r)
-        text += QStringLiteral(",(?,?,?,?,?,?)");
-    // "WHERE true" keeps SQLite from reading ON CONFLICT as a join's ON.
-    return text + QStringLiteral(") AS v WHERE true ON CONFLICT (run_id, mem_offset) DO NOTHING");
 }
 
 // The recorder's records in the archive, over all its memory runs.
@@ -89,14 +69,13 @@ QString ArchiveResult::message(const QString &kept) const
         return Tr::tr("下载的记录未能存入记录存档：%1。").arg(error) + u'\n' +
                (kept.isEmpty() ? Tr::tr("下载的原始数据、page.txt 和工作簿照常保留。") : kept);
     // Each count in its own plural form.
-    QString text =
-        newOnly && total >= 0
-            ? Tr::tr("已存入记录存档：%1（只读取了新记录），%2。")
-                  .arg(Tr::tr("新记录 %n 条", nullptr, int(std::min<qint64>(stored, INT_MAX))),
-                       Tr::tr("存档中共 %n 条", nullptr, int(std::min<qint64>(total, INT_MAX))))
-            : Tr::tr("已存入记录存档：%1，%2。")
-                  .arg(Tr::tr("新记录 %n 条", nullptr, int(std::min<qint64>(stored, INT_MAX))),
-                       Tr::tr("存档中已有 %n 条", nullptr, int(std::min<qint64>(duplicates, INT_MAX))));
+    QString text = newOnly && total >= 0
+                       ? Tr::tr("已存入记录存档：%1（只读取了新记录），%2。")
+                             .arg(Tr::tr("新记录 %n 条", nullptr, int(std::min<qint64>(stored, INT_MAX))),
+                                  Tr::tr("存档中共 %n 条", nullptr, int(std::min<qint64>(total, INT_MAX))))
+                       : Tr::tr("已存入记录存档：%1，%2。")
+                             .arg(Tr::tr("新记录 %n 条", nullptr, int(std::min<qint64>(stored, INT_MAX))),
+                                  Tr::tr("存档中已有 %n 条", nullptr, int(std::min<qint64>(duplicates, INT_MAX))));
     if (newRun)
         text += Tr::tr("\n记录仪的记忆与存档不同（已清除，或是另一台记录仪），记录作为新的一段存档。");
     if (!complete)
@@ -329,10 +308,15 @@ Archive::Look Archive::lookFirst(bool *busy, QString *damage)
         }
     }
     if (m_options.readOnly || !place.isEmpty()) {
-        if (version < SchemaVersion && !m_options.readOnly) {
+        // Only version 1 is read as it is; an archive without tables is none to read.
+        if (version < 1 && !m_options.readOnly) {
             close();
             m_error =
                 Tr::tr("记录存档 %1 是旧版本的格式，需要更新，但它是只读的（%2）。").arg(m_location.describe(), place);
+            return Look::Failed;
+        }
+        if (!readAsItIs(version)) {
+            close();
             return Look::Failed;
         }
         m_readOnly = true;
@@ -340,6 +324,7 @@ Archive::Look Archive::lookFirst(bool *busy, QString *damage)
         if (!place.isEmpty())
             m_notice = Tr::tr("记录存档 %1 是只读的（%2）：可以查看其中的记录，但不能存入下载。")
                            .arg(m_location.describe(), place);
+        tellReadAsItIs(place);
         m_open = true;
         return Look::Open;
     }
@@ -347,21 +332,95 @@ Archive::Look Archive::lookFirst(bool *busy, QString *damage)
     return Look::Writable;
 }
 
+std::optional<bool> Archive::lookAtServer(bool *busy)
+{
+    QSqlError readError;
+    const int version = StoredSchemaVersion(database(), &readError);
+    if (version == 0)
+        return std::nullopt; // nothing there yet: the tables are made as on any opening
+    const auto fail = [this](const QString &why) {
+        m_error = why;
+        close();
+        return false;
+    };
+    if (version < 0) {
+        *busy = m_dialect.busy(readError);
+        return fail(Tr::tr("无法打开记录存档 %1：%2").arg(m_location.describe(), m_dialect.cause(readError)));
+    }
+    if (version > SchemaVersion)
+        return fail(Tr::tr("记录存档的格式（版本 %1）比本程序所知的（版本 %2）新，请使用新版程序。存档未作任何改动。")
+                        .arg(version)
+                        .arg(SchemaVersion));
+    if (!readAsItIs(version))
+        return fail(m_error);
+    try {
+        Run(database(), QStringLiteral("SET default_transaction_read_only = on")).finish();
+    } catch (const SqlFailure &f) {
+        return fail(Tr::tr("无法打开记录存档 %1：%2").arg(m_location.describe(), m_dialect.cause(f.error)));
+    }
+    m_readOnly = true;
+    tellReadAsItIs({});
+    m_open = true;
+    return true;
+}
+
+bool Archive::readAsItIs(int version)
+{
+    m_version = version;
+    if (version != 1)
+        return true;
+    const bool sqlite = m_location.engine == Engine::SQLite;
+    try {
+        // The views are this connection's own; the archive stays untouched.
+        if (sqlite)
+            Run(database(), QStringLiteral("PRAGMA query_only=0")).finish();
+        ShowVersionOneAsCurrent(database(), m_dialect);
+        if (sqlite)
+            Run(database(), QStringLiteral("PRAGMA query_only=1")).finish();
+    } catch (const SqlFailure &f) {
+        m_error = Tr::tr("无法打开记录存档 %1：%2").arg(m_location.describe(), m_dialect.cause(f.error));
+        return false;
+    }
+    return true;
+}
+
+void Archive::tellReadAsItIs(const QString &place)
+{
+    if (m_version != 1)
+        return;
+    const QString told = place.isEmpty()
+                             ? Tr::tr("记录存档 %1 是旧版本（版本 %2）的格式：按原样读取，下次以可写方式打开时升级。")
+                                   .arg(m_location.describe())
+                                   .arg(m_version)
+                             : Tr::tr("记录存档 %1 是旧版本（版本 %2）的格式：按原样读取，因为它是只读的，不作升级。")
+                                   .arg(m_location.describe())
+                                   .arg(m_version);
+    m_notice = m_notice.isEmpty() ? told : m_notice + u'\n' + told;
+}
+
 bool Archive::openForReading(const QString &why)
 {
     QString error;
     QSqlError sqlError;
-    if (!openConnection(&error, &sqlError, Access::ReadOnly) || ReadSqliteVersion(database(), &sqlError) < 0) {
-        if (!openConnection(&error, &sqlError, Access::Immutable) || ReadSqliteVersion(database(), &sqlError) < 0) {
-            m_error = Tr::tr("无法打开记录存档 %1：%2").arg(m_location.describe(), m_dialect.cause(sqlError));
-            close();
-            return false;
-        }
+    int version = -1;
+    if (openConnection(&error, &sqlError, Access::ReadOnly))
+        version = ReadSqliteVersion(database(), &sqlError);
+    if (version < 0 && openConnection(&error, &sqlError, Access::Immutable))
+        version = ReadSqliteVersion(database(), &sqlError);
+    if (version < 0) {
+        m_error = Tr::tr("无法打开记录存档 %1：%2").arg(m_location.describe(), m_dialect.cause(sqlError));
+        close();
+        return false;
+    }
+    if (!readAsItIs(version)) {
+        close();
+        return false;
     }
     m_readOnly = true;
     m_readOnlyWhy = why;
     m_notice =
         Tr::tr("记录存档 %1 是只读的（%2）：可以查看其中的记录，但不能存入下载。").arg(m_location.describe(), why);
+    tellReadAsItIs(why);
     m_open = true;
     return true;
 }
@@ -385,6 +444,7 @@ bool Archive::openOnce(bool *busy)
     m_setAside.clear();
     m_readOnly = false;
     m_readOnlyWhy.clear();
+    m_version = SchemaVersion;
 
     const bool sqlite = m_location.engine == Engine::SQLite;
     const bool existed = sqlite && QFileInfo(m_location.path).isFile() && QFileInfo(m_location.path).size() > 0;
@@ -424,9 +484,18 @@ bool Archive::openOnce(bool *busy)
         close();
         return false;
     }
+    if (!sqlite && m_options.readOnly) {
+        const std::optional<bool> looked = lookAtServer(busy);
+        if (looked)
+            return *looked;
+    }
+    SchemaOptions schema;
+    if (sqlite)
+        schema.filePath = m_location.path;
+    QString upgraded;
     bool prepared;
     if (sqlite) {
-        prepared = PrepareSchema(database(), m_dialect, &why, busy);
+        prepared = PrepareSchema(database(), m_dialect, &why, busy, schema, &upgraded);
     } else {
         // Several programs opening a new server database at once: one makes the tables.
         try {
@@ -437,7 +506,7 @@ bool Archive::openOnce(bool *busy)
             close();
             return false;
         }
-        prepared = PrepareSchema(database(), m_dialect, &why, busy);
+        prepared = PrepareSchema(database(), m_dialect, &why, busy, schema, &upgraded);
         QSqlQuery(database()).exec(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(SchemaLockKey));
     }
     if (!prepared) {
@@ -445,6 +514,8 @@ bool Archive::openOnce(bool *busy)
         close();
         return false;
     }
+    if (!upgraded.isEmpty())
+        m_notice = m_notice.isEmpty() ? upgraded : m_notice + u'\n' + upgraded;
     m_open = true;
     if (!m_setAside.isEmpty())
         carryDamagedRecords();
@@ -466,7 +537,8 @@ ArchiveResult Archive::storeDownload(const DownloadToArchive &download)
                                                : Tr::tr("记录存档是只读的（%1）").arg(m_readOnlyWhy);
         return result;
     }
-    if (download.recorder.port.isEmpty() || !StationAddress::OnWire(download.recorder.station)) {
+    if (download.recorderId <= 0 && !download.newRecorder &&
+        (download.recorder.port.isEmpty() || !StationAddress::OnWire(download.recorder.station))) {
         result.error = Tr::tr("未指明记录仪（端口和设备地址）");
         return result;
     }
@@ -514,6 +586,44 @@ ArchiveResult Archive::storeDownload(const DownloadToArchive &download)
     }
 }
 
+std::optional<qint64> Archive::recorderIdAt(const RecorderKey &key) const
+{
+    const QVariant id = RunValue(database(),
+                                 QStringLiteral("SELECT recorder_id FROM download WHERE port = ? AND station = ?"
+                                                " ORDER BY id DESC LIMIT 1"),
+                                 {key.port, key.station});
+    return id.isNull() ? std::nullopt : std::optional<qint64>(id.toLongLong());
+}
+
+// The recorder the download goes to: the one it names, a new one, or (a caller that names
+// recorders by their place) the one last downloaded at its port and station. 0 with
+// result->error when the one it names is not in the archive.
+qint64 Archive::recorderFor(const DownloadToArchive &download, ArchiveResult *result)
+{
+    const QSqlDatabase db = database();
+    const auto make = [&](const QString &name) {
+        result->newRecorder = true;
+        return RunValue(db, QStringLiteral("INSERT INTO recorder (name) VALUES (?) RETURNING id"), {name}).toLongLong();
+    };
+    if (download.recorderId > 0) {
+        if (RunValue(db, QStringLiteral("SELECT id FROM recorder WHERE id = ?"), {qlonglong(download.recorderId)})
+                .isNull()) {
+            result->error = Tr::tr("存档中没有编号为 %1 的记录仪").arg(download.recorderId);
+            return 0;
+        }
+        return download.recorderId;
+    }
+    const QString named = download.recorderName.trimmed();
+    if (download.newRecorder)
+        return make(named.isEmpty() ? DefaultRecorderName(download.recorder) : named);
+    // Two programs adding the same place at once: the second waits and finds the first's.
+    if (const QString lock = m_dialect.lockRecorderChoice(); !lock.isEmpty())
+        Run(db, lock).finish();
+    if (const auto at = recorderIdAt(download.recorder))
+        return *at;
+    return make(named.isEmpty() ? DefaultRecorderName(download.recorder) : named);
+}
+
 ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVector<MemoryRecord> &records)
 {
     const QSqlDatabase db = database();
@@ -524,71 +634,106 @@ ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVecto
     if (!db.isOpen())
         throw SqlFailure{QSqlError(QString(), QStringLiteral("no connection"), QSqlError::ConnectionError)};
     Run(db, m_dialect.beginWrite()).finish();
-    const RecorderKey &key = download.recorder;
-    QVariant recorder =
-        RunValue(db, QStringLiteral("SELECT id FROM recorder WHERE port = ? AND station = ?"), {key.port, key.station});
-    if (recorder.isNull()) {
-        // Another program may be adding the same recorder: its row wins, ours is not made.
-        Run(db,
-            QStringLiteral("INSERT INTO recorder (port, station, name) VALUES (?, ?, ?)"
-                           " ON CONFLICT (port, station) DO NOTHING"),
-            {key.port, key.station, DefaultRecorderName(key)})
-            .finish();
-        recorder = RunValue(db, QStringLiteral("SELECT id FROM recorder WHERE port = ? AND station = ?"),
-                            {key.port, key.station});
+    const qlonglong recorderId = recorderFor(download, &result);
+    if (recorderId == 0) {
+        Run(db, QStringLiteral("ROLLBACK")).finish();
+        return result;
     }
-    const qlonglong recorderId = recorder.toLongLong();
     RunValue(db, m_dialect.lockRecorder(), {recorderId});
+    const StoredTime when = StoredTimeOf(download.when);
 
-    // The same memory run when every record the archive holds at the places read is the
-    // same; a verified new-records-only download continues it even without overlap.
+    // The recorder's stored fingerprint follows what was read; a name given goes with it.
+    if (download.fingerprint) {
+        const RecorderFingerprint &f = *download.fingerprint;
+        if (const QByteArray settings = f.settings(); !settings.isEmpty())
+            Run(db, QStringLiteral("UPDATE recorder SET settings = ?, fingerprint_at = ? WHERE id = ?"),
+                {settings, when.utc, recorderId})
+                .finish();
+        if (f.firstBlock) {
+            const auto first = f.firstRecord();
+            Run(db, QStringLiteral("UPDATE recorder SET first_record = ? WHERE id = ?"),
+                {first ? QVariant(*first) : QVariant(QMetaType::fromType<QByteArray>()), recorderId})
+                .finish();
+        }
+    }
+    if (!result.newRecorder && !download.recorderName.trimmed().isEmpty())
+        Run(db, QStringLiteral("UPDATE recorder SET name = ? WHERE id = ?"),
+            {download.recorderName.trimmed(), recorderId})
+            .finish();
+    result.recorderName =
+        RunValue(db, QStringLiteral("SELECT name FROM recorder WHERE id = ?"), {recorderId}).toString();
+
+    // The same memory run when every record the run holds at the places read is the same;
+    // a verified new-records-only download continues it even without overlap. The places
+    // the run holds already need nothing more.
     QVariant run;
+    QSet<int> placesKept;
     if (!records.isEmpty()) {
-        const QVariant latest =
-            RunValue(db, QStringLiteral("SELECT MAX(id) FROM memory_run WHERE recorder_id = ?"), {recorderId});
+        const QVariant latest = LatestDeviceRun(db, recorderId);
         bool same = false;
         if (!latest.isNull()) {
             QHash<int, QByteArray> read;
             for (const MemoryRecord &r : records)
                 read.insert(r.offset, r.bytes);
             QSqlQuery q = Run(db,
-                              QStringLiteral("SELECT mem_offset, bytes FROM record WHERE run_id = ? AND mem_offset >= ?"
-                                             " AND mem_offset <= ? ORDER BY mem_offset"),
+                              QStringLiteral("SELECT p.mem_offset, r.bytes FROM run_record p"
+                                             " JOIN record r ON r.id = p.record_id WHERE p.run_id = ?"
+                                             " AND p.mem_offset >= ? AND p.mem_offset <= ? ORDER BY p.mem_offset"),
                               {latest, records.first().offset, records.last().offset});
-            int overlap = 0;
             bool differ = false;
             while (q.next()) {
-                const auto it = read.constFind(q.value(0).toInt());
+                const int offset = q.value(0).toInt();
+                const auto it = read.constFind(offset);
                 if (it == read.constEnd())
                     continue;
-                ++overlap;
                 if (*it != q.value(1).toByteArray()) {
                     differ = true; // one is enough: a cleared memory differs from its first record on
                     break;
                 }
+                placesKept.insert(offset);
             }
             q.finish();
-            same = !differ && (overlap > 0 || download.newOnly);
+            same = !differ && (!placesKept.isEmpty() || download.newOnly);
         }
         if (same) {
             run = latest;
         } else {
+            placesKept.clear();
             run = RunValue(
                 db, QStringLiteral("INSERT INTO memory_run (recorder_id, started_at) VALUES (?, ?) RETURNING id"),
-                {recorderId, IsoLocal(download.when)});
+                {recorderId, when.utc});
             result.newRun = !latest.isNull();
         }
     }
 
-    const QVariant downloadId = RunValue(
-        db,
-        QStringLiteral("INSERT INTO download (recorder_id, run_id, started_at, user_name, record_count, record_pointer,"
-                       " blocks_read, blocks_planned, end_state, complete, new_only, records_stored, records_duplicate)"
-                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0) RETURNING id"),
-        {recorderId, run.isNull() ? NullInt() : run, IsoLocal(download.when),
-         download.user.isNull() ? QStringLiteral("") : download.user, OptionalInt(download.recordCount),
-         OptionalInt(download.pointer), qlonglong(download.blocks.size()), qlonglong(download.blocksPlanned),
-         download.end, download.complete ? 1 : 0, download.newOnly ? 1 : 0});
+    const QVariant downloadId =
+        RunValue(db,
+                 QStringLiteral(
+                     "INSERT INTO download (recorder_id, run_id, started_at, utc_offset, user_name, port, device_path,"
+                     " station, host_name, program_version, identified_by, clock_drift, record_interval,"
+                     " record_count, record_pointer, blocks_read, blocks_planned, end_state, complete, new_only,"
+                     " records_stored, records_duplicate)"
+                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0) RETURNING id"),
+                 {recorderId,
+                  run.isNull() ? NullInt() : run,
+                  when.utc,
+                  when.offset,
+                  download.user.isNull() ? QStringLiteral("") : download.user,
+                  download.recorder.port.isNull() ? QStringLiteral("") : download.recorder.port,
+                  download.devicePath.isNull() ? QStringLiteral("") : download.devicePath,
+                  download.recorder.station,
+                  download.host.isNull() ? QStringLiteral("") : download.host,
+                  download.version.isNull() ? QStringLiteral("") : download.version,
+                  download.identifiedBy.isNull() ? QStringLiteral("") : download.identifiedBy,
+                  OptionalInt(download.clockDrift ? std::optional<long long>(*download.clockDrift) : std::nullopt),
+                  OptionalInt(download.interval ? std::optional<long long>(*download.interval) : std::nullopt),
+                  OptionalInt(download.recordCount),
+                  OptionalInt(download.pointer),
+                  qlonglong(download.blocks.size()),
+                  qlonglong(download.blocksPlanned),
+                  download.end,
+                  download.complete ? 1 : 0,
+                  download.newOnly ? 1 : 0});
 
     {
         QSqlQuery q(db);
@@ -600,34 +745,18 @@ ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVecto
     }
 
     int stored = 0;
-    const int batch = m_dialect.recordBatch();
     if (!records.isEmpty()) {
-        QSqlQuery full(db);
-        if (!full.prepare(RecordInsertText(batch, m_dialect)))
-            throw SqlFailure{full.lastError()};
-        QVector<QVariant> values;
-        values.reserve(3 + batch * RecordColumns);
-        for (qsizetype from = 0; from < records.size(); from += batch) {
-            const int rows = int(std::min<qsizetype>(batch, records.size() - from));
-            values.clear();
-            values << recorderId << run << downloadId;
-            for (int r = 0; r < rows; ++r) {
-                const MemoryRecord &m = records[from + r];
-                const RecordFields f = DecodeRecord(m.bytes);
-                values << m.offset << m.bytes << qlonglong(f.timeRead)
-                       << (f.recordedAt ? QVariant(qlonglong(*f.recordedAt)) : NullInt()) << int(f.raw1) << int(f.raw2);
-            }
-            if (rows == batch) {
-                Run(full, values);
-                stored += full.numRowsAffected();
-            } else {
-                QSqlQuery part(db);
-                if (!part.prepare(RecordInsertText(rows, m_dialect)))
-                    throw SqlFailure{part.lastError()};
-                Run(part, values);
-                stored += part.numRowsAffected();
-            }
+        QVector<MemoryRecord> fresh;
+        if (placesKept.isEmpty()) {
+            fresh = records;
+        } else {
+            fresh.reserve(records.size() - placesKept.size());
+            for (const MemoryRecord &r : records)
+                if (!placesKept.contains(r.offset))
+                    fresh.append(r);
         }
+        RecordStore store(db, m_dialect);
+        stored = store.write(recorderId, run.toLongLong(), downloadId.toLongLong(), fresh);
     }
     result.stored = stored;
     result.duplicates = int(records.size()) - stored;

@@ -3,6 +3,7 @@
 // record it read, each record kept once. One connection per Archive object, used from
 // the thread that opened it.
 #include "ArchiveLocation.h"
+#include "Identity.h"
 #include "MemoryImage.h"
 #include "SqlDialect.h"
 
@@ -15,7 +16,7 @@
 
 namespace qd::archive {
 
-// A recorder as the program reaches it: the port and the station address.
+// Where the program reaches a recorder: the port as named and the station address.
 struct RecorderKey {
     QString port; // "COM1", or a device path
     int station = 1;
@@ -26,7 +27,10 @@ QString DefaultRecorderName(const RecorderKey &key);
 
 struct RecorderInfo {
     qint64 id = 0;
-    RecorderKey key;
+    RecorderKey key; // where it was seen last (empty port: never downloaded)
+    QString devicePath;
+    QString host;
+    QString lastSeen; // when, as that computer showed it
     QString name;
     qint64 records = 0;
     qint64 downloads = 0;
@@ -36,7 +40,23 @@ struct RecorderInfo {
 
 // One download, as the window or qd4715-cli made it.
 struct DownloadToArchive {
+    // Where it was made: port and station, the device, the computer, the program.
     RecorderKey recorder;
+    QString devicePath;
+    QString host;
+    QString version;
+    // Which recorder it is: recorderId when told (identify(), the operator, --recorder),
+    // else newRecorder for a new one; with neither the recorder last seen at the port and
+    // station (or a new one there), for callers that name recorders by their place.
+    qint64 recorderId = 0;
+    bool newRecorder = false;
+    QString recorderName; // the new recorder's name, or a new name for the one told; empty keeps it
+    QString identifiedBy; // Identification::word(), kept with the download
+    // What was read from the recorder before the download: its settings and block 0 (the
+    // recorder's stored fingerprint follows them), its clock and interval.
+    std::optional<RecorderFingerprint> fingerprint;
+    std::optional<qint64> clockDrift;              // recorder minus computer, seconds
+    std::optional<int> interval;                   // seconds
     QDateTime when = QDateTime::currentDateTime(); // when the download started
     QString user;                                  // who was logged in
     std::optional<long long> recordCount;          // txtRecord as read before the download
@@ -57,9 +77,11 @@ struct ArchiveResult {
     bool ok = false;
     qint64 downloadId = 0;
     qint64 recorderId = 0;
-    int stored = 0;      // records new to the archive
-    int duplicates = 0;  // records the archive held already
-    bool newRun = false; // the memory was cleared (or another recorder): a new memory run began
+    QString recorderName;
+    bool newRecorder = false; // the download made the recorder
+    int stored = 0;           // records new to the archive
+    int duplicates = 0;       // records the archive held already
+    bool newRun = false;      // the memory was cleared (or another recorder): a new memory run began
     bool complete = true;
     bool newOnly = false;    // only the new records were read (their duplicates are the blocks compared)
     bool archiveOpen = true; // false: the archive was not open, nothing was tried
@@ -85,8 +107,16 @@ struct RecorderKnowledge {
 struct CheckResult {
     bool ok = false;
     QStringList problems; // from the database's integrity check, or why it could not run
+    bool damaged = false; // the file itself is damaged (not only its contents wrong)
     qint64 recorders = 0, runs = 0, downloads = 0, blocks = 0, records = 0;
     qint64 undatedRecords = 0;
+    // Records kept more than once for one recorder (the same time and 12 bytes).
+    qint64 duplicates = 0;
+    // Records filed under another recorder than the download or memory run that brought them.
+    qint64 misfiled = 0;
+    // Records that are also archived under another recorder: the same device filed as two,
+    // or two devices with the same records (fresh units started together).
+    qint64 shared = 0;
 };
 
 struct OpenOptions {
@@ -121,7 +151,9 @@ public:
     // Where a damaged file was moved, empty when none.
     QString setAsidePath() const { return m_setAside; }
     // Open for reading only: the place is read-only (why: readOnlyReason()) or it was asked.
+    // An archive of version 1 is then read as it is, without an upgrade.
     bool readOnly() const { return m_readOnly; }
+    int version() const { return m_version; }
     QString readOnlyReason() const { return m_readOnlyWhy; }
     const ArchiveLocation &location() const { return m_location; }
     const SqlDialect &dialect() const { return m_dialect; }
@@ -135,16 +167,33 @@ public:
 
     QVector<RecorderInfo> recorders(QString *error = nullptr) const;
     std::optional<RecorderInfo> recorder(qint64 id) const;
+    // The recorder last downloaded at that port and station (any device, any computer).
     std::optional<RecorderInfo> findRecorder(const RecorderKey &key) const;
+    // The same at a place: the device (or the port) and station, on that computer.
+    std::optional<RecorderInfo> findRecorderAt(const RecorderPlace &place) const;
     bool renameRecorder(qint64 id, const QString &name, QString *error = nullptr);
 
+    // Which recorder of the archive answered with this fingerprint at that place
+    // (ArchiveIdentity.cpp): the automatic answer and every recorder as a candidate.
+    Identification identify(const IdentifyRequest &request) const;
+    // The parameters of a channel (after.ignoreChannel) were written to a recorder with
+    // this program, and its fingerprint read again (after): the recorder it is takes the
+    // new settings, so it is known by them from now on. False when the archive is not
+    // sure which recorder it is (nothing changes).
+    bool paramsWritten(const IdentifyRequest &after, QString *error = nullptr);
+
     // The latest memory run's archived records near its start and end (see NewRecords.h).
+    RecorderKnowledge knowledge(qint64 recorderId, QString *error = nullptr) const;
+    // The same for the recorder last downloaded at that port and station.
     RecorderKnowledge knowledge(const RecorderKey &key, QString *error = nullptr) const;
 
     // Records the recorder holds that the archive does not: the count read minus the
     // records of its latest memory run archived at the places of those records (never
     // below 0). It trusts that the memory is that run (as after a download). nullopt
     // when the archive cannot be asked.
+    std::optional<long long> unarchivedCount(qint64 recorderId, long long recordCountRead) const;
+    // The same for the recorder last downloaded at that port and station (all of them
+    // when there is none).
     std::optional<long long> unarchivedCount(const RecorderKey &key, long long recordCountRead) const;
 
     // The database's full integrity check and the counts of every table.
@@ -158,10 +207,18 @@ private:
     enum class Look { Writable, Damaged, Open, Failed };
     Look lookFirst(bool *busy, QString *damage);
     bool openForReading(const QString &why);
+    // An archive opened for reading as it lies: version 1 through views of the present
+    // one (VersionOneView.h); and the operator told so.
+    bool readAsItIs(int version);
+    // A server archive only looked at (options.readOnly): nullopt when it has no tables yet.
+    std::optional<bool> lookAtServer(bool *busy);
+    void tellReadAsItIs(const QString &readOnlyPlace);
     void carryDamagedRecords();
     bool setAsideDamaged(const QString &why);
     bool connectionAlive() const;
     ArchiveResult storeOnce(const DownloadToArchive &download, const QVector<MemoryRecord> &records);
+    qint64 recorderFor(const DownloadToArchive &download, ArchiveResult *result);
+    std::optional<qint64> recorderIdAt(const RecorderKey &key) const;
 
     ArchiveLocation m_location;
     OpenOptions m_options;
@@ -173,6 +230,7 @@ private:
     QString m_setAside;
     bool m_readOnly = false;
     QString m_readOnlyWhy;
+    int m_version = 0; // the version read (an archive read as it is can be older)
 };
 
 // The archive of the program's folder: archive.set when present (its password from the

@@ -1,8 +1,6 @@
 #include "ArchiveImport.h"
 
-#include "ArchiveLog.h"
 #include "SqlRun.h"
-#include "modbus/StationAddress.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -58,19 +56,6 @@ int CountHeld(const QSet<QByteArray> &held, const QVector<FileRecord> &records)
 {
     return int(
         std::count_if(records.begin(), records.end(), [&](const FileRecord &r) { return held.contains(r.bytes); }));
-}
-
-// A new recorder's place in the archive: "import" and the first station not taken.
-std::optional<RecorderKey> NewImportKey(const Archive &archive)
-{
-    QSet<int> taken;
-    for (const RecorderInfo &r : archive.recorders())
-        if (r.key.port == QLatin1String("import"))
-            taken.insert(r.key.station);
-    for (int s = StationAddress::UnicastFirst; s <= StationAddress::UnicastLast; ++s)
-        if (!taken.contains(s))
-            return RecorderKey{QStringLiteral("import"), s};
-    return std::nullopt;
 }
 
 // The records as blocks of the memory: each at its own place, once; records that follow
@@ -144,44 +129,50 @@ ImportOutcome ImportRecordFile(Archive &archive, const RecordFile &file, const I
         out.error = archive.error().isEmpty() ? Tr::tr("记录存档未打开") : archive.error();
         return out;
     }
+    // Made nowhere: no port, no station, no computer; the recorder keeps where it was
+    // last seen by a download.
     DownloadToArchive d;
+    d.recorder = RecorderKey{QString(), 0};
     d.user = user;
     d.end = QString::fromUtf16(ImportEnd);
-    QVector<FileRecord> fresh = file.records;
     if (target.recorderId != 0) {
         const auto recorder = archive.recorder(target.recorderId);
         if (!recorder) {
             out.error = Tr::tr("存档中没有编号为 %1 的记录仪").arg(target.recorderId);
             return out;
         }
-        d.recorder = recorder->key;
+        d.recorderId = recorder->id;
         out.recorderId = recorder->id;
         out.recorderName = recorder->name;
-        // The records the recorder holds already are told as such, whatever places the
-        // file gave them; the store finds those another program stored meanwhile.
+        // A file the recorder holds all of stores nothing, not even a download.
         try {
-            const QSet<QByteArray> held = HeldBytes(archive.database(), recorder->id, fresh);
-            fresh.removeIf([&](const FileRecord &r) { return held.contains(r.bytes); });
-            out.duplicates += int(file.records.size() - fresh.size());
+            const QSet<QByteArray> held = HeldBytes(archive.database(), recorder->id, file.records);
+            if (CountHeld(held, file.records) == file.records.size()) {
+                out.duplicates += int(file.records.size());
+                out.ok = true;
+                return out;
+            }
         } catch (const SqlFailure &f) {
             out.error = archive.dialect().cause(f.error);
             return out;
         }
     } else {
         const QString name = target.newName.trimmed();
-        const auto key = name.isEmpty() ? std::nullopt : NewImportKey(archive);
-        if (!key) {
-            out.error = name.isEmpty() ? Tr::tr("记录仪的名称不能为空") : Tr::tr("存档中已没有空位给新的记录仪");
+        if (name.isEmpty()) {
+            out.error = Tr::tr("记录仪的名称不能为空");
             return out;
         }
-        d.recorder = *key;
+        d.newRecorder = true;
+        d.recorderName = name;
         out.recorderName = name;
     }
-    if (fresh.isEmpty()) {
+    if (file.records.isEmpty()) {
         out.ok = true;
         return out;
     }
-    d.blocks = BlocksOf(fresh);
+    // All of them: those the recorder holds already at the places the file gives them tie
+    // the file to the memory run they belong to; the store keeps each record once.
+    d.blocks = BlocksOf(file.records);
     d.blocksPlanned = int(d.blocks.size());
     const ArchiveResult stored = archive.storeDownload(d);
     if (!stored.ok) {
@@ -192,11 +183,6 @@ ImportOutcome ImportRecordFile(Archive &archive, const RecordFile &file, const I
     out.recorderId = stored.recorderId;
     out.stored = stored.stored;
     out.duplicates += stored.duplicates;
-    if (target.recorderId == 0) {
-        QString why;
-        if (!archive.renameRecorder(stored.recorderId, out.recorderName, &why))
-            qCWarning(lcArchive) << "imported recorder keeps its first name:" << why;
-    }
     return out;
 }
 

@@ -2,6 +2,8 @@
 // count not yet archived, and the integrity check.
 #include "Archive.h"
 #include "ArchiveLog.h"
+#include "ArchiveTime.h"
+#include "LatestRun.h"
 #include "SqlRun.h"
 
 #include "records/RecordMemory.h"
@@ -25,23 +27,32 @@ std::optional<qint64> OptionalValue(const QVariant &v)
     return v.isNull() ? std::nullopt : std::optional<qint64>(v.toLongLong());
 }
 
-const QString RecorderSelect = QStringLiteral("SELECT r.id, r.port, r.station, r.name,"
-                                              " (SELECT COUNT(*) FROM record x WHERE x.recorder_id = r.id),"
-                                              " (SELECT COUNT(*) FROM download d WHERE d.recorder_id = r.id),"
-                                              " (SELECT MIN(x.recorded_at) FROM record x WHERE x.recorder_id = r.id),"
-                                              " (SELECT MAX(x.recorded_at) FROM record x WHERE x.recorder_id = r.id)"
-                                              " FROM recorder r");
+// Each recorder with its counts and where it was seen last (its latest download from a
+// port: an import was made nowhere).
+const QString RecorderSelect =
+    QStringLiteral("SELECT r.id, r.name,"
+                   " (SELECT COUNT(*) FROM record x WHERE x.recorder_id = r.id),"
+                   " (SELECT COUNT(*) FROM download d WHERE d.recorder_id = r.id),"
+                   " (SELECT MIN(x.recorded_at) FROM record x WHERE x.recorder_id = r.id),"
+                   " (SELECT MAX(x.recorded_at) FROM record x WHERE x.recorder_id = r.id),"
+                   " l.port, l.station, l.device_path, l.host_name, l.started_at, l.utc_offset"
+                   " FROM recorder r LEFT JOIN download l ON l.id ="
+                   " (SELECT MAX(d.id) FROM download d WHERE d.recorder_id = r.id AND d.port <> '')");
 
 RecorderInfo RecorderRow(const QSqlQuery &q)
 {
     RecorderInfo r;
     r.id = q.value(0).toLongLong();
-    r.key = {q.value(1).toString(), q.value(2).toInt()};
-    r.name = q.value(3).toString();
-    r.records = q.value(4).toLongLong();
-    r.downloads = q.value(5).toLongLong();
-    r.firstAt = OptionalValue(q.value(6));
-    r.lastAt = OptionalValue(q.value(7));
+    r.name = q.value(1).toString();
+    r.records = q.value(2).toLongLong();
+    r.downloads = q.value(3).toLongLong();
+    r.firstAt = OptionalValue(q.value(4));
+    r.lastAt = OptionalValue(q.value(5));
+    r.key = {q.value(6).toString(), q.value(7).toInt()};
+    r.devicePath = q.value(8).toString();
+    r.host = q.value(9).toString();
+    if (!q.value(10).isNull())
+        r.lastSeen = LocalTimeText(q.value(10).toString(), q.value(11).toInt());
     return r;
 }
 
@@ -56,7 +67,7 @@ QVector<RecorderInfo> Archive::recorders(QString *error) const
         return out;
     }
     try {
-        QSqlQuery q = Run(database(), RecorderSelect + QStringLiteral(" ORDER BY r.port, r.station"));
+        QSqlQuery q = Run(database(), RecorderSelect + QStringLiteral(" ORDER BY r.id"));
         while (q.next())
             out.append(RecorderRow(q));
     } catch (const SqlFailure &f) {
@@ -84,9 +95,29 @@ std::optional<RecorderInfo> Archive::findRecorder(const RecorderKey &key) const
     if (!m_open)
         return std::nullopt;
     try {
+        if (const auto id = recorderIdAt(key))
+            return recorder(*id);
+    } catch (const SqlFailure &) {
+    }
+    return std::nullopt;
+}
+
+std::optional<RecorderInfo> Archive::findRecorderAt(const RecorderPlace &place) const
+{
+    if (!m_open)
+        return std::nullopt;
+    try {
+        // The device when known, else the port as named; the computer it hangs on.
         const QVariant id =
-            RunValue(database(), QStringLiteral("SELECT id FROM recorder WHERE port = ? AND station = ?"),
-                     {key.port, key.station});
+            place.devicePath.isEmpty()
+                ? RunValue(database(),
+                           QStringLiteral("SELECT recorder_id FROM download WHERE port = ? AND station = ?"
+                                          " AND host_name = ? ORDER BY id DESC LIMIT 1"),
+                           {place.port, place.station, place.host})
+                : RunValue(database(),
+                           QStringLiteral("SELECT recorder_id FROM download WHERE device_path = ? AND station = ?"
+                                          " AND host_name = ? ORDER BY id DESC LIMIT 1"),
+                           {place.devicePath, place.station, place.host});
         if (!id.isNull())
             return recorder(id.toLongLong());
     } catch (const SqlFailure &) {
@@ -118,7 +149,7 @@ bool Archive::renameRecorder(qint64 id, const QString &name, QString *error)
     }
 }
 
-RecorderKnowledge Archive::knowledge(const RecorderKey &key, QString *error) const
+RecorderKnowledge Archive::knowledge(qint64 recorderId, QString *error) const
 {
     RecorderKnowledge k;
     if (!m_open) {
@@ -128,16 +159,11 @@ RecorderKnowledge Archive::knowledge(const RecorderKey &key, QString *error) con
     }
     try {
         const QSqlDatabase db = database();
-        const QVariant recorderId = RunValue(
-            db, QStringLiteral("SELECT id FROM recorder WHERE port = ? AND station = ?"), {key.port, key.station});
-        if (recorderId.isNull())
-            return k;
-        const QVariant run =
-            RunValue(db, QStringLiteral("SELECT MAX(id) FROM memory_run WHERE recorder_id = ?"), {recorderId});
+        const QVariant run = LatestDeviceRun(db, qlonglong(recorderId));
         if (run.isNull())
             return k;
         const QVariant last =
-            RunValue(db, QStringLiteral("SELECT MAX(mem_offset) FROM record WHERE run_id = ?"), {run});
+            RunValue(db, QStringLiteral("SELECT MAX(mem_offset) FROM run_record WHERE run_id = ?"), {run});
         if (last.isNull())
             return k;
         k.runId = run.toLongLong();
@@ -147,8 +173,9 @@ RecorderKnowledge Archive::knowledge(const RecorderKey &key, QString *error) con
         const int block = records::LoopBlockBytes;
         const int lastBlockStart = lastOffset / block * block;
         QSqlQuery q = Run(db,
-                          QStringLiteral("SELECT mem_offset, bytes FROM record WHERE run_id = ?"
-                                         " AND (mem_offset < ? OR mem_offset > ?) ORDER BY mem_offset"),
+                          QStringLiteral("SELECT p.mem_offset, r.bytes FROM run_record p"
+                                         " JOIN record r ON r.id = p.record_id WHERE p.run_id = ?"
+                                         " AND (p.mem_offset < ? OR p.mem_offset > ?) ORDER BY p.mem_offset"),
                           {run, block, lastBlockStart - RecordSize});
         while (q.next())
             k.records.insert(q.value(0).toInt(), q.value(1).toByteArray());
@@ -160,26 +187,48 @@ RecorderKnowledge Archive::knowledge(const RecorderKey &key, QString *error) con
     return k;
 }
 
-std::optional<long long> Archive::unarchivedCount(const RecorderKey &key, long long recordCountRead) const
+RecorderKnowledge Archive::knowledge(const RecorderKey &key, QString *error) const
+{
+    if (!m_open)
+        return knowledge(qint64(0), error);
+    try {
+        if (const auto id = recorderIdAt(key))
+            return knowledge(*id, error);
+    } catch (const SqlFailure &f) {
+        if (error)
+            *error = m_dialect.cause(f.error);
+    }
+    return {};
+}
+
+std::optional<long long> Archive::unarchivedCount(qint64 recorderId, long long recordCountRead) const
 {
     if (!m_open)
         return std::nullopt;
     try {
         const QSqlDatabase db = database();
-        const QVariant recorderId = RunValue(
-            db, QStringLiteral("SELECT id FROM recorder WHERE port = ? AND station = ?"), {key.port, key.station});
-        if (recorderId.isNull())
-            return std::max<long long>(0, recordCountRead);
-        const QVariant run =
-            RunValue(db, QStringLiteral("SELECT MAX(id) FROM memory_run WHERE recorder_id = ?"), {recorderId});
+        const QVariant run = LatestDeviceRun(db, qlonglong(recorderId));
         if (run.isNull())
             return std::max<long long>(0, recordCountRead);
         // The places the recorder's records take now: a record archived past them does not count.
         const long long archived =
-            RunValue(db, QStringLiteral("SELECT COUNT(*) FROM record WHERE run_id = ? AND mem_offset < ?"),
+            RunValue(db, QStringLiteral("SELECT COUNT(*) FROM run_record WHERE run_id = ? AND mem_offset < ?"),
                      {run, qlonglong(std::max<long long>(0, recordCountRead)) * RecordSize})
                 .toLongLong();
         return std::max<long long>(0, recordCountRead - archived);
+    } catch (const SqlFailure &) {
+        return std::nullopt;
+    }
+}
+
+std::optional<long long> Archive::unarchivedCount(const RecorderKey &key, long long recordCountRead) const
+{
+    if (!m_open)
+        return std::nullopt;
+    try {
+        if (const auto id = recorderIdAt(key))
+            return unarchivedCount(*id, recordCountRead);
+        return std::max<long long>(0, recordCountRead);
     } catch (const SqlFailure &) {
         return std::nullopt;
     }
@@ -192,19 +241,27 @@ CheckResult Archive::check() const
         c.problems << (m_error.isEmpty() ? Tr::tr("记录存档未打开") : m_error);
         return c;
     }
-    try {
-        const QSqlDatabase db = database();
-        if (m_location.engine == Engine::SQLite) {
+    const QSqlDatabase db = database();
+    // The file's own checks first; what they find is told, and the counts go on.
+    if (m_location.engine == Engine::SQLite) {
+        try {
             QSqlQuery q = Run(db, QStringLiteral("PRAGMA integrity_check"));
             while (q.next())
-                if (const QString line = q.value(0).toString(); line != QLatin1String("ok"))
+                if (const QString line = q.value(0).toString(); line != QLatin1String("ok")) {
                     c.problems << line;
+                    c.damaged = true;
+                }
             q.finish();
             QSqlQuery fk = Run(db, QStringLiteral("PRAGMA foreign_key_check"));
             while (fk.next())
                 c.problems << Tr::tr("表 %1 的第 %2 行指向不存在的 %3")
                                   .arg(fk.value(0).toString(), fk.value(1).toString(), fk.value(2).toString());
+        } catch (const SqlFailure &f) {
+            c.problems << m_dialect.cause(f.error);
+            c.damaged = c.damaged || m_dialect.damaged(f.error);
         }
+    }
+    try {
         const auto count = [&](const char *table) {
             return RunValue(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toLongLong();
         };
@@ -215,15 +272,33 @@ CheckResult Archive::check() const
         c.records = count("record");
         c.undatedRecords =
             RunValue(db, QStringLiteral("SELECT COUNT(*) FROM record WHERE recorded_at IS NULL")).toLongLong();
-        // Every record must belong to its download's recorder.
-        const qint64 strays =
+        // Every record once per recorder.
+        c.duplicates = RunValue(db, QStringLiteral("SELECT COALESCE(SUM(n - 1), 0) FROM (SELECT COUNT(*) AS n"
+                                                   " FROM record GROUP BY recorder_id, bytes HAVING COUNT(*) > 1) d"))
+                           .toLongLong();
+        // Version 1 kept a record once per memory run: there the repeats are its form.
+        if (c.duplicates > 0 && m_version >= 2)
+            c.problems << Tr::tr("%n 条记录在同一台记录仪下存了不止一次", nullptr,
+                                 int(std::min<qint64>(c.duplicates, INT_MAX)));
+        // Every record belongs to the recorder of the download that brought it and of
+        // each memory run that holds it.
+        c.misfiled =
             RunValue(db, QStringLiteral("SELECT COUNT(*) FROM record r JOIN download d ON d.id = r.download_id"
                                         " WHERE d.recorder_id <> r.recorder_id"))
+                .toLongLong() +
+            RunValue(db, QStringLiteral("SELECT COUNT(*) FROM run_record p JOIN memory_run m ON m.id = p.run_id"
+                                        " JOIN record r ON r.id = p.record_id WHERE m.recorder_id <> r.recorder_id"))
                 .toLongLong();
-        if (strays > 0)
-            c.problems << Tr::tr("%n 条记录与其下载的记录仪不符", nullptr, int(std::min<qint64>(strays, INT_MAX)));
+        if (c.misfiled > 0)
+            c.problems << Tr::tr("%n 条记录与其下载或记忆段的记录仪不符", nullptr,
+                                 int(std::min<qint64>(c.misfiled, INT_MAX)));
+        // The same record under two recorders: worth a look, not damage.
+        c.shared = RunValue(db, QStringLiteral("SELECT COUNT(*) FROM record a WHERE EXISTS (SELECT 1 FROM record b"
+                                               " WHERE b.bytes = a.bytes AND b.recorder_id <> a.recorder_id)"))
+                       .toLongLong();
     } catch (const SqlFailure &f) {
         c.problems << m_dialect.cause(f.error);
+        c.damaged = c.damaged || m_dialect.damaged(f.error);
     }
     c.ok = c.problems.isEmpty();
     return c;

@@ -75,7 +75,62 @@ void ReadTable(const QSqlDatabase &db, const QString &table, const QString &colu
 
 struct Group {
     QVector<MemoryRecord> records;
+    qint64 rows = 0; // rows of the damaged file they came from
 };
+
+// A recorder of the damaged file: its name, where it was seen last and (version 2) its
+// fingerprint.
+struct OldRecorder {
+    QString name;
+    RecorderKey place{QString(), 0};
+    qint64 placeDownload = -1; // the download that told the place (version 2)
+    QVariant settings, firstRecord;
+};
+
+// The names of a table's columns, as the file's schema gives them; empty when even that
+// cannot be read.
+QStringList Columns(const QSqlDatabase &db, const QString &table)
+{
+    QSqlQuery q(db);
+    QStringList names;
+    if (q.exec(QStringLiteral("SELECT * FROM %1 WHERE 0").arg(table))) {
+        const QSqlRecord r = q.record();
+        for (int c = 0; c < r.count(); ++c)
+            names << r.fieldName(c);
+    }
+    return names;
+}
+
+QMap<qint64, OldRecorder> ReadRecorders(const QSqlDatabase &db, qint64 size)
+{
+    QMap<qint64, OldRecorder> recorders;
+    if (Columns(db, QStringLiteral("recorder")).contains(QLatin1String("port"))) {
+        // Version 1: a recorder was its port and station.
+        ReadTable(db, QStringLiteral("recorder"), QStringLiteral("id, port, station, name"), size, [&](const Row &q) {
+            OldRecorder &r = recorders[q[0].toLongLong()];
+            r.place = {q[1].toString(), q[2].toInt()};
+            r.name = q[3].toString();
+        });
+        return recorders;
+    }
+    ReadTable(db, QStringLiteral("recorder"), QStringLiteral("id, name, settings, first_record"), size,
+              [&](const Row &q) {
+                  OldRecorder &r = recorders[q[0].toLongLong()];
+                  r.name = q[1].toString();
+                  r.settings = q[2];
+                  r.firstRecord = q[3];
+              });
+    // Where each was seen last: its latest download made at a port.
+    ReadTable(db, QStringLiteral("download"), QStringLiteral("id, recorder_id, port, station"), size,
+              [&](const Row &q) {
+                  const auto it = recorders.find(q[1].toLongLong());
+                  if (it == recorders.end() || q[2].toString().isEmpty() || q[0].toLongLong() < it->placeDownload)
+                      return;
+                  it->place = {q[2].toString(), q[3].toInt()};
+                  it->placeDownload = q[0].toLongLong();
+              });
+    return recorders;
+}
 
 } // namespace
 
@@ -100,14 +155,9 @@ Salvage CarryReadableRecords(const QString &damagedPath, Archive &into)
                     s.problem = into.dialect().cause(f.error);
                 }
             }
-            QMap<qint64, RecorderKey> keys;
-            QMap<qint64, QString> names;
-            ReadTable(db, QStringLiteral("recorder"), QStringLiteral("id, port, station, name"), size,
-                      [&](const Row &q) {
-                          keys.insert(q[0].toLongLong(), {q[1].toString(), q[2].toInt()});
-                          names.insert(q[0].toLongLong(), q[3].toString());
-                      });
-            // recorder -> memory run -> its records
+            const QMap<qint64, OldRecorder> recorders = ReadRecorders(db, size);
+            // recorder -> memory run -> its records (a record of both versions keeps the
+            // run and place it was first read at)
             QMap<qint64, QMap<qint64, Group>> groups;
             ReadTable(db, QStringLiteral("record"), QStringLiteral("recorder_id, run_id, mem_offset, bytes"), size,
                       [&](const Row &q) {
@@ -116,15 +166,24 @@ Salvage CarryReadableRecords(const QString &damagedPath, Archive &into)
                           if (bytes.size() != RecordSize || bytes[0] != char(RecordMarker1) ||
                               bytes[1] != char(RecordMarker2) || offset < 0 || offset % RecordSize != 0)
                               return;
-                          groups[q[0].toLongLong()][q[1].toLongLong()].records.append({offset, bytes});
+                          Group &g = groups[q[0].toLongLong()][q[1].toLongLong()];
+                          g.records.append({offset, bytes});
+                          ++g.rows;
                       });
             for (auto recorder = groups.begin(); recorder != groups.end(); ++recorder) {
                 const qint64 id = recorder.key();
-                const bool known = keys.contains(id);
+                const auto old = recorders.constFind(id);
+                const bool known = old != recorders.constEnd();
                 qint64 newId = 0;
                 for (const Group &g : recorder.value()) {
                     DownloadToArchive d;
-                    d.recorder = known ? keys.value(id) : RecorderKey{QStringLiteral("recovered %1").arg(id), 1};
+                    d.recorder = known ? old->place : RecorderKey{QString(), 0};
+                    d.recorderId = newId;
+                    d.newRecorder = newId == 0;
+                    if (newId == 0)
+                        d.recorderName = known && !old->name.trimmed().isEmpty()
+                                             ? old->name
+                                             : QStringLiteral("recovered %1").arg(id);
                     d.end = QString::fromUtf16(RecoveredEnd);
                     d.user = QStringLiteral("");
                     for (const MemoryRecord &r : g.records) {
@@ -141,10 +200,20 @@ Salvage CarryReadableRecords(const QString &damagedPath, Archive &into)
                         continue;
                     }
                     s.saved += stored.stored;
+                    s.carried += g.rows;
                     newId = stored.recorderId;
                 }
-                if (newId != 0 && known && !names.value(id).isEmpty())
-                    into.renameRecorder(newId, names.value(id));
+                // It is known by its fingerprint as before.
+                if (newId != 0 && known && !old->settings.isNull()) {
+                    try {
+                        Run(into.database(),
+                            QStringLiteral("UPDATE recorder SET settings = ?, first_record = ? WHERE id = ?"),
+                            {old->settings, old->firstRecord, qlonglong(newId)})
+                            .finish();
+                    } catch (const SqlFailure &f) {
+                        qCWarning(lcArchive) << "fingerprint of a recovered recorder not kept:" << f.error.text();
+                    }
+                }
             }
         }
         db.close();

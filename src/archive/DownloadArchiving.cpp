@@ -28,6 +28,16 @@ DownloadToArchive DownloadOf(const RunResult &result, const DownloadContext &con
 {
     DownloadToArchive d;
     d.recorder = context.recorder;
+    d.devicePath = context.devicePath;
+    d.host = context.host;
+    d.version = context.version;
+    d.recorderId = context.recorderId;
+    d.newRecorder = context.newRecorder;
+    d.recorderName = context.recorderName;
+    d.identifiedBy = context.identifiedBy;
+    d.fingerprint = context.fingerprint;
+    d.clockDrift = context.clockDrift;
+    d.interval = context.interval;
     d.when = context.started;
     d.user = context.user;
     d.recordCount = context.recordCount;
@@ -71,6 +81,12 @@ std::optional<RunPlan> NewRecordsSteps::plan(const RecordInfo &counters)
     RunPlan compare;
     compare.blocks = m_plan.verify;
     compare.pointer = m_pointer;
+    // Block 0 was just read for the fingerprint: when every record in it is archived (the
+    // last archived block lies past it) it is compared as read, not read again.
+    if (m_firstBlock.size() >= LoopBlockBytes && compare.blocks.size() > 1 && compare.blocks.first().start == 0) {
+        compare.blocks.removeFirst();
+        m_firstBlockUsed = true;
+    }
     return compare;
 }
 
@@ -80,6 +96,8 @@ std::optional<RunPlan> NewRecordsSteps::next(const RunResult &soFar)
         return std::nullopt;
     m_compared = true;
     QVector<ArchiveBlock> read;
+    if (m_firstBlockUsed)
+        read.append({0, m_firstBlock.left(LoopBlockBytes)});
     for (const RunBlock &b : soFar.blocks)
         read.append({b.block.start, b.data});
     const Verification v = VerifyAgainstArchive(m_answer.known, read);

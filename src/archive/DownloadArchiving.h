@@ -18,8 +18,19 @@ namespace qd::archive {
 bool ArchivesRun(const records::RunResult &result);
 
 struct DownloadContext {
-    RecorderKey recorder;
+    RecorderKey recorder; // where: port and station
+    QString devicePath;
+    QString host;
+    QString version;
     QString user;
+    // Which recorder (DownloadToArchive's fields of the same names).
+    qint64 recorderId = 0;
+    bool newRecorder = false;
+    QString recorderName;
+    QString identifiedBy;
+    std::optional<RecorderFingerprint> fingerprint;
+    std::optional<qint64> clockDrift;
+    std::optional<int> interval;
     QDateTime started = QDateTime::currentDateTime();
     // The counters known before the run (the one-click chain reads its own).
     std::optional<long long> recordCount;
@@ -44,6 +55,10 @@ class NewRecordsSteps {
 public:
     NewRecordsSteps(KnowledgeAnswer answer, int channelCount);
 
+    // Block 0 as the recorder's fingerprint read it just before: compared with the archive
+    // instead of being read again, when all its records are archived.
+    void setFirstBlock(const QByteArray &block) { m_firstBlock = block; }
+
     // After the counters: block 0 and the last archived block, or everything.
     std::optional<records::RunPlan> plan(const records::RecordInfo &counters);
     // After the compared blocks: the rest when they matched, else everything again.
@@ -66,6 +81,8 @@ private:
     bool m_compared = false;
     int m_skip = 0; // blocks read for the comparison and then read again
     QString m_reason;
+    QByteArray m_firstBlock;
+    bool m_firstBlockUsed = false;
 };
 
 } // namespace qd::archive

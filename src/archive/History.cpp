@@ -1,5 +1,6 @@
 #include "History.h"
 
+#include "ArchiveTime.h"
 #include "SqlRun.h"
 #include "export/MeasurementTypes.h"
 
@@ -167,11 +168,13 @@ std::optional<QVector<HistoryRow>> HistoryQuery::page(const std::optional<Histor
         }
         for (HistoryRow &row : rows) {
             auto it = m_downloadTimes.constFind(row.downloadId);
-            if (it == m_downloadTimes.constEnd())
+            if (it == m_downloadTimes.constEnd()) {
+                QSqlQuery t = Run(db, QStringLiteral("SELECT started_at, utc_offset FROM download WHERE id = ?"),
+                                  {row.downloadId});
                 it = m_downloadTimes.insert(
-                    row.downloadId,
-                    RunValue(db, QStringLiteral("SELECT started_at FROM download WHERE id = ?"), {row.downloadId})
-                        .toString());
+                    row.downloadId, t.next() ? LocalTimeText(t.value(0).toString(), t.value(1).toInt()) : QString());
+                t.finish();
+            }
             row.downloadAt = *it;
         }
     } catch (const SqlFailure &f) {

@@ -1,5 +1,6 @@
 #include "ReportQueries.h"
 
+#include "ArchiveTime.h"
 #include "SqlRun.h"
 
 #include <algorithm>
@@ -13,6 +14,24 @@ template <typename T> std::optional<T> Failed(const Archive &archive, const SqlF
     if (error)
         *error = archive.dialect().cause(f.error);
     return std::nullopt;
+}
+
+// A download as the reports name it: its time as the computer that made it showed it,
+// who, the clock drift found and the interval read then.
+const QString DownloadColumns =
+    QStringLiteral("SELECT id, started_at, utc_offset, user_name, clock_drift, record_interval");
+
+ReportDownload DownloadOf(const QSqlQuery &q)
+{
+    ReportDownload d;
+    d.id = q.value(0).toLongLong();
+    d.startedAt = LocalTimeText(q.value(1).toString(), q.value(2).toInt());
+    d.user = q.value(3).toString();
+    if (!q.value(4).isNull())
+        d.clockDriftSeconds = q.value(4).toLongLong();
+    if (!q.value(5).isNull())
+        d.intervalSeconds = q.value(5).toLongLong();
+    return d;
 }
 
 } // namespace
@@ -55,40 +74,44 @@ std::optional<QVector<ReportDownload>> ReportQueries::downloads(const QHash<qint
                                                                 QString *error) const
 {
     QVector<ReportDownload> out;
+    QHash<qint64, QString> utc; // the order they were made in, whatever the computers' zones
     try {
         const QSqlDatabase db = m_archive->database();
         for (auto it = recordsByDownload.cbegin(); it != recordsByDownload.cend(); ++it) {
-            QSqlQuery q = Run(db, QStringLiteral("SELECT started_at, user_name FROM download WHERE id = ?"),
-                              {qlonglong(it.key())});
+            QSqlQuery q =
+                Run(db, DownloadColumns + QStringLiteral(" FROM download WHERE id = ?"), {qlonglong(it.key())});
             ReportDownload d;
+            if (q.next()) {
+                d = DownloadOf(q);
+                utc.insert(d.id, q.value(1).toString());
+            }
             d.id = it.key();
             d.records = it.value();
-            if (q.next()) {
-                d.startedAt = q.value(0).toString();
-                d.user = q.value(1).toString();
-            }
             q.finish();
             out.append(d);
         }
     } catch (const SqlFailure &f) {
         return Failed<QVector<ReportDownload>>(*m_archive, f, error);
     }
-    std::sort(out.begin(), out.end(), [](const ReportDownload &a, const ReportDownload &b) {
-        return a.startedAt != b.startedAt ? a.startedAt < b.startedAt : a.id < b.id;
+    std::sort(out.begin(), out.end(), [&utc](const ReportDownload &a, const ReportDownload &b) {
+        const QString ta = utc.value(a.id), tb = utc.value(b.id);
+        return ta != tb ? ta < tb : a.id < b.id;
     });
     return out;
 }
 
 std::optional<qint64> ReportQueries::undatedCount(qint64 recorderId, qint64 from, qint64 to, QString *error) const
 {
-    // Few records lack a valid time: each finds its dated neighbour in the same memory
-    // run through the unique (run_id, mem_offset) index.
+    // Few records lack a valid time: each finds its dated neighbour in the memory run it
+    // was first read in, through that run's places (run_record's key).
     const QString text =
         QStringLiteral("SELECT COUNT(*) FROM (SELECT COALESCE("
-                       " (SELECT p.recorded_at FROM record p WHERE p.run_id = u.run_id AND p.mem_offset < u.mem_offset"
-                       "  AND p.recorded_at IS NOT NULL ORDER BY p.mem_offset DESC LIMIT 1),"
-                       " (SELECT n.recorded_at FROM record n WHERE n.run_id = u.run_id AND n.mem_offset > u.mem_offset"
-                       "  AND n.recorded_at IS NOT NULL ORDER BY n.mem_offset LIMIT 1)) AS near"
+                       " (SELECT p.recorded_at FROM run_record pp JOIN record p ON p.id = pp.record_id"
+                       "  WHERE pp.run_id = u.run_id AND pp.mem_offset < u.mem_offset AND p.recorded_at IS NOT NULL"
+                       "  ORDER BY pp.mem_offset DESC LIMIT 1),"
+                       " (SELECT n.recorded_at FROM run_record nn JOIN record n ON n.id = nn.record_id"
+                       "  WHERE nn.run_id = u.run_id AND nn.mem_offset > u.mem_offset AND n.recorded_at IS NOT NULL"
+                       "  ORDER BY nn.mem_offset LIMIT 1)) AS near"
                        " FROM record u WHERE u.recorder_id = ? AND u.recorded_at IS NULL) placed"
                        " WHERE placed.near >= ? AND placed.near < ?");
     try {
@@ -114,16 +137,11 @@ std::optional<RecorderLatest> ReportQueries::latest(qint64 recorderId, QString *
                 LatestRecord{r.value(0).toLongLong(), quint16(r.value(1).toInt()), quint16(r.value(2).toInt())};
         r.finish();
         QSqlQuery d = Run(db,
-                          QStringLiteral("SELECT id, started_at, user_name FROM download WHERE recorder_id = ?"
-                                         " ORDER BY started_at DESC, id DESC LIMIT 1"),
+                          DownloadColumns + QStringLiteral(" FROM download WHERE recorder_id = ?"
+                                                           " ORDER BY started_at DESC, id DESC LIMIT 1"),
                           {qlonglong(recorderId)});
-        if (d.next()) {
-            ReportDownload last;
-            last.id = d.value(0).toLongLong();
-            last.startedAt = d.value(1).toString();
-            last.user = d.value(2).toString();
-            latest.lastDownload = last;
-        }
+        if (d.next())
+            latest.lastDownload = DownloadOf(d);
         d.finish();
     } catch (const SqlFailure &f) {
         return Failed<RecorderLatest>(*m_archive, f, error);

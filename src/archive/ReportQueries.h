@@ -13,8 +13,8 @@
 
 namespace qd::archive {
 
-// One download as a report names it. The clock drift found at that visit and the
-// recording interval stay empty while the archive does not keep them.
+// One download as a report names it, with the clock drift found at that visit and the
+// recording interval read then (empty for downloads made before the archive kept them).
 struct ReportDownload {
     qint64 id = 0;
     QString startedAt; // ISO 8601 local time of the computer that downloaded

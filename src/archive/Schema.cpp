@@ -4,6 +4,11 @@
 #include "SqlRun.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -80,12 +85,6 @@ QStringList VersionOne(const SqlDialect &d)
     };
 }
 
-// Migrations[v] brings version v to v + 1.
-QList<QStringList> Migrations(const SqlDialect &d)
-{
-    return {VersionOne(d)};
-}
-
 bool HasVersionTable(const QSqlDatabase &db)
 {
     return db.tables().contains(QStringLiteral("schema_version"));
@@ -110,7 +109,47 @@ int StoredSchemaVersion(const QSqlDatabase &db, QSqlError *error)
     }
 }
 
-bool PrepareSchema(const QSqlDatabase &db, const SqlDialect &dialect, QString *error, bool *busy)
+namespace {
+
+// Where a SQLite archive is copied before its upgrade: "archive.version1-2026-12-31.db"
+// beside it, "-2", "-3" ... when that exists.
+QString CopyPathFor(const QString &file, int version)
+{
+    const QFileInfo info(file);
+    const QString stem = QStringLiteral("%1.version%2-%3")
+                             .arg(info.completeBaseName())
+                             .arg(version)
+                             .arg(QDate::currentDate().toString(Qt::ISODate));
+    QString path = info.dir().filePath(stem + QStringLiteral(".db"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = info.dir().filePath(QStringLiteral("%1-%2.db").arg(stem).arg(n));
+    return path;
+}
+
+// SQLite: a consistent copy of the whole file (the journal's pages with it), made by the
+// database itself; outside a transaction, as VACUUM must be.
+void CopySqliteAside(const QSqlDatabase &db, const QString &target)
+{
+    Run(db, QStringLiteral("VACUUM INTO ?"), {target}).finish();
+}
+
+// PostgreSQL: every table of the old version into a schema of its own, in the upgrade's
+// own transaction (it exists exactly when the upgrade was made).
+QString CopyPostgresAside(const QSqlDatabase &db, int version)
+{
+    const QString schema = QStringLiteral("qd4715_version%1_%2")
+                               .arg(version)
+                               .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+    Run(db, QStringLiteral("CREATE SCHEMA %1").arg(schema)).finish();
+    for (const char *table : {"schema_version", "recorder", "memory_run", "download", "download_block", "record"})
+        Run(db, QStringLiteral("CREATE TABLE %1.%2 AS TABLE %2").arg(schema, QLatin1String(table))).finish();
+    return schema;
+}
+
+} // namespace
+
+bool PrepareSchema(const QSqlDatabase &db, const SqlDialect &dialect, QString *error, bool *busy,
+                   const SchemaOptions &options, QString *notice)
 {
     if (busy)
         *busy = false;
@@ -129,32 +168,87 @@ bool PrepareSchema(const QSqlDatabase &db, const SqlDialect &dialect, QString *e
                      .arg(SchemaVersion);
         return false;
     }
-    if (version == SchemaVersion)
+    if (version >= options.upTo)
         return true;
 
+    const bool sqlite = dialect.engine == Engine::SQLite;
     QSqlDatabase conn = db;
+    QString copied;
     try {
+        // An archive that holds data is copied before anything of it changes.
+        if (version >= 1 && sqlite && !options.filePath.isEmpty()) {
+            copied = CopyPathFor(options.filePath, version);
+            CopySqliteAside(conn, copied);
+        }
+    } catch (const SqlFailure &f) {
+        qCWarning(lcArchive) << "copy before upgrade" << f.error.text();
+        if (busy)
+            *busy = dialect.busy(f.error);
+        QFile::remove(copied);
+        *error = Tr::tr("升级记录存档之前无法另存一份副本（%1）：%2。存档未作任何改动。")
+                     .arg(QDir::toNativeSeparators(copied), dialect.cause(f.error));
+        return false;
+    }
+    try {
+        // SQLite checks references only outside a transaction's table rebuilds; they are
+        // checked once, before the upgrade is committed.
+        if (sqlite)
+            Run(conn, QStringLiteral("PRAGMA foreign_keys=OFF")).finish();
         Run(conn, dialect.beginWrite()).finish();
         // Another program may have prepared it meanwhile: look again inside the lock.
-        if (HasVersionTable(conn))
+        if (HasVersionTable(conn)) {
+            if (!sqlite)
+                Run(conn, QStringLiteral("LOCK TABLE schema_version IN EXCLUSIVE MODE")).finish();
             version = RunValue(conn, QStringLiteral("SELECT MAX(version) FROM schema_version")).toInt();
-        else
+        } else {
             Run(conn, QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)")).finish();
-        const QList<QStringList> steps = Migrations(dialect);
-        for (int v = version; v < SchemaVersion; ++v) {
-            for (const QString &statement : steps[v])
-                Run(conn, statement).finish();
+        }
+        if (version >= 1 && version < options.upTo && !sqlite)
+            copied = CopyPostgresAside(conn, version);
+        const int from = version;
+        for (int v = version; v < options.upTo; ++v) {
+            if (v == 0) {
+                for (const QString &statement : VersionOne(dialect))
+                    Run(conn, statement).finish();
+            } else if (v == 1) {
+                MigrateOneToTwo(conn, dialect, options.zone);
+            }
             Run(conn, QStringLiteral("DELETE FROM schema_version")).finish();
             Run(conn, QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"), {v + 1}).finish();
         }
+        if (sqlite) {
+            QSqlQuery fk = Run(conn, QStringLiteral("PRAGMA foreign_key_check"));
+            if (fk.next())
+                throw SqlFailure{QSqlError(QString(),
+                                           QStringLiteral("a reference left dangling: table %1 row %2")
+                                               .arg(fk.value(0).toString(), fk.value(1).toString()),
+                                           QSqlError::StatementError)};
+            fk.finish();
+        }
         Run(conn, QStringLiteral("COMMIT")).finish();
+        if (sqlite)
+            Run(conn, QStringLiteral("PRAGMA foreign_keys=ON")).finish();
+        if (from >= 1 && notice)
+            *notice = sqlite ? Tr::tr("记录存档已升级到版本 %1；升级前的存档另存为 %2。")
+                                   .arg(options.upTo)
+                                   .arg(QDir::toNativeSeparators(copied))
+                             : Tr::tr("记录存档已升级到版本 %1；升级前的表保存在 PostgreSQL 模式 %2 中。")
+                                   .arg(options.upTo)
+                                   .arg(copied);
+        if (from >= 1)
+            qCInfo(lcArchive) << "archive upgraded from version" << from << "copy:" << copied;
         return true;
     } catch (const SqlFailure &f) {
         QSqlQuery(conn).exec(QStringLiteral("ROLLBACK"));
+        if (sqlite)
+            QSqlQuery(conn).exec(QStringLiteral("PRAGMA foreign_keys=ON"));
         qCWarning(lcArchive) << "schema" << f.error.text();
         if (busy)
             *busy = dialect.busy(f.error);
-        *error = Tr::tr("无法建立记录存档的表：%1").arg(dialect.cause(f.error));
+        if (sqlite && !copied.isEmpty())
+            QFile::remove(copied); // nothing was changed: no copy needed
+        *error = version >= 1 ? Tr::tr("无法升级记录存档（已回滚，存档未作任何改动）：%1").arg(dialect.cause(f.error))
+                              : Tr::tr("无法建立记录存档的表：%1").arg(dialect.cause(f.error));
         return false;
     }
 }

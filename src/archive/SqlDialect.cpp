@@ -81,6 +81,25 @@ QString SqlDialect::lockRecorder() const
                                     : QStringLiteral("SELECT id FROM recorder WHERE id = ? FOR UPDATE");
 }
 
+QString SqlDialect::lockRecorderChoice() const
+{
+    return engine == Engine::SQLite ? QString() : QStringLiteral("SELECT pg_advisory_xact_lock(4715)");
+}
+
+QString SqlDialect::withoutRowid() const
+{
+    return engine == Engine::SQLite ? QStringLiteral(" WITHOUT ROWID") : QString();
+}
+
+QStringList SqlDialect::afterExplicitIds(const QString &table) const
+{
+    if (engine == Engine::SQLite)
+        return {}; // the next rowid is one past the largest
+    return {QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', 'id'),"
+                           " COALESCE((SELECT MAX(id) FROM %1), 0) + 1, false)")
+                .arg(table)};
+}
+
 bool SqlDialect::busy(const QSqlError &error) const
 {
     if (engine == Engine::SQLite) {

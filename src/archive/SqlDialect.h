@@ -30,6 +30,13 @@ struct SqlDialect {
     int recordBatch() const;
     // Locks the recorder's row for the rest of the transaction (one writer per recorder).
     QString lockRecorder() const;
+    // Makes the writer the only one that picks or makes a recorder by its place until the
+    // transaction ends (SQLite: BEGIN IMMEDIATE did); empty when nothing is needed.
+    QString lockRecorderChoice() const;
+    // Appended to CREATE TABLE of a table whose primary key is all it is looked up by.
+    QString withoutRowid() const;
+    // After rows were copied with their ids: the next generated id follows them.
+    QStringList afterExplicitIds(const QString &table) const;
 
     // A failure another program's lock caused, worth trying the transaction again.
     bool busy(const QSqlError &error) const;

@@ -143,6 +143,9 @@ private:
             const QJsonObject o{{QStringLiteral("recorder"), r.id},
                                 {QStringLiteral("port"), r.key.port},
                                 {QStringLiteral("station"), r.key.station},
+                                {QStringLiteral("device"), r.devicePath},
+                                {QStringLiteral("host"), r.host},
+                                {QStringLiteral("lastSeen"), r.lastSeen},
                                 {QStringLiteral("name"), r.name},
                                 {QStringLiteral("records"), r.records},
                                 {QStringLiteral("downloads"), r.downloads},
@@ -263,9 +266,11 @@ private:
             m_out.message(notice);
         const CheckResult c = m_archive.check();
         const QJsonObject counts{
-            {QStringLiteral("recorders"), c.recorders}, {QStringLiteral("runs"), c.runs},
-            {QStringLiteral("downloads"), c.downloads}, {QStringLiteral("blocks"), c.blocks},
-            {QStringLiteral("records"), c.records},     {QStringLiteral("undated"), c.undatedRecords}};
+            {QStringLiteral("recorders"), c.recorders},   {QStringLiteral("runs"), c.runs},
+            {QStringLiteral("downloads"), c.downloads},   {QStringLiteral("blocks"), c.blocks},
+            {QStringLiteral("records"), c.records},       {QStringLiteral("undated"), c.undatedRecords},
+            {QStringLiteral("duplicates"), c.duplicates}, {QStringLiteral("misfiled"), c.misfiled},
+            {QStringLiteral("shared"), c.shared}};
         QString text = Tr::tr("archive: %1\nintegrity: %2\nrecorders: %3\nmemory runs: %4\ndownloads: %5\n"
                               "blocks: %6\nrecords: %7\nrecords without a valid time: %8")
                            .arg(m_archive.location().describe(), c.ok ? Tr::tr("ok") : Tr::tr("FAILED"))
@@ -274,10 +279,15 @@ private:
                            .arg(c.downloads)
                            .arg(c.blocks)
                            .arg(c.records)
-                           .arg(c.undatedRecords);
+                           .arg(c.undatedRecords) +
+                       Tr::tr("\nrecords kept twice for one recorder: %1\nrecords filed under the wrong recorder: %2"
+                              "\nrecords also archived under another recorder: %3")
+                           .arg(c.duplicates)
+                           .arg(c.misfiled)
+                           .arg(c.shared);
         for (const QString &p : c.problems)
             text += u'\n' + p;
-        if (!c.ok && m_archive.location().engine == Engine::SQLite)
+        if (c.damaged && m_archive.location().engine == Engine::SQLite)
             text += u'\n' + Tr::tr("The next command or window that opens the archive sets the damaged file "
                                    "aside and carries the records still readable into a new archive.");
         m_out.result(QJsonObject{{QStringLiteral("ok"), c.ok},

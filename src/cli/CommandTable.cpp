@@ -113,11 +113,15 @@ CommandDoc DownloadCommand()
     CommandDoc c;
     c.name = QStringLiteral("download");
     c.forms = {
-        {QStringLiteral("[--new] [--raw FILE] [--listing FILE] [--xls | --xls-out FILE]"),
-         QT_TRANSLATE_NOOP("qd::cli::CommandTable", "read all records (counters, pages, decoding) and keep them in the "
-                                                    "record archive")},
+        {QStringLiteral("[--new] [--recorder R] [--raw FILE] [--listing FILE] [--xls | --xls-out FILE]"),
+         QT_TRANSLATE_NOOP("qd::cli::CommandTable",
+                           "read all records (counters, pages, decoding) and keep them in the record archive, "
+                           "under the recorder its settings and records name (said, and in download.log)")},
     };
     c.options = {
+        Option("recorder", "R",
+               QT_TRANSLATE_NOOP("qd::cli::CommandTable",
+                                 "this recorder of the archive (its number or name), or a new one named R")),
         Option("new", nullptr,
                QT_TRANSLATE_NOOP("qd::cli::CommandTable",
                                  "only the records the archive does not hold yet (says why when it reads "
@@ -575,7 +579,7 @@ const QList<NamedDoc> &FileDocs()
         {QStringLiteral("DIR/download.log"),
          QT_TRANSLATE_NOOP("qd::cli::CommandTable",
                            "one line per download run: its time, port, station, outcome, blocks, "
-                           "records stored and exit status")},
+                           "records stored, the recorder they went to and how it was told, and exit status")},
         {QStringLiteral("DIR/data/"), QT_TRANSLATE_NOOP("qd::cli::CommandTable", "the exported workbooks")},
         {QStringLiteral("/run/lock/qd4715-port-*.lock"),
          QT_TRANSLATE_NOOP("qd::cli::CommandTable", "the port locks (in /tmp where /run/lock is missing)")},

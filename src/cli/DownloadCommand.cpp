@@ -11,6 +11,7 @@
 #include "ProgressBar.h"
 #include "RawText.h"
 #include "Session.h"
+#include "appinfo/Version.h"
 #include "archive/ArchiveWorker.h"
 #include "download/DownloadJob.h"
 #include "records/RecordMemory.h"
@@ -21,6 +22,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QSysInfo>
 #include <memory>
 #include <optional>
 
@@ -111,6 +113,34 @@ bool OpenArchive(archive::ArchiveWorker &worker, const QString &programDir, QStr
     });
 }
 
+// --recorder R: which recorder of the archive it is (its number or name, as "archive
+// recorders" lists them), or the name of a new one. nullopt (after a message) for a
+// number the archive does not have.
+std::optional<std::optional<archive::RecorderChoice>> ChosenRecorder(archive::ArchiveWorker &worker, bool archiveOpen,
+                                                                     const CommandLine &line, const Output &out)
+{
+    if (!line.args.has(QStringLiteral("recorder")))
+        return std::optional<archive::RecorderChoice>();
+    const QString wanted = line.args.value(QStringLiteral("recorder")).trimmed();
+    if (wanted.isEmpty()) {
+        out.message(Tr::tr("--recorder needs the number or name of a recorder"));
+        return std::nullopt;
+    }
+    if (!archiveOpen)
+        return std::optional<archive::RecorderChoice>(); // nothing to choose from: the download goes on
+    bool number = false;
+    const qint64 id = wanted.toLongLong(&number);
+    const QVector<archive::RecorderInfo> all = worker.call([](archive::Archive &a) { return a.recorders(); });
+    for (const archive::RecorderInfo &r : all)
+        if ((number && r.id == id) || r.name == wanted)
+            return std::optional<archive::RecorderChoice>(archive::RecorderChoice{r.id, QString()});
+    if (number) {
+        out.message(Tr::tr("the archive has no recorder %1 (see \"archive recorders\")").arg(wanted));
+        return std::nullopt;
+    }
+    return std::optional<archive::RecorderChoice>(archive::RecorderChoice{0, wanted}); // a new recorder of that name
+}
+
 } // namespace
 
 int RunDownload(Session &session, const CommandLine &line, const Output &out, DownloadLogLine *log)
@@ -137,6 +167,9 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
     if (!notice.isEmpty())
         out.message(notice);
     download::WorkerArchive archive(worker);
+    const auto chosen = ChosenRecorder(worker, archiveOpen, line, out);
+    if (!chosen)
+        return ExitUsage;
 
     // "一键读取所有记录": 1. "读记录信息" (the count bounds the decoding, the pointer the
     // page loop), 2. the page loop of 200-byte blocks with its retries and stops, 3. the
@@ -148,6 +181,10 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
     setup.kind = download::DownloadKind::OneClick;
     setup.newOnly = newOnly;
     setup.recorder = archive::RecorderKey{session.givenPort(), session.station()};
+    setup.devicePath = session.devicePath();
+    setup.host = QSysInfo::machineHostName();
+    setup.version = QString::fromLatin1(ProgramVersion);
+    setup.chosen = *chosen;
     setup.user = session.user();
     setup.archive = archiveOpen ? &archive : nullptr;
     setup.archiveMissing = archiveError;
@@ -171,6 +208,9 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
     InterruptWatch watch;
     download::JobResult done;
     QEventLoop loop;
+    // The counters' own exchanges, not those that told the recorder apart before them.
+    QObject::connect(job.run(), &records::RecordRun::countersReading, &loop,
+                     [&] { counterLog = std::make_unique<ExchangeLog>(session.device().link()); });
     QObject::connect(job.run(), &records::RecordRun::progress, &loop,
                      [&](int blocks, int total, qint64 msLeft) { bar.update(blocks, total, msLeft); });
     QObject::connect(job.run(), &records::RecordRun::fileProblem, &loop,
@@ -288,10 +328,15 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
                      Tr::tr("blocks: %1/%2").arg(result.blocksRead()).arg(result.planned),
                      Tr::tr("listed: %1").arg(processed.records.size()), Tr::tr("end: %1").arg(EndWordText(done.end))};
     if (archived) {
-        QJsonObject a{{QStringLiteral("stored"), archived->stored},
-                      {QStringLiteral("duplicates"), archived->duplicates},
-                      {QStringLiteral("newRun"), archived->newRun},
-                      {QStringLiteral("complete"), archived->complete}};
+        QJsonObject a{
+            {QStringLiteral("stored"), archived->stored},          {QStringLiteral("duplicates"), archived->duplicates},
+            {QStringLiteral("newRun"), archived->newRun},          {QStringLiteral("complete"), archived->complete},
+            {QStringLiteral("recorder"), archived->recorderId},    {QStringLiteral("name"), archived->recorderName},
+            {QStringLiteral("newRecorder"), archived->newRecorder}};
+        if (done.identity && done.identity->ok)
+            a.insert(QStringLiteral("identified"), done.identity->word());
+        if (done.clockDrift)
+            a.insert(QStringLiteral("clockDrift"), *done.clockDrift);
         if (!archived->ok)
             a = {{QStringLiteral("error"), archived->error}};
         summary.insert(QStringLiteral("archive"), a);
@@ -300,6 +345,8 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
                                     .arg(archived->duplicates)
                                     .arg(archived->newRun ? Tr::tr(", new run") : QString())
                               : Tr::tr("archive: failed"));
+        if (archived->ok)
+            text << Tr::tr("recorder: %1 (%2)").arg(archived->recorderId).arg(archived->recorderName);
     }
     if (!rawPath.isEmpty()) {
         summary.insert(QStringLiteral("raw"), QFileInfo(rawPath).absoluteFilePath());
@@ -323,6 +370,10 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
     log->planned = result.planned;
     if (archived) {
         log->archive = archived->ok ? QStringLiteral("ok") : QStringLiteral("failed");
+        if (archived->ok) {
+            log->recorder = archived->recorderId;
+            log->identified = done.identity && done.identity->ok ? done.identity->word() : QStringLiteral("place");
+        }
         log->stored = archived->stored;
         log->duplicates = archived->duplicates;
     }

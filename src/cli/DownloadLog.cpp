@@ -22,7 +22,7 @@ QString DownloadLogText(const DownloadLogLine &line)
     QString port = line.port;
     port.replace(u'"', u'\'').replace(u'\n', u' ').replace(u'\r', u' ');
     return QStringLiteral("%1 port=\"%2\" station=%3 mode=%4 outcome=%5 blocks=%6/%7 stored=%8 duplicates=%9 "
-                          "archive=%10 exit=%11")
+                          "archive=%10 recorder=%11 identified=%12 exit=%13")
         .arg(when.toString(Qt::ISODate), port)
         .arg(line.station)
         .arg(line.newOnly ? QStringLiteral("new") : QStringLiteral("all"),
@@ -32,6 +32,8 @@ QString DownloadLogText(const DownloadLogLine &line)
         .arg(line.stored)
         .arg(line.duplicates)
         .arg(line.archive)
+        .arg(line.recorder > 0 ? QString::number(line.recorder) : QStringLiteral("-"),
+             line.identified.isEmpty() ? QStringLiteral("-") : line.identified)
         .arg(line.exitCode);
 }
 

@@ -11,6 +11,8 @@ struct DownloadLogLine {
     QDateTime when = QDateTime::currentDateTime();
     QString port;
     int station = 1;
+    qint64 recorder = 0; // the archive's recorder it went to; 0 when none
+    QString identified;  // how it was told (memory, fingerprint, place, chosen, new); empty when not
     bool newOnly = false;
     QString outcome; // how the run ended ("completed", "stopped", ...), empty: from the exit status
     int blocks = 0;
@@ -23,7 +25,7 @@ struct DownloadLogLine {
 
 // The line without its line end:
 // 2026-12-31T02:00:04+01:00 port="COM1" station=1 mode=new outcome=completed blocks=3/3 stored=10 duplicates=0
-// archive=ok exit=0
+// archive=ok exit=0 recorder=3 identified=memory (recorder=- identified=- when none)
 QString DownloadLogText(const DownloadLogLine &line);
 
 // Appends the line (LF end) to download.log; false with *error when it cannot.

@@ -1,16 +1,20 @@
 // clock, interval, params: the instrument settings of the recorder, through the
 // instrument settings core.
+#include "ArchiveAccess.h"
 #include "Commands.h"
 #include "ExchangeLog.h"
 #include "ExitCode.h"
 #include "Session.h"
+#include "archive/Archive.h"
 #include "config/ClockDrift.h"
+#include "download/DownloadJob.h"
 #include "modbus/Frames.h"
 #include "text/TextNumber.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSysInfo>
 
 namespace {
 // The texts of this file for the translations (context "qd::cli::InstrumentCommands").
@@ -170,6 +174,24 @@ int RunInterval(Session &session, const CommandLine &line, const Output &out)
 
 namespace {
 const std::array<const char *, config::kParamFields> kParamKeys{"a", "b", "vmin", "vmax", "dmin", "dmax", "type"};
+
+// New parameters change the recorder's fingerprint: it is read again and the record
+// archive, when it can be opened, moves the recorder it is sure of to the new settings,
+// so a recalibrated recorder stays itself. The write is done whatever happens here.
+void TellArchiveParamsWritten(Session &session, int channel)
+{
+    archive::Archive store;
+    QString error, notice;
+    if (!OpenCliArchive(store, session.programDir(), &error, &notice))
+        return;
+    device::Fingerprint read;
+    session.device().submit([&] { read = session.device().fingerprint(); });
+    archive::IdentifyRequest after;
+    after.fingerprint = download::FingerprintOf(read);
+    after.place = {session.givenPort(), session.devicePath(), session.station(), QSysInfo::machineHostName()};
+    after.ignoreChannel = channel;
+    store.paramsWritten(after);
+}
 } // namespace
 
 int RunParams(Session &session, const CommandLine &line, const Output &out)
@@ -229,6 +251,7 @@ int RunParams(Session &session, const CommandLine &line, const Output &out)
             written.append(int(plan->registers[std::size_t(k)]));
         out.result(QJsonObject{{QStringLiteral("channel"), channel + 1}, {QStringLiteral("paramsSet"), written}},
                    Tr::tr("params set: channel %1").arg(channel + 1));
+        TellArchiveParamsWritten(session, channel);
     }
     return status;
 }

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -64,6 +65,14 @@ QString Session::givenPort() const
     if (m_options.port)
         return *m_options.port;
     return QStringLiteral("COM%1").arg(m_settings.portNumber);
+}
+
+QString Session::devicePath() const
+{
+    if (m_target.isEmpty())
+        return {};
+    const QString canonical = QFileInfo(m_target).canonicalFilePath();
+    return canonical.isEmpty() ? m_target : canonical;
 }
 
 int Session::lockPort(const QString &device, const QString &shown, const Output &out)
@@ -209,6 +218,7 @@ int Session::openSerial(const Output &out)
     }
     // Locked by the device or address it reaches, so COM7 and its device path are one port.
     const QString target = device.isEmpty() ? resolve(number) : device;
+    m_target = target;
     if (!target.isEmpty()) {
         if (const int locked = lockPort(target, m_options.port.value_or(QStringLiteral("COM%1").arg(number)), out);
             locked != ExitDone)

@@ -44,6 +44,9 @@ public:
     // The port as the operator named it (--port as given, the COM number of comm.set, or
     // the simulated recorder): what the record archive knows a recorder by.
     QString givenPort() const;
+    // The device (or network address) the port means, links followed: where the archive
+    // records the recorder was seen; empty for the simulated recorder.
+    QString devicePath() const;
     sim::Recorder *recorder() const { return m_recorder; }
     // The account logged in for this run (what the archive keeps with a download).
     void setUser(const QString &user) { m_user = user; }
@@ -66,6 +69,7 @@ private:
     bool m_portMayStayClosed = false;
     std::unique_ptr<PortLock> m_lock; // released after the port is closed
     SerialPort *m_port = nullptr;
+    QString m_target; // the device or address opened
     device::RecorderDevice m_device;
 };
 

@@ -1,5 +1,6 @@
 #include "RecorderDevice.h"
 
+#include "config/ClockDrift.h"
 #include "config/ConfigMap.h"
 #include "modbus/Frames.h"
 #include "modbus/HexText.h"
@@ -192,6 +193,17 @@ config::TimeReadResult RecorderDevice::readTimeBlock(const config::TimeBlockAddr
         [this, &block](int s) { return config::ReadTimeBlock(m_link, s, block); });
 }
 
+ClockDriftRead RecorderDevice::readClockDrift()
+{
+    ClockDriftRead r;
+    const config::TimeReadResult read = readClock();
+    r.sent = read.sent;
+    const QDateTime computer = QDateTime::currentDateTime();
+    if (const auto recorder = config::TimeFromBlockReply(read.reply))
+        r.drift = computer.secsTo(*recorder);
+    return r;
+}
+
 // Registers block.write + 3 down to block.write (the year first), each followed by a
 // further pause, then the coil: one sequence to one address.
 WriteResult RecorderDevice::writeTimeBlock(const config::TimeBlockAddresses &block, const config::TimeBlockBytes &bytes)
@@ -311,7 +323,25 @@ WriteResult RecorderDevice::writeCoil(int coil, bool on)
 
 Fingerprint RecorderDevice::fingerprint()
 {
-    Fingerprint f;
+    return fingerprintOnce(Fingerprint{});
+}
+
+Fingerprint RecorderDevice::fingerprint(const Fingerprint &known, int attempts)
+{
+    Fingerprint f = fingerprintOnce(known);
+    for (int attempt = 2; attempt <= attempts && f.sent && !f.complete() && f.error != LinkError::BadArgument &&
+                          f.error != LinkError::PortClosed;
+         ++attempt) {
+        WaitMs(config::Waits::Read);
+        f = fingerprintOnce(f);
+    }
+    return f;
+}
+
+Fingerprint RecorderDevice::fingerprintOnce(const Fingerprint &known)
+{
+    Fingerprint f = known;
+    f.error = LinkError::None;
     if (!m_link.startOperation()) {
         f.error = LinkError::PortClosed;
         return f;
@@ -338,6 +368,8 @@ Fingerprint RecorderDevice::fingerprint()
         return reply;
     };
     for (int channel = 0; channel < 2; ++channel) {
+        if (f.params[std::size_t(channel)])
+            continue;
         if (const auto reply = read(Function::ReadHolding, config::ParamBlockStart(channel),
                                     config::Address::ParamBlockSize, config::Waits::Read, ReplyEcho::Always)) {
             std::array<quint16, 7> values{};
@@ -346,20 +378,26 @@ Fingerprint RecorderDevice::fingerprint()
             f.params[std::size_t(channel)] = values;
         }
     }
-    if (const auto reply = read(Function::ReadHolding, config::Address::RecordStart, config::Address::TimeBlockSize,
-                                config::Waits::Read, ReplyEcho::Always)) {
-        std::array<quint16, 4> values{};
-        for (int k = 0; k < 4; ++k)
-            values[std::size_t(k)] = RegisterAt(*reply, k);
-        f.recordStart = values;
+    if (!f.recordStart) {
+        if (const auto reply = read(Function::ReadHolding, config::Address::RecordStart, config::Address::TimeBlockSize,
+                                    config::Waits::Read, ReplyEcho::Always)) {
+            std::array<quint16, 4> values{};
+            for (int k = 0; k < 4; ++k)
+                values[std::size_t(k)] = RegisterAt(*reply, k);
+            f.recordStart = values;
+        }
     }
-    if (const auto reply =
-            read(Function::ReadHolding, config::Address::Interval, 1, config::Waits::Read, ReplyEcho::Always))
-        f.interval = RegisterAt(*reply, 0);
+    if (!f.interval) {
+        if (const auto reply =
+                read(Function::ReadHolding, config::Address::Interval, 1, config::Waits::Read, ReplyEcho::Always))
+            f.interval = RegisterAt(*reply, 0);
+    }
     const int registers = records::LoopBlockRegisters;
-    if (const auto reply =
-            read(Function::ReadInput, 0, registers, records::BlockWaitMs(registers), ReplyEcho::WhenCrcOk))
-        f.firstBlock = ReplyData(*reply);
+    if (!f.firstBlock) {
+        if (const auto reply =
+                read(Function::ReadInput, 0, registers, records::BlockWaitMs(registers), ReplyEcho::WhenCrcOk))
+            f.firstBlock = ReplyData(*reply);
+    }
     return f;
 }
 

@@ -41,6 +41,12 @@ struct RecordCountRead {
     std::optional<quint16> count;
 };
 
+// The recorder's clock against the computer's, read as "读时钟" reads it.
+struct ClockDriftRead {
+    bool sent = false;
+    std::optional<qint64> drift; // recorder minus computer, seconds; none without a usable time
+};
+
 struct ClearCountResult {
     WriteResult count; // register 38 set to 0
     WriteResult coil;  // coil 3 on
@@ -110,6 +116,8 @@ public:
     // through, else the register that failed; nothing is sent when the port is closed.
     WriteResult writeTimeBlock(const config::TimeBlockAddresses &block, const config::TimeBlockBytes &bytes);
     config::TimeReadResult readClock() { return readTimeBlock(config::ClockBlock()); }
+    // readClock() and the computer's time when the reply came: how far the recorder is off.
+    ClockDriftRead readClockDrift();
     WriteResult writeClock(const config::TimeBlockBytes &bytes) { return writeTimeBlock(config::ClockBlock(), bytes); }
 
     // ---- the recording interval (register 45, seconds)
@@ -141,6 +149,11 @@ public:
 
     // ---- what tells one recorder's memory from another's
     Fingerprint fingerprint();
+    // Reads only the parts known lacks (a part that did not come back, or block 0 a
+    // download has read already) and returns known completed. A part that does not come
+    // back is asked again, up to attempts times in all, after a read's wait so a late reply
+    // passes first.
+    Fingerprint fingerprint(const Fingerprint &known, int attempts = 1);
 
     // ---- one try of the recorder search at the station given: fast timing (a complete
     // reply ends the wait) whatever the link's, waiting at most timeoutMs; retry: a station
@@ -153,6 +166,7 @@ public:
 
 private:
     template <typename Result, typename Call> Result withStation(Call call);
+    Fingerprint fingerprintOnce(const Fingerprint &known);
 
     Link m_link;
     LineScheduler m_line;

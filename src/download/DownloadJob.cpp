@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 // The texts of this file for the translations (context "qd::download::DownloadJob").
@@ -20,6 +21,21 @@ namespace qd::download {
 
 using namespace qd::archive;
 using namespace qd::records;
+
+namespace {
+// Tries of a fingerprint part that does not come back, as for a block.
+constexpr int FingerprintAttempts = 3;
+} // namespace
+
+RecorderFingerprint FingerprintOf(const device::Fingerprint &read)
+{
+    RecorderFingerprint f;
+    f.params = read.params;
+    f.recordStart = read.recordStart;
+    f.interval = read.interval;
+    f.firstBlock = read.firstBlock;
+    return f;
+}
 
 DownloadJob::DownloadJob(JobSetup setup, QObject *parent) : QObject(parent), m_setup(std::move(setup))
 {
@@ -49,7 +65,129 @@ void DownloadJob::start()
     if (m_started)
         return;
     m_started = true;
-    identify();
+    prepareContext();
+    // A new-records-only download plans against the recorder's archived memory: who it is
+    // comes first. Any other reads first and is told who it was before it is archived.
+    if (m_newOnly && m_setup.archive && m_identified)
+        return identify([this] { afterIdentified(); });
+    afterIdentified();
+}
+
+// An archive that is not open identifies nothing: then nothing more is sent than the
+// download itself.
+void DownloadJob::identify(std::function<void()> then)
+{
+    m_afterIdentify = std::move(then);
+    m_setup.archive->ready(this, [this](bool open) {
+        if (!open || !m_setup.device)
+            return m_afterIdentify();
+        readFingerprint();
+    });
+}
+
+// What tells the recorder apart, and its clock, as one unit on the line. A part that did
+// not come back is asked again (a lost reply on a noisy line must not make it a stranger);
+// block 0 a download has read whole is not read again.
+void DownloadJob::readFingerprint()
+{
+    device::Fingerprint known;
+    if (m_run->result().loopStarted) {
+        MemoryImage image;
+        for (const RunBlock &b : m_run->result().blocks)
+            image.add(b.block.start, b.data);
+        if (image.has(0, LoopBlockBytes))
+            known.firstBlock = image.bytes(0, LoopBlockBytes);
+    }
+    QPointer<DownloadJob> self(this);
+    const auto read = [self, known] {
+        if (!self)
+            return;
+        device::RecorderDevice &device = *self->m_setup.device;
+        const device::Fingerprint fingerprint = device.fingerprint(known, FingerprintAttempts);
+        const device::ClockDriftRead clock = device.readClockDrift();
+        // Answered outside the unit: the archive and the operator do not hold the line.
+        QTimer::singleShot(0, self, [self, fingerprint, clock] {
+            if (self)
+                self->fingerprintRead(fingerprint, clock);
+        });
+    };
+    if (m_setup.run.line)
+        m_setup.run.line->submit(read);
+    else
+        read();
+}
+
+void DownloadJob::fingerprintRead(const device::Fingerprint &read, const device::ClockDriftRead &clock)
+{
+    const RecorderFingerprint fingerprint = FingerprintOf(read);
+    const bool anything = fingerprint.params[0] || fingerprint.params[1] || fingerprint.recordStart ||
+                          fingerprint.interval || fingerprint.firstBlock;
+    if (!anything) // nothing came back: the reading tells why, or has told
+        return m_afterIdentify();
+    m_context.fingerprint = fingerprint;
+    if (read.interval)
+        m_context.interval = int(*read.interval);
+    m_context.clockDrift = clock.drift;
+    m_result.clockDrift = clock.drift;
+    m_firstBlock = read.firstBlock;
+
+    IdentifyRequest request;
+    request.fingerprint = fingerprint;
+    request.place = {m_context.recorder.port, m_context.devicePath, m_context.recorder.station, m_context.host};
+    request.when = m_context.started;
+    QPointer<DownloadJob> self(this);
+    m_setup.archive->identify(request, this, [self](Identification identity) {
+        if (!self)
+            return;
+        if (identity.ok && !self->m_setup.chosen && identity.uncertain() && self->m_setup.askRecorder) {
+            self->m_setup.askRecorder(identity, [self, identity](RecorderChoice choice) {
+                if (self)
+                    self->decided(identity, choice);
+            });
+            return;
+        }
+        self->decided(identity, self->m_setup.chosen);
+    });
+}
+
+void DownloadJob::decided(Identification identity, const std::optional<RecorderChoice> &choice)
+{
+    if (choice) {
+        const Identification automatic = identity;
+        identity.ok = true;
+        identity.recorderId = choice->recorderId;
+        identity.kind = choice->recorderId > 0 ? MatchKind::Chosen : MatchKind::New;
+        identity.name = choice->name.trimmed();
+        if (identity.name.isEmpty()) {
+            for (const Candidate &c : identity.candidates)
+                if (c.id == choice->recorderId)
+                    identity.name = c.name;
+            if (identity.name.isEmpty())
+                identity.name = choice->recorderId > 0 ? Tr::tr("编号 %1").arg(choice->recorderId)
+                                                       : DefaultRecorderName(m_context.recorder);
+        }
+        m_context.recorderName = choice->name.trimmed();
+        // Told when the archive's records say otherwise.
+        if (automatic.ok && automatic.kind == MatchKind::Memory && automatic.recorderId != choice->recorderId)
+            m_result.messages << Tr::tr("注意：存档中有这台记录仪记忆里的记录，它们属于记录仪“%1”（编号 %2）。")
+                                     .arg(automatic.name)
+                                     .arg(automatic.recorderId);
+    }
+    if (identity.ok) {
+        m_context.recorderId = identity.recorderId;
+        m_context.newRecorder = identity.recorderId == 0;
+        m_context.identifiedBy = identity.word();
+        m_result.identityText = identity.describe();
+        m_result.messages.prepend(m_result.identityText);
+    } else if (!identity.error.isEmpty()) {
+        m_result.messages << Tr::tr("无法识别记录仪：%1").arg(identity.error);
+    }
+    m_result.identity = identity;
+    m_afterIdentify();
+}
+
+void DownloadJob::afterIdentified()
+{
     if (!m_newOnly)
         return startReading();
     if (!m_setup.archive) {
@@ -71,7 +209,7 @@ void DownloadJob::askArchive()
         std::optional<KnowledgeAnswer> answer;
         QEventLoop loop;
         QObject::connect(self, &QObject::destroyed, &loop, &QEventLoop::quit);
-        self->m_setup.archive->knowledge(self->m_context.recorder, &loop, [&](KnowledgeAnswer a) {
+        self->m_setup.archive->knowledge(self->m_context.recorderId, &loop, [&](KnowledgeAnswer a) {
             answer = std::move(a);
             loop.quit();
         });
@@ -80,6 +218,8 @@ void DownloadJob::askArchive()
         if (!self || !answer)
             return;
         self->m_steps.emplace(std::move(*answer), self->m_setup.run.channelCount);
+        if (self->m_firstBlock)
+            self->m_steps->setFirstBlock(*self->m_firstBlock);
         self->startReading();
     };
     if (m_setup.run.line)
@@ -93,12 +233,15 @@ void DownloadJob::stop()
     m_run->stop();
 }
 
-// The recorder is who the caller names: for now its port and its station address.
-void DownloadJob::identify()
+// Where the recorder is reached and by whom; who it is comes from identify().
+void DownloadJob::prepareContext()
 {
     m_identified = m_setup.recorder.has_value();
     if (m_identified)
         m_context.recorder = *m_setup.recorder;
+    m_context.devicePath = m_setup.devicePath;
+    m_context.host = m_setup.host;
+    m_context.version = m_setup.version;
     m_context.user = m_setup.user;
     m_context.started = QDateTime::currentDateTime();
     m_context.recordCount = m_setup.recordCount;
@@ -154,12 +297,21 @@ void DownloadJob::makeListing()
                                               QDateTime::currentDateTime(), m_setup.run.channelCount);
 }
 
-// After the listing and the workbook, so those are written whatever the archive does.
+// After the listing and the workbook, so those are written whatever the archive does. A
+// download whose recorder is not told yet is told now, before it is kept.
 void DownloadJob::archiveDownload()
 {
     const RunResult &r = m_result.run;
     if (!ArchivesRun(r))
         return finish();
+    if (m_setup.archive && m_identified && !m_result.identity && !m_newOnly)
+        return identify([this] { storeDownload(); });
+    storeDownload();
+}
+
+void DownloadJob::storeDownload()
+{
+    const RunResult &r = m_result.run;
     const DownloadToArchive download = m_steps ? m_steps->download(r, m_context) : DownloadOf(r, m_context);
     if (!m_setup.archive || !m_identified) {
         ArchiveResult none;

@@ -1,9 +1,11 @@
 #pragma once
 // One download of the record memory from start to end, for the window and the command
-// line alike: identify the recorder, plan (everything, or only the records the archive
-// does not hold yet), read the blocks (records::RecordRun), make the listing and the
-// workbook when asked, keep the download in the archive, and report one result. The
-// front ends only wire it to their output: progress, boxes, messages, exit status.
+// line alike: identify the recorder (with an open archive: its fingerprint and clock are
+// read and the archive says who it is, or the operator does), plan (everything, or only
+// the records the archive does not hold yet), read the blocks (records::RecordRun), make
+// the listing and the workbook when asked, keep the download in the archive, and report
+// one result. The front ends only wire it to their output: progress, boxes, messages,
+// exit status.
 #include "ArchiveAccess.h"
 #include "archive/DownloadArchiving.h"
 #include "export/RecordDecoder.h"
@@ -19,7 +21,9 @@
 
 namespace qd::device {
 class RecorderDevice;
-}
+struct Fingerprint;
+struct ClockDriftRead;
+} // namespace qd::device
 
 namespace qd::download {
 
@@ -38,10 +42,22 @@ struct JobSetup {
     // Only the records past the archive; the job decides whether that applies.
     bool newOnly = false;
 
-    // Who the recorder is, as the caller names it (for now its port and station);
-    // nullopt when it cannot be told (the download is read, not archived).
+    // Where the recorder is reached: the port as named and the station; nullopt when it
+    // cannot be told (the download is read, not archived). With the device the port
+    // means, the computer and the program, kept with the download.
     std::optional<archive::RecorderKey> recorder;
+    QString devicePath;
+    QString host;
+    QString version;
     QString user;
+    // Which recorder it is, when the operator said so beforehand (--recorder): the
+    // archive's matching is not asked.
+    std::optional<archive::RecorderChoice> chosen;
+    // Asks the operator when the archive cannot tell (the window's "new or known?"):
+    // called with the archive's answer, answer(choice) when the operator has chosen;
+    // without it the automatic answer stands.
+    std::function<void(const archive::Identification &, std::function<void(archive::RecorderChoice)> answer)>
+        askRecorder;
     // The counters known before the run (a run that reads them uses its own).
     std::optional<long long> recordCount;
     std::optional<long long> pointer;
@@ -73,8 +89,15 @@ struct JobResult {
     std::optional<archive::ArchiveResult> archived; // nullopt: nothing the archive keeps
     std::optional<ProcessedRecords> listing;        // when asked for and something was read
     std::optional<WorkbookFile> workbook;           // when asked for and records were read
-    QStringList messages; // the core's words on how it went, in order (why all was read, the run's end)
+    // Who the archive (or the operator) said the recorder is; nullopt when not asked.
+    std::optional<archive::Identification> identity;
+    QString identityText;             // the operator's words for it
+    std::optional<qint64> clockDrift; // recorder minus computer, seconds, when read
+    QStringList messages; // the core's words on how it went, in order (who, why all was read, the run's end)
 };
+
+// What the archive keeps of a fingerprint the device read.
+archive::RecorderFingerprint FingerprintOf(const device::Fingerprint &read);
 
 class DownloadJob : public QObject {
     Q_OBJECT
@@ -101,13 +124,19 @@ signals:
     void finished(const qd::download::JobResult &result);
 
 private:
-    void identify();
+    void prepareContext();
+    void identify(std::function<void()> then);
+    void readFingerprint();
+    void fingerprintRead(const device::Fingerprint &read, const device::ClockDriftRead &clock);
+    void decided(archive::Identification identity, const std::optional<archive::RecorderChoice> &choice);
+    void afterIdentified();
     void askArchive();
     void startReading();
     std::optional<records::RunPlan> plan(const records::RecordInfo &counters);
     void afterReading(const records::RunResult &result);
     void makeListing();
     void archiveDownload();
+    void storeDownload();
     void finish();
 
     JobSetup m_setup;
@@ -115,6 +144,8 @@ private:
     bool m_newOnly = false;
     archive::DownloadContext m_context;
     bool m_identified = false;
+    std::optional<QByteArray> m_firstBlock; // block 0 as the fingerprint read it
+    std::function<void()> m_afterIdentify;  // what follows the identification
     std::optional<archive::NewRecordsSteps> m_steps;
     std::unique_ptr<records::RecordRun> m_run;
     JobResult m_result;

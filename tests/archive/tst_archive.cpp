@@ -3,9 +3,11 @@
 // nothing half-written, schema versions, damaged files and two writers at once.
 // Built twice: on SQLite, and (QD_ARCHIVE_PG) on a PostgreSQL server the test starts.
 #include "ArchiveFixture.h"
+#include "ImmutablePath.h"
 #include "SimRig.h"
 #include "archive/History.h"
 #include "archive/SqlRun.h"
+#include "common/LaterRecords.h"
 #include "credentials/CredentialStore.h"
 #include "text/SettingsLine.h"
 
@@ -42,26 +44,6 @@ QByteArray FileHash(const QString &path)
 }
 
 const QDateTime Start(QDate(2025, 3, 1), QTime(8, 0), Qt::UTC);
-
-// A path made immutable (chattr +i) for the time of a test: the kernel refuses every
-// write to it, root's too, as on a read-only mount; false where chattr cannot.
-class Immutable {
-public:
-    explicit Immutable(QString path) : m_path(std::move(path))
-    {
-        m_on = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path}) == 0;
-    }
-    ~Immutable()
-    {
-        if (m_on)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
-    }
-    bool on() const { return m_on; }
-
-private:
-    QString m_path;
-    bool m_on = false;
-};
 
 } // namespace
 
@@ -186,8 +168,7 @@ void TestArchive::sameDownloadTwiceStoredOnce()
     QVERIFY(!again.newRun);
 
     // The recorder stored more: a full download adds only those.
-    for (int i = 0; i < 7; ++i)
-        QVERIFY(rig.recorder.storeRecord());
+    QVERIFY(StoreLaterRecords(rig.recorder, 7));
     const ArchiveResult more = archive.storeDownload(rig.fullDownload());
     QCOMPARE(more.stored, 7);
     QCOMPARE(more.duplicates, 300);

@@ -5,6 +5,7 @@
 #include "ArchiveFixture.h"
 #include "SimRig.h"
 #include "archive/DownloadArchiving.h"
+#include "common/LaterRecords.h"
 #include "export/RecordDecoder.h"
 #include "modbus/HexText.h"
 
@@ -94,8 +95,7 @@ void TestDownloadArchiving::visitsReadOnlyWhatIsNew()
     QCOMPARE(RecordDecoder(first.listing).total(), 400);
 
     // Ten more: block 0, the last archived block, then the block holding the new ones.
-    for (int i = 0; i < 10; ++i)
-        QVERIFY(rig.recorder.storeRecord());
+    QVERIFY(StoreLaterRecords(rig.recorder, 10));
     rig.blockRequests = 0;
     Visit second = NewRecordsVisit(rig, archive);
     QVERIFY2(second.reason.isEmpty(), qPrintable(second.reason));

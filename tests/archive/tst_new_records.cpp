@@ -4,6 +4,7 @@
 #include "ArchiveFixture.h"
 #include "SimRig.h"
 #include "archive/NewRecords.h"
+#include "common/LaterRecords.h"
 #include "export/RecordDecoder.h"
 #include "modbus/HexText.h"
 
@@ -146,8 +147,7 @@ void TestNewRecords::simulatorVisitReadsOnlyNewBlocks()
     QVERIFY(archive.open(SqliteLocation(dir.path())));
     SimRig rig(400);
     QVERIFY(archive.storeDownload(rig.fullDownload()).ok);
-    for (int i = 0; i < 10; ++i)
-        QVERIFY(rig.recorder.storeRecord());
+    QVERIFY(StoreLaterRecords(rig.recorder, 10));
 
     // The visit: counters, the archive's knowledge, the blocks to compare, the rest.
     const auto info = rig.info();

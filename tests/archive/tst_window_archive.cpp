@@ -5,9 +5,12 @@
 // records not yet archived.
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
+#include "app/ui/RecorderChoiceDialog.h"
 #include "archive/Archive.h"
+#include "common/LaterRecords.h"
 #include "common/TestClock.h"
 #include "export/RecordDecoder.h"
+#include "modbus/Frames.h"
 #include "modbus/Link.h"
 #include "modbus/LinkError.h"
 #include "sim/Recorder.h"
@@ -20,8 +23,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -42,6 +47,8 @@ private slots:
     void unopenedArchiveKeepsTheDownload();
     void clearOffersDownloadFirst();
     void downloadWaitsForTheWriteLock();
+    void newOrKnownAskedOnce();
+    void recalibratedInTheWindowStaysItself();
     void failedDownloadLeavesNoOldArchiveWord();
 
 private:
@@ -52,6 +59,9 @@ private:
     bool oneClick();
     bool outcomeShown();
     int archivedRecords();
+    // The "new or known?" dialog once it is up (nullptr after timeoutMs of the window's time).
+    RecorderChoiceDialog *choiceDialog(int timeoutMs = 20000);
+    QVector<archive::RecorderInfo> archivedRecorders();
 
     std::unique_ptr<TestClock> clock;
     std::unique_ptr<QTemporaryDir> dir;
@@ -87,6 +97,10 @@ void TestWindowArchive::makeWindow()
     sim::Recorder *model = recorder.get();
     options.makePort = [model](QObject *parent) -> SerialPort * { return new sim::SimulatedPort(model, parent); };
     window = new MainWindow(options, nullptr);
+    // The record timer's first tick after start-up finds no record count and stops; an
+    // operator never clicks before it, so neither does the test (a tick left on would
+    // read record 1 whenever the line is free).
+    clock->run(400);
     QVERIFY(window->context().link->port()->open());
     control<QLineEdit>("txtStationID")->setText(QStringLiteral("2"));
     connect(window->context().link, &Link::frameSent, this, [this](const QByteArray &f) { sent.append(f); });
@@ -144,6 +158,26 @@ int TestWindowArchive::archivedRecords()
     return r ? int(r->records) : 0;
 }
 
+RecorderChoiceDialog *TestWindowArchive::choiceDialog(int timeoutMs)
+{
+    RecorderChoiceDialog *dialog = nullptr;
+    clock->runUntil(
+        [&] {
+            dialog = window->findChild<RecorderChoiceDialog *>(QStringLiteral("dlgRecorderChoice"));
+            return dialog && dialog->isVisible();
+        },
+        timeoutMs);
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+QVector<archive::RecorderInfo> TestWindowArchive::archivedRecorders()
+{
+    archive::Archive a;
+    archive::ArchiveLocation l;
+    l.path = QDir(dir->path()).filePath(QStringLiteral("archive.db"));
+    return a.open(l) ? a.recorders() : QVector<archive::RecorderInfo>{};
+}
+
 int BlockRequests(const QList<QByteArray> &frames)
 {
     int n = 0;
@@ -164,8 +198,7 @@ void TestWindowArchive::downloadsLandOnceAndNewOnlyReadsNew()
     QVERIFY(oneClick());
     QCOMPARE(archivedRecords(), 400);
 
-    for (int i = 0; i < 10; ++i)
-        QVERIFY(recorder->storeRecord());
+    QVERIFY(StoreLaterRecords(*recorder, 10));
     control<QCheckBox>("chkNewOnly")->setChecked(true);
     QVERIFY(oneClick());
     QVERIFY2(BlockRequests(sent) <= 3, qPrintable(QString::number(BlockRequests(sent))));
@@ -185,15 +218,21 @@ void TestWindowArchive::newOnlyPageLoopFindsRecordsAddedSince()
     QVERIFY(openArchive().value_or(false));
     QVERIFY(oneClick());
     QCOMPARE(control<QLineEdit>("txtRecPoint")->text(), QStringLiteral("4800"));
-    for (int i = 0; i < 10; ++i)
-        QVERIFY(recorder->storeRecord());
+    QVERIFY(StoreLaterRecords(*recorder, 10));
     control<QCheckBox>("chkNewOnly")->setChecked(true);
     sent.clear();
     messages.clear();
     control<QPushButton>("CmdReadByPage")->click();
     QVERIFY(clock->runUntil([this] { return control<QPushButton>("CmdReadByPage")->isEnabled(); }, 120000));
     QVERIFY(outcomeShown());
-    QCOMPARE(sent.value(0), QByteArray::fromHex("0203002600 0165F2"));
+    // What tells the recorder apart (parameters, record start time, interval, block 0,
+    // the clock), then the counters.
+    const QList<QByteArray> identification{
+        BuildRead(2, Function::ReadHolding, 49, 7), BuildRead(2, Function::ReadHolding, 56, 7),
+        BuildRead(2, Function::ReadHolding, 24, 4), BuildRead(2, Function::ReadHolding, 45, 1),
+        BuildRead(2, Function::ReadInput, 0, 100),  BuildRead(2, Function::ReadHolding, 28, 4)};
+    QCOMPARE(sent.mid(0, identification.size()), identification);
+    QCOMPARE(sent.value(identification.size()), QByteArray::fromHex("0203002600 0165F2"));
     QCOMPARE(archivedRecords(), 410);
     QCOMPARE(control<QLineEdit>("txtRecPoint")->text(), QStringLiteral("4920"));
     QCOMPARE(RecordDecoder(control<QPlainTextEdit>("txtReceive")->toPlainText()).total(), 10);
@@ -221,8 +260,7 @@ void TestWindowArchive::clearOffersDownloadFirst()
     makeWindow();
     QVERIFY(openArchive().value_or(false));
     QVERIFY(oneClick());
-    for (int i = 0; i < 10; ++i)
-        QVERIFY(recorder->storeRecord());
+    QVERIFY(StoreLaterRecords(*recorder, 10));
     control<QPushButton>("cmdPoint")->click(); // 读记录信息: the count is 410 now
     QVERIFY(clock->runUntil([this] { return control<QLineEdit>("txtRecord")->text() == QStringLiteral("410"); }, 5000));
 
@@ -274,6 +312,88 @@ void TestWindowArchive::downloadWaitsForTheWriteLock()
     QCOMPARE(archivedRecords(), 400);
     for (const Message &m : messages)
         QVERIFY2(m.icon != QMessageBox::Warning, qPrintable(m.text));
+}
+
+// Another unit with the same settings on the same port and station: the window asks once
+// whether it is new or known, the best match listed first, and lets it be named; known by
+// its memory afterwards. A unit whose memory was cleared is filed under the one chosen.
+void TestWindowArchive::newOrKnownAskedOnce()
+{
+    makeWindow();
+    QVERIFY(openArchive().value_or(false));
+    QVERIFY(oneClick()); // unit A: the first recorder, nothing to ask
+    QVERIFY(!window->findChild<RecorderChoiceDialog *>());
+
+    recorder->loadDemoRecords(300, QDateTime::currentDateTime().addDays(-10)); // unit B
+    control<QPushButton>("cmdReadAllpage")->click();
+    RecorderChoiceDialog *dialog = choiceDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->findChild<QRadioButton *>(QStringLiteral("optNewRecorder"))->isChecked());
+    auto *list = dialog->findChild<QListWidget *>(QStringLiteral("lstRecorders"));
+    QCOMPARE(list->count(), 1);
+    QVERIFY2(list->item(0)->text().contains(QStringLiteral("上次也在这里读取")), qPrintable(list->item(0)->text()));
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("txtRecorderName"));
+    QVERIFY(name->text().startsWith(QStringLiteral("Station 2 on ")));
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("Site B"));
+    dialog->accept();
+    QVERIFY(clock->runUntil([this] { return control<QPushButton>("CmdReadByPage")->isEnabled(); }, 120000));
+    QVERIFY(outcomeShown());
+    QVector<archive::RecorderInfo> recorders = archivedRecorders();
+    QCOMPARE(recorders.size(), 2);
+    QCOMPARE(recorders[1].name, QStringLiteral("Site B"));
+    QCOMPARE(recorders[1].records, 300);
+    QVERIFY2(control<QLabel>("lblArchive")->text().startsWith(QStringLiteral("记录仪“Site B”：已存入记录存档：")),
+             qPrintable(control<QLabel>("lblArchive")->text()));
+
+    // B again: known by its memory, not asked.
+    QVERIFY(oneClick());
+    QVERIFY(!choiceDialog(3000));
+    QCOMPARE(archivedRecorders()[1].records, 300);
+
+    // B's memory cleared and refilled: asked, B first in the list; taken as B.
+    recorder->loadDemoRecords(20, QDateTime::currentDateTime().addDays(1));
+    control<QPushButton>("cmdReadAllpage")->click();
+    dialog = choiceDialog();
+    QVERIFY(dialog);
+    list = dialog->findChild<QListWidget *>(QStringLiteral("lstRecorders"));
+    QVERIFY2(list->item(0)->text().startsWith(QStringLiteral("Site B")), qPrintable(list->item(0)->text()));
+    dialog->findChild<QRadioButton *>(QStringLiteral("optKnownRecorder"))->setChecked(true);
+    list->setCurrentRow(0);
+    dialog->accept();
+    QVERIFY(clock->runUntil([this] { return control<QPushButton>("CmdReadByPage")->isEnabled(); }, 120000));
+    QVERIFY(outcomeShown());
+    recorders = archivedRecorders();
+    QCOMPARE(recorders.size(), 2);
+    QCOMPARE(recorders[1].records, 320);
+    QVERIFY(control<QLabel>("lblArchive")->text().contains(QStringLiteral("新记录 20 条")));
+}
+
+// 写参数 with an open archive: the recorder takes the new settings in the archive, so a
+// unit with an empty memory (nothing else to know it by) is still itself afterwards.
+void TestWindowArchive::recalibratedInTheWindowStaysItself()
+{
+    recorder->loadDemoRecords(0);
+    makeWindow();
+    QVERIFY(openArchive().value_or(false));
+    QVERIFY(oneClick());
+    QCOMPARE(archivedRecorders().size(), 1);
+
+    control<QPushButton>("cmdReset(1)")->click();
+    control<QLineEdit>("txtVoltageA(1)")->setText(QStringLiteral("10020"));
+    sent.clear();
+    control<QPushButton>("CmdWrite(1)")->click();
+    // The write, then the fingerprint read again for the archive.
+    QVERIFY(clock->runUntil([this] { return sent.size() >= 6 && !window->context().line->busy(); }, 20000));
+    QCOMPARE(quint8(sent.first()[1]), quint8(0x10));
+    QVERIFY(QTest::qWaitFor([this] { return !archivedRecorders().isEmpty(); }, 5000));
+    QTest::qWait(200); // the archive's thread takes the new settings
+
+    QVERIFY(oneClick());
+    QVERIFY(!choiceDialog(3000));
+    const QVector<archive::RecorderInfo> recorders = archivedRecorders();
+    QCOMPARE(recorders.size(), 1);
+    QCOMPARE(recorders[0].downloads, 2);
 }
 
 // A download that read nothing after one that was archived: the line under the buttons

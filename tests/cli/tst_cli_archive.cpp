@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
 #include <memory>
 
 namespace {
@@ -64,7 +65,7 @@ void TestCliArchive::downloadsLandInTheArchiveOnce()
     const CliRun all = m_cli->run(sim + QStringList{"m37.bin", "download", "--new", "--listing", "l1.txt"});
     CHECK_EXIT(all, 0);
     QVERIFY2(all.err.contains(QStringLiteral("读取全部记录")), qPrintable(all.err));
-    QCOMPARE(BlockRequests(all), 4);
+    QCOMPARE(BlockRequests(all), 1 + 4); // block 0 of the recorder's fingerprint, then the page loop
     QCOMPARE(LastJson(all.out).value("archive").toObject().value("stored").toInt(), 37);
     QCOMPARE(LastJson(all.out).value("archive").toObject().value("duplicates").toInt(), 0);
 
@@ -104,7 +105,8 @@ void TestCliArchive::downloadsLandInTheArchiveOnce()
     QCOMPARE(log.size(), 3);
     static const QRegularExpression form(
         QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\S* port=\"simulated recorder\" station=1 mode=new "
-                       "outcome=completed blocks=\\d+/\\d+ stored=10 duplicates=\\d+ archive=ok exit=0$"));
+                       "outcome=completed blocks=\\d+/\\d+ stored=10 duplicates=\\d+ archive=ok "
+                       "recorder=1 identified=memory exit=0$"));
     QVERIFY2(form.match(log.last()).hasMatch(), qPrintable(log.last()));
 }
 
@@ -118,6 +120,11 @@ void TestCliArchive::simulatedRecorderRemembersBetweenRuns()
     QCOMPARE(LastJson(first.out).value("archive").toObject().value("stored").toInt(),
              qd::sim::Recorder::kDefaultDemoRecords);
     QVERIFY(QFileInfo::exists(m_cli->file(QStringLiteral("simulator.state"))));
+    // The demo memory ends with a record of this second; a manual record of the same second
+    // and values would be the same 12 bytes, that record again.
+    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    while (QDateTime::currentSecsSinceEpoch() == second)
+        QThread::msleep(10);
     const CliRun manual = m_cli->run(sim + QStringList{"manual-record"});
     CHECK_EXIT(manual, 0);
 
@@ -199,7 +206,8 @@ void TestCliArchive::archiveThatCannotBeWritten()
     QCOMPARE(ReadText(m_cli->file(QStringLiteral("listing.txt"))).count(QStringLiteral("\r\n")), 25);
     QVERIFY(QFileInfo(m_cli->file(QStringLiteral("book.xls"))).size() > 512);
     QCOMPARE(ReadText(m_cli->file(QStringLiteral("page.txt"))).count(QStringLiteral("\r\n")), 3);
-    QVERIFY(ReadText(m_cli->file(QStringLiteral("download.log"))).contains(QStringLiteral("archive=failed exit=5")));
+    QVERIFY(ReadText(m_cli->file(QStringLiteral("download.log")))
+                .contains(QStringLiteral("archive=failed recorder=- identified=- exit=5")));
 }
 
 // A disk too full for page.txt and download.log: /dev/full stands in for them, a device

@@ -115,6 +115,8 @@ void TestCliLanguage::oneLanguagePerRun()
         printed.remove(ReadText(cli.file(QStringLiteral("l.txt")))); // data, in every language
     }
     printed.remove(cli.dir()); // paths are the system's
+    // A new recorder's default name is archive data, the same from every computer.
+    printed.remove(QStringLiteral("Station 1 on simulated recorder"));
     QVERIFY2(!printed.contains(english ? kChinese : kEnglish), qPrintable(printed));
 }
 

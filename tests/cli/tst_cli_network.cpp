@@ -168,7 +168,8 @@ void TestCliNetwork::lostInTheMiddleResumesWithNothingLost()
 {
     // Every fourth reply the server hangs up instead: blocks 1 and 4 are lost once each and
     // read again; block 7, past the records, is lost too and ends the reading there, as
-    // a block past the pointer that gets no answer always does.
+    // a block past the pointer that gets no answer always does. The link is made again
+    // for the recorder's fingerprint after the records, and lost once more there.
     const QString address = startSim({"--records", "100", "--fault", "disconnect:4"});
     QVERIFY(!address.isEmpty());
     const CliRun r = m_cli->runProcess({"--port", address, "--fast", "download", "--listing", "l.txt"});
@@ -178,7 +179,7 @@ void TestCliNetwork::lostInTheMiddleResumesWithNothingLost()
     for (qsizetype i = 1; i < times.size(); ++i)
         QCOMPARE(times.at(i - 1).secsTo(times.at(i)), 300); // none missing, none twice
     QVERIFY2(r.err.contains(
-                 QStringLiteral("The network link to %1 was lost 3 time(s) and made again 2 time(s)").arg(address)),
+                 QStringLiteral("The network link to %1 was lost 4 time(s) and made again 4 time(s)").arg(address)),
              qPrintable(r.err));
 }
 

@@ -5,6 +5,7 @@
 // and a download without an archive keeps its listing and workbook.
 #include "archive/Archive.h"
 #include "archive/ArchiveWorker.h"
+#include "common/LaterRecords.h"
 #include "device/RecorderDevice.h"
 #include "download/DownloadJob.h"
 #include "export/RecordDecoder.h"
@@ -34,6 +35,15 @@ int BlockRequests(const QList<QByteArray> &frames)
     for (const QByteArray &f : frames)
         n += quint8(f[1]) == 4;
     return n;
+}
+
+// With an open archive a download first reads what tells the recorder apart: both
+// channels' parameters, the record start time, the interval, block 0, then the clock.
+QList<QByteArray> IdentificationFrames()
+{
+    return {BuildRead(Station, Function::ReadHolding, 49, 7), BuildRead(Station, Function::ReadHolding, 56, 7),
+            BuildRead(Station, Function::ReadHolding, 24, 4), BuildRead(Station, Function::ReadHolding, 45, 1),
+            BuildRead(Station, Function::ReadInput, 0, 100),  BuildRead(Station, Function::ReadHolding, 28, 4)};
 }
 } // namespace
 
@@ -80,8 +90,7 @@ private slots:
         QCOMPARE(first.archived->stored, 400);
         QCOMPARE(first.listing->records.size(), 400);
 
-        for (int i = 0; i < 10; ++i)
-            QVERIFY(m_recorder->storeRecord());
+        QVERIFY(StoreLaterRecords(*m_recorder, 10));
         m_frames.clear();
         const JobResult second = download(DownloadKind::OneClick, true);
         QVERIFY2(second.fullReason.isEmpty(), qPrintable(second.fullReason));
@@ -108,17 +117,18 @@ private slots:
     {
         QVERIFY(download(DownloadKind::OneClick, false).archived->ok);
         const long long stale = m_recorder->pointer();
-        for (int i = 0; i < 10; ++i)
-            QVERIFY(m_recorder->storeRecord());
+        QVERIFY(StoreLaterRecords(*m_recorder, 10));
         m_frames.clear();
         const JobResult r = download(DownloadKind::PageLoop, true, [&](JobSetup &s) {
             s.run.pointer = stale;
             s.run.pages = 1;
             s.pointer = stale;
         });
-        QVERIFY(m_frames.size() >= 2);
-        QCOMPARE(m_frames[0], BuildRead(Station, Function::ReadHolding, 38, 1));
-        QCOMPARE(m_frames[1], BuildRead(Station, Function::ReadHolding, 39, 2));
+        const int identification = int(IdentificationFrames().size());
+        QVERIFY(m_frames.size() >= identification + 2);
+        QCOMPARE(m_frames.mid(0, identification), IdentificationFrames());
+        QCOMPARE(m_frames[identification], BuildRead(Station, Function::ReadHolding, 38, 1));
+        QCOMPARE(m_frames[identification + 1], BuildRead(Station, Function::ReadHolding, 39, 2));
         QCOMPARE(r.run.counters->pointer.value(), quint16(4920));
         QCOMPARE(r.archived->stored, 10);
         QCOMPARE(RecordDecoder(r.raw).total(), 10);
@@ -143,14 +153,17 @@ private slots:
         QVERIFY(QFileInfo::exists(r.workbook->path));
     }
 
-    // Counters the caller does not trust end the download before any block.
+    // Counters the caller does not trust end the download before any block: a whole
+    // download identifies the recorder after its records, so nothing but the counters is
+    // sent.
     void refusedCountersReadNothing()
     {
         const JobResult r = download(DownloadKind::OneClick, false, [](JobSetup &s) {
             s.countersAccepted = [](const records::RecordInfo &) { return false; };
         });
         QCOMPARE(r.run.end, records::RunEnd::CountersFailed);
-        QCOMPARE(BlockRequests(m_frames), 0);
+        QCOMPARE(m_frames, QList<QByteArray>({BuildRead(Station, Function::ReadHolding, 38, 1),
+                                              BuildRead(Station, Function::ReadHolding, 39, 2)}));
         QVERIFY(!r.archived);
     }
 

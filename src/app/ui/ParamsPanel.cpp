@@ -1,6 +1,7 @@
 #include "ParamsPanel.h"
 
 #include "Messages.h"
+#include "RecordArchiving.h"
 #include "StationBox.h"
 #include "WindowContext.h"
 #include "config/ChannelParams.h"
@@ -85,7 +86,9 @@ void ParamsPanel::writeNow(int channel)
         return;
     for (const QString &warning : plan->warnings)
         ShowMessage(m_ctx.window, AppTitle(), warning);
-    m_ctx.device->writeParams(channel, plan->registers);
+    // A recorder recalibrated with the program stays itself in the record archive.
+    if (m_ctx.device->writeParams(channel, plan->registers).outcome() == LinkError::None)
+        RecordArchiving::paramsWritten(m_ctx, channel);
 }
 
 void ParamsPanel::resetChannel(int channel)

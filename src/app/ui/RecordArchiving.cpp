@@ -1,15 +1,21 @@
 #include "RecordArchiving.h"
 
 #include "Messages.h"
+#include "RecorderChoiceDialog.h"
 #include "WindowContext.h"
 #include "archive/ArchiveWorker.h"
+#include "download/DownloadJob.h"
 #include "modbus/StationAddress.h"
+#include "ports/PortMap.h"
 #include "text/TextNumber.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QSysInfo>
 
 namespace {
 // The texts of this file for the translations (context "qd::ui::RecordArchiving").
@@ -39,6 +45,66 @@ std::optional<archive::RecorderKey> RecordArchiving::recorderNow() const
     return archive::RecorderKey{m_ctx.ui.settings.Combo1->currentText(), int(*address)};
 }
 
+namespace {
+
+// The device a port of the list means ("COM3" through ports.set or the devices present),
+// links followed; empty when it means none.
+QString DeviceOf(const QString &port, const QString &programDir)
+{
+    static const QRegularExpression com(QStringLiteral("^[Cc][Oo][Mm]([0-9]+)$"));
+    const auto match = com.match(port);
+    const QString device = match.hasMatch() ? ResolvePort(match.captured(1).toInt(), programDir) : port;
+    if (device.isEmpty())
+        return {};
+    const QString canonical = QFileInfo(device).canonicalFilePath();
+    return canonical.isEmpty() ? device : canonical;
+}
+
+std::optional<archive::RecorderPlace> PlaceOf(const WindowContext &ctx)
+{
+    const auto address = ReadWholeNumber(ctx.ui.live.txtStationID->text());
+    if (!address || !StationAddress::OnWire(*address))
+        return std::nullopt;
+    const QString port = ctx.ui.settings.Combo1->currentText();
+    return archive::RecorderPlace{port, DeviceOf(port, ctx.programDir), int(*address), QSysInfo::machineHostName()};
+}
+
+} // namespace
+
+std::optional<archive::RecorderPlace> RecordArchiving::placeNow() const
+{
+    return PlaceOf(m_ctx);
+}
+
+std::function<void(const archive::Identification &, std::function<void(archive::RecorderChoice)>)>
+RecordArchiving::asker() const
+{
+    QWidget *window = m_ctx.window;
+    return [window](const archive::Identification &identity, std::function<void(archive::RecorderChoice)> answer) {
+        AskRecorderChoice(window, identity, std::move(answer));
+    };
+}
+
+void RecordArchiving::paramsWritten(WindowContext &ctx, int channel)
+{
+    const auto place = PlaceOf(ctx);
+    if (!ctx.archive || !place)
+        return;
+    WindowContext *c = &ctx;
+    ctx.archive->run([](archive::Archive &a) { return a.isOpen(); }, ctx.window,
+                     [c, place, channel](bool open) {
+                         if (!open)
+                             return;
+                         c->line->submit([c, place, channel] {
+                             archive::IdentifyRequest after;
+                             after.fingerprint = download::FingerprintOf(c->device->fingerprint());
+                             after.place = *place;
+                             after.ignoreChannel = channel;
+                             download::WorkerArchive(*c->archive).paramsWritten(after);
+                         });
+                     });
+}
+
 archive::DownloadContext RecordArchiving::contextNow() const
 {
     archive::DownloadContext c;
@@ -59,7 +125,10 @@ void RecordArchiving::storing() const
 
 QString RecordArchiving::tell(const archive::ArchiveResult &stored, const QString &kept)
 {
-    const QString text = stored.message(kept);
+    QString text = stored.message(kept);
+    // Which recorder of the archive it went to: the one its settings and records name.
+    if (stored.ok && !stored.recorderName.isEmpty())
+        text = Tr::tr("记录仪“%1”：%2").arg(stored.recorderName, text);
     show(text);
     // An archive that did not open was told in a box when the window opened it; here
     // the line under the buttons only.
@@ -70,15 +139,20 @@ QString RecordArchiving::tell(const archive::ArchiveResult &stored, const QStrin
 
 void RecordArchiving::unarchivedNow(QObject *context, std::function<void(std::optional<long long>)> done) const
 {
-    const auto key = recorderNow();
+    const auto place = placeNow();
     const archive::DownloadContext c = contextNow();
-    if (!key || !c.recordCount || !m_ctx.archive) {
+    if (!place || !c.recordCount || !m_ctx.archive) {
         done(std::nullopt);
         return;
     }
+    // The recorder last downloaded at this place (nothing of it archived: all are new).
     m_ctx.archive->run(
-        [key = *key, count = *c.recordCount](archive::Archive &a) {
-            return a.isOpen() ? a.unarchivedCount(key, count) : std::optional<long long>();
+        [place = *place, count = *c.recordCount](archive::Archive &a) -> std::optional<long long> {
+            if (!a.isOpen())
+                return std::nullopt;
+            if (const auto r = a.findRecorderAt(place))
+                return a.unarchivedCount(r->id, count);
+            return std::max<long long>(0, count);
         },
         context, std::move(done));
 }

@@ -22,8 +22,12 @@ public:
     explicit RecordArchiving(WindowContext &ctx);
     ~RecordArchiving();
 
-    // The recorder the boxes name now: the port of Combo1 and the station address.
+    // Where the boxes reach a recorder now: the port of Combo1 and the station address.
     std::optional<archive::RecorderKey> recorderNow() const;
+    // The same with the device the port means and this computer.
+    std::optional<archive::RecorderPlace> placeNow() const;
+    // "New or known?" for a download job (the dialog on the window).
+    std::function<void(const archive::Identification &, std::function<void(archive::RecorderChoice)>)> asker() const;
     // Recorder, user and the counters the boxes hold, taken when a download starts.
     archive::DownloadContext contextNow() const;
 
@@ -41,6 +45,10 @@ public:
     // (txtRecord), handed to done on the window's thread while context lives; nullopt
     // when unknown (no archive, no count read, no recorder).
     void unarchivedNow(QObject *context, std::function<void(std::optional<long long>)> done) const;
+
+    // Parameters were written to the recorder at the boxes' place: with an open archive
+    // its fingerprint is read again and the archive follows the new settings.
+    static void paramsWritten(WindowContext &ctx, int channel);
 
 private:
     void show(const QString &text) const;

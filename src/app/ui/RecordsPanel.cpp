@@ -7,6 +7,7 @@
 #include "RecordsPanelGuard.h"
 #include "StationBox.h"
 #include "WindowContext.h"
+#include "appinfo/Version.h"
 #include "records/RecordMemory.h"
 #include "records/RunWords.h"
 #include "text/WriteFailure.h"
@@ -149,6 +150,12 @@ download::DownloadJob *RecordsPanel::makeJob(download::DownloadKind kind, RunSet
     job.newOnly = newOnly;
     const archive::DownloadContext context = m_archiving.contextNow();
     job.recorder = m_archiving.recorderNow();
+    if (const auto place = m_archiving.placeNow()) {
+        job.devicePath = place->devicePath;
+        job.host = place->host;
+    }
+    job.version = QString::fromLatin1(ProgramVersion);
+    job.askRecorder = m_archiving.asker();
     job.user = context.user;
     job.recordCount = context.recordCount;
     job.pointer = context.pointer;
