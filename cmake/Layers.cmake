@@ -55,6 +55,10 @@ qd_layer(qd_archive FOLDER archive  USES qd_records qd_export qd_credentials qd_
 # One download from start to end: identify, plan, read, archive, listing and workbook.
 qd_layer(qd_download FOLDER download USES qd_device qd_archive qd_records qd_export qd_modbus qd_text
   EXTERNAL Qt6::Core)
+# The site: its list of recorders, their links, "download all", the overview and the live
+# reading of many, above the download and the archive.
+qd_layer(qd_site FOLDER site USES qd_download qd_device qd_archive qd_charts qd_live qd_records qd_ports qd_export
+  qd_modbus qd_text EXTERNAL Qt6::Core)
 # The records chart drawn with Qt Charts and its pictures: the window and qd4715-cli chart.
 qd_layer(qd_chartview FOLDER chartview USES qd_charts qd_archive qd_export qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Charts Qt6::Svg)
@@ -65,14 +69,14 @@ qd_layer(qd_reports_render FOLDER reports/render
   USES qd_reports qd_chartview qd_charts qd_archive qd_export qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg)
 qd_layer(qd_ui      FOLDER app/ui
-  USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_device qd_download qd_config qd_records
-       qd_export qd_live qd_archive qd_charts qd_chartview qd_reports qd_reports_render qd_modbus qd_text
+  USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_device qd_download qd_site qd_config
+       qd_records qd_export qd_live qd_archive qd_charts qd_chartview qd_reports qd_reports_render qd_modbus qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Charts Qt6::Svg)
 # The programs on top.
 qd_layer(qd4715     FOLDER app      USES qd_ui qd_settings qd_accounts qd_credentials qd_ports qd_appinfo qd_sim qd_modbus qd_text EXTERNAL Qt6::Core Qt6::Widgets)
 qd_layer(qd_cli     FOLDER cli
-  USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_device qd_download qd_sim qd_config qd_records qd_export
-       qd_live qd_archive qd_charts qd_chartview qd_reports qd_reports_render qd_modbus qd_text
+  USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_device qd_download qd_site qd_sim qd_config
+       qd_records qd_export qd_live qd_archive qd_charts qd_chartview qd_reports qd_reports_render qd_modbus qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets)
 # main() around qd_cli, in the same folder (its includes are checked as qd_cli's).
 qd_layer(qd4715-cli FOLDER cli      USES qd_cli EXTERNAL Qt6::Core)
