@@ -148,7 +148,8 @@ QList<OptionSpec> CommandOptions(const QString &command, bool *known)
     if (command == QLatin1String("download"))
         return {{QStringLiteral("raw"), true},  {QStringLiteral("listing"), true},
                 {QStringLiteral("xls"), false}, {QStringLiteral("xls-out"), true},
-                {QStringLiteral("new"), false}, {QStringLiteral("recorder"), true}};
+                {QStringLiteral("new"), false}, {QStringLiteral("recorder"), true},
+                {QStringLiteral("all"), false}};
     if (command == QLatin1String("decode"))
         return {{QStringLiteral("records"), true}};
     if (command == QLatin1String("export"))
@@ -164,6 +165,8 @@ QList<OptionSpec> CommandOptions(const QString &command, bool *known)
         return ChartOptions();
     if (command == QLatin1String("report"))
         return ReportOptions();
+    if (command == QLatin1String("site"))
+        return SiteOptions();
     if (command == QLatin1String("archive"))
         return {{QStringLiteral("recorder"), true}, {QStringLiteral("from"), true}, {QStringLiteral("to"), true},
                 {QStringLiteral("format"), true},   {QStringLiteral("out"), true},  {QStringLiteral("name"), true}};
@@ -306,6 +309,13 @@ QString UsageText()
                   "                                Ctrl-C stops after the current block, keeps and\n"
                   "                                archives what was read; a second Ctrl-C ends at once;\n"
                   "                                one line per run goes to DIR/download.log\n"
+                  "  download --all [--new]        every recorder of the site list fetched by download --all,\n"
+                  "                                one after another, each over its own link, only the\n"
+                  "                                records the archive does not hold yet; a recorder that\n"
+                  "                                does not answer is skipped and told; one summary at the\n"
+                  "                                end (new records, outcome, time per recorder), one line\n"
+                  "                                per recorder in download.log; with an empty site list\n"
+                  "                                the recorder of comm.set and ModSet.set\n"
                   "  decode RAWFILE [--records N]  the listing of a raw text on standard output\n"
                   "                                (--records N: the first N records; 0: all)\n"
                   "  export RAWFILE [--records N] [--out FILE]\n"
@@ -349,14 +359,30 @@ QString UsageText()
                   "                                with the newest values, last download and alarm state,\n"
                   "                                one page per recorder and month (or week, day) with its\n"
                   "                                chart (SVG) and daily statistics (CSV); only files that\n"
-                  "                                changed are written\n"
+                  "                                changed are written; the site list's recorders when\n"
+                  "                                there is one, else every recorder of the archive\n"
+                  "  site list                     the site's recorders: link, station, name, fetched by\n"
+                  "                                download --all or not, the live reading's period\n"
+                  "  site add LINK STATION [--name NAME] [--fetch | --no-fetch] [--period MS]\n"
+                  "                                add a recorder (or change the one there): LINK is COMn,\n"
+                  "                                a serial device under /dev, tcp://HOST:PORT or\n"
+                  "                                modbus-tcp://HOST:PORT\n"
+                  "  site add --from-archive [--recorder R]\n"
+                  "                                the archive's recorders, each where it was last downloaded\n"
+                  "  site remove LINK STATION      take a recorder off the list\n"
+                  "  site status                   the site at a glance: last download (when, by whom,\n"
+                  "                                outcome), records not yet archived, latest values and\n"
+                  "                                alarm state, clock drift, memory fullness and the day\n"
+                  "                                it is full; the list is site.set, or with archive.set\n"
+                  "                                the shared archive's\n"
                   "\n"
                   "Results go to standard output; messages go to standard error.\n"
                   "\n"
                   "Commands that talk to the recorder need an account of login.set: QD4715_USER and\n"
                   "QD4715_PASSWORD, else the remembered login, else asked on the terminal (the password\n"
-                  "is not shown; never with --unattended). decode, export, chart, archive and report\n"
-                  "need no login. A first run in an empty folder makes login.set from default-account.set.\n"
+                  "is not shown; never with --unattended). decode, export, chart, archive, report and\n"
+                  "site need no login. A first run in an empty folder makes login.set from\n"
+                  "default-account.set.\n"
                   "\n"
                   "A command that opens a serial port holds it for the whole run (a lock file in the\n"
                   "temporary folder, per device; a lock of a run that died is taken over).\n"

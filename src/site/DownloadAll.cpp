@@ -153,6 +153,10 @@ void DownloadAll::visit(const SiteEntry &entry)
             done.pointer = run.counters->pointer ? std::optional<long long>(*run.counters->pointer) : std::nullopt;
         }
         done.clockDrift = r.clockDrift;
+        done.blocks = run.blocksRead();
+        done.planned = run.planned;
+        if (r.identity && r.identity->ok)
+            done.identified = r.identity->word();
         if (!run.loopStarted) {
             if (run.end == records::RunEnd::Stopped) {
                 done.outcome = VisitOutcome::Stopped;

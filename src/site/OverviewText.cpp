@@ -73,7 +73,7 @@ QString UnarchivedCell(const OverviewRow &row)
 {
     if (!row.unarchived)
         return None;
-    return Tr::tr("%1（%2 条中，读于 %3）")
+    return Tr::tr("%1 / %2（读于 %3）")
         .arg(*row.unarchived)
         .arg(row.recordCount.value_or(0))
         .arg(OverviewTime(row.countReadAt));
@@ -210,7 +210,8 @@ QJsonObject OverviewJson(const OverviewRow &row, const std::array<archive::Chann
                  QJsonObject{{QStringLiteral("when"), row.visit->when.toString(Qt::ISODate)},
                              {QStringLiteral("user"), row.visit->user},
                              {QStringLiteral("outcome"), row.visit->outcome},
-                             {QStringLiteral("words"), row.visit->words}});
+                             {QStringLiteral("words"), row.visit->words},
+                             {QStringLiteral("detail"), row.visit->detail}});
     else
         o.insert(QStringLiteral("lastVisit"), QJsonValue());
     o.insert(QStringLiteral("recordCount"), Optional(row.recordCount));

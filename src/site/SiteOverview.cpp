@@ -35,7 +35,7 @@ LastVisit VisitOfDownload(const archive::PlaceDownload &d)
     v.newRecords = d.stored;
     if (!d.complete)
         v.detail = d.end;
-    return {d.when, d.user, OutcomeWord(v.outcome), d.complete, v.words()};
+    return {d.when, d.user, OutcomeWord(v.outcome), d.complete, v.outcomeWords(), v.detail};
 }
 
 LastVisit VisitOfNote(const VisitNote &n)
@@ -44,7 +44,7 @@ LastVisit VisitOfNote(const VisitNote &n)
     v.outcome = OutcomeOfWord(n.outcome);
     v.newRecords = n.newRecords;
     v.detail = n.detail;
-    return {n.when, n.user, n.outcome, n.ok(), v.words()};
+    return {n.when, n.user, n.outcome, n.ok(), v.outcomeWords(), n.detail};
 }
 
 void TakeFacts(OverviewRow &row, const archive::PlaceFacts &facts)

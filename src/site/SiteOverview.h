@@ -66,7 +66,8 @@ struct LastVisit {
     QString user;
     QString outcome; // OutcomeWord(): "completed", "no-answer", ...
     bool ok = true;
-    QString words; // the operator's words for how it went
+    QString words;  // the operator's words for how it went
+    QString detail; // the cause of a failure
 };
 
 struct OverviewRow {

@@ -46,22 +46,26 @@ VisitOutcome OutcomeOfWord(const QString &word)
 
 QString Visit::words() const
 {
-    const QString why = detail.isEmpty() ? QString() : Tr::tr("：%1").arg(detail);
+    return detail.isEmpty() ? outcomeWords() : Tr::tr("%1：%2").arg(outcomeWords(), detail);
+}
+
+QString Visit::outcomeWords() const
+{
     switch (outcome) {
     case VisitOutcome::Done:
         return newRecords > 0 ? Tr::tr("完成，新记录 %1 条").arg(newRecords) : Tr::tr("完成，没有新记录");
     case VisitOutcome::NoAnswer:
-        return Tr::tr("记录仪没有应答，已跳过") + why;
+        return Tr::tr("记录仪没有应答，已跳过");
     case VisitOutcome::LinkFailed:
-        return Tr::tr("连接未建立，已跳过") + why;
+        return Tr::tr("连接未建立，已跳过");
     case VisitOutcome::Incomplete:
-        return Tr::tr("未读完，已读的 %1 条新记录已存档").arg(newRecords) + why;
+        return Tr::tr("未读完，已读的 %1 条新记录已存档").arg(newRecords);
     case VisitOutcome::ArchiveFailed:
-        return Tr::tr("已读取，但未能存入记录存档") + why;
+        return Tr::tr("已读取，但未能存入记录存档");
     case VisitOutcome::NotArchived:
-        return Tr::tr("已读取 %1 条记录，没有记录存档保存它们").arg(newRecords) + why;
+        return Tr::tr("已读取 %1 条记录，没有记录存档保存它们").arg(newRecords);
     case VisitOutcome::Stopped:
-        return Tr::tr("下载中被停止") + why;
+        return Tr::tr("下载中被停止");
     case VisitOutcome::NotVisited:
         break;
     }

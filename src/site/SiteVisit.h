@@ -43,11 +43,16 @@ struct Visit {
     std::optional<long long> recordCount;
     std::optional<long long> pointer;
     std::optional<qint64> clockDrift;
+    int blocks = 0; // blocks read of those planned
+    int planned = 0;
     qint64 recorderId = 0; // the archive's recorder, when archived
     QString recorderName;
+    QString identified; // how the archive told which recorder it is (Identification::word())
 
     // "完成，新记录 12 条", "记录仪没有应答，已跳过：...".
     QString words() const;
+    // The same without the cause.
+    QString outcomeWords() const;
 };
 
 struct VisitSummary {

@@ -17,7 +17,10 @@ QString Kept(QString text)
 {
     // The line form cannot hold a double quote; a control character has no place in it.
     text.replace(u'"', u'\'');
-    return SafeShown(text.simplified()).left(200);
+    QString kept;
+    for (const QChar c : text.simplified().left(200))
+        kept += c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ? u'?' : c;
+    return kept;
 }
 
 } // namespace

@@ -133,7 +133,7 @@ void TestSiteOverview::overviewOfAPreparedArchive()
     QCOMPARE(b.attention[ColDrift], Attention::Act);
     QCOMPARE(b.attention[ColMemory], Attention::Act);
     QCOMPARE(OverviewCell(b, ColDrift, in.labels), QStringLiteral("-12 分"));
-    QCOMPARE(OverviewCell(b, ColUnarchived, in.labels), QStringLiteral("10（50 条中，读于 2026-03-10 10:00）"));
+    QCOMPARE(OverviewCell(b, ColUnarchived, in.labels), QStringLiteral("10 / 50（读于 2026-03-10 10:00）"));
 
     // The pump house: never downloaded, its last visit did not answer.
     QCOMPARE(c.recorderId, 0);
