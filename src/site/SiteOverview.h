@@ -27,8 +27,8 @@ namespace qd::site {
 inline constexpr int VisitOldDays = 7;       // last visit longer ago: watch
 inline constexpr int DriftWatchSeconds = 60; // clock off by more: watch
 inline constexpr int DriftActSeconds = 600;  // ... by more: act
-inline constexpr int MemoryActDays = 7;      // full within: act
-inline constexpr int MemoryWatchDays = 30;   // full within: watch
+inline constexpr int MemoryActDays = 2;      // full within: act
+inline constexpr int MemoryWatchDays = 7;    // full within: watch
 inline constexpr double MemoryWatchFraction = 0.8;
 
 enum class Attention { None, Watch, Act };
