@@ -97,6 +97,16 @@ records without a valid time: %8</source>
         <source>FAILED</source>
         <translation>未通过</translation>
     </message>
+    <message>
+        <source>
+records kept twice for one recorder: %1
+records filed under the wrong recorder: %2
+records also archived under another recorder: %3</source>
+        <translation>
+同一台记录仪下重复存放的记录：%1
+归入错误记录仪的记录：%2
+也存在另一台记录仪下的记录：%3</translation>
+    </message>
 </context>
 <context>
     <name>qd::cli::ArgList</name>
@@ -278,9 +288,12 @@ Commands:
   clear-pointer [--yes]         clear the record pointer
                                 both end the stored records: they ask on a terminal;
                                 without a terminal they need --yes
-  download [--new] [--raw FILE] [--listing FILE] [--xls | --xls-out FILE]
+  download [--new] [--recorder R] [--raw FILE] [--listing FILE] [--xls | --xls-out FILE]
                                 read all records (counters, pages, decoding) and keep
-                                them in the record archive:
+                                them in the record archive, under the recorder its
+                                settings and records name (said, and in download.log):
+                                --recorder R    this recorder of the archive (number or
+                                                name), or a new one named R
                                 --new           only the records the archive does not
                                                 hold yet (says why when it reads all)
                                 --raw FILE      the raw text (the data-source box)
@@ -291,6 +304,13 @@ Commands:
                                 Ctrl-C stops after the current block, keeps and
                                 archives what was read; a second Ctrl-C ends at once;
                                 one line per run goes to DIR/download.log
+  download --all [--new]        every recorder of the site list fetched by download --all,
+                                one after another, each over its own link, only the
+                                records the archive does not hold yet; a recorder that
+                                does not answer is skipped and told; one summary at the
+                                end (new records, outcome, time per recorder), one line
+                                per recorder in download.log; with an empty site list
+                                the recorder of comm.set and ModSet.set
   decode RAWFILE [--records N]  the listing of a raw text on standard output
                                 (--records N: the first N records; 0: all)
   export RAWFILE [--records N] [--out FILE]
@@ -334,14 +354,30 @@ Commands:
                                 with the newest values, last download and alarm state,
                                 one page per recorder and month (or week, day) with its
                                 chart (SVG) and daily statistics (CSV); only files that
-                                changed are written
+                                changed are written; the site list&apos;s recorders when
+                                there is one, else every recorder of the archive
+  site list                     the site&apos;s recorders: link, station, name, fetched by
+                                download --all or not, the live reading&apos;s period
+  site add LINK STATION [--name NAME] [--fetch | --no-fetch] [--period MS]
+                                add a recorder (or change the one there): LINK is COMn,
+                                a serial device under /dev, tcp://HOST:PORT or
+                                modbus-tcp://HOST:PORT
+  site add --from-archive [--recorder R]
+                                the archive&apos;s recorders, each where it was last downloaded
+  site remove LINK STATION      take a recorder off the list
+  site status                   the site at a glance: last download (when, by whom,
+                                outcome), records not yet archived, latest values and
+                                alarm state, clock drift, memory fullness and the day
+                                it is full; the list is site.set, or with archive.set
+                                the shared archive&apos;s
 
 Results go to standard output; messages go to standard error.
 
 Commands that talk to the recorder need an account of login.set: QD4715_USER and
 QD4715_PASSWORD, else the remembered login, else asked on the terminal (the password
-is not shown; never with --unattended). decode, export, chart, archive and report
-need no login. A first run in an empty folder makes login.set from default-account.set.
+is not shown; never with --unattended). decode, export, chart, archive, report and
+site need no login. A first run in an empty folder makes login.set from
+default-account.set.
 
 A command that opens a serial port holds it for the whole run (a lock file in the
 temporary folder, per device; a lock of a run that died is taken over).
@@ -399,8 +435,11 @@ and page.txt were kept).
   clear-pointer [--yes]         清除记录指针
                                 两者都会结束已存储的记录：在终端上会询问；
                                 没有终端时需要 --yes
-  download [--new] [--raw FILE] [--listing FILE] [--xls | --xls-out FILE]
-                                读取所有记录（计数、页、解码）并存入记录存档：
+  download [--new] [--recorder R] [--raw FILE] [--listing FILE] [--xls | --xls-out FILE]
+                                读取所有记录（计数、页、解码）并存入记录存档，归入
+                                其参数和记录所指的记录仪（会说明，并记入 download.log）：
+                                --recorder R    存档中的这台记录仪（编号或名称），
+                                                或名为 R 的新记录仪
                                 --new           只读存档中还没有的记录
                                                 （读取全部记录时说明原因）
                                 --raw FILE      原始文本（数据源框）
@@ -411,6 +450,11 @@ and page.txt were kept).
                                 Ctrl-C 在当前数据块读完后停止，保留并存档已读取的
                                 数据；再按一次 Ctrl-C 立即结束；
                                 每次运行在 DIR/download.log 中记一行
+  download --all [--new]        依次下载站点列表中每台“全部下载”的记录仪，各经自己的
+                                连接，只读存档中还没有的记录；没有应答的记录仪跳过并
+                                说明；最后给出一份汇总（每台的新记录数、结果、用时），
+                                每台在 download.log 中记一行；站点列表为空时下载
+                                comm.set 和 ModSet.set 的记录仪
   decode RAWFILE [--records N]  原始文本的记录列表输出到标准输出
                                 （--records N：前 N 条记录；0：全部）
   export RAWFILE [--records N] [--out FILE]
@@ -451,13 +495,27 @@ and page.txt were kept).
                                 在 DIR 中生成所有记录仪的静态网站：index.html 列出
                                 最新数值、最后下载和报警状态，每台记录仪每月（或每周、
                                 每天）一页，带图表（SVG）和每日统计（CSV）；只写入
-                                内容有变化的文件
+                                内容有变化的文件；有站点列表时为其中的记录仪，否则为
+                                存档中的所有记录仪
+  site list                     站点中的记录仪：连接、站号、名称、是否由
+                                download --all 下载、实时轮询的周期
+  site add LINK STATION [--name NAME] [--fetch | --no-fetch] [--period MS]
+                                加入一台记录仪（或修改该处已有的）：LINK 为 COMn、
+                                /dev 下的串口设备、tcp://主机:端口 或
+                                modbus-tcp://主机:端口
+  site add --from-archive [--recorder R]
+                                存档中的记录仪，各按其上次下载的位置加入
+  site remove LINK STATION      从列表中删除一台记录仪
+  site status                   站点总览：上次下载（时间、操作员、结果）、未存档的
+                                记录、最新数值和报警状态、时钟偏差、存储占用及预计
+                                存满的日期；列表为 site.set，有 archive.set 时为
+                                共享存档中的列表
 
 结果输出到标准输出；消息输出到标准错误。
 
 与记录仪通信的命令需要 login.set 中的账户：QD4715_USER 和 QD4715_PASSWORD，
 否则用记住的登录，否则在终端上询问（不显示密码；--unattended 时从不询问）。
-decode、export、chart、archive 和 report 不需要登录。在空文件夹中首次运行时由
+decode、export、chart、archive、report 和 site 不需要登录。在空文件夹中首次运行时由
 default-account.set 生成 login.set。
 
 打开串口的命令在整个运行期间占用该串口（临时文件夹中每个设备一个锁文件；
@@ -511,6 +569,77 @@ pages: %3</source>
     <message>
         <source>%1 needs --yes when it is not run on a terminal (or runs --unattended)</source>
         <translation>不在终端上运行（或以 --unattended 运行）时，%1 需要 --yes</translation>
+    </message>
+</context>
+<context>
+    <name>qd::cli::DownloadAllCommand</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 recorders, %2 new records, %3 not done, %4 in all</source>
+        <translation>共 %1 台记录仪，新记录 %2 条，%3 台未完成，共用时 %4</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>记录仪</translation>
+    </message>
+    <message>
+        <source>Link / station</source>
+        <translation>连接 / 站号</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新记录</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>用时</translation>
+    </message>
+    <message>
+        <source>download --all keeps what it reads in the record archive; --%1 is for the download of one recorder</source>
+        <translation>download --all 把读取的记录存入记录存档；--%1 用于下载单台记录仪</translation>
+    </message>
+    <message>
+        <source>download takes no argument &quot;%1&quot;</source>
+        <translation>download 不接受参数“%1”</translation>
+    </message>
+    <message>
+        <source>the record archive cannot be opened: %1</source>
+        <translation>记录存档无法打开：%1</translation>
+    </message>
+    <message>
+        <source>the site list is empty (qd4715-cli site add adds recorders): downloading the recorder at %1</source>
+        <translation>站点列表为空（用 qd4715-cli site add 加入记录仪）：下载 %1 的记录仪</translation>
+    </message>
+    <message>
+        <source>download --all visits the recorders of the site list; --port and --station name one recorder (drop --all, or change the list with qd4715-cli site)</source>
+        <translation>download --all 依次访问站点列表中的记录仪；--port 和 --station 指定的是单台记录仪（去掉 --all，或用 qd4715-cli site 修改列表）</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another qd4715-cli (process %2), waiting up to %3 seconds...</source>
+        <translation>%1 正被另一个 qd4715-cli（进程 %2）使用，最多等待 %3 秒……</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another qd4715-cli; nothing sent</source>
+        <translation>%1 正被另一个 qd4715-cli 使用；未发送任何数据</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3 (%4)</source>
+        <translation>第 %1 / %2 台：%3（%4）</translation>
+    </message>
+    <message>
+        <source>  %1: %2 (%3)</source>
+        <translation>  %1：%2（%3）</translation>
+    </message>
+    <message>
+        <source>stopping: the visit ends after the current block, what was read is kept; the recorders after it are not visited</source>
+        <translation>正在停止：本台在当前数据块读完后结束，已读取的保留；其后的记录仪不再访问</translation>
     </message>
 </context>
 <context>
@@ -614,6 +743,18 @@ pages: %3</source>
     <message>
         <source>failed</source>
         <translation>失败</translation>
+    </message>
+    <message>
+        <source>--recorder needs the number or name of a recorder</source>
+        <translation>--recorder 需要记录仪的编号或名称</translation>
+    </message>
+    <message>
+        <source>the archive has no recorder %1 (see &quot;archive recorders&quot;)</source>
+        <translation>存档中没有记录仪 %1（见“archive recorders”）</translation>
+    </message>
+    <message>
+        <source>recorder: %1 (%2)</source>
+        <translation>记录仪：%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -940,6 +1081,10 @@ drift: %1</source>
         <source>web site of %1 recorders (%2 report pages): %3 files written, %4 unchanged</source>
         <translation>%1 台记录仪的网站（%2 个报告页面）：写入 %3 个文件，%4 个未变</translation>
     </message>
+    <message>
+        <source>%1 (%2) of the site list has nothing in the archive yet: left out</source>
+        <translation>站点列表中的 %1（%2）在存档中还没有记录：略过</translation>
+    </message>
 </context>
 <context>
     <name>qd::cli::ScanCommand</name>
@@ -1037,6 +1182,89 @@ stopping the search (after the present try)</source>
 The device can also be given with --port.</source>
         <translation>
 也可以用 --port 指定设备。</translation>
+    </message>
+</context>
+<context>
+    <name>qd::cli::SiteCommands</name>
+    <message>
+        <source>site needs one of: list, add, remove, status</source>
+        <translation>site 需要以下之一：list、add、remove、status</translation>
+    </message>
+    <message>
+        <source>unknown site command &quot;%1&quot;</source>
+        <translation>未知的 site 命令“%1”</translation>
+    </message>
+    <message>
+        <source>the record archive cannot be opened (%1); the site list of %2 is used</source>
+        <translation>记录存档无法打开（%1）；使用 %2 中的站点列表</translation>
+    </message>
+    <message>
+        <source>site list takes no further words</source>
+        <translation>site list 不接受其他参数</translation>
+    </message>
+    <message>
+        <source>%1	%2	%3	%4	live every %5 ms</source>
+        <translation>%1	%2	%3	%4	每 %5 毫秒实时读取</translation>
+    </message>
+    <message>
+        <source>fetched by download --all</source>
+        <translation>由 download --all 下载</translation>
+    </message>
+    <message>
+        <source>not fetched by download --all</source>
+        <translation>不由 download --all 下载</translation>
+    </message>
+    <message>
+        <source>the site list is empty: qd4715-cli site add LINK STATION adds a recorder</source>
+        <translation>站点列表为空：qd4715-cli site add LINK STATION 加入一台记录仪</translation>
+    </message>
+    <message>
+        <source>site %1 needs LINK STATION (e.g. COM3 2, or tcp://10.0.0.5:4001 1)</source>
+        <translation>site %1 需要 LINK STATION（例如 COM3 2，或 tcp://10.0.0.5:4001 1）</translation>
+    </message>
+    <message>
+        <source>the station must be a whole number from 1 to 247, not &quot;%1&quot;</source>
+        <translation>站号须为 1 到 247 之间的整数，不是“%1”</translation>
+    </message>
+    <message>
+        <source>--period needs milliseconds from %1 to %2, not &quot;%3&quot;</source>
+        <translation>--period 需要 %1 到 %2 之间的毫秒数，不是“%3”</translation>
+    </message>
+    <message>
+        <source>added %1 (%2) to the site</source>
+        <translation>已把 %1（%2）加入站点</translation>
+    </message>
+    <message>
+        <source>changed %1 (%2)</source>
+        <translation>已修改 %1（%2）</translation>
+    </message>
+    <message>
+        <source>site add --from-archive takes no LINK STATION</source>
+        <translation>site add --from-archive 不接受 LINK STATION</translation>
+    </message>
+    <message>
+        <source>recorder %1 (%2) was last seen at &quot;%3&quot;, which is no link of a site: left out</source>
+        <translation>记录仪 %1（%2）上次出现在“%3”，它不是站点可用的连接：略过</translation>
+    </message>
+    <message>
+        <source>no recorder of the archive was added: each is in the site already</source>
+        <translation>没有加入存档中的记录仪：每台都已在站点中</translation>
+    </message>
+    <message>
+        <source>the site has no recorder at %1 / %2 (see &quot;site list&quot;)</source>
+        <translation>站点中没有位于 %1 / %2 的记录仪（见“site list”）</translation>
+    </message>
+    <message>
+        <source>removed %1 / %2 from the site</source>
+        <translation>已从站点中删除 %1 / %2</translation>
+    </message>
+    <message>
+        <source>site status takes no further words</source>
+        <translation>site status 不接受其他参数</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
     </message>
 </context>
 <context>

@@ -405,6 +405,17 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>已存入记录存档：新记录 %1 条（只读取了新记录），存档中共 %2 条。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>存档中没有编号为 %1 的记录仪</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::ArchiveIdentity</name>
+    <message>
+        <source>记录存档未打开</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::archive::ArchiveLocation</name>
@@ -436,7 +447,11 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 条记录与其下载的记录仪不符</source>
+        <source>%1 条记录在同一台记录仪下存了不止一次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 条记录与其下载或记忆段的记录仪不符</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -501,6 +516,29 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
 </context>
 <context>
+    <name>qd::archive::Identity</name>
+    <message>
+        <source>记录仪“%1”（编号 %2）：存档中有它记忆里的记录。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录仪“%1”（编号 %2）：参数与存档中的一致。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录仪“%1”（编号 %2）：由操作员指定。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新的记录仪“%1”：参数与上次在这里读取的“%2”（编号 %3）相同，但记忆不同（已清除，或是另一台），作为新的记录仪存档。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新的记录仪“%1”：存档中没有与它相符的记录仪。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qd::archive::NewRecords</name>
     <message>
         <source>未读到记录指针，读取全部记录。</source>
@@ -536,6 +574,13 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
 </context>
 <context>
+    <name>qd::archive::PlaceQueries</name>
+    <message>
+        <source>记录存档未打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qd::archive::Schema</name>
     <message>
         <source>无法读取记录存档：%1</source>
@@ -547,6 +592,37 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>无法建立记录存档的表：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级记录存档之前无法另存一份副本（%1）：%2。存档未作任何改动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档已升级到版本 %1；升级前的存档另存为 %2。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档已升级到版本 %1；升级前的表保存在 PostgreSQL 模式 %2 中。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法升级记录存档（已回滚，存档未作任何改动）：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::SiteTable</name>
+    <message>
+        <source>记录存档未打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取存档中的站点列表：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法把站点列表写入记录存档：%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1112,6 +1188,18 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     <name>qd::download::DownloadJob</name>
     <message>
         <source>端口或设备地址无效，不知道是哪台记录仪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编号 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注意：存档中有这台记录仪记忆里的记录，它们属于记录仪“%1”（编号 %2）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法识别记录仪：%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1825,6 +1913,232 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
 </context>
 <context>
+    <name>qd::site::OverviewText</name>
+    <message>
+        <source>低于下限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高于上限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从未下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2（读于 %3）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实时 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%（%2 / %3 条）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1，已满</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1，不自行记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1，预计 %2 存满</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接 / 站号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上次下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未存档记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最新数值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>时钟偏差</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存储</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（不全部下载）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>需要处理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请留意</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteEntry</name>
+    <message>
+        <source>%1 站号 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteFile</name>
+    <message>
+        <source>需要 5 个值（连接、站号、名称、是否全部下载、轮询周期），实有 %1 个</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站号“%1”不在 1 到 247 之间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“是否全部下载”须为 0 或 1，不是“%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轮询周期“%1”不在 %2 到 %3 毫秒之间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 无法读取：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 第 %2 行无法使用，已忽略：%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 第 %2 行与前面的 %3 重复，已忽略</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteLink</name>
+    <message>
+        <source>名称“%1”无法使用：过长，或含有控制字符或双引号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接为空：需要 COM 号、/dev 下的串口设备或 tcp:// 地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接“%1”无法使用：过长或含有控制字符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接“%1”无法使用：COM 号须在 1 到 255 之间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接“%1”无法使用：只接受 COM 号、/dev 下的串口设备、tcp://主机:端口 或 modbus-tcp://主机:端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteStore</name>
+    <message>
+        <source>%1；使用本机的 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存档中的站点列表第 %1 项无法使用，已忽略：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteVisit</name>
+    <message>
+        <source>%1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>完成，新记录 %1 条</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>完成，没有新记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录仪没有应答，已跳过</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接未建立，已跳过</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未读完，已读的 %1 条新记录已存档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已读取，但未能存入记录存档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已读取 %1 条记录，没有记录存档保存它们</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载中被停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未访问（已停止）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qd::ui::AboutBox</name>
     <message>
         <source>关于 QD4715</source>
@@ -2167,6 +2481,18 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>已采用 COM%1、%2 波特、站号 %3；按“保存”写入 comm.set。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>加入站点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>把选中的记录仪（串口和站号）加入“站点总览”的记录仪列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM%1 站号 %2 在站点中（站点总览）。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::HistoryPanel</name>
@@ -2479,6 +2805,61 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::MainWindowOverviewTab</name>
+    <message>
+        <source>全部下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实时轮询</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止轮询</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依次下载站点中每台“全部下载”的记录仪的新记录，存入记录存档；没有应答的记录仪跳过</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依次读取站点中每台记录仪的实时数值，各按自己的周期；超限时报警</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>双击一台记录仪，打开它的历史记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从存档添加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>把记录存档中的记录仪按它们上次下载的连接和站号加入站点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2894,6 +3275,10 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>接收命令</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>站点总览</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::Messages</name>
@@ -2903,6 +3288,89 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>QD4715多功能记录仪-Arvencor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::OverviewPanel</name>
+    <message>
+        <source>站点中还没有记录仪：用“添加…”、“从存档添加”或“查找设备”中的“加入站点”加入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站点共 %1 台记录仪（列表来自共享的记录存档）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站点共 %1 台记录仪。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已把 %1（%2）加入站点。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 在站点中。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先选择要删除的记录仪。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从站点中删除 %1（%2）？记录存档中它的记录不受影响。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已从站点中删除 %1（%2）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档中没有可以加入站点的记录仪。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已把记录存档中的记录仪加入站点。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站点中还没有记录仪。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档未打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1，第 %2 / %3 块</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在下载第 %1 / %2 台：%3（%4）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2）：%3，用时 %4 秒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共 %1 台，新记录 %2 条，%3 台未完成，用时 %4 秒。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2）：%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2）还没有下载过，记录存档中没有它的记录。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3006,6 +3474,74 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
 </context>
 <context>
+    <name>qd::ui::RecorderChoiceDialog</name>
+    <message>
+        <source>存档中有它记忆里的记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数一致</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上次也在这里读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刚在本线路的另一设备地址读取过</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从未下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上次 %1 在 %2（设备地址 %3）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（编号 %2）：%3，存档中 %4 条记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>；%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是哪一台记录仪？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存档无法确定这是哪一台记录仪：它的参数或记忆与存档中的记录仪不完全相符。
+请选择它是存档中已有的哪一台，或作为新的记录仪存档。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新的记录仪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存档中已有的记录仪（最相符的在最前）：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称(&amp;N)：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qd::ui::RecordsPanel</name>
     <message>
         <source>条数</source>
@@ -3093,6 +3629,49 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     <message>
         <source>Save successfully</source>
         <translation>保存成功</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::SiteEntryDialog</name>
+    <message>
+        <source>添加记录仪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部下载时下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轮询周期(ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站号须在 1 到 247 之间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轮询周期须在 %1 到 %2 毫秒之间</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
