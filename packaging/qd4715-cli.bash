@@ -13,7 +13,7 @@ _qd4715_cli()
         cword=$COMP_CWORD
     fi
 
-    local commands="info clock interval params live manual-record clear-count clear-pointer download decode export"
+    local commands="info clock interval params live manual-record clear-count clear-pointer download decode export site"
     local globals="--port --baud --station --data-dir --simulate --fast --json --sim-fault --sim-memory --lang --unattended --wait --version --help"
 
     case $prev in
@@ -37,7 +37,7 @@ _qd4715_cli()
         --raw | --listing | --xls-out | --out | --sim-memory)
             COMPREPLY=($(compgen -f -- "$cur"))
             return ;;
-        --station | --count | --period | --records | --set | --wait)
+        --station | --count | --period | --records | --set | --wait | --name)
             return ;;
     esac
 
@@ -66,7 +66,8 @@ _qd4715_cli()
         params) options="--set" ;;
         live) options="--count --period" ;;
         clear-count | clear-pointer) options="--yes" ;;
-        download) options="--new --raw --listing --xls --xls-out" ;;
+        download) options="--all --new --raw --listing --xls --xls-out" ;;
+        site) options="--name --fetch --no-fetch --period --from-archive --recorder" ;;
         decode) options="--records" ;;
         export) options="--records --out" ;;
     esac
@@ -74,6 +75,8 @@ _qd4715_cli()
         COMPREPLY=($(compgen -W "$options $globals" -- "$cur"))
     elif [[ $command == params ]]; then
         COMPREPLY=($(compgen -W "1 2" -- "$cur"))
+    elif [[ $command == site && $prev == site ]]; then
+        COMPREPLY=($(compgen -W "list add remove status" -- "$cur"))
     elif [[ $command == decode || $command == export ]]; then
         COMPREPLY=($(compgen -f -- "$cur"))
     fi

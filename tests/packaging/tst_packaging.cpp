@@ -199,8 +199,8 @@ void TestPackaging::bashCompletion_data()
 {
     QTest::addColumn<QStringList>("words"); // the command line, the last word being completed
     QTest::addColumn<QStringList>("offered");
-    const QStringList commands{"info",        "clock",         "interval", "params", "live",  "manual-record",
-                               "clear-count", "clear-pointer", "download", "decode", "export"};
+    const QStringList commands{"info",        "clock",         "interval", "params", "live",   "manual-record",
+                               "clear-count", "clear-pointer", "download", "decode", "export", "site"};
     QTest::newRow("the commands") << QStringList{"qd4715-cli", ""} << commands;
     QTest::newRow("a command begun") << QStringList{"qd4715-cli", "dow"} << QStringList{"download"};
     QTest::newRow("after global options") << QStringList{"qd4715-cli", "--port", "COM1", "--simulate", "cl"}
@@ -212,6 +212,9 @@ void TestPackaging::bashCompletion_data()
                                          << QStringList{"--xls", "--xls-out"};
     QTest::newRow("options of clear-count") << QStringList{"qd4715-cli", "clear-count", "--y"} << QStringList{"--yes"};
     QTest::newRow("channels of params") << QStringList{"qd4715-cli", "params", ""} << QStringList{"1", "2"};
+    QTest::newRow("words of site") << QStringList{"qd4715-cli", "site", ""}
+                                   << QStringList{"add", "list", "remove", "status"};
+    QTest::newRow("download all") << QStringList{"qd4715-cli", "download", "--a"} << QStringList{"--all"};
 }
 
 void TestPackaging::bashCompletion()
