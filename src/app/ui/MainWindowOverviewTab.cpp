@@ -65,6 +65,7 @@ OverviewTab BuildOverviewTab(QWidget *page)
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setWordWrap(false);
+    table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setToolTip(Tr::tr("双击一台记录仪，打开它的历史记录"));
