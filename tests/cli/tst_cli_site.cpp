@@ -134,7 +134,7 @@ void TestCliSite::listRulesInProcess()
     RUN_EXIT(*m_cli, (QStringList{"--simulate", "--fast", "download", "--listing", "l.txt"}), 0);
     const CliRun fromArchive = m_cli->run({"site", "add", "--from-archive"});
     CHECK_EXIT(fromArchive, 0);
-    QVERIFY2(fromArchive.err.contains("which is no link of a site: left out"), qPrintable(fromArchive.err));
+    QVERIFY2(fromArchive.err.contains(QStringLiteral("它不是站点可用的连接：略过")), qPrintable(fromArchive.err));
     // The simulated recorders stand for every link of the site: download --all reaches
     // the one fetched.
     const CliRun all = m_cli->run({"--simulate", "--sim-stations", "2", "--fast", "--json", "download", "--all"});
@@ -177,7 +177,7 @@ void TestCliSite::downloadAllOfASite()
              qPrintable(night.out));
     QVERIFY2(lines.at(3).contains(QStringLiteral("完成，新记录 40 条")), qPrintable(night.out));
     QVERIFY2(lines.at(4).contains(QStringLiteral("完成，新记录 25 条")), qPrintable(night.out));
-    QVERIFY2(lines.at(5).contains(QStringLiteral("4 recorders, 105 new records, 1 not done")), qPrintable(night.out));
+    QVERIFY2(lines.at(5).contains(QStringLiteral("共 4 台记录仪，新记录 105 条，1 台未完成")), qPrintable(night.out));
 
     // The shared line heard station 2's requests, then station 7's, each whole and in the
     // order they were sent; the silent station's went out between them, unanswered.
