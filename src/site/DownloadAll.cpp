@@ -7,16 +7,7 @@
 #include "modbus/WaitClock.h"
 #include "records/RecordMemory.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 #include <QTimer>
-
-namespace {
-// The texts of this file for the translations (context "qd::site::DownloadAll").
-struct Tr {
-    Q_DECLARE_TR_FUNCTIONS(qd::site::DownloadAll)
-};
-} // namespace
 
 namespace qd::site {
 
@@ -77,6 +68,8 @@ void DownloadAll::start()
     if (m_running)
         return;
     m_running = true;
+    if (m_setup.lines)
+        m_setup.lines->forgetFailures(); // a line that did not open last time is tried again
     m_startNs = ClockNowNs();
     m_index = 0;
     next();

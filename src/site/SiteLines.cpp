@@ -2,6 +2,7 @@
 
 #include "device/RecorderDevice.h"
 #include "modbus/LineScheduler.h"
+#include "modbus/LinkError.h"
 #include "modbus/NetworkAddress.h"
 #include "modbus/RoutedPort.h"
 #include "modbus/SerialPort.h"
@@ -115,7 +116,7 @@ SiteLines::Line *SiteLines::lineFor(const CheckedLink &link, const QString &targ
     l->line = l->ownLine.get();
     const OpenedLine opened = m_opener(link, target, this);
     l->port = opened.port;
-    l->problem = opened.port ? opened.problem : (opened.problem.isEmpty() ? QStringLiteral("?") : opened.problem);
+    l->problem = opened.port || !opened.problem.isEmpty() ? opened.problem : DescribeLinkError(LinkError::PortClosed);
     m_lines.push_back(std::move(l));
     return m_lines.back().get();
 }
@@ -160,13 +161,17 @@ LineScheduler *SiteLines::lineOf(const SiteEntry &entry) const
     return nullptr;
 }
 
+void SiteLines::forgetFailures()
+{
+    std::erase_if(m_lines, [](const std::unique_ptr<Line> &l) { return l->owned && !l->problem.isEmpty(); });
+}
+
 void SiteLines::closeAll()
 {
     for (auto &l : m_lines)
         if (l->owned && l->port)
             l->port->close();
-    // Lines that failed are tried again at the next use.
-    std::erase_if(m_lines, [](const std::unique_ptr<Line> &l) { return l->owned && !l->problem.isEmpty(); });
+    forgetFailures();
 }
 
 } // namespace qd::site

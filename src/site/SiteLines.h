@@ -72,6 +72,9 @@ public:
     // The scheduler of the entry's line; nullptr before its first use.
     LineScheduler *lineOf(const SiteEntry &entry) const;
 
+    // Lines that did not open are tried again at their next use ("download all" and the
+    // live reading forget them when they start; within one run a line is tried once).
+    void forgetFailures();
     // Closes the lines it opened (the devices stay, on closed ports); the next device()
     // opens them again.
     void closeAll();

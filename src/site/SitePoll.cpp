@@ -34,7 +34,8 @@ void SitePoll::setLimits(const charts::Limits &limits)
 void SitePoll::start(const SiteEntries &entries)
 {
     stop();
-    m_reads = 0;
+    if (m_lines)
+        m_lines->forgetFailures();
     for (const SiteEntry &e : entries) {
         auto polled = std::make_unique<Polled>();
         polled->entry = e;
@@ -85,7 +86,6 @@ void SitePoll::read(Polled &polled, bool tick)
         live::LiveRequest request;
         request.station = quint8(entry.station);
         const live::LiveRead r = device->readLive(request, self->m_divisors);
-        ++self->m_reads;
         LiveSample sample;
         sample.at = QDateTime::currentDateTime();
         for (int c = 0; c < 2; ++c)

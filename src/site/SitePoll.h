@@ -40,8 +40,6 @@ public:
 
     // The newest values of an entry since the start; nullopt before its first answer.
     std::optional<LiveSample> latest(const SiteEntry &entry) const;
-    // Reads done since the start (answered or not).
-    int reads() const { return m_reads; }
 
 signals:
     void valuesRead(const qd::site::SiteEntry &entry, const qd::site::LiveSample &sample);
@@ -57,7 +55,6 @@ private:
     std::array<int, 2> m_divisors{100, 100};
     charts::Limits m_limits{};
     std::map<std::pair<QString, int>, std::unique_ptr<Polled>> m_polled;
-    int m_reads = 0;
 };
 
 } // namespace qd::site

@@ -201,8 +201,11 @@ void TestDownloadAll::everyRecorderInTurnEachExactly()
              qPrintable(first.visits.at(3).words()));
     QCOMPARE(first.failed(), 2);
     QVERIFY(first.visits.at(0).recorderId != first.visits.at(2).recorderId);
-    // The shared line was opened once for its three recorders.
+    // The shared line was opened once for its three recorders, who share its scheduler.
     QCOMPARE(m_opened, QStringList({"COM1", "tcp://127.0.0.1:4002", "tcp://127.0.0.1:4001"}));
+    QVERIFY(m_lines->lineOf(m_site.at(0)));
+    QCOMPARE(m_lines->lineOf(m_site.at(0)), m_lines->lineOf(m_site.at(2)));
+    QVERIFY(m_lines->lineOf(m_site.at(4)) != m_lines->lineOf(m_site.at(0)));
     QVERIFY(m_log.oneAtATime());
     QCOMPARE(m_log.runs(), QStringList({"2", "9", "7", "1"}));
 
