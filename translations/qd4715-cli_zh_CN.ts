@@ -474,10 +474,6 @@ Ctrl-C 在当前数据块读完后停止，保留并存档已读取的数据；�
         <translation>记录存档的 PDF 报告：报告头、记录图表、每个通道每天的最小值、最大值、平均值及其时间、超出报警限值（limits.set）的时间及每次超限、数据缺口、时间无效的记录、下载</translation>
     </message>
     <message>
-        <source>a static web site of every recorder in DIR: index.html with the newest values, last download and alarm state, one page per recorder and month (or week, day) with its chart (SVG) and daily statistics (CSV); only files that changed are written</source>
-        <translation>在 DIR 中生成所有记录仪的静态网站：index.html 列出最新数值、最后下载和报警状态，每台记录仪每月（或每周、每天）一页，带图表（SVG）和每日统计（CSV）；只写入内容有变化的文件</translation>
-    </message>
-    <message>
         <source>every recorder of the archive</source>
         <translation>存档中的所有记录仪</translation>
     </message>
@@ -618,10 +614,6 @@ Ctrl-C 在当前数据块读完后停止，保留并存档已读取的数据；�
         <translation>结果输出到标准输出；消息输出到标准错误。</translation>
     </message>
     <message>
-        <source>Commands that talk to the recorder need an account of login.set: QD4715_USER and QD4715_PASSWORD, else the remembered login, else asked on the terminal (the password is not shown; never with --unattended). decode, export, chart, archive and report need no login. A first run in an empty folder makes login.set from default-account.set.</source>
-        <translation>与记录仪通信的命令需要 login.set 中的账户：QD4715_USER 和 QD4715_PASSWORD，否则用记住的登录，否则在终端上询问（不显示密码；--unattended 时从不询问）。decode、export、chart、archive 和 report 不需要登录。在空文件夹中首次运行时由 default-account.set 生成 login.set。</translation>
-    </message>
-    <message>
         <source>A command that opens a port holds it for the whole run: a lock file per device in /run/lock (else /tmp), which any user&apos;s run takes over once the run that held it has ended, however it ended. A serial device is also held exclusively and with a flock while it is open, as terminal programs hold it; a port another program holds is busy (exit 4), with the program named where the system shows it.</source>
         <translation>打开串口的命令在整个运行期间占用该串口：/run/lock（否则 /tmp）中每个设备一个锁文件，占用它的运行无论以何种方式结束，任何用户的运行都会接管它。串口设备打开期间还以独占方式并用 flock 占用，与串口终端程序的做法相同；被其他程序占用的串口为忙（退出码 4），系统能看出时会说出是哪个程序。</translation>
     </message>
@@ -745,6 +737,78 @@ Ctrl-C 在当前数据块读完后停止，保留并存档已读取的数据；�
         <source>one line per download run: its time, port, station, outcome, blocks, records stored, the recorder they went to and how it was told, and exit status</source>
         <translation>每次下载一行：时间、端口、设备地址、结果、数据块、存入的记录、记录归入的记录仪及其识别方式、退出状态</translation>
     </message>
+    <message>
+        <source>every recorder of the site list fetched by download --all, one after another, each over its own link, only the records the archive does not hold yet; a recorder that does not answer is skipped and told; one summary at the end (new records, outcome, time per recorder), one line per recorder in download.log; with an empty site list the recorder of comm.set and ModSet.set</source>
+        <translation>依次下载站点列表中每台由 download --all 下载的记录仪，各经自己的连接，只读存档中还没有的记录；没有应答的记录仪跳过并说明；最后给出一份汇总（每台记录仪的新记录、结果、用时），download.log 中每台记录仪一行；站点列表为空时下载 comm.set 和 ModSet.set 的记录仪</translation>
+    </message>
+    <message>
+        <source>every recorder of the site list</source>
+        <translation>站点列表中的每台记录仪</translation>
+    </message>
+    <message>
+        <source>a static web site of every recorder in DIR: index.html with the newest values, last download and alarm state, one page per recorder and month (or week, day) with its chart (SVG) and daily statistics (CSV); only files that changed are written; the site list&apos;s recorders when there is one, else every recorder of the archive</source>
+        <translation>在 DIR 中生成所有记录仪的静态网站：index.html 列出最新数值、最后下载和报警状态，每台记录仪每月（或每周、每天）一页，带图表（SVG）和每日统计（CSV）；只写入内容有变化的文件；有站点列表时为其中的记录仪，否则为存档中的所有记录仪</translation>
+    </message>
+    <message>
+        <source>the site&apos;s recorders: link, station, name, fetched by download --all or not, the live reading&apos;s period</source>
+        <translation>站点中的记录仪：连接、站号、名称、是否由 download --all 下载、实时轮询的周期</translation>
+    </message>
+    <message>
+        <source>add a recorder (or change the one there): LINK is COMn, a serial device under /dev, tcp://HOST:PORT or modbus-tcp://HOST:PORT</source>
+        <translation>加入一台记录仪（或修改该处已有的）：LINK 为 COMn、/dev 下的串口设备、tcp://HOST:PORT 或 modbus-tcp://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s recorders, each where it was last downloaded</source>
+        <translation>存档中的记录仪，各在其最后一次下载的位置</translation>
+    </message>
+    <message>
+        <source>take a recorder off the list</source>
+        <translation>把一台记录仪从列表中删除</translation>
+    </message>
+    <message>
+        <source>the site at a glance: last download (when, by whom, outcome), records not yet archived, latest values and alarm state, clock drift, memory fullness and the day it is full</source>
+        <translation>站点总览：最后一次下载（时间、操作员、结果）、尚未存档的记录、最新数值和报警状态、时钟偏差、存储器占用及存满的日期</translation>
+    </message>
+    <message>
+        <source>add: the name the recorder is shown with</source>
+        <translation>add：记录仪显示的名称</translation>
+    </message>
+    <message>
+        <source>add: fetched by download --all (default)</source>
+        <translation>add：由 download --all 下载（默认）</translation>
+    </message>
+    <message>
+        <source>add: left out of download --all</source>
+        <translation>add：不由 download --all 下载</translation>
+    </message>
+    <message>
+        <source>add: the live reading&apos;s period in milliseconds</source>
+        <translation>add：实时轮询的周期（毫秒）</translation>
+    </message>
+    <message>
+        <source>add: the archive&apos;s recorders instead of one link</source>
+        <translation>add：加入存档中的记录仪，而不是一个连接</translation>
+    </message>
+    <message>
+        <source>with --from-archive: only this recorder, its number or name</source>
+        <translation>与 --from-archive 一起：只加入这台记录仪，用其编号或名称</translation>
+    </message>
+    <message>
+        <source>The list is site.set in the program folder, or, with archive.set, the shared archive&apos;s.</source>
+        <translation>列表保存在程序文件夹的 site.set 中；有 archive.set 时为共享存档中的列表。</translation>
+    </message>
+    <message>
+        <source>Commands that talk to the recorder need an account of login.set: QD4715_USER and QD4715_PASSWORD, else the remembered login, else asked on the terminal (the password is not shown; never with --unattended). decode, export, chart, archive, report and site need no login. A first run in an empty folder makes login.set from default-account.set.</source>
+        <translation>与记录仪通信的命令需要 login.set 中的账户：QD4715_USER 和 QD4715_PASSWORD，否则用记住的登录，否则在终端上询问（不显示密码；--unattended 时从不询问）。decode、export、chart、archive、report 和 site 不需要登录。在空文件夹中首次运行时由 default-account.set 生成 login.set。</translation>
+    </message>
+    <message>
+        <source>the site&apos;s recorders: link, station, name, fetched by download --all, the live reading&apos;s period (with archive.set the shared archive&apos;s list is the one in force)</source>
+        <translation>站点中的记录仪：连接、站号、名称、是否由 download --all 下载、实时轮询的周期（有 archive.set 时以共享存档中的列表为准）</translation>
+    </message>
+    <message>
+        <source>each site recorder&apos;s last visit, also one that read nothing</source>
+        <translation>站点中每台记录仪的最后一次访问，包括什么也没读到的访问</translation>
+    </message>
 </context>
 <context>
     <name>qd::cli::CounterCommands</name>
@@ -787,6 +851,77 @@ pages: %3</source>
     <message>
         <source>%1 needs --yes when it is not run on a terminal (or runs --unattended)</source>
         <translation>不在终端上运行（或以 --unattended 运行）时，%1 需要 --yes</translation>
+    </message>
+</context>
+<context>
+    <name>qd::cli::DownloadAllCommand</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 recorders, %2 new records, %3 not done, %4 in all</source>
+        <translation>共 %1 台记录仪，新记录 %2 条，%3 台未完成，共用时 %4</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>记录仪</translation>
+    </message>
+    <message>
+        <source>Link / station</source>
+        <translation>连接 / 站号</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新记录</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>用时</translation>
+    </message>
+    <message>
+        <source>download --all keeps what it reads in the record archive; --%1 is for the download of one recorder</source>
+        <translation>download --all 把读取的记录存入记录存档；--%1 用于下载单台记录仪</translation>
+    </message>
+    <message>
+        <source>download takes no argument &quot;%1&quot;</source>
+        <translation>download 不接受参数“%1”</translation>
+    </message>
+    <message>
+        <source>the record archive cannot be opened: %1</source>
+        <translation>记录存档无法打开：%1</translation>
+    </message>
+    <message>
+        <source>the site list is empty (qd4715-cli site add adds recorders): downloading the recorder at %1</source>
+        <translation>站点列表为空（用 qd4715-cli site add 加入记录仪）：下载 %1 的记录仪</translation>
+    </message>
+    <message>
+        <source>download --all visits the recorders of the site list; --port and --station name one recorder (drop --all, or change the list with qd4715-cli site)</source>
+        <translation>download --all 依次访问站点列表中的记录仪；--port 和 --station 指定的是单台记录仪（去掉 --all，或用 qd4715-cli site 修改列表）</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another qd4715-cli (process %2), waiting up to %3 seconds...</source>
+        <translation>%1 正被另一个 qd4715-cli（进程 %2）使用，最多等待 %3 秒……</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another qd4715-cli; nothing sent</source>
+        <translation>%1 正被另一个 qd4715-cli 使用；未发送任何数据</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3 (%4)</source>
+        <translation>第 %1 / %2 台：%3（%4）</translation>
+    </message>
+    <message>
+        <source>  %1: %2 (%3)</source>
+        <translation>  %1：%2（%3）</translation>
+    </message>
+    <message>
+        <source>stopping: the visit ends after the current block, what was read is kept; the recorders after it are not visited</source>
+        <translation>正在停止：本台在当前数据块读完后结束，已读取的保留；其后的记录仪不再访问</translation>
     </message>
 </context>
 <context>
@@ -1362,6 +1497,10 @@ drift: %1</source>
         <source>web site of %1 recorders (%2 report pages): %3 files written, %4 unchanged</source>
         <translation>%1 台记录仪的网站（%2 个报告页面）：写入 %3 个文件，%4 个未变</translation>
     </message>
+    <message>
+        <source>%1 (%2) of the site list has nothing in the archive yet: left out</source>
+        <translation>站点列表中的 %1（%2）在存档中还没有记录：略过</translation>
+    </message>
 </context>
 <context>
     <name>qd::cli::ScanCommand</name>
@@ -1501,6 +1640,89 @@ The device can also be given with --port.</source>
     <message>
         <source>the simulated recorder&apos;s memory %1 cannot be read (%2): it starts with the demo memory</source>
         <translation>模拟记录仪的记忆 %1 无法读取（%2）：它从演示记忆开始</translation>
+    </message>
+</context>
+<context>
+    <name>qd::cli::SiteCommands</name>
+    <message>
+        <source>site needs one of: list, add, remove, status</source>
+        <translation>site 需要以下之一：list、add、remove、status</translation>
+    </message>
+    <message>
+        <source>unknown site command &quot;%1&quot;</source>
+        <translation>未知的 site 命令“%1”</translation>
+    </message>
+    <message>
+        <source>the record archive cannot be opened (%1); the site list of %2 is used</source>
+        <translation>记录存档无法打开（%1）；使用 %2 中的站点列表</translation>
+    </message>
+    <message>
+        <source>site list takes no further words</source>
+        <translation>site list 不接受其他参数</translation>
+    </message>
+    <message>
+        <source>%1	%2	%3	%4	live every %5 ms</source>
+        <translation>%1	%2	%3	%4	每 %5 毫秒实时读取</translation>
+    </message>
+    <message>
+        <source>fetched by download --all</source>
+        <translation>由 download --all 下载</translation>
+    </message>
+    <message>
+        <source>not fetched by download --all</source>
+        <translation>不由 download --all 下载</translation>
+    </message>
+    <message>
+        <source>the site list is empty: qd4715-cli site add LINK STATION adds a recorder</source>
+        <translation>站点列表为空：qd4715-cli site add LINK STATION 加入一台记录仪</translation>
+    </message>
+    <message>
+        <source>site %1 needs LINK STATION (e.g. COM3 2, or tcp://10.0.0.5:4001 1)</source>
+        <translation>site %1 需要 LINK STATION（例如 COM3 2，或 tcp://10.0.0.5:4001 1）</translation>
+    </message>
+    <message>
+        <source>the station must be a whole number from 1 to 247, not &quot;%1&quot;</source>
+        <translation>站号须为 1 到 247 之间的整数，不是“%1”</translation>
+    </message>
+    <message>
+        <source>--period needs milliseconds from %1 to %2, not &quot;%3&quot;</source>
+        <translation>--period 需要 %1 到 %2 之间的毫秒数，不是“%3”</translation>
+    </message>
+    <message>
+        <source>added %1 (%2) to the site</source>
+        <translation>已把 %1（%2）加入站点</translation>
+    </message>
+    <message>
+        <source>changed %1 (%2)</source>
+        <translation>已修改 %1（%2）</translation>
+    </message>
+    <message>
+        <source>site add --from-archive takes no LINK STATION</source>
+        <translation>site add --from-archive 不接受 LINK STATION</translation>
+    </message>
+    <message>
+        <source>recorder %1 (%2) was last seen at &quot;%3&quot;, which is no link of a site: left out</source>
+        <translation>记录仪 %1（%2）上次出现在“%3”，它不是站点可用的连接：略过</translation>
+    </message>
+    <message>
+        <source>no recorder of the archive was added: each is in the site already</source>
+        <translation>没有加入存档中的记录仪：每台都已在站点中</translation>
+    </message>
+    <message>
+        <source>the site has no recorder at %1 / %2 (see &quot;site list&quot;)</source>
+        <translation>站点中没有位于 %1 / %2 的记录仪（见“site list”）</translation>
+    </message>
+    <message>
+        <source>removed %1 / %2 from the site</source>
+        <translation>已从站点中删除 %1 / %2</translation>
+    </message>
+    <message>
+        <source>site status takes no further words</source>
+        <translation>site status 不接受其他参数</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
     </message>
 </context>
 <context>

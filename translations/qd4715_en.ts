@@ -840,6 +840,13 @@ Download incomplete: only the complete records read were archived.</translation>
     </message>
 </context>
 <context>
+    <name>qd::archive::PlaceQueries</name>
+    <message>
+        <source>记录存档未打开</source>
+        <translation>The record archive is not open</translation>
+    </message>
+</context>
+<context>
     <name>qd::archive::ReadOnlyPlace</name>
     <message>
         <source>文件夹 %1 所在的文件系统是只读挂载的</source>
@@ -891,6 +898,21 @@ Download incomplete: only the complete records read were archived.</translation>
     <message>
         <source>无法升级记录存档（已回滚，存档未作任何改动）：%1</source>
         <translation>Cannot upgrade the record archive (rolled back, the archive was not changed): %1</translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::SiteTable</name>
+    <message>
+        <source>记录存档未打开</source>
+        <translation>The record archive is not open</translation>
+    </message>
+    <message>
+        <source>无法读取存档中的站点列表：%1</source>
+        <translation>The site list in the archive cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>无法把站点列表写入记录存档：%1</source>
+        <translation>The site list cannot be written to the record archive: %1</translation>
     </message>
 </context>
 <context>
@@ -2392,35 +2414,35 @@ No records read.</translation>
     </message>
     <message>
         <source>The QD4715 recorder, simulated on a pseudo-terminal or behind a TCP port. The first line of the output is the device or address to open; the recorder answers until it is stopped (Ctrl+C).</source>
-        <translation type="unfinished"></translation>
+        <translation>The QD4715 recorder, simulated on a pseudo-terminal or behind a TCP port. The first line of the output is the device or address to open; the recorder answers until it is stopped (Ctrl+C).</translation>
     </message>
     <message>
         <source>The recorders&apos; own line format, 8N1, 8E1, 8O1, 8N2, 8E2 or 8O2 (default 8N1); another format gets no answer. A pseudo-terminal carries no parity: there only 8N1 and 8N2 are served.</source>
-        <translation type="unfinished"></translation>
+        <translation>The recorders&apos; own line format, 8N1, 8E1, 8O1, 8N2, 8E2 or 8O2 (default 8N1); another format gets no answer. A pseudo-terminal carries no parity: there only 8N1 and 8N2 are served.</translation>
     </message>
     <message>
         <source>Faults, comma separated: none, silent, exception[:CODE], badcrc, short[:BYTES], slow:MS, drop:K, disconnect:K (over --tcp the connection is closed instead of every K-th reply; default none).</source>
-        <translation type="unfinished"></translation>
+        <translation>Faults, comma separated: none, silent, exception[:CODE], badcrc, short[:BYTES], slow:MS, drop:K, disconnect:K (over --tcp the connection is closed instead of every K-th reply; default none).</translation>
     </message>
     <message>
         <source>Listen on a TCP port instead of a pseudo-terminal, as a serial device server or gateway with the recorders on its serial side at --baud (port 0 takes a free one). The first line of the output is the address to give as --port, e.g. tcp://127.0.0.1:5020.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen on a TCP port instead of a pseudo-terminal, as a serial device server or gateway with the recorders on its serial side at --baud (port 0 takes a free one). The first line of the output is the address to give as --port, e.g. tcp://127.0.0.1:5020.</translation>
     </message>
     <message>
         <source>What goes over --tcp: rtu (the RTU frames unchanged, as a serial device server) or modbus-tcp (Modbus TCP, as a gateway that converts). Default rtu.</source>
-        <translation type="unfinished"></translation>
+        <translation>What goes over --tcp: rtu (the RTU frames unchanged, as a serial device server) or modbus-tcp (Modbus TCP, as a gateway that converts). Default rtu.</translation>
     </message>
     <message>
         <source>--tcp needs HOST:PORT, HOST an IPv4 address or localhost, PORT 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>--tcp needs HOST:PORT, HOST an IPv4 address or localhost, PORT 0 to 65535</translation>
     </message>
     <message>
         <source>--tcp-framing must be rtu or modbus-tcp</source>
-        <translation type="unfinished"></translation>
+        <translation>--tcp-framing must be rtu or modbus-tcp</translation>
     </message>
     <message>
         <source>--tcp-framing needs --tcp HOST:PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>--tcp-framing needs --tcp HOST:PORT</translation>
     </message>
 </context>
 <context>
@@ -2432,6 +2454,232 @@ No records read.</translation>
     <message>
         <source>一台记录仪的状态已损坏</source>
         <translation>a recorder&apos;s state is damaged</translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::OverviewText</name>
+    <message>
+        <source>低于下限</source>
+        <translation>below the lower limit</translation>
+    </message>
+    <message>
+        <source>高于上限</source>
+        <translation>above the upper limit</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 分</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>从未下载</source>
+        <translation>never downloaded</translation>
+    </message>
+    <message>
+        <source>%1 / %2（读于 %3）</source>
+        <translation>%1 / %2 (read %3)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>实时 %1</source>
+        <translation>live %1</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1%（%2 / %3 条）</source>
+        <translation>%1% (%2 / %3 records)</translation>
+    </message>
+    <message>
+        <source>%1，已满</source>
+        <translation>%1, full</translation>
+    </message>
+    <message>
+        <source>%1，不自行记录</source>
+        <translation>%1, not recording by itself</translation>
+    </message>
+    <message>
+        <source>%1，预计 %2 存满</source>
+        <translation>%1, full by %2</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>连接 / 站号</source>
+        <translation>Link / station</translation>
+    </message>
+    <message>
+        <source>上次下载</source>
+        <translation>Last download</translation>
+    </message>
+    <message>
+        <source>未存档记录</source>
+        <translation>Not archived</translation>
+    </message>
+    <message>
+        <source>最新数值</source>
+        <translation>Latest values</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>时钟偏差</source>
+        <translation>Clock drift</translation>
+    </message>
+    <message>
+        <source>存储</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>%1（不全部下载）</source>
+        <translation>%1 (not in download all)</translation>
+    </message>
+    <message>
+        <source>需要处理</source>
+        <translation>needs action</translation>
+    </message>
+    <message>
+        <source>请留意</source>
+        <translation>watch</translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteEntry</name>
+    <message>
+        <source>%1 站号 %2</source>
+        <translation>%1 station %2</translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteFile</name>
+    <message>
+        <source>需要 5 个值（连接、站号、名称、是否全部下载、轮询周期），实有 %1 个</source>
+        <translation>5 values are needed (link, station, name, fetched by download all, live period), there are %1</translation>
+    </message>
+    <message>
+        <source>站号“%1”不在 1 到 247 之间</source>
+        <translation>the station &quot;%1&quot; is not from 1 to 247</translation>
+    </message>
+    <message>
+        <source>“是否全部下载”须为 0 或 1，不是“%1”</source>
+        <translation>&quot;fetched by download all&quot; must be 0 or 1, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>轮询周期“%1”不在 %2 到 %3 毫秒之间</source>
+        <translation>the live period &quot;%1&quot; is not from %2 to %3 ms</translation>
+    </message>
+    <message>
+        <source>%1 无法读取：%2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 行无法使用，已忽略：%3</source>
+        <translation>%1 line %2 cannot be used and was left out: %3</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 行与前面的 %3 重复，已忽略</source>
+        <translation>%1 line %2 repeats %3 above and was left out</translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteLink</name>
+    <message>
+        <source>名称“%1”无法使用：过长，或含有控制字符或双引号</source>
+        <translation>The name &quot;%1&quot; cannot be used: too long, or it holds a control character or a double quote</translation>
+    </message>
+    <message>
+        <source>连接为空：需要 COM 号、/dev 下的串口设备或 tcp:// 地址</source>
+        <translation>No link given: a COM number, a serial device under /dev or a tcp:// address is needed</translation>
+    </message>
+    <message>
+        <source>连接“%1”无法使用：过长或含有控制字符</source>
+        <translation>The link &quot;%1&quot; cannot be used: too long, or it holds a control character</translation>
+    </message>
+    <message>
+        <source>连接“%1”无法使用：COM 号须在 1 到 255 之间</source>
+        <translation>The link &quot;%1&quot; cannot be used: a COM number must be from 1 to 255</translation>
+    </message>
+    <message>
+        <source>连接“%1”无法使用：只接受 COM 号、/dev 下的串口设备、tcp://主机:端口 或 modbus-tcp://主机:端口</source>
+        <translation>The link &quot;%1&quot; cannot be used: only a COM number, a serial device under /dev, tcp://HOST:PORT or modbus-tcp://HOST:PORT is taken</translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteStore</name>
+    <message>
+        <source>%1；使用本机的 %2</source>
+        <translation>%1; this computer&apos;s %2 is used</translation>
+    </message>
+    <message>
+        <source>存档中的站点列表第 %1 项无法使用，已忽略：%2</source>
+        <translation>Entry %1 of the site list in the archive cannot be used and was left out: %2</translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteVisit</name>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>完成，新记录 %1 条</source>
+        <translation>done, %1 new records</translation>
+    </message>
+    <message>
+        <source>完成，没有新记录</source>
+        <translation>done, no new records</translation>
+    </message>
+    <message>
+        <source>记录仪没有应答，已跳过</source>
+        <translation>the recorder did not answer, skipped</translation>
+    </message>
+    <message>
+        <source>连接未建立，已跳过</source>
+        <translation>the link was not made, skipped</translation>
+    </message>
+    <message>
+        <source>未读完，已读的 %1 条新记录已存档</source>
+        <translation>not read to the end; the %1 new records read are archived</translation>
+    </message>
+    <message>
+        <source>已读取，但未能存入记录存档</source>
+        <translation>read, but not stored in the record archive</translation>
+    </message>
+    <message>
+        <source>已读取 %1 条记录，没有记录存档保存它们</source>
+        <translation>%1 records read, with no record archive to keep them</translation>
+    </message>
+    <message>
+        <source>下载中被停止</source>
+        <translation>stopped during its download</translation>
+    </message>
+    <message>
+        <source>未访问（已停止）</source>
+        <translation>not visited (stopped)</translation>
     </message>
 </context>
 <context>
@@ -2844,6 +3092,18 @@ No records read.</translation>
         <source>%1 时，从站 %2 起每次等待 %3 ms：有记录仪应答迟了或刚好赶上</source>
         <translation>At %1, from station %2 on each try waited %3 ms: a recorder answered late or only just in time</translation>
     </message>
+    <message>
+        <source>加入站点</source>
+        <translation>Add to site</translation>
+    </message>
+    <message>
+        <source>把选中的记录仪（串口和站号）加入“站点总览”的记录仪列表</source>
+        <translation>Puts the selected recorder (port and station) into the recorder list of &quot;Site overview&quot;</translation>
+    </message>
+    <message>
+        <source>COM%1 站号 %2 在站点中（站点总览）。</source>
+        <translation>COM%1 station %2 is in the site (Site overview).</translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::HistoryPanel</name>
@@ -3219,6 +3479,61 @@ Store them for which recorder? (A new name makes a new recorder.)</numerusform>
     <message>
         <source>停止</source>
         <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::MainWindowOverviewTab</name>
+    <message>
+        <source>全部下载</source>
+        <translation>Download all</translation>
+    </message>
+    <message>
+        <source>停止下载</source>
+        <translation>Stop download</translation>
+    </message>
+    <message>
+        <source>实时轮询</source>
+        <translation>Poll live</translation>
+    </message>
+    <message>
+        <source>停止轮询</source>
+        <translation>Stop polling</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>依次下载站点中每台“全部下载”的记录仪的新记录，存入记录存档；没有应答的记录仪跳过</source>
+        <translation>Downloads the new records of every recorder of the site fetched by &quot;Download all&quot;, one after another, into the record archive; a recorder that does not answer is skipped</translation>
+    </message>
+    <message>
+        <source>依次读取站点中每台记录仪的实时数值，各按自己的周期；超限时报警</source>
+        <translation>Reads the live values of every recorder of the site in turn, each at its own period; a value outside its limits raises an alarm</translation>
+    </message>
+    <message>
+        <source>双击一台记录仪，打开它的历史记录</source>
+        <translation>Double-click a recorder to open its history</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>添加…</source>
+        <translation>Add…</translation>
+    </message>
+    <message>
+        <source>从存档添加</source>
+        <translation>Add from archive</translation>
+    </message>
+    <message>
+        <source>把记录存档中的记录仪按它们上次下载的连接和站号加入站点</source>
+        <translation>Puts the recorders of the record archive into the site, each at the link and station of its last download</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Remove</translation>
     </message>
 </context>
 <context>
@@ -3633,6 +3948,10 @@ Store them for which recorder? (A new name makes a new recorder.)</numerusform>
         <source>接收命令</source>
         <translation>Received</translation>
     </message>
+    <message>
+        <source>站点总览</source>
+        <translation>Site overview</translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::Messages</name>
@@ -3655,6 +3974,89 @@ Store them for which recorder? (A new name makes a new recorder.)</numerusform>
     <message>
         <source>否</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::OverviewPanel</name>
+    <message>
+        <source>站点中还没有记录仪：用“添加…”、“从存档添加”或“查找设备”中的“加入站点”加入。</source>
+        <translation>The site has no recorder yet: add them with &quot;Add…&quot;, &quot;Add from archive&quot; or &quot;Add to site&quot; in &quot;Find device&quot;.</translation>
+    </message>
+    <message>
+        <source>站点共 %1 台记录仪（列表来自共享的记录存档）。</source>
+        <translation>%1 recorders in the site (the list of the shared record archive).</translation>
+    </message>
+    <message>
+        <source>站点共 %1 台记录仪。</source>
+        <translation>%1 recorders in the site.</translation>
+    </message>
+    <message>
+        <source>已把 %1（%2）加入站点。</source>
+        <translation>%1 (%2) was added to the site.</translation>
+    </message>
+    <message>
+        <source>%1 在站点中。</source>
+        <translation>%1 is in the site.</translation>
+    </message>
+    <message>
+        <source>请先选择要删除的记录仪。</source>
+        <translation>Select the recorder to remove first.</translation>
+    </message>
+    <message>
+        <source>从站点中删除 %1（%2）？记录存档中它的记录不受影响。</source>
+        <translation>Remove %1 (%2) from the site? Its records in the record archive stay.</translation>
+    </message>
+    <message>
+        <source>已从站点中删除 %1（%2）。</source>
+        <translation>%1 (%2) was removed from the site.</translation>
+    </message>
+    <message>
+        <source>记录存档中没有可以加入站点的记录仪。</source>
+        <translation>The record archive holds no recorder that can be added to the site.</translation>
+    </message>
+    <message>
+        <source>已把记录存档中的记录仪加入站点。</source>
+        <translation>The recorders of the record archive were added to the site.</translation>
+    </message>
+    <message>
+        <source>站点中还没有记录仪。</source>
+        <translation>The site has no recorder yet.</translation>
+    </message>
+    <message>
+        <source>记录存档未打开</source>
+        <translation>The record archive is not open</translation>
+    </message>
+    <message>
+        <source>%1，第 %2 / %3 块</source>
+        <translation>%1, block %2 of %3</translation>
+    </message>
+    <message>
+        <source>正在下载第 %1 / %2 台：%3（%4）</source>
+        <translation>Downloading recorder %1 of %2: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>%1（%2）：%3，用时 %4 秒</source>
+        <translation>%1 (%2): %3, %4 s</translation>
+    </message>
+    <message>
+        <source>共 %1 台，新记录 %2 条，%3 台未完成，用时 %4 秒。</source>
+        <translation>%1 recorders, %2 new records, %3 not done, %4 s in all.</translation>
+    </message>
+    <message>
+        <source>全部下载</source>
+        <translation>Download all</translation>
+    </message>
+    <message>
+        <source>%1（%2）：%3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1（%2）还没有下载过，记录存档中没有它的记录。</source>
+        <translation>%1 (%2) was never downloaded: the record archive holds no record of it.</translation>
     </message>
 </context>
 <context>
@@ -3945,6 +4347,49 @@ Choose which recorder of the archive it is, or keep it as a new recorder.</trans
     <message>
         <source>Save successfully</source>
         <translation>Save successfully</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::SiteEntryDialog</name>
+    <message>
+        <source>添加记录仪</source>
+        <translation>Add recorder</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>站号</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>全部下载时下载</source>
+        <translation>Fetched by Download all</translation>
+    </message>
+    <message>
+        <source>轮询周期(ms)</source>
+        <translation>Live period (ms)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>站号须在 1 到 247 之间</source>
+        <translation>The station must be from 1 to 247</translation>
+    </message>
+    <message>
+        <source>轮询周期须在 %1 到 %2 毫秒之间</source>
+        <translation>The live period must be from %1 to %2 ms</translation>
     </message>
 </context>
 <context>

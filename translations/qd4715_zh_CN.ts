@@ -828,6 +828,13 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
 </context>
 <context>
+    <name>qd::archive::PlaceQueries</name>
+    <message>
+        <source>记录存档未打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qd::archive::ReadOnlyPlace</name>
     <message>
         <source>文件夹 %1 所在的文件系统是只读挂载的</source>
@@ -878,6 +885,21 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>无法升级记录存档（已回滚，存档未作任何改动）：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::SiteTable</name>
+    <message>
+        <source>记录存档未打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取存档中的站点列表：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法把站点列表写入记录存档：%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2417,6 +2439,232 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
 </context>
 <context>
+    <name>qd::site::OverviewText</name>
+    <message>
+        <source>低于下限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高于上限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从未下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2（读于 %3）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实时 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%（%2 / %3 条）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1，已满</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1，不自行记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1，预计 %2 存满</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接 / 站号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上次下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未存档记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最新数值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>时钟偏差</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存储</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（不全部下载）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>需要处理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请留意</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteEntry</name>
+    <message>
+        <source>%1 站号 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteFile</name>
+    <message>
+        <source>需要 5 个值（连接、站号、名称、是否全部下载、轮询周期），实有 %1 个</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站号“%1”不在 1 到 247 之间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“是否全部下载”须为 0 或 1，不是“%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轮询周期“%1”不在 %2 到 %3 毫秒之间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 无法读取：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 第 %2 行无法使用，已忽略：%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 第 %2 行与前面的 %3 重复，已忽略</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteLink</name>
+    <message>
+        <source>名称“%1”无法使用：过长，或含有控制字符或双引号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接为空：需要 COM 号、/dev 下的串口设备或 tcp:// 地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接“%1”无法使用：过长或含有控制字符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接“%1”无法使用：COM 号须在 1 到 255 之间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接“%1”无法使用：只接受 COM 号、/dev 下的串口设备、tcp://主机:端口 或 modbus-tcp://主机:端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteStore</name>
+    <message>
+        <source>%1；使用本机的 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存档中的站点列表第 %1 项无法使用，已忽略：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteVisit</name>
+    <message>
+        <source>%1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>完成，新记录 %1 条</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>完成，没有新记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录仪没有应答，已跳过</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接未建立，已跳过</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未读完，已读的 %1 条新记录已存档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已读取，但未能存入记录存档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已读取 %1 条记录，没有记录存档保存它们</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载中被停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未访问（已停止）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qd::ui::AboutBox</name>
     <message>
         <source>关于 QD4715</source>
@@ -2825,6 +3073,18 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>%1 时，从站 %2 起每次等待 %3 ms：有记录仪应答迟了或刚好赶上</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>加入站点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>把选中的记录仪（串口和站号）加入“站点总览”的记录仪列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM%1 站号 %2 在站点中（站点总览）。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::HistoryPanel</name>
@@ -3191,6 +3451,61 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::MainWindowOverviewTab</name>
+    <message>
+        <source>全部下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实时轮询</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止轮询</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依次下载站点中每台“全部下载”的记录仪的新记录，存入记录存档；没有应答的记录仪跳过</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依次读取站点中每台记录仪的实时数值，各按自己的周期；超限时报警</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>双击一台记录仪，打开它的历史记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从存档添加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>把记录存档中的记录仪按它们上次下载的连接和站号加入站点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3606,6 +3921,10 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>接收命令</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>站点总览</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::Messages</name>
@@ -3627,6 +3946,89 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::OverviewPanel</name>
+    <message>
+        <source>站点中还没有记录仪：用“添加…”、“从存档添加”或“查找设备”中的“加入站点”加入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站点共 %1 台记录仪（列表来自共享的记录存档）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站点共 %1 台记录仪。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已把 %1（%2）加入站点。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 在站点中。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先选择要删除的记录仪。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从站点中删除 %1（%2）？记录存档中它的记录不受影响。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已从站点中删除 %1（%2）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档中没有可以加入站点的记录仪。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已把记录存档中的记录仪加入站点。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站点中还没有记录仪。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档未打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1，第 %2 / %3 块</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在下载第 %1 / %2 台：%3（%4）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2）：%3，用时 %4 秒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共 %1 台，新记录 %2 条，%3 台未完成，用时 %4 秒。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2）：%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2）还没有下载过，记录存档中没有它的记录。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3909,6 +4311,49 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     <message>
         <source>Save successfully</source>
         <translation>保存成功</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::SiteEntryDialog</name>
+    <message>
+        <source>添加记录仪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部下载时下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轮询周期(ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站号须在 1 到 247 之间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轮询周期须在 %1 到 %2 毫秒之间</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

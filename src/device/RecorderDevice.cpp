@@ -103,7 +103,7 @@ std::optional<int> RecorderDevice::station() const
 
 LineScheduler::Outcome RecorderDevice::submit(LineScheduler::Unit unit, LineScheduler::Origin origin)
 {
-    return m_line.submit(std::move(unit), origin);
+    return line().submit(std::move(unit), origin);
 }
 
 // A one-frame operation of the lower layers, with the address asked for right before.
@@ -436,7 +436,7 @@ records::RunSetup RecorderDevice::runSetup()
 {
     records::RunSetup s;
     s.link = &m_link;
-    s.line = &m_line;
+    s.line = &line();
     s.station = m_station;
     s.pauseMs = m_link.timing().pagePauseMs;
     return s;

@@ -86,7 +86,11 @@ public:
     // The transaction cycle's signals (the echo boxes, the monitor, the statistics listen
     // to them) and the scheduler of the line.
     Link &link() { return m_link; }
-    LineScheduler &line() { return m_line; }
+    LineScheduler &line() { return m_sharedLine ? *m_sharedLine : m_line; }
+    // Recorders on one line take turns on it: a device given the scheduler of another on
+    // the same port runs its work there, one exchange at a time with the other's (not
+    // owned; nullptr: its own again).
+    void shareLine(LineScheduler *line) { m_sharedLine = line; }
     LineScheduler::Outcome submit(LineScheduler::Unit unit,
                                   LineScheduler::Origin origin = LineScheduler::Origin::Button);
 
@@ -170,6 +174,7 @@ private:
 
     Link m_link;
     LineScheduler m_line;
+    LineScheduler *m_sharedLine = nullptr;
     records::StationSource m_station;
 };
 

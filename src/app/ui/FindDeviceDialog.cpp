@@ -1,5 +1,6 @@
 #include "FindDeviceDialog.h"
 
+#include "OverviewPanel.h"
 #include "WindowContext.h"
 #include "modbus/SerialPort.h"
 #include "modbus/StationAddress.h"
@@ -147,9 +148,14 @@ FindDeviceDialog::FindDeviceDialog(WindowContext &ctx, Take take, QWidget *paren
     m_use->setObjectName(QStringLiteral("cmdFindUse"));
     m_use->setToolTip(Tr::tr("把选中记录仪的串口、波特率和站号填入设置（按“保存”写入 comm.set）"));
     m_use->setEnabled(false);
+    m_addToSite = new QPushButton(Tr::tr("加入站点"), this);
+    m_addToSite->setObjectName(QStringLiteral("cmdFindAddToSite"));
+    m_addToSite->setToolTip(Tr::tr("把选中的记录仪（串口和站号）加入“站点总览”的记录仪列表"));
+    m_addToSite->setEnabled(false);
     auto *close = new QPushButton(Tr::tr("关闭"), this);
     close->setObjectName(QStringLiteral("cmdFindClose"));
     bottom->addWidget(m_use);
+    bottom->addWidget(m_addToSite);
     bottom->addStretch(1);
     bottom->addWidget(close);
     column->addLayout(bottom);
@@ -158,8 +164,11 @@ FindDeviceDialog::FindDeviceDialog(WindowContext &ctx, Take take, QWidget *paren
     connect(m_stop, &QPushButton::clicked, &m_scan, &diag::DeviceScan::stop);
     connect(m_use, &QPushButton::clicked, this, &FindDeviceDialog::takeSelected);
     connect(m_table, &QTableWidget::cellDoubleClicked, this, &FindDeviceDialog::takeSelected);
-    connect(m_table, &QTableWidget::itemSelectionChanged, this,
-            [this] { m_use->setEnabled(!m_table->selectedItems().isEmpty()); });
+    connect(m_addToSite, &QPushButton::clicked, this, &FindDeviceDialog::addSelectedToSite);
+    connect(m_table, &QTableWidget::itemSelectionChanged, this, [this] {
+        m_use->setEnabled(!m_table->selectedItems().isEmpty());
+        m_addToSite->setEnabled(!m_table->selectedItems().isEmpty());
+    });
     connect(close, &QPushButton::clicked, this, &FindDeviceDialog::reject);
     connect(&m_scan, &diag::DeviceScan::found, this, &FindDeviceDialog::addFinding);
     connect(&m_scan, &diag::DeviceScan::progress, this, &FindDeviceDialog::showProgress);
@@ -237,6 +246,7 @@ void FindDeviceDialog::startScan()
     }
     m_table->setRowCount(0);
     m_use->setEnabled(false);
+    m_addToSite->setEnabled(false);
     m_portProblems.clear();
     m_problems->clear();
     m_problems->hide();
@@ -376,15 +386,36 @@ void FindDeviceDialog::finished(bool stopped)
     m_status->setText(status);
 }
 
+std::optional<diag::ScanFinding> FindDeviceDialog::selected() const
+{
+    const QList<QTableWidgetItem *> items = m_table->selectedItems();
+    if (items.isEmpty())
+        return std::nullopt;
+    const int row = items.first()->row();
+    if (row < 0 || row >= m_scan.findings().size())
+        return std::nullopt;
+    return m_scan.findings().at(row);
+}
+
+void FindDeviceDialog::addSelectedToSite()
+{
+    const auto f = selected();
+    auto *site = m_ctx.window->findChild<OverviewPanel *>();
+    if (!f || !site)
+        return;
+    site::SiteEntry entry;
+    entry.link = QStringLiteral("COM%1").arg(f->comNumber);
+    entry.station = f->station;
+    site->joinSite(entry);
+    m_status->setText(Tr::tr("COM%1 站号 %2 在站点中（站点总览）。").arg(f->comNumber).arg(f->station));
+}
+
 void FindDeviceDialog::takeSelected()
 {
-    const QList<QTableWidgetItem *> selected = m_table->selectedItems();
-    if (selected.isEmpty() || !m_take)
+    const auto found = selected();
+    if (!found || !m_take)
         return;
-    const int row = selected.first()->row();
-    if (row < 0 || row >= m_scan.findings().size())
-        return;
-    const diag::ScanFinding f = m_scan.findings().at(row);
+    const diag::ScanFinding f = *found;
     m_take(f);
     m_status->setText(
         Tr::tr("已采用 COM%1、%2 波特、站号 %3；按“保存”写入 comm.set。").arg(f.comNumber).arg(f.baud).arg(f.station));
