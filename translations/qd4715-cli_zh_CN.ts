@@ -860,7 +860,7 @@ pages: %3</source>
         <translation>%1 秒</translation>
     </message>
     <message>
-        <source>%1 recorders, %2 new records, %3 not done, %4 in all</source>
+        <source>recorders: %1, new records: %2, not done: %3, %4 in all</source>
         <translation>共 %1 台记录仪，新记录 %2 条，%3 台未完成，共用时 %4</translation>
     </message>
     <message>
@@ -1703,6 +1703,10 @@ The device can also be given with --port.</source>
     <message>
         <source>recorder %1 (%2) was last seen at &quot;%3&quot;, which is no link of a site: left out</source>
         <translation>记录仪 %1（%2）上次出现在“%3”，它不是站点可用的连接：略过</translation>
+    </message>
+    <message>
+        <source>no recorder of the archive was added</source>
+        <translation>没有加入存档中的记录仪</translation>
     </message>
     <message>
         <source>no recorder of the archive was added: each is in the site already</source>

@@ -107,7 +107,7 @@ void PrintSummary(const VisitSummary &summary, const Output &out)
         rows << QStringList{v.entry.shownName(), v.entry.place(), QString::number(v.newRecords), v.words(),
                             v.outcome == VisitOutcome::NotVisited ? QStringLiteral("-") : Seconds(v.ms)};
     }
-    const QString total = Tr::tr("%1 recorders, %2 new records, %3 not done, %4 in all")
+    const QString total = Tr::tr("recorders: %1, new records: %2, not done: %3, %4 in all")
                               .arg(summary.visits.size())
                               .arg(summary.newRecords())
                               .arg(summary.failed())

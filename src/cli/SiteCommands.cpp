@@ -211,13 +211,14 @@ private:
                 return ExitUsage;
             }
         }
-        int added = 0;
+        int added = 0, leftOut = 0;
         for (const archive::RecorderInfo &r : recorders) {
             const auto link = CheckSiteLink(r.key.port);
             if (!link || !StationAddress::Unicast(r.key.station)) {
                 m_out.message(Tr::tr("recorder %1 (%2) was last seen at \"%3\", which is no link of a site: left out")
                                   .arg(r.id)
                                   .arg(r.name, SafeShown(r.key.port)));
+                ++leftOut;
                 continue;
             }
             if (FindEntry(entries, link->text, r.key.station) >= 0)
@@ -229,8 +230,10 @@ private:
         }
         if (!save(entries))
             return ExitUsage;
-        if (added == 0)
+        if (added == 0 && leftOut == 0)
             m_out.message(Tr::tr("no recorder of the archive was added: each is in the site already"));
+        else if (added == 0)
+            m_out.message(Tr::tr("no recorder of the archive was added"));
         return ExitDone;
     }
 
