@@ -3982,13 +3982,19 @@ Store them for which recorder? (A new name makes a new recorder.)</numerusform>
         <source>站点中还没有记录仪：用“添加…”、“从存档添加”或“查找设备”中的“加入站点”加入。</source>
         <translation>The site has no recorder yet: add them with &quot;Add…&quot;, &quot;Add from archive&quot; or &quot;Add to site&quot; in &quot;Find device&quot;.</translation>
     </message>
-    <message>
-        <source>站点共 %1 台记录仪（列表来自共享的记录存档）。</source>
-        <translation>%1 recorders in the site (the list of the shared record archive).</translation>
+    <message numerus="yes">
+        <source>站点共 %n 台记录仪（列表来自共享的记录存档）。</source>
+        <translation>
+            <numerusform>%n recorder in the site (the list of the shared record archive).</numerusform>
+            <numerusform>%n recorders in the site (the list of the shared record archive).</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>站点共 %1 台记录仪。</source>
-        <translation>%1 recorders in the site.</translation>
+    <message numerus="yes">
+        <source>站点共 %n 台记录仪。</source>
+        <translation>
+            <numerusform>%n recorder in the site.</numerusform>
+            <numerusform>%n recorders in the site.</numerusform>
+        </translation>
     </message>
     <message>
         <source>已把 %1（%2）加入站点。</source>
@@ -4044,7 +4050,7 @@ Store them for which recorder? (A new name makes a new recorder.)</numerusform>
     </message>
     <message>
         <source>共 %1 台，新记录 %2 条，%3 台未完成，用时 %4 秒。</source>
-        <translation>%1 recorders, %2 new records, %3 not done, %4 s in all.</translation>
+        <translation>Recorders: %1, new records: %2, not done: %3, %4 s in all.</translation>
     </message>
     <message>
         <source>全部下载</source>

@@ -3956,14 +3956,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>站点共 %1 台记录仪（列表来自共享的记录存档）。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>站点共 %1 台记录仪。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>已把 %1（%2）加入站点。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4030,6 +4022,18 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     <message>
         <source>%1（%2）还没有下载过，记录存档中没有它的记录。</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>站点共 %n 台记录仪（列表来自共享的记录存档）。</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>站点共 %n 台记录仪。</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

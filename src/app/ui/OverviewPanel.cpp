@@ -163,9 +163,9 @@ void OverviewPanel::refresh()
             if (m_entries.isEmpty())
                 lines << Tr::tr("站点中还没有记录仪：用“添加…”、“从存档添加”或“查找设备”中的“加入站点”加入。");
             else if (!downloading())
-                lines << (s.site.shared ? Tr::tr("站点共 %1 台记录仪（列表来自共享的记录存档）。")
-                                        : Tr::tr("站点共 %1 台记录仪。"))
-                             .arg(m_entries.size());
+                lines << (s.site.shared
+                              ? Tr::tr("站点共 %n 台记录仪（列表来自共享的记录存档）。", nullptr, int(m_entries.size()))
+                              : Tr::tr("站点共 %n 台记录仪。", nullptr, int(m_entries.size())));
             if (!downloading())
                 tell(lines.join(u'\n'));
             showButtons();
