@@ -2,7 +2,10 @@
 // 1. a search of stations 1 to 247 at one baud rate where nothing answers, in fast mode,
 //    against 1.2 x 247 x the per-try timeout;
 // 2. a 50-block download in fast mode without the page pause, with the traffic monitor
-//    (log, meanings and statistics) listening and without, against 2 % more time.
+//    (log, meanings and statistics) listening and without, against 2 % more time;
+// 3. a search of stations 1 to 247 where station 7 answers 30 ms late: found, with the
+//    adaptive margin against the same search with every try at the wait it suggests
+//    (what an operator would give as --timeout), which it must not exceed.
 #include "device/RecorderDevice.h"
 #include "diag/DeviceScan.h"
 #include "diag/LinkStats.h"
@@ -12,6 +15,7 @@
 #include "records/Counters.h"
 #include "records/DownloadPlans.h"
 #include "records/RecordMemory.h"
+#include "sim/Faults.h"
 #include "sim/Recorder.h"
 #include "sim/SimulatedPort.h"
 
@@ -60,6 +64,55 @@ bool BenchScan()
                 Baud, static_cast<long long>(wall), double(wall) / 247, tryMs, target, tryMs,
                 double(wall) / (247.0 * tryMs), wall <= target && scan.done() == 247 ? "ok" : "OVER");
     return wall <= target && scan.findings().isEmpty();
+}
+
+struct ScanRun {
+    qint64 wallMs = 0;
+    bool found = false;
+    int suggestedMs = 0;
+};
+
+ScanRun ScanWithLateRecorder(int tryTimeoutMs)
+{
+    sim::Recorder recorder;
+    recorder.setRecording(false);
+    recorder.setStation(7);
+    recorder.setFaults(*sim::ParseFaults(QStringLiteral("slow:30")));
+    sim::SimulatedPort port(&recorder);
+    port.setBaudRate(Baud);
+    port.open();
+    device::RecorderDevice device;
+    device.setPort(&port);
+    diag::DeviceScan scan(&device);
+    diag::ScanPlan plan;
+    plan.bauds = {Baud};
+    plan.tryTimeoutMs = tryTimeoutMs;
+    QEventLoop loop;
+    QObject::connect(&scan, &diag::DeviceScan::finished, &loop, &QEventLoop::quit);
+    QElapsedTimer clock;
+    clock.start();
+    scan.start(plan);
+    loop.exec();
+    ScanRun r;
+    r.wallMs = clock.elapsed();
+    r.found = scan.findings().size() == 1 && scan.findings().first().station == 7;
+    for (const diag::ScanNote &n : scan.notes())
+        if (n.kind == diag::ScanNote::Kind::Late)
+            r.suggestedMs = n.suggestedTimeoutMs;
+    return r;
+}
+
+bool BenchLateScan()
+{
+    const ScanRun adaptive = ScanWithLateRecorder(0);
+    const ScanRun given = ScanWithLateRecorder(adaptive.suggestedMs > 0 ? adaptive.suggestedMs : 100);
+    const bool ok = adaptive.found && given.found && adaptive.wallMs <= given.wallMs;
+    std::printf("late     247 stations at %d baud, station 7 30 ms late: adaptive margin %lld ms (%s), every try "
+                "at the suggested %d ms %lld ms (%s)  target adaptive <= given  %s\n",
+                Baud, static_cast<long long>(adaptive.wallMs), adaptive.found ? "found" : "NOT FOUND",
+                adaptive.suggestedMs, static_cast<long long>(given.wallMs), given.found ? "found" : "NOT FOUND",
+                ok ? "ok" : "OVER");
+    return ok;
 }
 
 struct Figures {
@@ -146,5 +199,6 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const bool scanOk = BenchScan();
     const bool monitorOk = BenchMonitor();
-    return scanOk && monitorOk ? 0 : 1;
+    const bool lateOk = BenchLateScan();
+    return scanOk && monitorOk && lateOk ? 0 : 1;
 }

@@ -23,7 +23,7 @@
 set(QD_LAYER_NAMES "")
 
 # The rows of the picture, top first: a row may use the rows below it.
-set(QD_LAYER_ROWS programs window reporting drawing download kept search recorder work files decoding line bottom)
+set(QD_LAYER_ROWS programs window reporting drawing site download kept search recorder work files decoding line bottom)
 
 macro(qd_layer target)
   cmake_parse_arguments(_QL "" "FOLDER;ROW;WHAT" "USES;EXTERNAL" ${ARGN})
@@ -43,11 +43,11 @@ qd_layer(qd_appinfo FOLDER appinfo ROW bottom
   WHAT "the version (generated `Version.h`), the languages and their translations, the log lines hidden unless asked for (`LogLines`)"
   EXTERNAL Qt6::Core)
 qd_layer(qd_modbus FOLDER modbus ROW line
-  WHAT "frames, CRC-16, the hex text forms, the station address ranges, the serial-port interface with the serial port and the network links (`TtyPort` on the device itself, `QtSerialPortAdapter` on Windows, `DeviceUsers` tells who holds a device, `NetworkPort`: RTU over TCP, Modbus TCP, `RoutedPort` opens whichever a name means), the transaction cycle (`Link`) and its echo boxes (`LinkEcho`), the line scheduler, the writers, the clock of the waits (`WaitClock`, `ClockTimer`)"
+  WHAT "frames, CRC-16, the hex text forms, the station address ranges, the serial-port interface with the serial port and the network links (`TtyPort` on the device itself, `QtSerialPortAdapter` on Windows, `DeviceUsers` tells who holds a device, `NetworkPort`: RTU over TCP, Modbus TCP, `RoutedPort` opens whichever a name means), the transaction cycle (`Link`: the line quiet and stale bytes dropped before each frame) and its echo boxes (`LinkEcho`), the one check of a reply (`ReplyCheck`) and its words (`LinkError`), the line scheduler, the writers, the clock of the waits (`WaitClock`, `ClockTimer`)"
   USES qd_text
   EXTERNAL Qt6::Core Qt6::SerialPort Qt6::Network)
 qd_layer(qd_sim FOLDER sim ROW work
-  WHAT "the simulated recorder, on a simulated line or listening on TCP (`TcpLine`)"
+  WHAT "the simulated recorder, on a simulated line or listening on TCP (`TcpLine`), its memory, clock and settings kept between runs (`SimulatorState`)"
   USES qd_modbus qd_export qd_text
   EXTERNAL Qt6::Core Qt6::Network)
 qd_layer(qd_config FOLDER config ROW work
@@ -71,7 +71,7 @@ qd_layer(qd_device FOLDER device ROW recorder
   USES qd_config qd_records qd_live qd_export qd_modbus qd_text
   EXTERNAL Qt6::Core)
 qd_layer(qd_diag FOLDER diag ROW search
-  WHAT "link diagnostics: the recorder search (through the device), frame meanings, the traffic log, link statistics"
+  WHAT "link diagnostics: the recorder search (through the device; late stations, unreadable rates and what was searched), frame meanings (the clock registers as BCD time, `TimeRegisters`), the traffic log, link statistics with what they conclude"
   USES qd_device qd_modbus qd_text
   EXTERNAL Qt6::Core)
 qd_layer(qd_charts FOLDER charts ROW work
@@ -101,6 +101,10 @@ qd_layer(qd_download FOLDER download ROW download
   WHAT "one download from start to end (`DownloadJob`: identify the recorder, plan, read, listing and workbook, archive, one result) and its way to the archive (`ArchiveAccess`: over an `ArchiveWorker`, or a plain `Archive` answering from the event loop)"
   USES qd_device qd_archive qd_records qd_export qd_modbus qd_text
   EXTERNAL Qt6::Core)
+qd_layer(qd_site FOLDER site ROW site
+  WHAT "the site: its list of recorders (`SiteStore`: site.set, or a shared archive's table) with links checked as data (`SiteLink`), one port and line scheduler per line (`SiteLines`), download all with one summary (`DownloadAll`), the overview's rows with the memory-full forecast (`SiteOverview`, `MemoryForecast`), the live reading of many (`SitePoll`)"
+  USES qd_download qd_device qd_archive qd_charts qd_live qd_records qd_ports qd_export qd_modbus qd_text
+  EXTERNAL Qt6::Core)
 qd_layer(qd_chartview FOLDER chartview ROW drawing
   WHAT "the records chart drawn with Qt Charts, its pictures (PNG, SVG, PDF), the history's series"
   USES qd_charts qd_archive qd_export qd_text
@@ -115,7 +119,7 @@ qd_layer(qd_reports_render FOLDER reports/render ROW reporting
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg)
 qd_layer(qd_ui FOLDER app/ui ROW window
   WHAT "the window, the login window, the panels, the chart's interactive view"
-  USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_device qd_download qd_config qd_records qd_export qd_live qd_archive qd_charts qd_chartview qd_reports qd_reports_render qd_modbus qd_text
+  USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_device qd_download qd_site qd_config qd_records qd_export qd_live qd_archive qd_charts qd_chartview qd_reports qd_reports_render qd_modbus qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Charts Qt6::Svg)
 qd_layer(qd4715 FOLDER app ROW programs
   WHAT "the window program, picks the real or the simulated port"
@@ -123,7 +127,7 @@ qd_layer(qd4715 FOLDER app ROW programs
   EXTERNAL Qt6::Core Qt6::Widgets)
 qd_layer(qd_cli FOLDER cli ROW window
   WHAT "the command-line twin's work: every command, its output and questions, `RunCli` runs one command line with the process's streams or captured ones"
-  USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_device qd_download qd_sim qd_config qd_records qd_export qd_live qd_archive qd_charts qd_chartview qd_reports qd_reports_render qd_modbus qd_text
+  USES qd_settings qd_ports qd_credentials qd_accounts qd_appinfo qd_diag qd_device qd_download qd_site qd_sim qd_config qd_records qd_export qd_live qd_archive qd_charts qd_chartview qd_reports qd_reports_render qd_modbus qd_text
   EXTERNAL Qt6::Core Qt6::Gui Qt6::Widgets)
 qd_layer(qd4715-cli FOLDER cli ROW programs
   WHAT "the command-line twin: `main()` around `RunCli`"

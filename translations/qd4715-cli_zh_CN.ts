@@ -474,10 +474,6 @@ Ctrl-C 在当前数据块读完后停止，保留并存档已读取的数据；�
         <translation>记录存档的 PDF 报告：报告头、记录图表、每个通道每天的最小值、最大值、平均值及其时间、超出报警限值（limits.set）的时间及每次超限、数据缺口、时间无效的记录、下载</translation>
     </message>
     <message>
-        <source>a static web site of every recorder in DIR: index.html with the newest values, last download and alarm state, one page per recorder and month (or week, day) with its chart (SVG) and daily statistics (CSV); only files that changed are written</source>
-        <translation>在 DIR 中生成所有记录仪的静态网站：index.html 列出最新数值、最后下载和报警状态，每台记录仪每月（或每周、每天）一页，带图表（SVG）和每日统计（CSV）；只写入内容有变化的文件</translation>
-    </message>
-    <message>
         <source>every recorder of the archive</source>
         <translation>存档中的所有记录仪</translation>
     </message>
@@ -514,10 +510,6 @@ Ctrl-C 在当前数据块读完后停止，保留并存档已读取的数据；�
         <translation>不给 --from 和 --to 时，报告包含该记录仪的全部记录。</translation>
     </message>
     <message>
-        <source>search for recorders as the window&apos;s device search does: one harmless read of the record count at every baud rate and station address, and a list of every recorder that answered</source>
-        <translation>像窗口中的“查找设备”一样查找记录仪：在每个波特率和站号上读一次记录条数（不改变任何设置），列出所有应答的记录仪</translation>
-    </message>
-    <message>
         <source>every port the program knows, not only the chosen one</source>
         <translation>程序知道的所有串口，而不只是选定的串口</translation>
     </message>
@@ -546,14 +538,6 @@ Ctrl-C 在当前数据块读完后停止，保留并存档已读取的数据；�
         <translation>运行命令并显示每一帧：时间、方向、十六进制和含义</translation>
     </message>
     <message>
-        <source>the frames to FILE instead of standard error (FILE.csv: as CSV)</source>
-        <translation>把各帧写入 FILE，而不是标准错误（FILE.csv：CSV 格式）</translation>
-    </message>
-    <message>
-        <source>only the frames with a fault</source>
-        <translation>只显示有错误的帧</translation>
-    </message>
-    <message>
         <source>the port (default: the port of comm.set): COMn is the n-th serial device present (USB adapters first) unless ports.set maps it; a device path such as /dev/ttyUSB0 or /dev/serial/by-id/...; or a network link, tcp://HOST:PORT (a serial device server, RTU over TCP) or modbus-tcp://HOST:PORT (a Modbus TCP gateway)</source>
         <translation>串口（默认：comm.set 中的串口）：COMn 是现有的第 n 个串口设备（USB 转换器在前），除非 ports.set 另有对应；设备路径，如 /dev/ttyUSB0 或 /dev/serial/by-id/...；或网络连接 tcp://主机:端口（串口服务器，经 TCP 传送 RTU）或 modbus-tcp://主机:端口（Modbus TCP 网关）</translation>
     </message>
@@ -568,10 +552,6 @@ Ctrl-C 在当前数据块读完后停止，保留并存档已读取的数据；�
     <message>
         <source>the program&apos;s folder (settings, accounts, page.txt, data/)</source>
         <translation>程序文件夹（设置、账户、page.txt、data/）</translation>
-    </message>
-    <message>
-        <source>talk to the built-in simulated recorder</source>
-        <translation>与内置的模拟记录仪通信</translation>
     </message>
     <message>
         <source>end each wait as soon as a complete reply is in</source>
@@ -632,10 +612,6 @@ Ctrl-C 在当前数据块读完后停止，保留并存档已读取的数据；�
     <message>
         <source>Results go to standard output; messages go to standard error.</source>
         <translation>结果输出到标准输出；消息输出到标准错误。</translation>
-    </message>
-    <message>
-        <source>Commands that talk to the recorder need an account of login.set: QD4715_USER and QD4715_PASSWORD, else the remembered login, else asked on the terminal (the password is not shown; never with --unattended). decode, export, chart, archive and report need no login. A first run in an empty folder makes login.set from default-account.set.</source>
-        <translation>与记录仪通信的命令需要 login.set 中的账户：QD4715_USER 和 QD4715_PASSWORD，否则用记住的登录，否则在终端上询问（不显示密码；--unattended 时从不询问）。decode、export、chart、archive 和 report 不需要登录。在空文件夹中首次运行时由 default-account.set 生成 login.set。</translation>
     </message>
     <message>
         <source>A command that opens a port holds it for the whole run: a lock file per device in /run/lock (else /tmp), which any user&apos;s run takes over once the run that held it has ended, however it ended. A serial device is also held exclusively and with a flock while it is open, as terminal programs hold it; a port another program holds is busy (exit 4), with the program named where the system shows it.</source>
@@ -726,6 +702,30 @@ Ctrl-C 在当前数据块读完后停止，保留并存档已读取的数据；�
         <translation>把旧文件存入存档：原始文本（download --raw、保存的 txtReceive）、page.txt、记录清单和本程序的工作簿；存到记录仪 R 下（存档不认识的名称即新建记录仪），否则存到已有其记录的记录仪下；已存档的记录算作重复；不能完整读取的文件什么也不存</translation>
     </message>
     <message>
+        <source>search for recorders as the window&apos;s device search does: one harmless read of the record count at every baud rate and station address, and a list of every recorder that answered; a recorder that answers late is found with a longer wait and told with the --timeout that would do, and when nothing is found the search says what it tried</source>
+        <translation>像窗口的“查找设备”一样查找记录仪：在每个波特率和站号上无害地读一次记录条数，列出每台应答的记录仪；应答迟的记录仪用更长的等待找到，并给出合适的 --timeout；什么也没找到时说明查找过哪些</translation>
+    </message>
+    <message>
+        <source>the frames to FILE instead of standard error (FILE.csv: as CSV), each line written as it comes; a FILE that cannot be written is refused before anything is sent</source>
+        <translation>把帧写入 FILE 而不是标准错误输出（FILE.csv：CSV 格式），每行随到随写；无法写入的 FILE 在发送任何请求之前就被拒绝</translation>
+    </message>
+    <message>
+        <source>only the failed exchanges, each with its request, and the bytes dropped before a request</source>
+        <translation>只显示失败的交换（各带其请求）以及请求前丢弃的字节</translation>
+    </message>
+    <message>
+        <source>the longest each try waits for its reply, 10 to 5000 ms (default: fitted to the rate, and longer once a recorder answered late or only just in time)</source>
+        <translation>每次尝试等待应答的最长时间，10 到 5000 ms（默认：按波特率确定，有记录仪应答迟了或刚好赶上之后更长）</translation>
+    </message>
+    <message>
+        <source>talk to the built-in simulated recorder; like a recorder it keeps its memory, clock and settings between runs (DIR/simulator.state)</source>
+        <translation>与内置的模拟记录仪通信；它像记录仪一样在两次运行之间保留记录存储器、时钟和设置（DIR/simulator.state）</translation>
+    </message>
+    <message>
+        <source>the simulated recorders&apos; memory, clock and settings between runs of --simulate (in the window too); without it they start with the demonstration memory</source>
+        <translation>模拟记录仪在 --simulate 的两次运行之间（窗口中也一样）保留的记录存储器、时钟和设置；没有这个文件时从演示记录开始</translation>
+    </message>
+    <message>
         <source>read all records (counters, pages, decoding) and keep them in the record archive, under the recorder its settings and records name (said, and in download.log)</source>
         <translation>读取所有记录（计数、页、解码）并存入记录存档，归入其参数和记录所指的记录仪（会说明，并记入 download.log）</translation>
     </message>
@@ -736,6 +736,78 @@ Ctrl-C 在当前数据块读完后停止，保留并存档已读取的数据；�
     <message>
         <source>one line per download run: its time, port, station, outcome, blocks, records stored, the recorder they went to and how it was told, and exit status</source>
         <translation>每次下载一行：时间、端口、设备地址、结果、数据块、存入的记录、记录归入的记录仪及其识别方式、退出状态</translation>
+    </message>
+    <message>
+        <source>every recorder of the site list fetched by download --all, one after another, each over its own link, only the records the archive does not hold yet; a recorder that does not answer is skipped and told; one summary at the end (new records, outcome, time per recorder), one line per recorder in download.log; with an empty site list the recorder of comm.set and ModSet.set</source>
+        <translation>依次下载站点列表中每台由 download --all 下载的记录仪，各经自己的连接，只读存档中还没有的记录；没有应答的记录仪跳过并说明；最后给出一份汇总（每台记录仪的新记录、结果、用时），download.log 中每台记录仪一行；站点列表为空时下载 comm.set 和 ModSet.set 的记录仪</translation>
+    </message>
+    <message>
+        <source>every recorder of the site list</source>
+        <translation>站点列表中的每台记录仪</translation>
+    </message>
+    <message>
+        <source>a static web site of every recorder in DIR: index.html with the newest values, last download and alarm state, one page per recorder and month (or week, day) with its chart (SVG) and daily statistics (CSV); only files that changed are written; the site list&apos;s recorders when there is one, else every recorder of the archive</source>
+        <translation>在 DIR 中生成所有记录仪的静态网站：index.html 列出最新数值、最后下载和报警状态，每台记录仪每月（或每周、每天）一页，带图表（SVG）和每日统计（CSV）；只写入内容有变化的文件；有站点列表时为其中的记录仪，否则为存档中的所有记录仪</translation>
+    </message>
+    <message>
+        <source>the site&apos;s recorders: link, station, name, fetched by download --all or not, the live reading&apos;s period</source>
+        <translation>站点中的记录仪：连接、站号、名称、是否由 download --all 下载、实时轮询的周期</translation>
+    </message>
+    <message>
+        <source>add a recorder (or change the one there): LINK is COMn, a serial device under /dev, tcp://HOST:PORT or modbus-tcp://HOST:PORT</source>
+        <translation>加入一台记录仪（或修改该处已有的）：LINK 为 COMn、/dev 下的串口设备、tcp://HOST:PORT 或 modbus-tcp://HOST:PORT</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s recorders, each where it was last downloaded</source>
+        <translation>存档中的记录仪，各在其最后一次下载的位置</translation>
+    </message>
+    <message>
+        <source>take a recorder off the list</source>
+        <translation>把一台记录仪从列表中删除</translation>
+    </message>
+    <message>
+        <source>the site at a glance: last download (when, by whom, outcome), records not yet archived, latest values and alarm state, clock drift, memory fullness and the day it is full</source>
+        <translation>站点总览：最后一次下载（时间、操作员、结果）、尚未存档的记录、最新数值和报警状态、时钟偏差、存储器占用及存满的日期</translation>
+    </message>
+    <message>
+        <source>add: the name the recorder is shown with</source>
+        <translation>add：记录仪显示的名称</translation>
+    </message>
+    <message>
+        <source>add: fetched by download --all (default)</source>
+        <translation>add：由 download --all 下载（默认）</translation>
+    </message>
+    <message>
+        <source>add: left out of download --all</source>
+        <translation>add：不由 download --all 下载</translation>
+    </message>
+    <message>
+        <source>add: the live reading&apos;s period in milliseconds</source>
+        <translation>add：实时轮询的周期（毫秒）</translation>
+    </message>
+    <message>
+        <source>add: the archive&apos;s recorders instead of one link</source>
+        <translation>add：加入存档中的记录仪，而不是一个连接</translation>
+    </message>
+    <message>
+        <source>with --from-archive: only this recorder, its number or name</source>
+        <translation>与 --from-archive 一起：只加入这台记录仪，用其编号或名称</translation>
+    </message>
+    <message>
+        <source>The list is site.set in the program folder, or, with archive.set, the shared archive&apos;s.</source>
+        <translation>列表保存在程序文件夹的 site.set 中；有 archive.set 时为共享存档中的列表。</translation>
+    </message>
+    <message>
+        <source>Commands that talk to the recorder need an account of login.set: QD4715_USER and QD4715_PASSWORD, else the remembered login, else asked on the terminal (the password is not shown; never with --unattended). decode, export, chart, archive, report and site need no login. A first run in an empty folder makes login.set from default-account.set.</source>
+        <translation>与记录仪通信的命令需要 login.set 中的账户：QD4715_USER 和 QD4715_PASSWORD，否则用记住的登录，否则在终端上询问（不显示密码；--unattended 时从不询问）。decode、export、chart、archive、report 和 site 不需要登录。在空文件夹中首次运行时由 default-account.set 生成 login.set。</translation>
+    </message>
+    <message>
+        <source>the site&apos;s recorders: link, station, name, fetched by download --all, the live reading&apos;s period (with archive.set the shared archive&apos;s list is the one in force)</source>
+        <translation>站点中的记录仪：连接、站号、名称、是否由 download --all 下载、实时轮询的周期（有 archive.set 时以共享存档中的列表为准）</translation>
+    </message>
+    <message>
+        <source>each site recorder&apos;s last visit, also one that read nothing</source>
+        <translation>站点中每台记录仪的最后一次访问，包括什么也没读到的访问</translation>
     </message>
 </context>
 <context>
@@ -779,6 +851,77 @@ pages: %3</source>
     <message>
         <source>%1 needs --yes when it is not run on a terminal (or runs --unattended)</source>
         <translation>不在终端上运行（或以 --unattended 运行）时，%1 需要 --yes</translation>
+    </message>
+</context>
+<context>
+    <name>qd::cli::DownloadAllCommand</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>recorders: %1, new records: %2, not done: %3, %4 in all</source>
+        <translation>共 %1 台记录仪，新记录 %2 条，%3 台未完成，共用时 %4</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>记录仪</translation>
+    </message>
+    <message>
+        <source>Link / station</source>
+        <translation>连接 / 站号</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新记录</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>用时</translation>
+    </message>
+    <message>
+        <source>download --all keeps what it reads in the record archive; --%1 is for the download of one recorder</source>
+        <translation>download --all 把读取的记录存入记录存档；--%1 用于下载单台记录仪</translation>
+    </message>
+    <message>
+        <source>download takes no argument &quot;%1&quot;</source>
+        <translation>download 不接受参数“%1”</translation>
+    </message>
+    <message>
+        <source>the record archive cannot be opened: %1</source>
+        <translation>记录存档无法打开：%1</translation>
+    </message>
+    <message>
+        <source>the site list is empty (qd4715-cli site add adds recorders): downloading the recorder at %1</source>
+        <translation>站点列表为空（用 qd4715-cli site add 加入记录仪）：下载 %1 的记录仪</translation>
+    </message>
+    <message>
+        <source>download --all visits the recorders of the site list; --port and --station name one recorder (drop --all, or change the list with qd4715-cli site)</source>
+        <translation>download --all 依次访问站点列表中的记录仪；--port 和 --station 指定的是单台记录仪（去掉 --all，或用 qd4715-cli site 修改列表）</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another qd4715-cli (process %2), waiting up to %3 seconds...</source>
+        <translation>%1 正被另一个 qd4715-cli（进程 %2）使用，最多等待 %3 秒……</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another qd4715-cli; nothing sent</source>
+        <translation>%1 正被另一个 qd4715-cli 使用；未发送任何数据</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3 (%4)</source>
+        <translation>第 %1 / %2 台：%3（%4）</translation>
+    </message>
+    <message>
+        <source>  %1: %2 (%3)</source>
+        <translation>  %1：%2（%3）</translation>
+    </message>
+    <message>
+        <source>stopping: the visit ends after the current block, what was read is kept; the recorders after it are not visited</source>
+        <translation>正在停止：本台在当前数据块读完后结束，已读取的保留；其后的记录仪不再访问</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +1349,10 @@ drift: %1</source>
         <source>cannot write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
+    <message>
+        <source>cannot write %1: %2; nothing sent</source>
+        <translation>无法写入 %1：%2；未发送任何请求</translation>
+    </message>
 </context>
 <context>
     <name>qd::cli::Processing</name>
@@ -1350,6 +1497,10 @@ drift: %1</source>
         <source>web site of %1 recorders (%2 report pages): %3 files written, %4 unchanged</source>
         <translation>%1 台记录仪的网站（%2 个报告页面）：写入 %3 个文件，%4 个未变</translation>
     </message>
+    <message>
+        <source>%1 (%2) of the site list has nothing in the archive yet: left out</source>
+        <translation>站点列表中的 %1（%2）在存档中还没有记录：略过</translation>
+    </message>
 </context>
 <context>
     <name>qd::cli::ScanCommand</name>
@@ -1380,10 +1531,6 @@ stopping the search (after the present try)</source>
         <translation><byte value="xd"/>查找 %1/%2，约剩 %3 秒   </translation>
     </message>
     <message>
-        <source>%1  %2 %3  station %4  %5 records  reply %6 ms</source>
-        <translation>%1  %2 %3  站 %4  记录 %5 条  应答 %6 ms</translation>
-    </message>
-    <message>
         <source>found %1 recorder(s)%2</source>
         <translation>找到 %1 台记录仪%2</translation>
     </message>
@@ -1402,6 +1549,48 @@ stopping the search (after the present try)</source>
     <message>
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>at %1, station %2 answered after %3 ms: try --timeout %4</source>
+        <translation>%1 时，站 %2 在 %3 ms 后才应答：请试 --timeout %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>bytes at %1 that form no frame: wrong rate or format? (in %n try(s))</source>
+        <translation>
+            <numerusform>在 %1 收到不成帧的字节：波特率或格式不对？（%n 次）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>searched %1: %2</source>
+        <translation>已查找 %1：%2</translation>
+    </message>
+    <message>
+        <source>station %1</source>
+        <translation>站 %1</translation>
+    </message>
+    <message>
+        <source>stations %1-%2</source>
+        <translation>站 %1-%2</translation>
+    </message>
+    <message>
+        <source>searched nothing: no port of the search opened</source>
+        <translation>未查找：没有打开任何串口</translation>
+    </message>
+    <message>
+        <source>--timeout needs the milliseconds a try waits, from %1 to %2</source>
+        <translation>--timeout 需要每次等待的毫秒数，%1 到 %2</translation>
+    </message>
+    <message>
+        <source>%1  %2 %3  station %4  %5 records  reply %6 ms%7</source>
+        <translation>%1  %2 %3  站 %4  记录 %5 条  应答 %6 ms%7</translation>
+    </message>
+    <message>
+        <source> (late: found with a longer wait)</source>
+        <translation>（迟：等待更久才找到）</translation>
+    </message>
+    <message>
+        <source>at %1, from station %2 on each try waited %3 ms: a recorder answered late or only just in time</source>
+        <translation>%1 时，从站 %2 起每次等待 %3 ms：有记录仪应答迟了或刚好赶上</translation>
     </message>
 </context>
 <context>
@@ -1447,6 +1636,97 @@ stopping the search (after the present try)</source>
 The device can also be given with --port.</source>
         <translation>
 也可以用 --port 指定设备。</translation>
+    </message>
+    <message>
+        <source>the simulated recorder&apos;s memory %1 cannot be read (%2): it starts with the demo memory</source>
+        <translation>模拟记录仪的记忆 %1 无法读取（%2）：它从演示记忆开始</translation>
+    </message>
+</context>
+<context>
+    <name>qd::cli::SiteCommands</name>
+    <message>
+        <source>site needs one of: list, add, remove, status</source>
+        <translation>site 需要以下之一：list、add、remove、status</translation>
+    </message>
+    <message>
+        <source>unknown site command &quot;%1&quot;</source>
+        <translation>未知的 site 命令“%1”</translation>
+    </message>
+    <message>
+        <source>the record archive cannot be opened (%1); the site list of %2 is used</source>
+        <translation>记录存档无法打开（%1）；使用 %2 中的站点列表</translation>
+    </message>
+    <message>
+        <source>site list takes no further words</source>
+        <translation>site list 不接受其他参数</translation>
+    </message>
+    <message>
+        <source>%1	%2	%3	%4	live every %5 ms</source>
+        <translation>%1	%2	%3	%4	每 %5 毫秒实时读取</translation>
+    </message>
+    <message>
+        <source>fetched by download --all</source>
+        <translation>由 download --all 下载</translation>
+    </message>
+    <message>
+        <source>not fetched by download --all</source>
+        <translation>不由 download --all 下载</translation>
+    </message>
+    <message>
+        <source>the site list is empty: qd4715-cli site add LINK STATION adds a recorder</source>
+        <translation>站点列表为空：qd4715-cli site add LINK STATION 加入一台记录仪</translation>
+    </message>
+    <message>
+        <source>site %1 needs LINK STATION (e.g. COM3 2, or tcp://10.0.0.5:4001 1)</source>
+        <translation>site %1 需要 LINK STATION（例如 COM3 2，或 tcp://10.0.0.5:4001 1）</translation>
+    </message>
+    <message>
+        <source>the station must be a whole number from 1 to 247, not &quot;%1&quot;</source>
+        <translation>站号须为 1 到 247 之间的整数，不是“%1”</translation>
+    </message>
+    <message>
+        <source>--period needs milliseconds from %1 to %2, not &quot;%3&quot;</source>
+        <translation>--period 需要 %1 到 %2 之间的毫秒数，不是“%3”</translation>
+    </message>
+    <message>
+        <source>added %1 (%2) to the site</source>
+        <translation>已把 %1（%2）加入站点</translation>
+    </message>
+    <message>
+        <source>changed %1 (%2)</source>
+        <translation>已修改 %1（%2）</translation>
+    </message>
+    <message>
+        <source>site add --from-archive takes no LINK STATION</source>
+        <translation>site add --from-archive 不接受 LINK STATION</translation>
+    </message>
+    <message>
+        <source>recorder %1 (%2) was last seen at &quot;%3&quot;, which is no link of a site: left out</source>
+        <translation>记录仪 %1（%2）上次出现在“%3”，它不是站点可用的连接：略过</translation>
+    </message>
+    <message>
+        <source>no recorder of the archive was added</source>
+        <translation>没有加入存档中的记录仪</translation>
+    </message>
+    <message>
+        <source>no recorder of the archive was added: each is in the site already</source>
+        <translation>没有加入存档中的记录仪：每台都已在站点中</translation>
+    </message>
+    <message>
+        <source>the site has no recorder at %1 / %2 (see &quot;site list&quot;)</source>
+        <translation>站点中没有位于 %1 / %2 的记录仪（见“site list”）</translation>
+    </message>
+    <message>
+        <source>removed %1 / %2 from the site</source>
+        <translation>已从站点中删除 %1 / %2</translation>
+    </message>
+    <message>
+        <source>site status takes no further words</source>
+        <translation>site status 不接受其他参数</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
     </message>
 </context>
 <context>

@@ -441,38 +441,6 @@ The program starts with the defaults %3; the file stays as it is until the setti
 <context>
     <name>qd::app::Main</name>
     <message>
-        <source>Usage: qd4715 [options]
-
-  --data-dir DIR        the program folder (settings, accounts, dumps, data/)
-  --simulate            talk to the built-in simulated recorder instead of a serial port
-  --sim-stations LIST   with --simulate: several recorders on the line, e.g. 2,7 (查找设备 finds them)
-  --fast                fast timing: a wait ends as soon as a complete reply is in
-  --hash-password       print the Argon2id hash of a password (for default-account.set)
-  --add-account USER    add USER to login.set or change its password
-  --lang LANG           the language of the texts: en, zh_CN (the recorder&apos;s own) or system
-                        (default: language.set in the program folder, else the recorder&apos;s own)
-  --version             the program&apos;s version and the Qt it runs on
-  --help                this text
-
-Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
-</source>
-        <translation>Usage: qd4715 [options]
-
-  --data-dir DIR        the program folder (settings, accounts, dumps, data/)
-  --simulate            talk to the built-in simulated recorder instead of a serial port
-  --sim-stations LIST   with --simulate: several recorders on the line, e.g. 2,7 (Find device finds them)
-  --fast                fast timing: a wait ends as soon as a complete reply is in
-  --hash-password       print the Argon2id hash of a password (for default-account.set)
-  --add-account USER    add USER to login.set or change its password
-  --lang LANG           the language of the texts: en, zh_CN (the recorder&apos;s own) or system
-                        (default: language.set in the program folder, else the recorder&apos;s own)
-  --version             the program&apos;s version and the Qt it runs on
-  --help                this text
-
-Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 needs a value</translation>
     </message>
@@ -487,6 +455,44 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     <message>
         <source>--sim-stations needs station addresses from 1 to 247, comma separated</source>
         <translation>--sim-stations needs station addresses from 1 to 247, comma separated</translation>
+    </message>
+    <message>
+        <source>the simulated recorder&apos;s memory %1 cannot be read (%2): it starts with the demo memory</source>
+        <translation>the simulated recorder&apos;s memory %1 cannot be read (%2): it starts with the demo memory</translation>
+    </message>
+    <message>
+        <source>Usage: qd4715 [options]
+
+  --data-dir DIR        the program folder (settings, accounts, dumps, data/)
+  --simulate            talk to the built-in simulated recorder instead of a serial port;
+                        it keeps its memory, clock and settings in simulator.state
+  --sim-stations LIST   with --simulate: several recorders on the line, e.g. 2,7 (查找设备 finds them)
+  --fast                fast timing: a wait ends as soon as a complete reply is in
+  --hash-password       print the Argon2id hash of a password (for default-account.set)
+  --add-account USER    add USER to login.set or change its password
+  --lang LANG           the language of the texts: en, zh_CN (the recorder&apos;s own) or system
+                        (default: language.set in the program folder, else the recorder&apos;s own)
+  --version             the program&apos;s version and the Qt it runs on
+  --help                this text
+
+Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
+</source>
+        <translation>Usage: qd4715 [options]
+
+  --data-dir DIR        the program folder (settings, accounts, dumps, data/)
+  --simulate            talk to the built-in simulated recorder instead of a serial port;
+                        it keeps its memory, clock and settings in simulator.state
+  --sim-stations LIST   with --simulate: several recorders on the line, e.g. 2,7 (Find device finds them)
+  --fast                fast timing: a wait ends as soon as a complete reply is in
+  --hash-password       print the Argon2id hash of a password (for default-account.set)
+  --add-account USER    add USER to login.set or change its password
+  --lang LANG           the language of the texts: en, zh_CN (the recorder&apos;s own) or system
+                        (default: language.set in the program folder, else the recorder&apos;s own)
+  --version             the program&apos;s version and the Qt it runs on
+  --help                this text
+
+Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
+</translation>
     </message>
 </context>
 <context>
@@ -841,6 +847,13 @@ Download incomplete: only the complete records read were archived.</translation>
     </message>
 </context>
 <context>
+    <name>qd::archive::PlaceQueries</name>
+    <message>
+        <source>记录存档未打开</source>
+        <translation>The record archive is not open</translation>
+    </message>
+</context>
+<context>
     <name>qd::archive::ReadOnlyPlace</name>
     <message>
         <source>文件夹 %1 所在的文件系统是只读挂载的</source>
@@ -892,6 +905,21 @@ Download incomplete: only the complete records read were archived.</translation>
     <message>
         <source>无法升级记录存档（已回滚，存档未作任何改动）：%1</source>
         <translation>Cannot upgrade the record archive (rolled back, the archive was not changed): %1</translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::SiteTable</name>
+    <message>
+        <source>记录存档未打开</source>
+        <translation>The record archive is not open</translation>
+    </message>
+    <message>
+        <source>无法读取存档中的站点列表：%1</source>
+        <translation>The site list in the archive cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>无法把站点列表写入记录存档：%1</source>
+        <translation>The site list cannot be written to the record archive: %1</translation>
     </message>
 </context>
 <context>
@@ -1269,46 +1297,6 @@ Download incomplete: only the complete records read were archived.</translation>
         <translation>values %1</translation>
     </message>
     <message>
-        <source>非法功能 (ILLEGAL FUNCTION)</source>
-        <translation>ILLEGAL FUNCTION</translation>
-    </message>
-    <message>
-        <source>非法数据地址 (ILLEGAL DATA ADDRESS)</source>
-        <translation>ILLEGAL DATA ADDRESS</translation>
-    </message>
-    <message>
-        <source>非法数据值 (ILLEGAL DATA VALUE)</source>
-        <translation>ILLEGAL DATA VALUE</translation>
-    </message>
-    <message>
-        <source>从站设备故障 (SERVER DEVICE FAILURE)</source>
-        <translation>SERVER DEVICE FAILURE</translation>
-    </message>
-    <message>
-        <source>确认 (ACKNOWLEDGE)</source>
-        <translation>ACKNOWLEDGE</translation>
-    </message>
-    <message>
-        <source>从站设备忙 (SERVER DEVICE BUSY)</source>
-        <translation>SERVER DEVICE BUSY</translation>
-    </message>
-    <message>
-        <source>存储奇偶性差错 (MEMORY PARITY ERROR)</source>
-        <translation>MEMORY PARITY ERROR</translation>
-    </message>
-    <message>
-        <source>网关路径不可用 (GATEWAY PATH UNAVAILABLE)</source>
-        <translation>GATEWAY PATH UNAVAILABLE</translation>
-    </message>
-    <message>
-        <source>网关目标设备无响应 (GATEWAY TARGET FAILED TO RESPOND)</source>
-        <translation>GATEWAY TARGET FAILED TO RESPOND</translation>
-    </message>
-    <message>
-        <source>未知异常</source>
-        <translation>unknown exception</translation>
-    </message>
-    <message>
         <source>读保持寄存器</source>
         <translation>read holding registers</translation>
     </message>
@@ -1333,38 +1321,6 @@ Download incomplete: only the complete records read were archived.</translation>
         <translation>function %1</translation>
     </message>
     <message>
-        <source>无应答</source>
-        <translation>no reply</translation>
-    </message>
-    <message>
-        <source>CRC 错误</source>
-        <translation>CRC error</translation>
-    </message>
-    <message>
-        <source>应答不完整</source>
-        <translation>reply incomplete</translation>
-    </message>
-    <message>
-        <source>应答过长</source>
-        <translation>reply too long</translation>
-    </message>
-    <message>
-        <source>站号不符</source>
-        <translation>wrong station</translation>
-    </message>
-    <message>
-        <source>功能码不符</source>
-        <translation>wrong function</translation>
-    </message>
-    <message>
-        <source>异常应答</source>
-        <translation>exception reply</translation>
-    </message>
-    <message>
-        <source>回显不符</source>
-        <translation>echo differs</translation>
-    </message>
-    <message>
         <source>、</source>
         <translation>, </translation>
     </message>
@@ -1375,10 +1331,6 @@ Download incomplete: only the complete records read were archived.</translation>
     <message>
         <source> 地址 %1 数量 %2</source>
         <translation> address %1 count %2</translation>
-    </message>
-    <message>
-        <source> 线圈 %1 %2</source>
-        <translation> coil %1 %2</translation>
     </message>
     <message>
         <source> 地址 %1 值 %2</source>
@@ -1397,16 +1349,40 @@ Download incomplete: only the complete records read were archived.</translation>
         <translation>station %1 [%2]</translation>
     </message>
     <message>
-        <source>%1 异常 %2 %3</source>
-        <translation>%1 exception %2 %3</translation>
-    </message>
-    <message>
         <source>%1应答 %2</source>
         <translation>%1 reply %2</translation>
     </message>
     <message>
         <source>%1回显 地址 %2 值 %3</source>
         <translation>%1 echo address %2 value %3</translation>
+    </message>
+    <message>
+        <source>%1应答 %2（缺 CRC）</source>
+        <translation>%1 reply %2 (CRC missing)</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>残留字节</source>
+        <translation>stale bytes</translation>
+    </message>
+    <message>
+        <source> %1 %2</source>
+        <translation> %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>请求前丢弃了 %1 个残留字节（一个较早的应答还在到达）</source>
+        <translation>%1 stale byte(s) dropped before the request (an earlier reply still arriving)</translation>
+    </message>
+    <message>
+        <source>%1回显%2</source>
+        <translation>%1 echo%2</translation>
     </message>
 </context>
 <context>
@@ -1436,10 +1412,6 @@ Download incomplete: only the complete records read were archived.</translation>
         <translation>incomplete replies %1</translation>
     </message>
     <message>
-        <source>应答与请求不符 %1</source>
-        <translation>replies not matching the request %1</translation>
-    </message>
-    <message>
         <source>异常应答 %1%2</source>
         <translation>exception replies %1%2</translation>
     </message>
@@ -1463,12 +1435,163 @@ Download incomplete: only the complete records read were archived.</translation>
         <source> · 应答 %1/%2/%3/%4 ms（最短/中位/95%/最长）</source>
         <translation> · replies %1/%2/%3/%4 ms (min/median/95%/max)</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>记录仪不支持这个功能：是另一种设备吗？</source>
+        <translation>the device does not know this function: another kind of device?</translation>
+    </message>
+    <message>
+        <source>记录仪没有这些寄存器：是另一种型号，或这个地址上是另一台设备？</source>
+        <translation>the device has no such registers: another model, or another device at this address?</translation>
+    </message>
+    <message>
+        <source>记录仪不接受这些数值或数量</source>
+        <translation>the device does not take these values or counts</translation>
+    </message>
+    <message>
+        <source>记录仪报告故障或正忙：稍后再试，或检查记录仪</source>
+        <translation>the device reports a fault or is busy: try again later, or check it</translation>
+    </message>
+    <message>
+        <source>完全没有应答：请检查接线、供电、站号和波特率</source>
+        <translation>no answer at all: wiring, power, station or rate?</translation>
+    </message>
+    <message>
+        <source>每个请求都被拒绝（%1）：%2</source>
+        <translation>every request refused (%1): %2</translation>
+    </message>
+    <message>
+        <source>在 %1 波特下每个应答都是 CRC 错误：线路干扰，或波特率、格式不对？</source>
+        <translation>every reply at %1 baud is a CRC error: noise, or the wrong rate or format?</translation>
+    </message>
+    <message>
+        <source>在试过的每个波特率下应答都是 CRC 错误：线路干扰，或格式（校验位、停止位）不对？</source>
+        <translation>CRC errors at every rate tried: noise, or the wrong format (parity, stop bits)?</translation>
+    </message>
+    <message>
+        <source>每个应答都不完整：等待时间太短，或线路干扰？</source>
+        <translation>every reply is cut short: too short a wait, or noise?</translation>
+    </message>
+    <message>
+        <source>应答一个接一个地重叠：记录仪应答得比等待时间晚（请不用快速模式），或两台设备用了同一地址？</source>
+        <translation>replies run into each other: the recorder answers later than the waits allow (leave the fast mode), or two devices share an address?</translation>
+    </message>
+    <message>
+        <source>每个应答都来自另一个站号（%1）：记录仪的设备地址是 %1 吗？</source>
+        <translation>every reply comes from another station (%1): is the recorder&apos;s address %1?</translation>
+    </message>
+    <message>
+        <source>没有一个应答与请求相符（%1）：这个地址上是另一种设备？</source>
+        <translation>no reply fits its request (%1): another kind of device at this address?</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>没有一次交换成功：%1</source>
+        <translation>no exchange succeeded: %1</translation>
+    </message>
+    <message>
+        <source>最慢的 5% 应答用了等待时间的 %1% 以上：再慢一点就会丢失，请检查线路和转换器</source>
+        <translation>the slowest 5 % of the replies take %1% of their wait or more: a little slower and they are lost; check the line and the converter</translation>
+    </message>
+    <message>
+        <source>站 %1 %2：请求 %3，正确 %4%5</source>
+        <translation>station %1 %2: requests %3, good %4%5</translation>
+    </message>
+    <message>
+        <source>  %1 %2</source>
+        <translation>  %1 %2</translation>
+    </message>
+    <message>
+        <source>重试 %1</source>
+        <translation>retries %1</translation>
+    </message>
+    <message>
+        <source>请求前丢弃残留字节 %1 次（共 %2 字节）</source>
+        <translation>stale bytes dropped before %1 request(s) (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>按站号和功能：</source>
+        <translation>by station and function:</translation>
+    </message>
+    <message>
+        <source>诊断：%1</source>
+        <translation>diagnosis: %1</translation>
+    </message>
+    <message>
+        <source>注意：%1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source> · %1 %2</source>
+        <translation> · %1 %2</translation>
+    </message>
+    <message>
+        <source> · 重试 %1</source>
+        <translation> · retries %1</translation>
+    </message>
+    <message>
+        <source> · 丢弃残留 %1 次</source>
+        <translation> · stale bytes dropped %1×</translation>
+    </message>
+    <message>
+        <source>网关没有把请求送到记录仪：请检查网关串口一侧的接线、波特率和格式</source>
+        <translation>the gateway did not get the requests to the recorder: check the wiring, baud rate and format on its serial side</translation>
+    </message>
+</context>
+<context>
+    <name>qd::diag::TimeRegisters</name>
+    <message>
+        <source>记录开始时间</source>
+        <translation>record start time</translation>
+    </message>
+    <message>
+        <source>时钟</source>
+        <translation>clock</translation>
+    </message>
+    <message>
+        <source>时钟设置</source>
+        <translation>clock setting</translation>
+    </message>
+    <message>
+        <source>分 %1 秒 %2</source>
+        <translation>minute %1 second %2</translation>
+    </message>
+    <message>
+        <source>日 %1 时 %2</source>
+        <translation>day %1 hour %2</translation>
+    </message>
+    <message>
+        <source>星期 %1 月 %2</source>
+        <translation>weekday %1 month %2</translation>
+    </message>
+    <message>
+        <source>年 %1%2</source>
+        <translation>year %1%2</translation>
+    </message>
+    <message>
+        <source>%1 %2%3-%4-%5 %6:%7:%8 星期 %9</source>
+        <translation>%1 %2%3-%4-%5 %6:%7:%8 weekday %9</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>qd::diag::TrafficLog</name>
     <message>
         <source>（无）</source>
         <translation>(none)</translation>
+    </message>
+    <message>
+        <source>（可能是站 %1 对上一个请求迟到的应答）</source>
+        <translation> (likely station %1 answering the request before, late)</translation>
     </message>
 </context>
 <context>
@@ -1535,14 +1658,6 @@ Download incomplete: only the complete records read were archived.</translation>
         <translation>The recorder does not answer; check the wiring, port number, baud rate and device address</translation>
     </message>
     <message>
-        <source>记录仪的应答不完整</source>
-        <translation>The recorder&apos;s reply is incomplete</translation>
-    </message>
-    <message>
-        <source>记录仪的应答校验错误 (CRC)</source>
-        <translation>The recorder&apos;s reply has a checksum error (CRC)</translation>
-    </message>
-    <message>
         <source>记录仪拒绝了该请求 (Modbus 异常应答)</source>
         <translation>The recorder refused the request (Modbus exception reply)</translation>
     </message>
@@ -1555,8 +1670,140 @@ Download incomplete: only the complete records read were archived.</translation>
         <translation>Value out of range; not sent</translation>
     </message>
     <message>
+        <source>非法功能 (ILLEGAL FUNCTION)</source>
+        <translation>ILLEGAL FUNCTION</translation>
+    </message>
+    <message>
+        <source>非法数据地址 (ILLEGAL DATA ADDRESS)</source>
+        <translation>ILLEGAL DATA ADDRESS</translation>
+    </message>
+    <message>
+        <source>非法数据值 (ILLEGAL DATA VALUE)</source>
+        <translation>ILLEGAL DATA VALUE</translation>
+    </message>
+    <message>
+        <source>从站设备故障 (SERVER DEVICE FAILURE)</source>
+        <translation>SERVER DEVICE FAILURE</translation>
+    </message>
+    <message>
+        <source>确认 (ACKNOWLEDGE)</source>
+        <translation>ACKNOWLEDGE</translation>
+    </message>
+    <message>
+        <source>从站设备忙 (SERVER DEVICE BUSY)</source>
+        <translation>SERVER DEVICE BUSY</translation>
+    </message>
+    <message>
+        <source>存储奇偶性差错 (MEMORY PARITY ERROR)</source>
+        <translation>MEMORY PARITY ERROR</translation>
+    </message>
+    <message>
+        <source>网关路径不可用 (GATEWAY PATH UNAVAILABLE)</source>
+        <translation>GATEWAY PATH UNAVAILABLE</translation>
+    </message>
+    <message>
+        <source>网关目标设备无响应 (GATEWAY TARGET FAILED TO RESPOND)</source>
+        <translation>GATEWAY TARGET FAILED TO RESPOND</translation>
+    </message>
+    <message>
+        <source>未知异常 (UNKNOWN EXCEPTION)</source>
+        <translation>UNKNOWN EXCEPTION</translation>
+    </message>
+    <message>
+        <source>正确</source>
+        <translation>good</translation>
+    </message>
+    <message>
+        <source>串口未打开</source>
+        <translation>port not open</translation>
+    </message>
+    <message>
+        <source>无应答</source>
+        <translation>no reply</translation>
+    </message>
+    <message>
+        <source>应答不完整</source>
+        <translation>reply incomplete</translation>
+    </message>
+    <message>
+        <source>应答过长</source>
+        <translation>reply too long</translation>
+    </message>
+    <message>
+        <source>应答重叠</source>
+        <translation>replies merged</translation>
+    </message>
+    <message>
+        <source>CRC 错误</source>
+        <translation>CRC error</translation>
+    </message>
+    <message>
+        <source>站号不符</source>
+        <translation>wrong station</translation>
+    </message>
+    <message>
+        <source>功能码不符</source>
+        <translation>wrong function</translation>
+    </message>
+    <message>
+        <source>异常应答</source>
+        <translation>exception reply</translation>
+    </message>
+    <message>
+        <source>异常 %1 %2</source>
+        <translation>exception %1 %2</translation>
+    </message>
+    <message>
+        <source>回显不符</source>
+        <translation>echo differs</translation>
+    </message>
+    <message>
+        <source>应答与请求不符</source>
+        <translation>reply does not fit the request</translation>
+    </message>
+    <message>
+        <source>未发送</source>
+        <translation>not sent</translation>
+    </message>
+    <message>
+        <source>应答在结束前中断，可能是线路干扰或等待时间不够</source>
+        <translation>The reply broke off before its end: noise on the line, or too short a wait</translation>
+    </message>
+    <message>
+        <source>收到的字节比完整的应答多，可能是线路干扰或另一台设备也在应答</source>
+        <translation>More bytes came than a complete reply has: noise on the line, or another device answering too</translation>
+    </message>
+    <message>
+        <source>一个迟到的应答与本次应答连在了一起，等待时间不够</source>
+        <translation>A late reply ran into this one: the wait is too short</translation>
+    </message>
+    <message>
+        <source>应答的校验和不符，可能是线路干扰，或波特率、格式不对</source>
+        <translation>The reply&apos;s checksum does not match: noise on the line, or the wrong rate or format</translation>
+    </message>
+    <message>
+        <source>应答来自另一个站号，可能是两台设备用了同一地址，或一个迟到的应答</source>
+        <translation>The reply came from another station: two devices at one address, or a late reply</translation>
+    </message>
+    <message>
+        <source>应答的功能码与请求不同</source>
+        <translation>The reply is for another function than the request</translation>
+    </message>
+    <message>
+        <source>记录仪的应答没有重复写入的内容，写入未得到确认</source>
+        <translation>The recorder&apos;s reply does not repeat the write: the write is not confirmed</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
         <source>串口设备已断开（USB 转串口适配器被拔出？），请重新插好后在“仪器设置”中重新选择串口</source>
         <translation>The serial device is gone (a USB serial adapter pulled out?): plug it in again and choose the port again in &quot;Instrument settings&quot;</translation>
+    </message>
+    <message>
+        <source>设备已断开</source>
+        <translation>device gone</translation>
     </message>
 </context>
 <context>
@@ -2182,35 +2429,272 @@ No records read.</translation>
     </message>
     <message>
         <source>The QD4715 recorder, simulated on a pseudo-terminal or behind a TCP port. The first line of the output is the device or address to open; the recorder answers until it is stopped (Ctrl+C).</source>
-        <translation type="unfinished"></translation>
+        <translation>The QD4715 recorder, simulated on a pseudo-terminal or behind a TCP port. The first line of the output is the device or address to open; the recorder answers until it is stopped (Ctrl+C).</translation>
     </message>
     <message>
         <source>The recorders&apos; own line format, 8N1, 8E1, 8O1, 8N2, 8E2 or 8O2 (default 8N1); another format gets no answer. A pseudo-terminal carries no parity: there only 8N1 and 8N2 are served.</source>
-        <translation type="unfinished"></translation>
+        <translation>The recorders&apos; own line format, 8N1, 8E1, 8O1, 8N2, 8E2 or 8O2 (default 8N1); another format gets no answer. A pseudo-terminal carries no parity: there only 8N1 and 8N2 are served.</translation>
     </message>
     <message>
         <source>Faults, comma separated: none, silent, exception[:CODE], badcrc, short[:BYTES], slow:MS, drop:K, disconnect:K (over --tcp the connection is closed instead of every K-th reply; default none).</source>
-        <translation type="unfinished"></translation>
+        <translation>Faults, comma separated: none, silent, exception[:CODE], badcrc, short[:BYTES], slow:MS, drop:K, disconnect:K (over --tcp the connection is closed instead of every K-th reply; default none).</translation>
     </message>
     <message>
         <source>Listen on a TCP port instead of a pseudo-terminal, as a serial device server or gateway with the recorders on its serial side at --baud (port 0 takes a free one). The first line of the output is the address to give as --port, e.g. tcp://127.0.0.1:5020.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen on a TCP port instead of a pseudo-terminal, as a serial device server or gateway with the recorders on its serial side at --baud (port 0 takes a free one). The first line of the output is the address to give as --port, e.g. tcp://127.0.0.1:5020.</translation>
     </message>
     <message>
         <source>What goes over --tcp: rtu (the RTU frames unchanged, as a serial device server) or modbus-tcp (Modbus TCP, as a gateway that converts). Default rtu.</source>
-        <translation type="unfinished"></translation>
+        <translation>What goes over --tcp: rtu (the RTU frames unchanged, as a serial device server) or modbus-tcp (Modbus TCP, as a gateway that converts). Default rtu.</translation>
     </message>
     <message>
         <source>--tcp needs HOST:PORT, HOST an IPv4 address or localhost, PORT 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>--tcp needs HOST:PORT, HOST an IPv4 address or localhost, PORT 0 to 65535</translation>
     </message>
     <message>
         <source>--tcp-framing must be rtu or modbus-tcp</source>
-        <translation type="unfinished"></translation>
+        <translation>--tcp-framing must be rtu or modbus-tcp</translation>
     </message>
     <message>
         <source>--tcp-framing needs --tcp HOST:PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>--tcp-framing needs --tcp HOST:PORT</translation>
+    </message>
+</context>
+<context>
+    <name>qd::sim::SimulatorState</name>
+    <message>
+        <source>不是模拟记录仪的状态文件</source>
+        <translation>not a state file of the simulated recorders</translation>
+    </message>
+    <message>
+        <source>一台记录仪的状态已损坏</source>
+        <translation>a recorder&apos;s state is damaged</translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::OverviewText</name>
+    <message>
+        <source>低于下限</source>
+        <translation>below the lower limit</translation>
+    </message>
+    <message>
+        <source>高于上限</source>
+        <translation>above the upper limit</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 分</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>从未下载</source>
+        <translation>never downloaded</translation>
+    </message>
+    <message>
+        <source>%1 / %2（读于 %3）</source>
+        <translation>%1 / %2 (read %3)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>实时 %1</source>
+        <translation>live %1</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1%（%2 / %3 条）</source>
+        <translation>%1% (%2 / %3 records)</translation>
+    </message>
+    <message>
+        <source>%1，已满</source>
+        <translation>%1, full</translation>
+    </message>
+    <message>
+        <source>%1，不自行记录</source>
+        <translation>%1, not recording by itself</translation>
+    </message>
+    <message>
+        <source>%1，预计 %2 存满</source>
+        <translation>%1, full by %2</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>连接 / 站号</source>
+        <translation>Link / station</translation>
+    </message>
+    <message>
+        <source>上次下载</source>
+        <translation>Last download</translation>
+    </message>
+    <message>
+        <source>未存档记录</source>
+        <translation>Not archived</translation>
+    </message>
+    <message>
+        <source>最新数值</source>
+        <translation>Latest values</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>时钟偏差</source>
+        <translation>Clock drift</translation>
+    </message>
+    <message>
+        <source>存储</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>%1（不全部下载）</source>
+        <translation>%1 (not in download all)</translation>
+    </message>
+    <message>
+        <source>需要处理</source>
+        <translation>needs action</translation>
+    </message>
+    <message>
+        <source>请留意</source>
+        <translation>watch</translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteEntry</name>
+    <message>
+        <source>%1 站号 %2</source>
+        <translation>%1 station %2</translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteFile</name>
+    <message>
+        <source>需要 5 个值（连接、站号、名称、是否全部下载、轮询周期），实有 %1 个</source>
+        <translation>5 values are needed (link, station, name, fetched by download all, live period), there are %1</translation>
+    </message>
+    <message>
+        <source>站号“%1”不在 1 到 247 之间</source>
+        <translation>the station &quot;%1&quot; is not from 1 to 247</translation>
+    </message>
+    <message>
+        <source>“是否全部下载”须为 0 或 1，不是“%1”</source>
+        <translation>&quot;fetched by download all&quot; must be 0 or 1, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>轮询周期“%1”不在 %2 到 %3 毫秒之间</source>
+        <translation>the live period &quot;%1&quot; is not from %2 to %3 ms</translation>
+    </message>
+    <message>
+        <source>%1 无法读取：%2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 行无法使用，已忽略：%3</source>
+        <translation>%1 line %2 cannot be used and was left out: %3</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 行与前面的 %3 重复，已忽略</source>
+        <translation>%1 line %2 repeats %3 above and was left out</translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteLink</name>
+    <message>
+        <source>名称“%1”无法使用：过长，或含有控制字符或双引号</source>
+        <translation>The name &quot;%1&quot; cannot be used: too long, or it holds a control character or a double quote</translation>
+    </message>
+    <message>
+        <source>连接为空：需要 COM 号、/dev 下的串口设备或 tcp:// 地址</source>
+        <translation>No link given: a COM number, a serial device under /dev or a tcp:// address is needed</translation>
+    </message>
+    <message>
+        <source>连接“%1”无法使用：过长或含有控制字符</source>
+        <translation>The link &quot;%1&quot; cannot be used: too long, or it holds a control character</translation>
+    </message>
+    <message>
+        <source>连接“%1”无法使用：COM 号须在 1 到 255 之间</source>
+        <translation>The link &quot;%1&quot; cannot be used: a COM number must be from 1 to 255</translation>
+    </message>
+    <message>
+        <source>连接“%1”无法使用：只接受 COM 号、/dev 下的串口设备、tcp://主机:端口 或 modbus-tcp://主机:端口</source>
+        <translation>The link &quot;%1&quot; cannot be used: only a COM number, a serial device under /dev, tcp://HOST:PORT or modbus-tcp://HOST:PORT is taken</translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteStore</name>
+    <message>
+        <source>%1；使用本机的 %2</source>
+        <translation>%1; this computer&apos;s %2 is used</translation>
+    </message>
+    <message>
+        <source>存档中的站点列表第 %1 项无法使用，已忽略：%2</source>
+        <translation>Entry %1 of the site list in the archive cannot be used and was left out: %2</translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteVisit</name>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>完成，新记录 %1 条</source>
+        <translation>done, %1 new records</translation>
+    </message>
+    <message>
+        <source>完成，没有新记录</source>
+        <translation>done, no new records</translation>
+    </message>
+    <message>
+        <source>记录仪没有应答，已跳过</source>
+        <translation>the recorder did not answer, skipped</translation>
+    </message>
+    <message>
+        <source>连接未建立，已跳过</source>
+        <translation>the link was not made, skipped</translation>
+    </message>
+    <message>
+        <source>未读完，已读的 %1 条新记录已存档</source>
+        <translation>not read to the end; the %1 new records read are archived</translation>
+    </message>
+    <message>
+        <source>已读取，但未能存入记录存档</source>
+        <translation>read, but not stored in the record archive</translation>
+    </message>
+    <message>
+        <source>已读取 %1 条记录，没有记录存档保存它们</source>
+        <translation>%1 records read, with no record archive to keep them</translation>
+    </message>
+    <message>
+        <source>下载中被停止</source>
+        <translation>stopped during its download</translation>
+    </message>
+    <message>
+        <source>未访问（已停止）</source>
+        <translation>not visited (stopped)</translation>
     </message>
 </context>
 <context>
@@ -2570,6 +3054,74 @@ No records read.</translation>
     <message>
         <source>已采用 COM%1、%2 波特、站号 %3；按“保存”写入 comm.set。</source>
         <translation>Taken: COM%1, %2 baud, station %3; &quot;Save&quot; writes comm.set.</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>automatic</translation>
+    </message>
+    <message>
+        <source>每个站号等待应答的最长时间；留空时按波特率自动确定</source>
+        <translation>The longest each station&apos;s reply is waited for; empty: fitted to the baud rate</translation>
+    </message>
+    <message>
+        <source>每次等待 (ms)</source>
+        <translation>Wait per try (ms)</translation>
+    </message>
+    <message>
+        <source>每次等待须为 %1 到 %2 之间的毫秒数，或留空（按波特率自动确定）</source>
+        <translation>The wait per try must be %1 to %2 ms, or empty (fitted to the baud rate)</translation>
+    </message>
+    <message>
+        <source>%1（迟）</source>
+        <translation>%1 (late)</translation>
+    </message>
+    <message>
+        <source>只在更长的等待下才应答</source>
+        <translation>Answered only to a longer wait</translation>
+    </message>
+    <message>
+        <source>%1 时，站 %2 在 %3 ms 后才应答：请把“每次等待”设为 %4 ms</source>
+        <translation>At %1, station %2 answered after %3 ms: set the wait per try to %4 ms</translation>
+    </message>
+    <message>
+        <source>在 %1 收到不成帧的字节（%2 次）：波特率或格式不对？</source>
+        <translation>Bytes at %1 that form no frame (%2 tries): wrong rate or format?</translation>
+    </message>
+    <message>
+        <source>已查找 %1：%2</source>
+        <translation>Searched %1: %2</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>站 %1</source>
+        <translation>station %1</translation>
+    </message>
+    <message>
+        <source>站 %1–%2</source>
+        <translation>stations %1–%2</translation>
+    </message>
+    <message>
+        <source>没有打开任何串口，未查找。</source>
+        <translation>No port of the search opened; nothing was searched.</translation>
+    </message>
+    <message>
+        <source>%1 时，从站 %2 起每次等待 %3 ms：有记录仪应答迟了或刚好赶上</source>
+        <translation>At %1, from station %2 on each try waited %3 ms: a recorder answered late or only just in time</translation>
+    </message>
+    <message>
+        <source>加入站点</source>
+        <translation>Add to site</translation>
+    </message>
+    <message>
+        <source>把选中的记录仪（串口和站号）加入“站点总览”的记录仪列表</source>
+        <translation>Puts the selected recorder (port and station) into the recorder list of &quot;Site overview&quot;</translation>
+    </message>
+    <message>
+        <source>COM%1 站号 %2 在站点中（站点总览）。</source>
+        <translation>COM%1 station %2 is in the site (Site overview).</translation>
     </message>
 </context>
 <context>
@@ -2946,6 +3498,61 @@ Store them for which recorder? (A new name makes a new recorder.)</numerusform>
     <message>
         <source>停止</source>
         <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::MainWindowOverviewTab</name>
+    <message>
+        <source>全部下载</source>
+        <translation>Download all</translation>
+    </message>
+    <message>
+        <source>停止下载</source>
+        <translation>Stop download</translation>
+    </message>
+    <message>
+        <source>实时轮询</source>
+        <translation>Poll live</translation>
+    </message>
+    <message>
+        <source>停止轮询</source>
+        <translation>Stop polling</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>依次下载站点中每台“全部下载”的记录仪的新记录，存入记录存档；没有应答的记录仪跳过</source>
+        <translation>Downloads the new records of every recorder of the site fetched by &quot;Download all&quot;, one after another, into the record archive; a recorder that does not answer is skipped</translation>
+    </message>
+    <message>
+        <source>依次读取站点中每台记录仪的实时数值，各按自己的周期；超限时报警</source>
+        <translation>Reads the live values of every recorder of the site in turn, each at its own period; a value outside its limits raises an alarm</translation>
+    </message>
+    <message>
+        <source>双击一台记录仪，打开它的历史记录</source>
+        <translation>Double-click a recorder to open its history</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>添加…</source>
+        <translation>Add…</translation>
+    </message>
+    <message>
+        <source>从存档添加</source>
+        <translation>Add from archive</translation>
+    </message>
+    <message>
+        <source>把记录存档中的记录仪按它们上次下载的连接和站号加入站点</source>
+        <translation>Puts the recorders of the record archive into the site, each at the link and station of its last download</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Remove</translation>
     </message>
 </context>
 <context>
@@ -3360,6 +3967,10 @@ Store them for which recorder? (A new name makes a new recorder.)</numerusform>
         <source>接收命令</source>
         <translation>Received</translation>
     </message>
+    <message>
+        <source>站点总览</source>
+        <translation>Site overview</translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::Messages</name>
@@ -3382,6 +3993,95 @@ Store them for which recorder? (A new name makes a new recorder.)</numerusform>
     <message>
         <source>否</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::OverviewPanel</name>
+    <message>
+        <source>站点中还没有记录仪：用“添加…”、“从存档添加”或“查找设备”中的“加入站点”加入。</source>
+        <translation>The site has no recorder yet: add them with &quot;Add…&quot;, &quot;Add from archive&quot; or &quot;Add to site&quot; in &quot;Find device&quot;.</translation>
+    </message>
+    <message numerus="yes">
+        <source>站点共 %n 台记录仪（列表来自共享的记录存档）。</source>
+        <translation>
+            <numerusform>%n recorder in the site (the list of the shared record archive).</numerusform>
+            <numerusform>%n recorders in the site (the list of the shared record archive).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>站点共 %n 台记录仪。</source>
+        <translation>
+            <numerusform>%n recorder in the site.</numerusform>
+            <numerusform>%n recorders in the site.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>已把 %1（%2）加入站点。</source>
+        <translation>%1 (%2) was added to the site.</translation>
+    </message>
+    <message>
+        <source>%1 在站点中。</source>
+        <translation>%1 is in the site.</translation>
+    </message>
+    <message>
+        <source>请先选择要删除的记录仪。</source>
+        <translation>Select the recorder to remove first.</translation>
+    </message>
+    <message>
+        <source>从站点中删除 %1（%2）？记录存档中它的记录不受影响。</source>
+        <translation>Remove %1 (%2) from the site? Its records in the record archive stay.</translation>
+    </message>
+    <message>
+        <source>已从站点中删除 %1（%2）。</source>
+        <translation>%1 (%2) was removed from the site.</translation>
+    </message>
+    <message>
+        <source>记录存档中没有可以加入站点的记录仪。</source>
+        <translation>The record archive holds no recorder that can be added to the site.</translation>
+    </message>
+    <message>
+        <source>已把记录存档中的记录仪加入站点。</source>
+        <translation>The recorders of the record archive were added to the site.</translation>
+    </message>
+    <message>
+        <source>站点中还没有记录仪。</source>
+        <translation>The site has no recorder yet.</translation>
+    </message>
+    <message>
+        <source>记录存档未打开</source>
+        <translation>The record archive is not open</translation>
+    </message>
+    <message>
+        <source>%1，第 %2 / %3 块</source>
+        <translation>%1, block %2 of %3</translation>
+    </message>
+    <message>
+        <source>正在下载第 %1 / %2 台：%3（%4）</source>
+        <translation>Downloading recorder %1 of %2: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>%1（%2）：%3，用时 %4 秒</source>
+        <translation>%1 (%2): %3, %4 s</translation>
+    </message>
+    <message>
+        <source>共 %1 台，新记录 %2 条，%3 台未完成，用时 %4 秒。</source>
+        <translation>Recorders: %1, new records: %2, not done: %3, %4 s in all.</translation>
+    </message>
+    <message>
+        <source>全部下载</source>
+        <translation>Download all</translation>
+    </message>
+    <message>
+        <source>%1（%2）：%3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1（%2）还没有下载过，记录存档中没有它的记录。</source>
+        <translation>%1 (%2) was never downloaded: the record archive holds no record of it.</translation>
     </message>
 </context>
 <context>
@@ -3675,6 +4375,49 @@ Choose which recorder of the archive it is, or keep it as a new recorder.</trans
     </message>
 </context>
 <context>
+    <name>qd::ui::SiteEntryDialog</name>
+    <message>
+        <source>添加记录仪</source>
+        <translation>Add recorder</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>站号</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>全部下载时下载</source>
+        <translation>Fetched by Download all</translation>
+    </message>
+    <message>
+        <source>轮询周期(ms)</source>
+        <translation>Live period (ms)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>站号须在 1 到 247 之间</source>
+        <translation>The station must be from 1 to 247</translation>
+    </message>
+    <message>
+        <source>轮询周期须在 %1 到 %2 毫秒之间</source>
+        <translation>The live period must be from %1 to %2 ms</translation>
+    </message>
+</context>
+<context>
     <name>qd::ui::StationBox</name>
     <message>
         <source>“设备地址”必须是 0 到 255 之间的数字，未发送</source>
@@ -3735,6 +4478,18 @@ Choose which recorder of the archive it is, or keep it as a new recorder.</trans
         <source>通信记录未能保存到 %1：%2</source>
         <translation>Traffic log not saved to %1: %2</translation>
     </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>诊断：%1</source>
+        <translation>Diagnosis: %1</translation>
+    </message>
+    <message>
+        <source>注意：%1</source>
+        <translation>Warning: %1</translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::TrafficMonitorModel</name>
@@ -3771,6 +4526,10 @@ reply time %2 ms</translation>
     <message>
         <source>含义</source>
         <translation>Meaning</translation>
+    </message>
+    <message>
+        <source>弃 ×</source>
+        <translation>Dropped ×</translation>
     </message>
 </context>
 </TS>

@@ -436,38 +436,6 @@ sudo usermod -aG %1 $USER
 <context>
     <name>qd::app::Main</name>
     <message>
-        <source>Usage: qd4715 [options]
-
-  --data-dir DIR        the program folder (settings, accounts, dumps, data/)
-  --simulate            talk to the built-in simulated recorder instead of a serial port
-  --sim-stations LIST   with --simulate: several recorders on the line, e.g. 2,7 (查找设备 finds them)
-  --fast                fast timing: a wait ends as soon as a complete reply is in
-  --hash-password       print the Argon2id hash of a password (for default-account.set)
-  --add-account USER    add USER to login.set or change its password
-  --lang LANG           the language of the texts: en, zh_CN (the recorder&apos;s own) or system
-                        (default: language.set in the program folder, else the recorder&apos;s own)
-  --version             the program&apos;s version and the Qt it runs on
-  --help                this text
-
-Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
-</source>
-        <translation>用法：qd4715 [选项]
-
-  --data-dir DIR        程序文件夹（设置、账户、转储文件、data/）
-  --simulate            与内置的模拟记录仪通信，不用串口
-  --sim-stations LIST   与 --simulate 一起：线路上有多台记录仪，如 2,7（“查找设备”可找到它们）
-  --fast                快速时序：收到完整应答即结束等待
-  --hash-password       输出密码的 Argon2id 散列（用于 default-account.set）
-  --add-account USER    在 login.set 中添加用户 USER，或修改其密码
-  --lang LANG           文字的语言：en、zh_CN（记录仪原有的）或 system
-                        （默认：程序文件夹中的 language.set，否则为记录仪原有的）
-  --version             程序的版本及所用的 Qt
-  --help                本说明
-
-诊断用的日志行：QT_LOGGING_RULES=&quot;qd4715.*=true&quot;（见 README.md）。
-</translation>
-    </message>
-    <message>
         <source>%1 needs a value</source>
         <translation>%1 需要一个值</translation>
     </message>
@@ -482,6 +450,44 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     <message>
         <source>--sim-stations needs station addresses from 1 to 247, comma separated</source>
         <translation>--sim-stations 须为 1 到 247 之间的站号，以逗号分隔</translation>
+    </message>
+    <message>
+        <source>the simulated recorder&apos;s memory %1 cannot be read (%2): it starts with the demo memory</source>
+        <translation>模拟记录仪的记忆 %1 无法读取（%2）：它从演示记忆开始</translation>
+    </message>
+    <message>
+        <source>Usage: qd4715 [options]
+
+  --data-dir DIR        the program folder (settings, accounts, dumps, data/)
+  --simulate            talk to the built-in simulated recorder instead of a serial port;
+                        it keeps its memory, clock and settings in simulator.state
+  --sim-stations LIST   with --simulate: several recorders on the line, e.g. 2,7 (查找设备 finds them)
+  --fast                fast timing: a wait ends as soon as a complete reply is in
+  --hash-password       print the Argon2id hash of a password (for default-account.set)
+  --add-account USER    add USER to login.set or change its password
+  --lang LANG           the language of the texts: en, zh_CN (the recorder&apos;s own) or system
+                        (default: language.set in the program folder, else the recorder&apos;s own)
+  --version             the program&apos;s version and the Qt it runs on
+  --help                this text
+
+Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
+</source>
+        <translation>用法：qd4715 [选项]
+
+  --data-dir DIR        程序文件夹（设置、账户、转储文件、data/）
+  --simulate            与内置的模拟记录仪通信，不用串口；
+                        它的记录存储器、时钟和设置保存在 simulator.state 中
+  --sim-stations LIST   与 --simulate 一起：线路上有多台记录仪，如 2,7（“查找设备”可找到它们）
+  --fast                快速时序：收到完整应答即结束等待
+  --hash-password       输出密码的 Argon2id 散列（用于 default-account.set）
+  --add-account USER    在 login.set 中添加用户 USER，或修改其密码
+  --lang LANG           文字的语言：en、zh_CN（记录仪原有的）或 system
+                        （默认：程序文件夹中的 language.set，否则为记录仪原有的）
+  --version             程序的版本及所用的 Qt
+  --help                本说明
+
+诊断用的日志行：QT_LOGGING_RULES=&quot;qd4715.*=true&quot;（见 README.md）。
+</translation>
     </message>
 </context>
 <context>
@@ -828,6 +834,13 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
 </context>
 <context>
+    <name>qd::archive::PlaceQueries</name>
+    <message>
+        <source>记录存档未打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qd::archive::ReadOnlyPlace</name>
     <message>
         <source>文件夹 %1 所在的文件系统是只读挂载的</source>
@@ -878,6 +891,21 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>无法升级记录存档（已回滚，存档未作任何改动）：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::archive::SiteTable</name>
+    <message>
+        <source>记录存档未打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取存档中的站点列表：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法把站点列表写入记录存档：%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1255,46 +1283,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>非法功能 (ILLEGAL FUNCTION)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>非法数据地址 (ILLEGAL DATA ADDRESS)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>非法数据值 (ILLEGAL DATA VALUE)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>从站设备故障 (SERVER DEVICE FAILURE)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>确认 (ACKNOWLEDGE)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>从站设备忙 (SERVER DEVICE BUSY)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>存储奇偶性差错 (MEMORY PARITY ERROR)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>网关路径不可用 (GATEWAY PATH UNAVAILABLE)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>网关目标设备无响应 (GATEWAY TARGET FAILED TO RESPOND)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未知异常</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>读保持寄存器</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1319,38 +1307,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>无应答</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CRC 错误</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>应答不完整</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>应答过长</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>站号不符</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>功能码不符</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>异常应答</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>回显不符</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>、</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1360,10 +1316,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source> 地址 %1 数量 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 线圈 %1 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1383,15 +1335,39 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 异常 %2 %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1应答 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1回显 地址 %2 值 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1应答 %2（缺 CRC）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>残留字节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请求前丢弃了 %1 个残留字节（一个较早的应答还在到达）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1回显%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1422,10 +1398,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>应答与请求不符 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>异常应答 %1%2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1449,11 +1421,162 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source> · 应答 %1/%2/%3/%4 ms（最短/中位/95%/最长）</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录仪不支持这个功能：是另一种设备吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录仪没有这些寄存器：是另一种型号，或这个地址上是另一台设备？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录仪不接受这些数值或数量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录仪报告故障或正忙：稍后再试，或检查记录仪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>完全没有应答：请检查接线、供电、站号和波特率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每个请求都被拒绝（%1）：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在 %1 波特下每个应答都是 CRC 错误：线路干扰，或波特率、格式不对？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在试过的每个波特率下应答都是 CRC 错误：线路干扰，或格式（校验位、停止位）不对？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每个应答都不完整：等待时间太短，或线路干扰？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应答一个接一个地重叠：记录仪应答得比等待时间晚（请不用快速模式），或两台设备用了同一地址？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每个应答都来自另一个站号（%1）：记录仪的设备地址是 %1 吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有一个应答与请求相符（%1）：这个地址上是另一种设备？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有一次交换成功：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最慢的 5% 应答用了等待时间的 %1% 以上：再慢一点就会丢失，请检查线路和转换器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站 %1 %2：请求 %3，正确 %4%5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重试 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请求前丢弃残留字节 %1 次（共 %2 字节）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按站号和功能：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>诊断：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注意：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · 重试 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · 丢弃残留 %1 次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网关没有把请求送到记录仪：请检查网关串口一侧的接线、波特率和格式</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::diag::TimeRegisters</name>
+    <message>
+        <source>记录开始时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>时钟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>时钟设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分 %1 秒 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日 %1 时 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>星期 %1 月 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>年 %1%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2%3-%4-%5 %6:%7:%8 星期 %9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::diag::TrafficLog</name>
     <message>
         <source>（无）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（可能是站 %1 对上一个请求迟到的应答）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1521,14 +1644,6 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>记录仪的应答不完整</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>记录仪的应答校验错误 (CRC)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>记录仪拒绝了该请求 (Modbus 异常应答)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1541,7 +1656,139 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>非法功能 (ILLEGAL FUNCTION)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>非法数据地址 (ILLEGAL DATA ADDRESS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>非法数据值 (ILLEGAL DATA VALUE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从站设备故障 (SERVER DEVICE FAILURE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认 (ACKNOWLEDGE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从站设备忙 (SERVER DEVICE BUSY)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存储奇偶性差错 (MEMORY PARITY ERROR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网关路径不可用 (GATEWAY PATH UNAVAILABLE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网关目标设备无响应 (GATEWAY TARGET FAILED TO RESPOND)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知异常 (UNKNOWN EXCEPTION)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>串口未打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无应答</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应答不完整</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应答过长</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应答重叠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CRC 错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站号不符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>功能码不符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>异常应答</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>异常 %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>回显不符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应答与请求不符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应答在结束前中断，可能是线路干扰或等待时间不够</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收到的字节比完整的应答多，可能是线路干扰或另一台设备也在应答</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一个迟到的应答与本次应答连在了一起，等待时间不够</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应答的校验和不符，可能是线路干扰，或波特率、格式不对</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应答来自另一个站号，可能是两台设备用了同一地址，或一个迟到的应答</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应答的功能码与请求不同</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录仪的应答没有重复写入的内容，写入未得到确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>串口设备已断开（USB 转串口适配器被拔出？），请重新插好后在“仪器设置”中重新选择串口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备已断开</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2195,6 +2442,243 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
 </context>
 <context>
+    <name>qd::sim::SimulatorState</name>
+    <message>
+        <source>不是模拟记录仪的状态文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一台记录仪的状态已损坏</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::OverviewText</name>
+    <message>
+        <source>低于下限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高于上限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从未下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2（读于 %3）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实时 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%（%2 / %3 条）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1，已满</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1，不自行记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1，预计 %2 存满</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接 / 站号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上次下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未存档记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最新数值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>时钟偏差</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存储</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（不全部下载）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>需要处理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请留意</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteEntry</name>
+    <message>
+        <source>%1 站号 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteFile</name>
+    <message>
+        <source>需要 5 个值（连接、站号、名称、是否全部下载、轮询周期），实有 %1 个</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站号“%1”不在 1 到 247 之间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“是否全部下载”须为 0 或 1，不是“%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轮询周期“%1”不在 %2 到 %3 毫秒之间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 无法读取：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 第 %2 行无法使用，已忽略：%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 第 %2 行与前面的 %3 重复，已忽略</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteLink</name>
+    <message>
+        <source>名称“%1”无法使用：过长，或含有控制字符或双引号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接为空：需要 COM 号、/dev 下的串口设备或 tcp:// 地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接“%1”无法使用：过长或含有控制字符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接“%1”无法使用：COM 号须在 1 到 255 之间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接“%1”无法使用：只接受 COM 号、/dev 下的串口设备、tcp://主机:端口 或 modbus-tcp://主机:端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteStore</name>
+    <message>
+        <source>%1；使用本机的 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>存档中的站点列表第 %1 项无法使用，已忽略：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::site::SiteVisit</name>
+    <message>
+        <source>%1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>完成，新记录 %1 条</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>完成，没有新记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录仪没有应答，已跳过</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接未建立，已跳过</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未读完，已读的 %1 条新记录已存档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已读取，但未能存入记录存档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已读取 %1 条记录，没有记录存档保存它们</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载中被停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未访问（已停止）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qd::ui::AboutBox</name>
     <message>
         <source>关于 QD4715</source>
@@ -2549,6 +3033,74 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>已采用 COM%1、%2 波特、站号 %3；按“保存”写入 comm.set。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每个站号等待应答的最长时间；留空时按波特率自动确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每次等待 (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每次等待须为 %1 到 %2 之间的毫秒数，或留空（按波特率自动确定）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（迟）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只在更长的等待下才应答</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 时，站 %2 在 %3 ms 后才应答：请把“每次等待”设为 %4 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在 %1 收到不成帧的字节（%2 次）：波特率或格式不对？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已查找 %1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站 %1–%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有打开任何串口，未查找。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 时，从站 %2 起每次等待 %3 ms：有记录仪应答迟了或刚好赶上</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入站点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>把选中的记录仪（串口和站号）加入“站点总览”的记录仪列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM%1 站号 %2 在站点中（站点总览）。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2917,6 +3469,61 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::MainWindowOverviewTab</name>
+    <message>
+        <source>全部下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实时轮询</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止轮询</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依次下载站点中每台“全部下载”的记录仪的新记录，存入记录存档；没有应答的记录仪跳过</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>依次读取站点中每台记录仪的实时数值，各按自己的周期；超限时报警</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>双击一台记录仪，打开它的历史记录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从存档添加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>把记录存档中的记录仪按它们上次下载的连接和站号加入站点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3332,6 +3939,10 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>接收命令</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>站点总览</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::Messages</name>
@@ -3354,6 +3965,93 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     <message>
         <source>否</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qd::ui::OverviewPanel</name>
+    <message>
+        <source>站点中还没有记录仪：用“添加…”、“从存档添加”或“查找设备”中的“加入站点”加入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已把 %1（%2）加入站点。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 在站点中。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先选择要删除的记录仪。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从站点中删除 %1（%2）？记录存档中它的记录不受影响。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已从站点中删除 %1（%2）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档中没有可以加入站点的记录仪。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已把记录存档中的记录仪加入站点。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站点中还没有记录仪。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录存档未打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1，第 %2 / %3 块</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在下载第 %1 / %2 台：%3（%4）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2）：%3，用时 %4 秒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共 %1 台，新记录 %2 条，%3 台未完成，用时 %4 秒。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2）：%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2）还没有下载过，记录存档中没有它的记录。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>站点共 %n 台记录仪（列表来自共享的记录存档）。</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>站点共 %n 台记录仪。</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3638,6 +4336,49 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
 </context>
 <context>
+    <name>qd::ui::SiteEntryDialog</name>
+    <message>
+        <source>添加记录仪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部下载时下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轮询周期(ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>站号须在 1 到 247 之间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轮询周期须在 %1 到 %2 毫秒之间</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qd::ui::StationBox</name>
     <message>
         <source>“设备地址”必须是 0 到 255 之间的数字，未发送</source>
@@ -3698,6 +4439,18 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <source>通信记录未能保存到 %1：%2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>；</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>诊断：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注意：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qd::ui::TrafficMonitorModel</name>
@@ -3732,6 +4485,10 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>含义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>弃 ×</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -16,6 +16,7 @@
 #include "sim/Recorder.h"
 #include "sim/SharedLine.h"
 #include "sim/SimulatedPort.h"
+#include "sim/SimulatorState.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -36,7 +37,8 @@ QString UsageText()
     return Tr::tr("Usage: qd4715 [options]\n"
                   "\n"
                   "  --data-dir DIR        the program folder (settings, accounts, dumps, data/)\n"
-                  "  --simulate            talk to the built-in simulated recorder instead of a serial port\n"
+                  "  --simulate            talk to the built-in simulated recorder instead of a serial port;\n"
+                  "                        it keeps its memory, clock and settings in simulator.state\n"
                   "  --sim-stations LIST   with --simulate: several recorders on the line, e.g. 2,7 (查找设备 finds "
                   "them)\n"
                   "  --fast                fast timing: a wait ends as soon as a complete reply is in\n"
@@ -156,6 +158,7 @@ int main(int argc, char **argv)
     // The simulated recorder outlives the window that talks to it.
     std::unique_ptr<qd::sim::Recorder> recorder;
     std::vector<std::unique_ptr<qd::sim::Recorder>> others;
+    std::unique_ptr<qd::sim::SimulatorKeeper> keeper; // made after them, gone before them
     if (args.contains(QLatin1String("--simulate"))) {
         recorder = std::make_unique<qd::sim::Recorder>();
         // More recorders on the same line, each with a memory of its own.
@@ -178,6 +181,16 @@ int main(int argc, char **argv)
                 others.back()->setStation(quint8(stations->at(k)));
             }
         }
+        // They remember their memory, clock and settings between runs, as a recorder does.
+        QList<qd::sim::Recorder *> line{recorder.get()};
+        for (const auto &other : others)
+            line << other.get();
+        keeper = std::make_unique<qd::sim::SimulatorKeeper>(qd::sim::SimulatorStatePath(programDir), line);
+        if (QString kept; !keeper->restore(&kept))
+            std::fprintf(stderr, "qd4715: %s\n",
+                         qPrintable(Tr::tr("the simulated recorder's memory %1 cannot be read (%2): it starts with "
+                                           "the demo memory")
+                                        .arg(qd::sim::SimulatorStatePath(programDir), kept)));
         options.makePort = [r = recorder.get(), &others](QObject *parent) -> qd::SerialPort * {
             auto *port = new qd::sim::SimulatedPort(r, parent);
             for (const auto &other : others)

@@ -1,6 +1,7 @@
 #include "ArchiveAccess.h"
 
 #include "archive/Archive.h"
+#include "archive/ArchiveWorker.h"
 #include "credentials/KeychainCredentialStore.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,21 @@ bool OpenCliArchive(archive::Archive &archive, const QString &programDir, QStrin
     }
     *notice = archive.notice();
     return true;
+}
+
+bool OpenCliArchive(archive::ArchiveWorker &worker, const QString &programDir, QString *error, QString *notice)
+{
+    const auto location = CliArchiveLocation(programDir, error);
+    if (!location)
+        return false;
+    return worker.call([&](archive::Archive &a) {
+        if (!a.open(*location)) {
+            *error = a.error();
+            return false;
+        }
+        *notice = a.notice();
+        return true;
+    });
 }
 
 bool OpenCliArchive(archive::Archive &archive, const QString &programDir, const Output &out,

@@ -9,6 +9,10 @@
 #include <QString>
 #include <optional>
 
+namespace qd::archive {
+class ArchiveWorker;
+}
+
 namespace qd::cli {
 
 // Where the program folder's archive is, with the server password; nullopt and *error
@@ -22,6 +26,9 @@ bool OpenCliArchive(archive::Archive &archive, const QString &programDir, const 
 // The same, quiet: false with *error; *notice for a damaged archive.db set aside.
 bool OpenCliArchive(archive::Archive &archive, const QString &programDir, QString *error, QString *notice,
                     const archive::OpenOptions &options = {});
+
+// The same on a thread of its own (a download keeps its files when it cannot be opened).
+bool OpenCliArchive(archive::ArchiveWorker &worker, const QString &programDir, QString *error, QString *notice);
 
 // The recorder of --recorder R: its number (from "archive recorders") or its name; may
 // be left out when the archive knows one recorder only. nullopt after a message.

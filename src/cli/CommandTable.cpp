@@ -117,6 +117,13 @@ CommandDoc DownloadCommand()
          QT_TRANSLATE_NOOP("qd::cli::CommandTable",
                            "read all records (counters, pages, decoding) and keep them in the record archive, "
                            "under the recorder its settings and records name (said, and in download.log)")},
+        {QStringLiteral("--all [--new]"),
+         QT_TRANSLATE_NOOP("qd::cli::CommandTable",
+                           "every recorder of the site list fetched by download --all, one after another, "
+                           "each over its own link, only the records the archive does not hold yet; a "
+                           "recorder that does not answer is skipped and told; one summary at the end (new "
+                           "records, outcome, time per recorder), one line per recorder in download.log; "
+                           "with an empty site list the recorder of comm.set and ModSet.set")},
     };
     c.options = {
         Option("recorder", "R",
@@ -132,6 +139,7 @@ CommandDoc DownloadCommand()
                Completion::File),
         Option("xls", nullptr, QT_TRANSLATE_NOOP("qd::cli::CommandTable", "the workbook in DIR/data")),
         Option("xls-out", "FILE", QT_TRANSLATE_NOOP("qd::cli::CommandTable", "the workbook at FILE"), Completion::File),
+        Option("all", nullptr, QT_TRANSLATE_NOOP("qd::cli::CommandTable", "every recorder of the site list")),
     };
     c.details = QT_TRANSLATE_NOOP("qd::cli::CommandTable",
                                   "With --new the files hold the new records only.\n"
@@ -282,7 +290,8 @@ CommandDoc ReportCommand()
                            "a static web site of every recorder in DIR: index.html with the newest "
                            "values, last download and alarm state, one page per recorder and month "
                            "(or week, day) with its chart (SVG) and daily statistics (CSV); only "
-                           "files that changed are written")},
+                           "files that changed are written; the site list's recorders when there is "
+                           "one, else every recorder of the archive")},
     };
     c.options = {
         Option("recorder", "R",
@@ -309,16 +318,63 @@ CommandDoc ReportCommand()
     return c;
 }
 
+CommandDoc SiteCommand()
+{
+    CommandDoc c;
+    c.name = QStringLiteral("site");
+    c.forms = {
+        {QStringLiteral("list"),
+         QT_TRANSLATE_NOOP("qd::cli::CommandTable", "the site's recorders: link, station, name, fetched by download "
+                                                    "--all or not, the live reading's period")},
+        {QStringLiteral("add LINK STATION [--name NAME] [--fetch | --no-fetch] [--period MS]"),
+         QT_TRANSLATE_NOOP("qd::cli::CommandTable",
+                           "add a recorder (or change the one there): LINK is COMn, a serial device under "
+                           "/dev, tcp://HOST:PORT or modbus-tcp://HOST:PORT")},
+        {QStringLiteral("add --from-archive [--recorder R]"),
+         QT_TRANSLATE_NOOP("qd::cli::CommandTable", "the archive's recorders, each where it was last downloaded")},
+        {QStringLiteral("remove LINK STATION"),
+         QT_TRANSLATE_NOOP("qd::cli::CommandTable", "take a recorder off the list")},
+        {QStringLiteral("status"),
+         QT_TRANSLATE_NOOP("qd::cli::CommandTable",
+                           "the site at a glance: last download (when, by whom, outcome), records not yet "
+                           "archived, latest values and alarm state, clock drift, memory fullness and the day "
+                           "it is full")},
+    };
+    c.options = {
+        Option("name", "NAME", QT_TRANSLATE_NOOP("qd::cli::CommandTable", "add: the name the recorder is shown with")),
+        Option("fetch", nullptr,
+               QT_TRANSLATE_NOOP("qd::cli::CommandTable", "add: fetched by download --all (default)")),
+        Option("no-fetch", nullptr, QT_TRANSLATE_NOOP("qd::cli::CommandTable", "add: left out of download --all")),
+        Option("period", "MS",
+               QT_TRANSLATE_NOOP("qd::cli::CommandTable", "add: the live reading's period in milliseconds")),
+        Option("from-archive", nullptr,
+               QT_TRANSLATE_NOOP("qd::cli::CommandTable", "add: the archive's recorders instead of one link")),
+        Option(
+            "recorder", "R",
+            QT_TRANSLATE_NOOP("qd::cli::CommandTable", "with --from-archive: only this recorder, its number or name")),
+    };
+    c.details = QT_TRANSLATE_NOOP("qd::cli::CommandTable",
+                                  "The list is site.set in the program folder, or, with archive.set, the "
+                                  "shared archive's.");
+    c.positional = Completion::Words;
+    c.positionalWords = {QStringLiteral("list"), QStringLiteral("add"), QStringLiteral("remove"),
+                         QStringLiteral("status")};
+    c.recorder = false;
+    return c;
+}
+
 CommandDoc ScanCommand()
 {
     CommandDoc c;
     c.name = QStringLiteral("scan");
     c.forms = {
-        {QStringLiteral("[--all-ports] [--bauds LIST] [--stations FIRST-LAST] [--formats]"),
+        {QStringLiteral("[--all-ports] [--bauds LIST] [--stations FIRST-LAST] [--formats] [--timeout MS]"),
          QT_TRANSLATE_NOOP("qd::cli::CommandTable",
                            "search for recorders as the window's device search does: one harmless "
                            "read of the record count at every baud rate and station address, and a "
-                           "list of every recorder that answered")},
+                           "list of every recorder that answered; a recorder that answers late is "
+                           "found with a longer wait and told with the --timeout that would do, and "
+                           "when nothing is found the search says what it tried")},
     };
     c.options = {
         Option("all-ports", nullptr,
@@ -331,6 +387,10 @@ CommandDoc ScanCommand()
                QT_TRANSLATE_NOOP("qd::cli::CommandTable", "the station addresses to try (default 1-247)")),
         Option("formats", nullptr,
                QT_TRANSLATE_NOOP("qd::cli::CommandTable", "also the other parities and stop bits, not only 8N1")),
+        Option("timeout", "MS",
+               QT_TRANSLATE_NOOP("qd::cli::CommandTable",
+                                 "the longest each try waits for its reply, 10 to 5000 ms (default: fitted to "
+                                 "the rate, and longer once a recorder answered late or only just in time)")),
     };
     return c;
 }
@@ -364,9 +424,14 @@ CommandDoc MonitorCommand()
     c.options = {
         Option("log", "FILE",
                QT_TRANSLATE_NOOP("qd::cli::CommandTable",
-                                 "the frames to FILE instead of standard error (FILE.csv: as CSV)"),
+                                 "the frames to FILE instead of standard error (FILE.csv: as CSV), each line "
+                                 "written as it comes; a FILE that cannot be written is refused before "
+                                 "anything is sent"),
                Completion::File),
-        Option("errors", nullptr, QT_TRANSLATE_NOOP("qd::cli::CommandTable", "only the frames with a fault")),
+        Option("errors", nullptr,
+               QT_TRANSLATE_NOOP("qd::cli::CommandTable",
+                                 "only the failed exchanges, each with its request, and the bytes dropped "
+                                 "before a request")),
     };
     c.positional = Completion::Commands;
     return c;
@@ -393,7 +458,9 @@ const QList<OptionDoc> &GlobalOptionDocs()
                QT_TRANSLATE_NOOP("qd::cli::CommandTable", "the program's folder (settings, accounts, page.txt, data/)"),
                Completion::Folder),
         Option("simulate", nullptr,
-               QT_TRANSLATE_NOOP("qd::cli::CommandTable", "talk to the built-in simulated recorder")),
+               QT_TRANSLATE_NOOP("qd::cli::CommandTable",
+                                 "talk to the built-in simulated recorder; like a recorder it keeps its "
+                                 "memory, clock and settings between runs (DIR/simulator.state)")),
         Option("fast", nullptr,
                QT_TRANSLATE_NOOP("qd::cli::CommandTable", "end each wait as soon as a complete reply is in")),
         Option("json", nullptr,
@@ -456,6 +523,7 @@ const QList<CommandDoc> &CommandDocs()
         ChartCommand(),
         ArchiveCommand(),
         ReportCommand(),
+        SiteCommand(),
         ScanCommand(),
         StatsCommand(),
         MonitorCommand(),
@@ -491,7 +559,7 @@ QList<const char *> ProgramNotes()
                           "Commands that talk to the recorder need an account of login.set: "
                           "QD4715_USER and QD4715_PASSWORD, else the remembered login, else asked "
                           "on the terminal (the password is not shown; never with --unattended). "
-                          "decode, export, chart, archive and report need no login. A first run "
+                          "decode, export, chart, archive, report and site need no login. A first run "
                           "in an empty folder makes login.set from default-account.set."),
         QT_TRANSLATE_NOOP("qd::cli::CommandTable",
                           "A command that opens a port holds it for the whole run: a lock file "
@@ -549,6 +617,16 @@ const QList<NamedDoc> &FileDocs()
          QT_TRANSLATE_NOOP("qd::cli::CommandTable", "the first account of an empty folder; also read from beside the "
                                                     "executable and from /etc/qd4715/")},
         {QStringLiteral("DIR/language.set"), QT_TRANSLATE_NOOP("qd::cli::CommandTable", "the language of the texts")},
+        {QStringLiteral("DIR/simulator.state"),
+         QT_TRANSLATE_NOOP("qd::cli::CommandTable",
+                           "the simulated recorders' memory, clock and settings between runs of --simulate "
+                           "(in the window too); without it they start with the demonstration memory")},
+        {QStringLiteral("DIR/site.set"),
+         QT_TRANSLATE_NOOP("qd::cli::CommandTable",
+                           "the site's recorders: link, station, name, fetched by download --all, the live "
+                           "reading's period (with archive.set the shared archive's list is the one in force)")},
+        {QStringLiteral("DIR/sitevisits.set"),
+         QT_TRANSLATE_NOOP("qd::cli::CommandTable", "each site recorder's last visit, also one that read nothing")},
         {QStringLiteral("DIR/limits.set"),
          QT_TRANSLATE_NOOP("qd::cli::CommandTable", "the alarm limits of the two channels")},
         {QStringLiteral("DIR/archive.db"),

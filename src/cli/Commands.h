@@ -17,6 +17,11 @@ int RunChart(const CommandLine &line, const Output &out, const QString &programD
 int RunArchive(const CommandLine &line, const Output &out, const QString &programDir);
 // Reports of the archive: a PDF, or the static web site (ReportCommand.cpp; no login).
 int RunReport(const CommandLine &line, const Output &out, const QString &programDir);
+// The site's recorders: list, add, remove, status (SiteCommands.cpp; no login).
+int RunSite(const CommandLine &line, const Output &out, const QString &programDir);
+// download --all: every recorder of the site, each on its own link (DownloadAllCommand.cpp);
+// it checks the login and opens the lines itself.
+int RunDownloadAll(const CommandLine &line, const Output &out, const QString &programDir);
 
 // Commands that talk to the recorder through an open session.
 int RunInfo(Session &session, const CommandLine &line, const Output &out);

@@ -35,7 +35,7 @@ int writeOutcome(const WriteResult &write, const Output &out)
     if (error == LinkError::None)
         return ExitDone;
     out.message(DescribeExchange(error, write.frame, write.reply));
-    return error == LinkError::BadArgument ? ExitUsage : ExitDevice;
+    return ExitFor(error);
 }
 
 // The clears end the recorder's stored records: asked on a terminal, --yes otherwise.
@@ -66,7 +66,7 @@ int RunInfo(Session &session, const CommandLine &line, const Output &out)
     // Values from a reply that does not check (a bad CRC) are not reported as read.
     if (!info.count || !info.pointer || log.firstError() != LinkError::None) {
         out.message(log.describeFailure());
-        return ExitDevice;
+        return ExitFor(log.failure());
     }
     const long long pages = records::PagesFor(*info.pointer, records::PageBytes(ChannelCount));
     out.result(QJsonObject{{QStringLiteral("records"), int(*info.count)},

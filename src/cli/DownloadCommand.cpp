@@ -96,23 +96,6 @@ QString KeptText(const KeptFiles &k)
     return text.join(u' ');
 }
 
-// The record archive of the program folder on a thread of its own; false with why when
-// it cannot be opened (the download goes on and keeps its files).
-bool OpenArchive(archive::ArchiveWorker &worker, const QString &programDir, QString *error, QString *notice)
-{
-    const auto location = CliArchiveLocation(programDir, error);
-    if (!location)
-        return false;
-    return worker.call([&](archive::Archive &a) {
-        if (!a.open(*location)) {
-            *error = a.error();
-            return false;
-        }
-        *notice = a.notice();
-        return true;
-    });
-}
-
 // --recorder R: which recorder of the archive it is (its number or name, as "archive
 // recorders" lists them), or the name of a new one. nullopt (after a message) for a
 // number the archive does not have.
@@ -163,7 +146,7 @@ int RunDownload(Session &session, const CommandLine &line, const Output &out, Do
     // that cannot be opened does not stop the download; its files are kept as always.
     archive::ArchiveWorker worker;
     QString archiveError, notice;
-    const bool archiveOpen = OpenArchive(worker, session.programDir(), &archiveError, &notice);
+    const bool archiveOpen = OpenCliArchive(worker, session.programDir(), &archiveError, &notice);
     if (!notice.isEmpty())
         out.message(notice);
     download::WorkerArchive archive(worker);

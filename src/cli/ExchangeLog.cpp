@@ -2,6 +2,7 @@
 
 #include "modbus/HexText.h"
 #include "modbus/Link.h"
+#include "modbus/ReplyCheck.h"
 
 #include <QCoreApplication>
 
@@ -47,12 +48,20 @@ QString ExchangeLog::describeFailure() const
 {
     if (const QString why = describeFirstError(); !why.isEmpty())
         return why;
-    return DescribeLinkError(m_exchanges.isEmpty() ? LinkError::PortClosed : LinkError::WrongReply);
+    return DescribeLinkError(failure());
+}
+
+LinkError ExchangeLog::failure() const
+{
+    if (const LinkError first = firstError(); first != LinkError::None)
+        return first;
+    return m_exchanges.isEmpty() ? LinkError::PortClosed : LinkError::Mismatch;
 }
 
 QString DescribeExchange(LinkError error, const QByteArray &frame, const QByteArray &reply)
 {
-    QString text = DescribeLinkError(error);
+    const ReplyCheck check = CheckReply(frame, reply);
+    QString text = check.error == error ? check.describe() : DescribeLinkError(error);
     if (!frame.isEmpty())
         text += Tr::tr(" (request %1").arg(RequestEcho(frame).trimmed());
     if (!reply.isEmpty())

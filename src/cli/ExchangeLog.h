@@ -31,12 +31,15 @@ public:
     // The words for a command that got no usable answer: the first failed exchange, else
     // the closed port when nothing went out, else a reply that did not fit the request.
     QString describeFailure() const;
+    // The error describeFailure() words.
+    LinkError failure() const;
 
 private:
     QVector<Exchange> m_exchanges;
 };
 
-// The words for a failed exchange: the error and the request's hex.
+// The words for a failed exchange: the error (with the exception code the reply gives)
+// and the request's hex.
 QString DescribeExchange(LinkError error, const QByteArray &frame, const QByteArray &reply);
 
 } // namespace qd::cli

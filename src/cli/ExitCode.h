@@ -1,6 +1,7 @@
 #pragma once
 // The closed set of exit statuses of qd4715-cli; scripts rely on them. Each cause of a
 // port that cannot be used has its own, and its own outcome word in download.log.
+#include "modbus/LinkError.h"
 #include "modbus/SerialPort.h"
 
 #include <QList>
@@ -39,5 +40,19 @@ QString OutcomeOfExit(int code);
 
 // The status of a port that did not open for that reason.
 int ExitCodeOf(PortOpenError error);
+
+// The status of an exchange by its one word: a value that did not fit the frame is an
+// input error (nothing was sent), whatever the line or the recorder did is ExitDevice.
+inline ExitCode ExitFor(LinkError error)
+{
+    switch (error) {
+    case LinkError::None:
+        return ExitDone;
+    case LinkError::BadArgument:
+        return ExitUsage;
+    default:
+        return ExitDevice;
+    }
+}
 
 } // namespace qd::cli

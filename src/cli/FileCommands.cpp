@@ -22,7 +22,7 @@ bool IsFileCommand(const QString &command)
 {
     return command == QLatin1String("decode") || command == QLatin1String("export") ||
            command == QLatin1String("chart") || command == QLatin1String("archive") ||
-           command == QLatin1String("report");
+           command == QLatin1String("report") || command == QLatin1String("site");
 }
 
 QJsonObject RecordJson(const ListedRecord &r)

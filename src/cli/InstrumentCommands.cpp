@@ -32,11 +32,11 @@ int writesOutcome(const ExchangeLog &log, const WriteResult &last, const Output 
 {
     if (!last.sent()) {
         out.message(DescribeLinkError(last.refused));
-        return last.refused == LinkError::BadArgument ? ExitUsage : ExitDevice;
+        return ExitFor(last.refused);
     }
     if (log.firstError() != LinkError::None) {
         out.message(log.describeFirstError());
-        return ExitDevice;
+        return ExitFor(log.firstError());
     }
     return ExitDone;
 }
@@ -46,11 +46,11 @@ int readOutcome(const ExchangeLog &log, bool sent, bool decoded, const Output &o
 {
     if (!sent) {
         out.message(DescribeLinkError(LinkError::PortClosed));
-        return ExitDevice;
+        return ExitFor(LinkError::PortClosed);
     }
     if (log.firstError() != LinkError::None || !decoded) {
         out.message(log.describeFailure());
-        return ExitDevice;
+        return ExitFor(log.failure());
     }
     return ExitDone;
 }

@@ -64,7 +64,7 @@ int RunLive(Session &session, const CommandLine &line, const Output &out)
     const ChannelTitles &titles = session.titles();
     const std::array<int, live::kChannels> divisors{ChannelDivisor(titles, 0), ChannelDivisor(titles, 1)};
     InterruptWatch watch;
-    int failures = 0;
+    int status = ExitDone;
     for (long long read = 1; (count == 0 || read <= count) && !watch.interrupted(); ++read) {
         if (read > 1)
             pause(int(period), watch);
@@ -79,7 +79,7 @@ int RunLive(Session &session, const CommandLine &line, const Output &out)
                                 LineScheduler::Origin::Tick);
         const LinkError error = reading.sent ? ClassifyReply(frame, reading.reply) : LinkError::PortClosed;
         if (error != LinkError::None) {
-            ++failures;
+            status = ExitFor(error);
             out.message(DescribeExchange(error, frame, reading.reply));
             continue;
         }
@@ -98,7 +98,7 @@ int RunLive(Session &session, const CommandLine &line, const Output &out)
         out.result(QJsonObject{{QStringLiteral("read"), read}, {QStringLiteral("channels"), channels}},
                    text.join(QStringLiteral("    ")));
     }
-    return failures > 0 ? ExitDevice : ExitDone;
+    return status;
 }
 
 } // namespace qd::cli

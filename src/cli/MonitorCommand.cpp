@@ -65,7 +65,8 @@ std::optional<CommandLine> ParseMonitorLine(const QStringList &args, int monitor
 }
 
 MonitorWatch::MonitorWatch(const MonitorOptions &options, Link &link, QObject *parent)
-    : QObject(parent), m_options(options), m_log(this)
+    : QObject(parent), m_options(options), m_csv(options.logFile.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)),
+      m_log(this)
 {
     m_log.attach(&link);
     connect(&m_log, &diag::TrafficLog::entriesAdded, this, &MonitorWatch::write);
@@ -73,11 +74,17 @@ MonitorWatch::MonitorWatch(const MonitorOptions &options, Link &link, QObject *p
 
 bool MonitorWatch::open(const Output &out)
 {
-    if (m_options.logFile.isEmpty() || m_options.logFile.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+    if (m_options.logFile.isEmpty())
         return true;
     m_file = std::make_unique<QFile>(m_options.logFile);
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        out.message(Tr::tr("cannot write %1: %2").arg(m_options.logFile, m_file->errorString()));
+    QByteArray head;
+    if (m_csv)
+        head = QByteArray(diag::kUtf8Mark) + diag::CsvHeader().toUtf8();
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        (!head.isEmpty() && (m_file->write(head) != head.size() || !m_file->flush()))) {
+        out.message(Tr::tr("cannot write %1: %2; nothing sent").arg(m_options.logFile, m_file->errorString()));
+        m_file.reset();
+        m_log.detach();
         return false;
     }
     return true;
@@ -85,34 +92,30 @@ bool MonitorWatch::open(const Output &out)
 
 void MonitorWatch::write(int first, int count)
 {
-    const bool csv = m_options.logFile.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
-    if (csv)
-        return;
     for (int k = first; k < first + count && k < m_log.entries().size(); ++k) {
         const diag::TrafficEntry &e = m_log.entries().at(k);
-        if (m_options.errorsOnly && !e.meaning.bad())
+        if (m_options.errorsOnly && !e.failed)
             continue;
-        const QString line = diag::EntryLine(e) + QLatin1Char('\n');
-        if (m_file) {
-            m_file->write(line.toUtf8());
-            m_file->flush();
-        } else {
+        const QString line = m_csv ? diag::CsvLine(e) : diag::EntryLine(e) + QLatin1Char('\n');
+        if (!m_file) {
             WriteStderr(line);
+            continue;
         }
+        const QByteArray bytes = line.toUtf8();
+        if ((m_file->write(bytes) != bytes.size() || !m_file->flush()) && m_writeError.isEmpty())
+            m_writeError = m_file->errorString();
     }
 }
 
 bool MonitorWatch::finish(const Output &out)
 {
     m_log.detach();
-    if (!m_options.logFile.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+    if (m_file)
+        m_file->close();
+    if (m_writeError.isEmpty())
         return true;
-    QString error;
-    if (!m_log.save(m_options.logFile, true, m_options.errorsOnly, &error)) {
-        out.message(Tr::tr("cannot write %1: %2").arg(m_options.logFile, error));
-        return false;
-    }
-    return true;
+    out.message(Tr::tr("cannot write %1: %2").arg(m_options.logFile, m_writeError));
+    return false;
 }
 
 } // namespace qd::cli

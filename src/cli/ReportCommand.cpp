@@ -14,6 +14,7 @@
 #include "reports/render/ChartedReport.h"
 #include "reports/render/PdfReport.h"
 #include "reports/render/SiteWriter.h"
+#include "site/SiteStore.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -157,6 +158,32 @@ private:
         return SecondsPeriod(*from, *to);
     }
 
+    // Every recorder the reports cover: those of the site list, each as the recorder last
+    // downloaded at its place and under the site's name, when there is a list; else every
+    // recorder of the archive.
+    std::optional<QVector<ReportRecorder>> everyRecorder(const archive::Archive &store, QString *error) const
+    {
+        const site::SiteLoaded loaded = site::LoadSite(m_dir, &store);
+        for (const QString &problem : loaded.problems)
+            m_out.message(problem);
+        if (loaded.entries.isEmpty())
+            return ArchiveRecorders(store, error);
+        QVector<ReportRecorder> recorders;
+        for (const site::SiteEntry &e : loaded.entries) {
+            const auto info = store.findRecorder({e.link, e.station});
+            if (!info) {
+                m_out.message(Tr::tr("%1 (%2) of the site list has nothing in the archive yet: left out")
+                                  .arg(e.shownName(), e.place()));
+                continue;
+            }
+            ReportRecorder r = ReportRecorderOf(*info);
+            if (!e.name.trimmed().isEmpty())
+                r.name = e.name.trimmed();
+            recorders.append(r);
+        }
+        return recorders;
+    }
+
     std::optional<QVector<ReportRecorder>> chosenRecorders(const archive::Archive &store) const
     {
         if (has("all-recorders")) {
@@ -165,7 +192,7 @@ private:
                 return std::nullopt;
             }
             QString error;
-            auto all = ArchiveRecorders(store, &error);
+            auto all = everyRecorder(store, &error);
             if (!all)
                 m_out.message(error);
             else if (all->isEmpty())
@@ -279,7 +306,7 @@ private:
         if (!OpenCliArchive(store, m_dir, m_out))
             return ExitUsage;
         QString error;
-        const auto recorders = ArchiveRecorders(store, &error);
+        const auto recorders = everyRecorder(store, &error);
         if (!recorders) {
             m_out.message(error);
             return ExitUsage;

@@ -211,6 +211,11 @@ int RunCli(const QStringList &args, Streams &streams)
         return RunArchive(*line, out, programDir);
     if (line->command == QLatin1String("report"))
         return RunReport(*line, out, programDir);
+    if (line->command == QLatin1String("site"))
+        return RunSite(*line, out, programDir);
+    // Every recorder of the site, each on its own link: no one session's port.
+    if (line->command == QLatin1String("download") && line->args.has(QStringLiteral("all")))
+        return RunDownloadAll(*line, out, programDir);
 
     // From here on the recorder is reached; a download leaves its line in download.log
     // however far it got.

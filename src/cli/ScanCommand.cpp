@@ -70,6 +70,66 @@ QString Seconds(qint64 ms)
     return QString::number((ms + 999) / 1000);
 }
 
+QString PortText(int comNumber, const QString &device)
+{
+    diag::ScanFinding f;
+    f.comNumber = comNumber;
+    f.device = device;
+    return PortText(f);
+}
+
+// "9600", or "9600 8E1" for another format than the usual.
+QString RateText(qint32 baud, const LineFormat &format)
+{
+    return format == LineFormat{} ? QString::number(baud)
+                                  : QStringLiteral("%1 %2").arg(baud).arg(LineFormatText(format));
+}
+
+QString NoteText(const diag::ScanNote &n)
+{
+    if (n.kind == diag::ScanNote::Kind::Late)
+        return Tr::tr("at %1, station %2 answered after %3 ms: try --timeout %4")
+            .arg(RateText(n.baud, n.format))
+            .arg(n.station)
+            .arg(int(n.lateMs))
+            .arg(n.suggestedTimeoutMs);
+    if (n.kind == diag::ScanNote::Kind::Widened)
+        return Tr::tr("at %1, from station %2 on each try waited %3 ms: a recorder answered late or only just in time")
+            .arg(RateText(n.baud, n.format))
+            .arg(n.fromStation)
+            .arg(n.timeoutMs);
+    return Tr::tr("bytes at %1 that form no frame: wrong rate or format? (in %n try(s))", nullptr, n.tries)
+        .arg(RateText(n.baud, n.format));
+}
+
+// What the search tried: one line per port, its rates and formats with their stations.
+QStringList CoveredLines(const QList<diag::ScanCovered> &covered)
+{
+    QStringList lines;
+    QString port;
+    QStringList rates;
+    const auto flush = [&] {
+        if (!rates.isEmpty())
+            lines << Tr::tr("searched %1: %2").arg(port, rates.join(QStringLiteral(", ")));
+        rates.clear();
+    };
+    for (const diag::ScanCovered &c : covered) {
+        const QString thisPort = PortText(c.comNumber, c.device);
+        if (thisPort != port) {
+            flush();
+            port = thisPort;
+        }
+        const QString stations = c.firstStation == c.lastStation
+                                     ? Tr::tr("station %1").arg(c.firstStation)
+                                     : Tr::tr("stations %1-%2").arg(c.firstStation).arg(c.lastStation);
+        rates << QStringLiteral("%1 %2 %3").arg(c.baud).arg(LineFormatText(c.format), stations);
+    }
+    flush();
+    if (lines.isEmpty())
+        lines << Tr::tr("searched nothing: no port of the search opened");
+    return lines;
+}
+
 } // namespace
 
 int RunScan(Session &session, const CommandLine &line, const Output &out)
@@ -97,6 +157,16 @@ int RunScan(Session &session, const CommandLine &line, const Output &out)
         return ExitUsage;
     }
     plan.formats = diag::ScanFormats(line.args.has(QStringLiteral("formats")));
+    if (line.args.has(QStringLiteral("timeout"))) {
+        const auto ms = ReadWholeNumber(line.args.value(QStringLiteral("timeout")));
+        if (!ms || *ms < diag::kMinTryTimeoutMs || *ms > diag::kMaxTryTimeoutMs) {
+            out.message(Tr::tr("--timeout needs the milliseconds a try waits, from %1 to %2")
+                            .arg(diag::kMinTryTimeoutMs)
+                            .arg(diag::kMaxTryTimeoutMs));
+            return ExitUsage;
+        }
+        plan.tryTimeoutMs = int(*ms);
+    }
     if (line.args.has(QStringLiteral("all-ports"))) {
         if (session.recorder()) {
             out.message(Tr::tr("--all-ports: the simulated recorder has only its one line"));
@@ -145,14 +215,16 @@ int RunScan(Session &session, const CommandLine &line, const Output &out)
                             {QStringLiteral("format"), LineFormatText(f.format)},
                             {QStringLiteral("station"), f.station},
                             {QStringLiteral("records"), f.recordCount},
-                            {QStringLiteral("replyMs"), qRound(f.replyMs * 10) / 10.0}};
-        out.result(o, Tr::tr("%1  %2 %3  station %4  %5 records  reply %6 ms")
+                            {QStringLiteral("replyMs"), qRound(f.replyMs * 10) / 10.0},
+                            {QStringLiteral("late"), f.late}};
+        out.result(o, Tr::tr("%1  %2 %3  station %4  %5 records  reply %6 ms%7")
                           .arg(PortText(f))
                           .arg(f.baud)
                           .arg(LineFormatText(f.format))
                           .arg(f.station)
                           .arg(f.recordCount)
-                          .arg(QString::number(f.replyMs, 'f', 1)));
+                          .arg(QString::number(f.replyMs, 'f', 1))
+                          .arg(f.late ? Tr::tr(" (late: found with a longer wait)") : QString()));
     });
     QObject::connect(&scan, &diag::DeviceScan::finished, &loop, [&](bool wasStopped) {
         stopped = wasStopped;
@@ -163,14 +235,20 @@ int RunScan(Session &session, const CommandLine &line, const Output &out)
     loop.exec();
     if (drawProgress)
         WriteStderr(QStringLiteral("\n"));
+    // What was seen besides the recorders: late answers, bytes that form no frame.
+    for (const diag::ScanNote &note : scan.notes())
+        out.message(NoteText(note));
     const int n = int(scan.findings().size());
     if (n > 0) {
         out.message(Tr::tr("found %1 recorder(s)%2").arg(n).arg(stopped ? Tr::tr(" (search stopped)") : QString()));
+        if (stopped)
+            out.message(CoveredLines(scan.covered()).join(u'\n'));
         return ExitDone;
     }
     out.message(stopped ? Tr::tr("search stopped, no recorder found yet")
                         : Tr::tr("no recorder found: check the wiring (RS-485 A and B swapped?), the power and the "
                                  "converter; --formats also tries other parity and stop bits"));
+    out.message(CoveredLines(scan.covered()).join(u'\n'));
     return ExitDevice;
 }
 

@@ -13,6 +13,7 @@
 #include "sim/Recorder.h"
 #include "sim/SharedLine.h"
 #include "sim/SimulatedPort.h"
+#include "sim/SimulatorState.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,6 +50,7 @@ Session::~Session()
 {
     if (m_port)
         m_port->close();
+    m_keeper.reset(); // the simulated recorders' states written, while they still exist
 }
 
 QString Session::portName() const
@@ -169,6 +171,13 @@ int Session::openSimulated(const Output &out)
         other->setFaults(recorder->faults());
         port->addRecorder(other);
     }
+    // The recorders remember their memory, clock and settings between runs, as a recorder
+    // does; a memory file given starts that run from the file instead.
+    m_keeper = std::make_unique<sim::SimulatorKeeper>(sim::SimulatorStatePath(m_programDir), port->recorders());
+    QString kept;
+    if (m_options.simMemory.isEmpty() && !m_keeper->restore(&kept))
+        out.message(Tr::tr("the simulated recorder's memory %1 cannot be read (%2): it starts with the demo memory")
+                        .arg(QDir::toNativeSeparators(sim::SimulatorStatePath(m_programDir)), kept));
     m_port = port;
     m_port->setBaudRate(m_options.baud.value_or(m_settings.baudRate));
     m_port->setLineFormat(ReadLineFormat(m_programDir));

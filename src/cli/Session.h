@@ -14,7 +14,8 @@ namespace qd {
 class SerialPort;
 namespace sim {
 class Recorder;
-}
+class SimulatorKeeper;
+} // namespace sim
 } // namespace qd
 
 namespace qd::cli {
@@ -64,6 +65,7 @@ private:
     int m_station = 1;
     ChannelTitles m_titles;
     sim::Recorder *m_recorder = nullptr;
+    std::unique_ptr<sim::SimulatorKeeper> m_keeper; // the simulated recorders' memory between runs
     bool m_portMayStayClosed = false;
     std::unique_ptr<PortLock> m_lock; // released after the port is closed
     SerialPort *m_port = nullptr;

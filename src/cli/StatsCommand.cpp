@@ -28,14 +28,42 @@ QJsonObject StatsObject(const diag::LinkStats &s)
     for (auto it = s.exceptions().cbegin(); it != s.exceptions().cend(); ++it)
         exceptions.insert(QString::number(it.key()), it.value());
     const diag::ReplyTimes t = s.replyTimes();
-    QJsonObject o{{QStringLiteral("requests"), s.requests()},         {QStringLiteral("good"), s.good()},
-                  {QStringLiteral("timeouts"), s.timeouts()},         {QStringLiteral("crcErrors"), s.crcErrors()},
-                  {QStringLiteral("shortReplies"), s.shortReplies()}, {QStringLiteral("exceptions"), exceptions}};
+    QJsonObject o{{QStringLiteral("requests"), s.requests()},
+                  {QStringLiteral("good"), s.good()},
+                  {QStringLiteral("timeouts"), s.timeouts()},
+                  {QStringLiteral("crcErrors"), s.crcErrors()},
+                  {QStringLiteral("shortReplies"), s.shortReplies()},
+                  {QStringLiteral("longReplies"), s.count(LinkError::LongReply)},
+                  {QStringLiteral("mergedReplies"), s.count(LinkError::MergedReply)},
+                  {QStringLiteral("wrongStation"), s.count(LinkError::WrongStation)},
+                  {QStringLiteral("wrongFunction"), s.count(LinkError::WrongFunction)},
+                  {QStringLiteral("notEchoed"), s.count(LinkError::WrongReply)},
+                  {QStringLiteral("mismatched"), s.count(LinkError::Mismatch)},
+                  {QStringLiteral("exceptions"), exceptions},
+                  {QStringLiteral("retries"), s.retries()},
+                  {QStringLiteral("staleDrops"), s.staleDrops()},
+                  {QStringLiteral("staleBytes"), s.staleBytes()}};
     if (t.count > 0)
         o.insert(QStringLiteral("replyMs"), QJsonObject{{QStringLiteral("min"), t.minMs},
                                                         {QStringLiteral("median"), t.medianMs},
                                                         {QStringLiteral("p95"), t.p95Ms},
                                                         {QStringLiteral("max"), t.maxMs}});
+    QJsonArray breakdown;
+    for (auto it = s.perStationAndFunction().cbegin(); it != s.perStationAndFunction().cend(); ++it) {
+        QJsonObject failures;
+        for (auto f = it->failures.cbegin(); f != it->failures.cend(); ++f)
+            failures.insert(LinkErrorWord(f.key()), f.value());
+        breakdown.append(QJsonObject{{QStringLiteral("station"), it.key() >> 8},
+                                     {QStringLiteral("function"), it.key() & 0xFF},
+                                     {QStringLiteral("requests"), it->requests},
+                                     {QStringLiteral("good"), it->good},
+                                     {QStringLiteral("failures"), failures}});
+    }
+    o.insert(QStringLiteral("perStationAndFunction"), breakdown);
+    if (const auto why = s.diagnosis())
+        o.insert(QStringLiteral("diagnosis"), *why);
+    if (const auto slow = s.slowWarning())
+        o.insert(QStringLiteral("warning"), *slow);
     if (const auto hint = s.fastModeHint())
         o.insert(QStringLiteral("fastModeSavesMs"), qRound64(hint->savedMs));
     return o;

@@ -103,7 +103,7 @@ std::optional<int> RecorderDevice::station() const
 
 LineScheduler::Outcome RecorderDevice::submit(LineScheduler::Unit unit, LineScheduler::Origin origin)
 {
-    return m_line.submit(std::move(unit), origin);
+    return line().submit(std::move(unit), origin);
 }
 
 // A one-frame operation of the lower layers, with the address asked for right before.
@@ -403,7 +403,7 @@ Fingerprint RecorderDevice::fingerprintOnce(const Fingerprint &known)
 
 // ---- a search try ---------------------------------------------------------------------------------
 
-ProbeResult RecorderDevice::probe(int station, int timeoutMs)
+ProbeResult RecorderDevice::probe(int station, int timeoutMs, bool retry)
 {
     ProbeResult r;
     if (!StationAddress::OnWire(station)) {
@@ -411,11 +411,16 @@ ProbeResult RecorderDevice::probe(int station, int timeoutMs)
         return r;
     }
     const QByteArray frame = BuildRead(quint8(station), Function::ReadHolding, records::Address::RecordCount, 1);
-    const auto timed =
-        connect(&m_link, &Link::exchangeTimed, this, [&r](const ExchangeTiming &e) { r.replyMs = e.replyMs; });
+    const auto timed = connect(&m_link, &Link::exchangeTimed, this, [&r](const ExchangeTiming &e) {
+        r.replyMs = e.replyMs;
+        r.discarded = e.discarded;
+        r.sentNs = e.sentNs;
+    });
     if (m_link.startOperation()) {
         FastForTry fast(m_link);
         r.frame = frame;
+        if (retry)
+            m_link.markRetry();
         r.reply = m_link.request(frame, timeoutMs);
     }
     disconnect(timed);
@@ -431,7 +436,7 @@ records::RunSetup RecorderDevice::runSetup()
 {
     records::RunSetup s;
     s.link = &m_link;
-    s.line = &m_line;
+    s.line = &line();
     s.station = m_station;
     s.pauseMs = m_link.timing().pagePauseMs;
     return s;

@@ -57,7 +57,9 @@ struct ClearCountResult {
 struct ProbeResult {
     QByteArray frame; // empty when nothing was sent (port closed)
     QByteArray reply;
-    double replyMs = -1; // from sending to the last reply byte; -1 when nothing came
+    double replyMs = -1;  // from sending to the last reply byte; -1 when nothing came
+    QByteArray discarded; // bytes of an earlier try still coming in, dropped before this one
+    qint64 sentNs = 0;    // the clock in force when the frame went out
     LinkError error = LinkError::PortClosed;
     std::optional<quint16> recordCount; // a complete, matching reply's value
 };
@@ -84,7 +86,11 @@ public:
     // The transaction cycle's signals (the echo boxes, the monitor, the statistics listen
     // to them) and the scheduler of the line.
     Link &link() { return m_link; }
-    LineScheduler &line() { return m_line; }
+    LineScheduler &line() { return m_sharedLine ? *m_sharedLine : m_line; }
+    // Recorders on one line take turns on it: a device given the scheduler of another on
+    // the same port runs its work there, one exchange at a time with the other's (not
+    // owned; nullptr: its own again).
+    void shareLine(LineScheduler *line) { m_sharedLine = line; }
     LineScheduler::Outcome submit(LineScheduler::Unit unit,
                                   LineScheduler::Origin origin = LineScheduler::Origin::Button);
 
@@ -154,8 +160,9 @@ public:
     Fingerprint fingerprint(const Fingerprint &known, int attempts = 1);
 
     // ---- one try of the recorder search at the station given: fast timing (a complete
-    // reply ends the wait) whatever the link's, waiting at most timeoutMs.
-    ProbeResult probe(int station, int timeoutMs);
+    // reply ends the wait) whatever the link's, waiting at most timeoutMs; retry: a station
+    // tried again (the statistics count it).
+    ProbeResult probe(int station, int timeoutMs, bool retry = false);
 
     // A download run's access to the recorder: the link, the line, the station source
     // and the pause between the blocks of a page loop.
@@ -167,6 +174,7 @@ private:
 
     Link m_link;
     LineScheduler m_line;
+    LineScheduler *m_sharedLine = nullptr;
     records::StationSource m_station;
 };
 

@@ -1,5 +1,6 @@
 #include "FrameMeaning.h"
 
+#include "TimeRegisters.h"
 #include "modbus/Crc16.h"
 #include "modbus/Frames.h"
 #include "text/Hex.h"
@@ -23,52 +24,112 @@ int WordAt(const QByteArray &b, int at)
     return quint8(b[at]) << 8 | quint8(b[at + 1]);
 }
 
-// The values of a read reply; a memory read shows its first bytes only.
-QString Values(const QByteArray &reply, int function)
+QList<quint16> Registers(const QByteArray &data)
 {
-    const int dataBytes = int(reply.size()) - 5;
-    if (dataBytes <= 0)
+    QList<quint16> values;
+    for (int at = 0; at + 1 < data.size(); at += 2)
+        values << quint16(WordAt(data, at));
+    return values;
+}
+
+// The first register a read request asks for; -1 for another request.
+int ReadAddress(const QByteArray &request)
+{
+    if (request.size() < 6 ||
+        (quint8(request[1]) != Function::ReadHolding && quint8(request[1]) != Function::ReadInput))
+        return -1;
+    return WordAt(request, 2);
+}
+
+// The data bytes of a read reply: a memory read shows its first bytes only; the clock's
+// registers show as a time.
+QString Values(const QByteArray &data, int function, int address)
+{
+    if (data.isEmpty())
         return Tr::tr("无数据");
     if (function == Function::ReadInput) {
-        const QByteArray data = reply.mid(3, qMin(dataBytes, 12));
         return Tr::tr("%1 字节 %2%3")
-            .arg(dataBytes)
-            .arg(HexText(data))
-            .arg(dataBytes > 12 ? QStringLiteral(" …") : QString());
+            .arg(data.size())
+            .arg(HexText(data.left(12)))
+            .arg(data.size() > 12 ? QStringLiteral(" …") : QString());
+    }
+    const QList<quint16> registers = Registers(data);
+    if (address >= 0) {
+        if (const QString time = TimeRegisterText(address, registers); !time.isEmpty())
+            return time;
     }
     QStringList values;
-    for (int at = 3; at + 1 < 3 + dataBytes && values.size() < 16; at += 2)
-        values << QString::number(WordAt(reply, at));
-    if (dataBytes / 2 > 16)
+    for (qsizetype k = 0; k < registers.size() && k < 16; ++k)
+        values << QString::number(registers.at(k));
+    if (registers.size() > 16)
         values << QStringLiteral("…");
     return Tr::tr("值 %1").arg(values.join(QLatin1Char(' ')));
 }
 
+// A read reply's values; one cut off before its CRC still shows its data.
+QString ReadReplyText(const QByteArray &request, const QByteArray &reply, int function, const ReplyCheck &check)
+{
+    const int address = function == Function::ReadHolding ? ReadAddress(request) : -1;
+    const int byteCount = reply.size() > 2 ? quint8(reply[2]) : -1;
+    if (check.error == LinkError::ShortReply && byteCount > 0 && reply.size() >= 3 + byteCount)
+        return Tr::tr("%1应答 %2（缺 CRC）")
+            .arg(FunctionName(function), Values(reply.mid(3, byteCount), function, address));
+    const QByteArray data = reply.size() > 5 ? reply.mid(3, reply.size() - 5) : QByteArray();
+    return Tr::tr("%1应答 %2").arg(FunctionName(function), Values(data, function, address));
+}
+
+// A coil write's coil and state: " 0 ON" (a value that is neither ON nor OFF as its hex).
+QString CoilState(int address, int value)
+{
+    const QString state = value == 0xFF00 ? QStringLiteral("ON")
+                          : value == 0    ? QStringLiteral("OFF")
+                                          : HexByte(quint8(value >> 8)) + HexByte(quint8(value));
+    return Tr::tr(" %1 %2").arg(address).arg(state);
+}
+
+// The time fields a single register write carries, in brackets; empty for another register.
+QString TimeWrite(int address, int value)
+{
+    const QString time = TimeRegisterText(address, {quint16(value)});
+    return time.isEmpty() ? QString() : Tr::tr("（%1）").arg(time);
+}
+
 } // namespace
 
-QString ExceptionName(int code)
+QString FrameMeaning::word() const
 {
-    switch (code) {
-    case 1:
-        return Tr::tr("非法功能 (ILLEGAL FUNCTION)");
-    case 2:
-        return Tr::tr("非法数据地址 (ILLEGAL DATA ADDRESS)");
-    case 3:
-        return Tr::tr("非法数据值 (ILLEGAL DATA VALUE)");
-    case 4:
-        return Tr::tr("从站设备故障 (SERVER DEVICE FAILURE)");
-    case 5:
-        return Tr::tr("确认 (ACKNOWLEDGE)");
-    case 6:
-        return Tr::tr("从站设备忙 (SERVER DEVICE BUSY)");
-    case 8:
-        return Tr::tr("存储奇偶性差错 (MEMORY PARITY ERROR)");
-    case 10:
-        return Tr::tr("网关路径不可用 (GATEWAY PATH UNAVAILABLE)");
-    case 11:
-        return Tr::tr("网关目标设备无响应 (GATEWAY TARGET FAILED TO RESPOND)");
+    if (!bad())
+        return {};
+    if (check.error != LinkError::None)
+        return check.word();
+    return MarkText(marks);
+}
+
+int MarkOf(LinkError error)
+{
+    switch (error) {
+    case LinkError::NoReply:
+        return Mark::NoReply;
+    case LinkError::ShortReply:
+        return Mark::Short;
+    case LinkError::LongReply:
+        return Mark::Long;
+    case LinkError::MergedReply:
+        return Mark::Merged;
+    case LinkError::BadCrc:
+        return Mark::BadCrc;
+    case LinkError::WrongStation:
+        return Mark::WrongStation;
+    case LinkError::WrongFunction:
+        return Mark::WrongFunction;
+    case LinkError::ExceptionReply:
+        return Mark::Exception;
+    case LinkError::WrongReply:
+        return Mark::BadEcho;
+    case LinkError::Mismatch:
+        return Mark::Mismatch;
     default:
-        return Tr::tr("未知异常");
+        return 0;
     }
 }
 
@@ -92,21 +153,27 @@ QString FunctionName(int function)
 
 QString MarkText(int marks)
 {
+    // The words are the replies' one words (LinkErrorWord), so the monitor, the
+    // statistics and the messages name a failure alike.
     static const struct {
         int bit;
-        const char *words;
-    } names[] = {{Mark::NoReply, QT_TRANSLATE_NOOP("qd::diag::FrameMeaning", "无应答")},
-                 {Mark::BadCrc, QT_TRANSLATE_NOOP("qd::diag::FrameMeaning", "CRC 错误")},
-                 {Mark::Short, QT_TRANSLATE_NOOP("qd::diag::FrameMeaning", "应答不完整")},
-                 {Mark::Long, QT_TRANSLATE_NOOP("qd::diag::FrameMeaning", "应答过长")},
-                 {Mark::WrongStation, QT_TRANSLATE_NOOP("qd::diag::FrameMeaning", "站号不符")},
-                 {Mark::WrongFunction, QT_TRANSLATE_NOOP("qd::diag::FrameMeaning", "功能码不符")},
-                 {Mark::Exception, QT_TRANSLATE_NOOP("qd::diag::FrameMeaning", "异常应答")},
-                 {Mark::BadEcho, QT_TRANSLATE_NOOP("qd::diag::FrameMeaning", "回显不符")}};
+        LinkError error;
+    } names[] = {{Mark::NoReply, LinkError::NoReply},
+                 {Mark::BadCrc, LinkError::BadCrc},
+                 {Mark::Short, LinkError::ShortReply},
+                 {Mark::Long, LinkError::LongReply},
+                 {Mark::Merged, LinkError::MergedReply},
+                 {Mark::WrongStation, LinkError::WrongStation},
+                 {Mark::WrongFunction, LinkError::WrongFunction},
+                 {Mark::Exception, LinkError::ExceptionReply},
+                 {Mark::BadEcho, LinkError::WrongReply},
+                 {Mark::Mismatch, LinkError::Mismatch}};
     QStringList words;
     for (const auto &n : names)
         if (marks & n.bit)
-            words << Tr::tr(n.words);
+            words << LinkErrorWord(n.error);
+    if (marks & Mark::Stale)
+        words << Tr::tr("残留字节");
     return words.join(Tr::tr("、"));
 }
 
@@ -131,10 +198,10 @@ FrameMeaning DescribeRequest(const QByteArray &f)
             what += Tr::tr(" 地址 %1 数量 %2").arg(address).arg(value);
             break;
         case Function::WriteCoil:
-            what += Tr::tr(" 线圈 %1 %2").arg(address).arg(value == 0xFF00 ? "ON" : "OFF");
+            what += CoilState(address, value);
             break;
         case Function::WriteRegister:
-            what += Tr::tr(" 地址 %1 值 %2").arg(address).arg(value);
+            what += Tr::tr(" 地址 %1 值 %2").arg(address).arg(value) + TimeWrite(address, value);
             break;
         case Function::WriteRegisters:
             what += Tr::tr(" 地址 %1 数量 %2").arg(address).arg(value);
@@ -152,55 +219,49 @@ FrameMeaning DescribeRequest(const QByteArray &f)
 FrameMeaning DescribeReply(const QByteArray &request, const QByteArray &reply)
 {
     FrameMeaning m;
+    m.check = CheckReply(request, reply);
+    m.marks = MarkOf(m.check.error);
     if (reply.isEmpty()) {
-        m.marks = Mark::NoReply;
-        m.text = MarkText(m.marks);
+        m.text = m.check.word();
         return m;
     }
-    const int askedStation = request.size() > 0 ? quint8(request[0]) : -1;
-    const int askedFunction = request.size() > 1 ? quint8(request[1]) : -1;
     m.station = quint8(reply[0]);
-    if (askedStation >= 0 && m.station != askedStation)
-        m.marks |= Mark::WrongStation;
     if (reply.size() < 2) {
-        m.marks |= Mark::Short;
-        m.text = Tr::tr("站 %1 ［%2］").arg(m.station).arg(MarkText(m.marks));
+        m.text = Tr::tr("站 %1 ［%2］").arg(m.station).arg(m.check.word());
         return m;
     }
     m.function = quint8(reply[1]);
     const bool exception = m.function & Function::ExceptionBit;
     const int function = m.function & 0x7F;
-    if (askedFunction >= 0 && function != askedFunction)
-        m.marks |= Mark::WrongFunction;
-    const int expected = exception ? kExceptionReplyLength : ExpectedReplyLength(request);
-    if (expected > 0 && reply.size() < expected)
-        m.marks |= Mark::Short;
-    else if (expected > 0 && reply.size() > expected)
-        m.marks |= Mark::Long;
-    else if (!ReplyCrcOk(reply))
-        m.marks |= Mark::BadCrc;
 
     QString what;
     if (exception) {
-        m.marks |= Mark::Exception;
         const int code = reply.size() > 2 ? quint8(reply[2]) : -1;
-        what = Tr::tr("%1 异常 %2 %3")
-                   .arg(FunctionName(function))
-                   .arg(code, 2, 16, QLatin1Char('0'))
-                   .arg(ExceptionName(code));
+        what = Tr::tr("%1 %2").arg(FunctionName(function), LinkErrorWord(LinkError::ExceptionReply, code));
     } else if (function == Function::ReadHolding || function == Function::ReadInput) {
-        what = Tr::tr("%1应答 %2").arg(FunctionName(function), Values(reply, function));
+        what = ReadReplyText(request, reply, function, m.check);
     } else if (reply.size() >= 6) {
-        const bool echoes = request.left(6) == reply.left(6);
-        if (!echoes && !(m.marks & (Mark::Short | Mark::WrongStation | Mark::WrongFunction)))
-            m.marks |= Mark::BadEcho;
-        what = Tr::tr("%1回显 地址 %2 值 %3").arg(FunctionName(function)).arg(WordAt(reply, 2)).arg(WordAt(reply, 4));
+        const int address = WordAt(reply, 2), value = WordAt(reply, 4);
+        if (function == Function::WriteCoil)
+            what = Tr::tr("%1回显%2").arg(FunctionName(function), CoilState(address, value));
+        else
+            what = Tr::tr("%1回显 地址 %2 值 %3").arg(FunctionName(function)).arg(address).arg(value);
+        if (function == Function::WriteRegister)
+            what += TimeWrite(address, value);
     } else {
         what = FunctionName(function);
     }
     m.text = Tr::tr("站 %1 %2").arg(m.station).arg(what);
-    if (m.marks & ~Mark::Exception)
-        m.text += Tr::tr(" ［%1］").arg(MarkText(m.marks & ~Mark::Exception));
+    if (!m.check.ok() && m.check.error != LinkError::ExceptionReply)
+        m.text += Tr::tr(" ［%1］").arg(m.check.word());
+    return m;
+}
+
+FrameMeaning DescribeStale(const QByteArray &bytes)
+{
+    FrameMeaning m;
+    m.marks = Mark::Stale;
+    m.text = Tr::tr("请求前丢弃了 %1 个残留字节（一个较早的应答还在到达）").arg(bytes.size());
     return m;
 }
 

@@ -21,11 +21,60 @@ QString TimeText(qint64 atMs)
     return QDateTime::fromMSecsSinceEpoch(atMs).toString(QStringLiteral("HH:mm:ss.zzz"));
 }
 
+namespace {
+
+QString Arrow(Direction d)
+{
+    switch (d) {
+    case Direction::Sent:
+        return QStringLiteral("->");
+    case Direction::Received:
+        return QStringLiteral("<-");
+    case Direction::Dropped:
+        return QStringLiteral("x-");
+    }
+    return {};
+}
+
+QString DirectionWord(Direction d)
+{
+    switch (d) {
+    case Direction::Sent:
+        return QStringLiteral("sent");
+    case Direction::Received:
+        return QStringLiteral("received");
+    case Direction::Dropped:
+        return QStringLiteral("dropped");
+    }
+    return {};
+}
+
+} // namespace
+
 QString EntryLine(const TrafficEntry &e)
 {
-    const QString arrow = e.direction == Direction::Sent ? QStringLiteral("->") : QStringLiteral("<-");
     return QStringLiteral("%1 %2 %3  %4")
-        .arg(TimeText(e.atMs), arrow, e.bytes.isEmpty() ? Tr::tr("（无）") : HexText(e.bytes), e.meaning.text);
+        .arg(TimeText(e.atMs), Arrow(e.direction), e.bytes.isEmpty() ? Tr::tr("（无）") : HexText(e.bytes),
+             e.meaning.text);
+}
+
+QString CsvHeader()
+{
+    return QStringLiteral("time,direction,hex,meaning,marks,reply ms\n");
+}
+
+QString CsvLine(const TrafficEntry &e)
+{
+    const QStringList fields{QDateTime::fromMSecsSinceEpoch(e.atMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
+                             DirectionWord(e.direction),
+                             HexText(e.bytes),
+                             e.meaning.text,
+                             e.meaning.word(),
+                             e.replyMs >= 0 ? QString::number(e.replyMs, 'f', 1) : QString()};
+    QStringList quoted;
+    for (const QString &f : fields)
+        quoted << CsvField(f);
+    return quoted.join(QLatin1Char(',')) + QLatin1Char('\n');
 }
 
 TrafficLog::TrafficLog(QObject *parent) : QObject(parent) {}
@@ -59,49 +108,57 @@ void TrafficLog::add(const ExchangeTiming &e)
         emit cleared(); // views rebuild from what is left
     }
     const int first = int(m_entries.size());
+    FrameMeaning replyMeaning = DescribeReply(e.frame, e.reply);
+    // A reply from another station that answers the request before this one: most likely
+    // that station answered after its wait (a search's try, a slow recorder).
+    const QByteArray &before = m_previousFrame;
+    if (replyMeaning.check.error == LinkError::WrongStation && before.size() >= 2 && e.reply.size() >= 2 &&
+        e.reply[0] == before[0] && (quint8(e.reply[1]) & 0x7F) == quint8(before[1]))
+        replyMeaning.text += Tr::tr("（可能是站 %1 对上一个请求迟到的应答）").arg(quint8(e.reply[0]));
+    m_previousFrame = e.frame;
+    const bool failed = replyMeaning.bad() || !e.discarded.isEmpty();
+    if (!e.discarded.isEmpty()) {
+        TrafficEntry dropped;
+        dropped.atMs = e.sentAtMs;
+        dropped.direction = Direction::Dropped;
+        dropped.bytes = e.discarded;
+        dropped.meaning = DescribeStale(e.discarded);
+        dropped.failed = true;
+        m_entries.append(dropped);
+    }
     TrafficEntry sent;
     sent.atMs = e.sentAtMs;
     sent.direction = Direction::Sent;
     sent.bytes = e.frame;
     sent.meaning = DescribeRequest(e.frame);
+    sent.failed = failed;
     m_entries.append(sent);
     TrafficEntry got;
     got.direction = Direction::Received;
     got.bytes = e.reply;
     got.replyMs = e.replyMs;
     got.atMs = e.sentAtMs + qint64(e.replyMs >= 0 ? e.replyMs : e.waitMs);
-    got.meaning = DescribeReply(e.frame, e.reply);
+    got.meaning = replyMeaning;
+    got.failed = failed;
     m_entries.append(got);
-    emit entriesAdded(first, 2);
+    emit entriesAdded(first, int(m_entries.size()) - first);
 }
 
 QString TrafficLog::toText(bool errorsOnly) const
 {
     QString out;
     for (const TrafficEntry &e : m_entries)
-        if (!errorsOnly || e.meaning.bad())
+        if (!errorsOnly || e.failed)
             out += EntryLine(e) + QLatin1Char('\n');
     return out;
 }
 
 QString TrafficLog::toCsv(bool errorsOnly) const
 {
-    QString out = QStringLiteral("time,direction,hex,meaning,marks,reply ms\n");
-    for (const TrafficEntry &e : m_entries) {
-        if (errorsOnly && !e.meaning.bad())
-            continue;
-        const QStringList fields{
-            QDateTime::fromMSecsSinceEpoch(e.atMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
-            e.direction == Direction::Sent ? QStringLiteral("sent") : QStringLiteral("received"),
-            HexText(e.bytes),
-            e.meaning.text,
-            MarkText(e.meaning.marks),
-            e.replyMs >= 0 ? QString::number(e.replyMs, 'f', 1) : QString()};
-        QStringList quoted;
-        for (const QString &f : fields)
-            quoted << CsvField(f);
-        out += quoted.join(QLatin1Char(',')) + QLatin1Char('\n');
-    }
+    QString out = CsvHeader();
+    for (const TrafficEntry &e : m_entries)
+        if (!errorsOnly || e.failed)
+            out += CsvLine(e);
     return out;
 }
 
@@ -114,7 +171,7 @@ bool TrafficLog::save(const QString &path, bool csv, bool errorsOnly, QString *e
     }
     QByteArray bytes = (csv ? toCsv(errorsOnly) : toText(errorsOnly)).toUtf8();
     if (csv)
-        bytes.prepend("\xEF\xBB\xBF"); // so a spreadsheet reads the Chinese words as UTF-8
+        bytes.prepend(kUtf8Mark);
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         *error = file.errorString();
         return false;

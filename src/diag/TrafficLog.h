@@ -10,7 +10,8 @@
 
 namespace qd::diag {
 
-enum class Direction { Sent, Received };
+// Dropped: bytes of an earlier exchange thrown away before a request went out.
+enum class Direction { Sent, Received, Dropped };
 
 struct TrafficEntry {
     qint64 atMs = 0; // wall clock, ms since the epoch
@@ -18,6 +19,9 @@ struct TrafficEntry {
     QByteArray bytes;
     FrameMeaning meaning;
     double replyMs = -1; // received: time since the request went out
+    // The exchange it belongs to failed (or bytes were dropped before it), so the request
+    // of a failed exchange can be shown with its reply.
+    bool failed = false;
 };
 
 class TrafficLog : public QObject {
@@ -41,7 +45,8 @@ public:
     const QVector<TrafficEntry> &entries() const { return m_entries; }
 
     // Text: one line per entry ("12:03:04.123 -> 02 03 00 26 00 01 ...  站 2 ..."); CSV:
-    // time, direction, hex, meaning, marks. errorsOnly keeps the marked entries.
+    // time, direction, hex, meaning, marks. errorsOnly keeps the failed exchanges (each
+    // with its request) and the bytes dropped before a request.
     QString toText(bool errorsOnly = false) const;
     QString toCsv(bool errorsOnly = false) const;
     bool save(const QString &path, bool csv, bool errorsOnly, QString *error) const;
@@ -54,6 +59,7 @@ signals:
 private:
     QMetaObject::Connection m_connection;
     QVector<TrafficEntry> m_entries;
+    QByteArray m_previousFrame; // the request of the exchange before
     bool m_paused = false;
 };
 
@@ -61,5 +67,10 @@ private:
 QString TimeText(qint64 atMs);
 // One entry as a line of text.
 QString EntryLine(const TrafficEntry &entry);
+// The CSV form: its first line, and one entry as a line (each with its line end). A CSV
+// file starts with the UTF-8 mark, so a spreadsheet reads the Chinese words as UTF-8.
+QString CsvHeader();
+QString CsvLine(const TrafficEntry &entry);
+inline constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 
 } // namespace qd::diag

@@ -72,21 +72,55 @@ int Link::silenceMicros(qint32 baud)
     return int(3.5 * 10 * 1'000'000.0 / baud + 0.5);
 }
 
+int Link::tailQuietMicros(qint32 baud)
+{
+    const int tenCharacters = int(10 * 10 * 1'000'000.0 / (baud > 0 ? baud : 9600) + 0.5);
+    return qMax(20'000, tenCharacters);
+}
+
 void Link::noteLineActivity()
 {
     m_lastActivityNs = ClockNowNs();
     if (m_sendNs >= 0)
         m_lastByteNs = m_lastActivityNs;
+    else
+        m_unsettled = true; // no request waits for these
 }
 
-void Link::keepSilence()
+int Link::settleLimitMs(qint32 baud)
 {
-    if (m_lastActivityNs < 0 || !m_port)
-        return;
-    const qint64 quiet = silenceMicros(m_port->baudRate()) * 1000LL;
-    const qint64 passed = ClockNowNs() - m_lastActivityNs;
-    if (passed < quiet)
-        ClockSleepUs((quiet - passed) / 1000 + 1); // a few milliseconds at most
+    // A block of 255 registers is 515 bytes on the line.
+    return 100 + int(520 * 10 * 1000.0 / (baud > 0 ? baud : 9600));
+}
+
+QByteArray Link::settleLine()
+{
+    // Whatever arrives from now until the line is quiet belongs to an earlier exchange: a
+    // reply that came after its wait, the tail of one cut off by its wait, or bytes still
+    // on the line from a program that was stopped in the middle of an exchange. Left in,
+    // it would run into this request's reply.
+    QByteArray stale;
+    const qint32 baud = m_port->baudRate();
+    const qint64 giveUpNs = ClockNowNs() + settleLimitMs(baud) * 1'000'000LL;
+    ListenUs(0, {}, m_port); // bytes already received are reported
+    for (;;) {
+        const QByteArray more = m_port->readAll();
+        stale += more;
+        if (!more.isEmpty())
+            m_unsettled = true;
+        if (m_lastActivityNs < 0)
+            break; // the line has been silent since the port was taken
+        const qint64 quietNs = (m_unsettled ? tailQuietMicros(baud) : silenceMicros(baud)) * 1000LL;
+        const qint64 quietFor = ClockNowNs() - m_lastActivityNs;
+        if (quietFor >= quietNs || ClockNowNs() >= giveUpNs)
+            break;
+        ListenUs((quietNs - quietFor) / 1000 + 1, {}, m_port); // some milliseconds at most
+    }
+    m_port->discardInput();
+    m_unsettled = false;
+    if (!stale.isEmpty())
+        qCDebug(lcFrames).noquote() << "dropped" << stale.size() << "stale byte(s):" << RequestEcho(stale);
+    return stale;
 }
 
 QByteArray Link::request(const QByteArray &frame, int waitMs, ReplyEcho echo, int midwayMs,
@@ -94,16 +128,15 @@ QByteArray Link::request(const QByteArray &frame, int waitMs, ReplyEcho echo, in
 {
     if (!portOpen())
         return {};
-    // Quiet first, then discard: whatever still came in during the silence is stale too.
-    keepSilence();
-    m_port->discardInput();
+    const QByteArray discarded = settleLine();
+    const bool retry = std::exchange(m_retryNext, false);
     const qint64 sentAtMs = QDateTime::currentMSecsSinceEpoch();
     m_sendNs = -1;
     const qint64 written = m_port->write(frame);
     if (written != frame.size())
         qCWarning(lcModbus) << "sending failed:" << m_port->errorString();
     // The frame's own time on the wire counts as line activity.
-    noteLineActivity();
+    m_lastActivityNs = ClockNowNs();
     m_sendNs = m_lastActivityNs;
     m_lastByteNs = -1;
     qCDebug(lcFrames).noquote() << "->" << RequestEcho(frame);
@@ -130,14 +163,18 @@ QByteArray Link::request(const QByteArray &frame, int waitMs, ReplyEcho echo, in
     }
     if (m_port)
         reply += m_port->readAll();
+    // A reply cut off by its wait (or too long) may have more on its way.
+    m_unsettled = !reply.isEmpty() && !ReplyComplete(reply, expected);
     // A port that never reported its bytes: the reply was in by the end of the wait.
     const qint64 lastByteNs = (m_lastByteNs >= 0 ? m_lastByteNs : ClockNowNs()) - m_sendNs;
     const double replyMs = reply.isEmpty() ? -1.0 : lastByteNs / 1e6;
+    const qint64 sentNs = m_sendNs;
     m_sendNs = -1;
     qCDebug(lcFrames).noquote() << "<-" << RequestEcho(reply);
     emit replyTaken(reply, echo);
     if (isSignalConnected(QMetaMethod::fromSignal(&Link::exchangeTimed)))
-        emit exchangeTimed({frame, reply, sentAtMs, waitMs, replyMs, m_timing.fast, m_port ? m_port->baudRate() : 0});
+        emit exchangeTimed({frame, reply, sentAtMs, waitMs, replyMs, m_timing.fast, m_port ? m_port->baudRate() : 0,
+                            discarded, retry, sentNs});
     return reply;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The transaction cycle every exchange with the recorder follows: operation start,
-// then per request: discard stale input, send, wait, take the reply. The link keeps no
+// then per request: let the line go quiet and discard what came in (stale input), send,
+// wait, take the reply. The link keeps no
 // window state: it tells each step as a signal (operation started, frame sent, reply
 // taken with its echo rule, light raised), and LinkEcho turns them into the texts of
 // the command and reply boxes.
@@ -34,6 +35,10 @@ struct ExchangeTiming {
     double replyMs = -1; // from sending to the last reply byte; -1 when nothing came
     bool fast = false;   // the wait could end with a complete reply
     qint32 baud = 0;
+    // Bytes of an earlier exchange still coming in, dropped before this frame went out.
+    QByteArray discarded;
+    bool retry = false; // the same request again after it failed (markRetry)
+    qint64 sentNs = 0;  // the clock in force when the frame went out
 };
 
 // How a request's reply reaches the reply box.
@@ -77,8 +82,18 @@ public:
     // The operation start's emptying of the echo and the boxes, without the port.
     void clearEcho(bool keepReply = false);
 
+    // The next request is a retry of one that failed (the statistics count them).
+    void markRetry() { m_retryNext = true; }
+
     // Shortest quiet time on the line before a frame: 3.5 characters, at least 1.75 ms.
     static int silenceMicros(qint32 baud);
+    // The quiet that shows a stray reply has ended, when bytes are coming in that no
+    // request is waiting for: serial adapters hand bytes on in bursts a few milliseconds
+    // apart, so 3.5 characters between them prove nothing. 10 characters, at least 20 ms.
+    static int tailQuietMicros(qint32 baud);
+    // The longest the line is listened to for its quiet before a frame is sent anyway:
+    // the tail of the longest reply the program asks for, and some.
+    static int settleLimitMs(qint32 baud);
 
 signals:
     // An operation began: the request echo starts anew (the reply shown stays when keepReply).
@@ -92,7 +107,9 @@ signals:
     void exchangeTimed(const qd::ExchangeTiming &exchange);
 
 private:
-    void keepSilence();
+    // Listens until the line has been quiet for 3.5 characters, then drops everything
+    // received since the last reply was taken; returns what was dropped.
+    QByteArray settleLine();
     void noteLineActivity();
 
     SerialPort *m_port = nullptr;
@@ -100,6 +117,10 @@ private:
     qint64 m_lastActivityNs = -1; // on the clock in force; -1 before any
     qint64 m_sendNs = -1;         // when the request went out, during its wait
     qint64 m_lastByteNs = -1;     // the last reply byte of that request
+    bool m_retryNext = false;
+    // The last reply was cut off or too long, or bytes came after it was taken: more of
+    // them may still be on their way.
+    bool m_unsettled = false;
 };
 
 } // namespace qd

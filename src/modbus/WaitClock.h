@@ -22,8 +22,11 @@ public:
     // WaitMsUntil on this clock: ms long, events processed all the while (at least
     // once), ended early once done() holds.
     virtual bool wait(int ms, const std::function<bool()> &done, SerialPort *port) = 0;
-    // A short pause that processes no events (the line's silence before a frame).
+    // A short pause that processes no events.
     virtual void sleepUs(qint64 us) = 0;
+    // Listening to the line before a frame: us microseconds with events processed (bytes
+    // may come in), ended early once done() holds. Not one of the fixed waits.
+    virtual bool listen(qint64 us, const std::function<bool()> &done, SerialPort *port) = 0;
     // ClockTimer's side: time out the timer ms from now, or forget it.
     virtual void schedule(ClockTimer *timer, int ms) = 0;
     virtual void cancel(ClockTimer *timer) = 0;

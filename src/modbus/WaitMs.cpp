@@ -15,16 +15,19 @@ void WaitMs(int ms)
     WaitMsUntil(ms, {}, nullptr);
 }
 
-bool WaitMsUntil(int ms, const std::function<bool()> &done, SerialPort *port)
+namespace {
+
+// The real clock's wait: ns long, events processed all the while (at least once), ended
+// early once done() holds.
+bool RealWait(qint64 ns, const std::function<bool()> &done, SerialPort *port)
 {
-    if (WaitClock *steered = SteeredClock())
-        return steered->wait(ms, done, port);
     QElapsedTimer clock;
     clock.start();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (done && done())
         return true;
-    if (ms <= 0 || clock.elapsed() >= ms)
+    const auto msLeft = [&] { return int((ns - clock.nsecsElapsed() + 999'999) / 1'000'000); };
+    if (ns <= 0 || clock.nsecsElapsed() >= ns)
         return false;
 
     QEventLoop loop;
@@ -35,9 +38,8 @@ bool WaitMsUntil(int ms, const std::function<bool()> &done, SerialPort *port)
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
         // A timer may fire a little early; wait out the rest.
-        const qint64 left = ms - clock.elapsed();
-        if (left > 0) {
-            timer.start(int(left));
+        if (clock.nsecsElapsed() < ns) {
+            timer.start(msLeft());
         } else {
             finished = true;
             loop.quit();
@@ -52,7 +54,7 @@ bool WaitMsUntil(int ms, const std::function<bool()> &done, SerialPort *port)
             }
         });
     }
-    timer.start(int(ms - clock.elapsed()));
+    timer.start(msLeft());
     loop.exec();
     // When the program is closing, every event loop is told to end and new ones end at
     // once; the wait still lasts its time, so a unit's next frame never follows too soon.
@@ -61,6 +63,22 @@ bool WaitMsUntil(int ms, const std::function<bool()> &done, SerialPort *port)
     if (wake)
         QObject::disconnect(wake);
     return finishedEarly;
+}
+
+} // namespace
+
+bool WaitMsUntil(int ms, const std::function<bool()> &done, SerialPort *port)
+{
+    if (WaitClock *steered = SteeredClock())
+        return steered->wait(ms, done, port);
+    return RealWait(qint64(ms) * 1'000'000, done, port);
+}
+
+bool ListenUs(qint64 us, const std::function<bool()> &done, SerialPort *port)
+{
+    if (WaitClock *steered = SteeredClock())
+        return steered->listen(us, done, port);
+    return RealWait(us * 1000, done, port);
 }
 
 } // namespace qd

@@ -1,5 +1,6 @@
 #pragma once
 // Waiting while the program keeps processing its events.
+#include <QtGlobal>
 #include <functional>
 
 namespace qd {
@@ -16,5 +17,10 @@ void WaitMs(int ms);
 // As WaitMs, but returns as soon as done() holds; done() is checked at the start and
 // whenever the port reports received bytes. Returns true when done() ended the wait.
 bool WaitMsUntil(int ms, const std::function<bool()> &done, SerialPort *port);
+
+// Listens to the line for us microseconds (at least one pass of the events, also for
+// us <= 0), returning as soon as done() holds: the quiet before a frame, which is no
+// fixed wait of the cycle. True when done() ended it.
+bool ListenUs(qint64 us, const std::function<bool()> &done, SerialPort *port);
 
 } // namespace qd

@@ -130,6 +130,8 @@ void BlockDownload::readUnit(int index)
             finishSoon({DownloadEnd::NoStation, 0, index, block, LinkError::BadArgument});
             return;
         }
+        if (attempt > 1)
+            m_setup.link->markRetry(); // the statistics count it
         reply = ReadRecordBlock(*m_setup.link, *station, block);
         // Nothing more to try when nothing was sent, or the device went away.
         if (reply.ok() || reply.error == LinkError::PortClosed || reply.error == LinkError::BadArgument ||

@@ -27,9 +27,8 @@ BlockReply ReadRecordBlock(Link &link, int station, const BlockSpec &block)
     }
     r.frame = BuildRead(quint8(station), Function::ReadInput, quint16(block.start), quint16(block.count));
     r.reply = link.request(r.frame, BlockWaitMs(block.count), ReplyEcho::WhenCrcOk);
+    // A device gone is told as such; a byte count that does not fit the block is a mismatch.
     r.error = link.classify(r.frame, r.reply);
-    if (r.ok() && quint8(r.reply[2]) != block.bytes())
-        r.error = LinkError::WrongReply;
     r.data = ReplyData(r.reply);
     return r;
 }

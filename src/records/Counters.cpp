@@ -43,10 +43,11 @@ RecordInfo ReadRecordInfo(Link &link, const StationSource &station)
         info.noStation = true;
         return info;
     }
-    const QByteArray pointerReply = link.request(
-        BuildRead(quint8(*second), Function::ReadHolding, Address::RecordPointer, Address::PointerRegisters),
-        Waits::ReadPointer);
+    const QByteArray pointerFrame =
+        BuildRead(quint8(*second), Function::ReadHolding, Address::RecordPointer, Address::PointerRegisters);
+    const QByteArray pointerReply = link.request(pointerFrame, Waits::ReadPointer);
     info.pointer = FirstRegister(pointerReply);
+    info.pointerError = link.classify(pointerFrame, pointerReply);
     info.deviceGone = link.deviceGone();
     return info;
 }
@@ -57,10 +58,11 @@ RecordInfo ReadPointer(Link &link, int station)
     if (!link.startOperation())
         return info;
     info.sent = true;
-    const QByteArray reply = link.request(
-        BuildRead(quint8(station), Function::ReadHolding, Address::RecordPointer, Address::PointerRegisters),
-        Waits::ReadPointerHidden);
+    const QByteArray frame =
+        BuildRead(quint8(station), Function::ReadHolding, Address::RecordPointer, Address::PointerRegisters);
+    const QByteArray reply = link.request(frame, Waits::ReadPointerHidden);
     info.pointer = FirstRegister(reply);
+    info.pointerError = ClassifyReply(frame, reply);
     return info;
 }
 

@@ -3,6 +3,8 @@
 // (register 39, read together with 40) and their page counts. The writes that clear
 // them or store one record now are the recorder device's.
 
+#include "modbus/LinkError.h"
+
 #include <QByteArray>
 #include <functional>
 #include <optional>
@@ -31,6 +33,9 @@ struct RecordInfo {
     bool deviceGone = false; // the port's device went away (a USB adapter pulled out)
     std::optional<quint16> count;
     std::optional<quint16> pointer;
+    // The one check of the pointer's reply (None also when it was not read): what a
+    // message says when the pointer is missing.
+    LinkError pointerError = LinkError::None;
 };
 
 // "读记录信息": two requests in one operation (38 count 1 wait 200, then 39 count 2

@@ -24,9 +24,13 @@ RunWords CountersWords(const RunResult &r)
         return {};
     if (!r.counters->sent)
         return {DescribeLinkError(LinkError::PortClosed) + NothingRead()};
-    if (!r.counters->pointer)
-        return {Tr::tr("未能读取记录信息（记录指针）：") +
-                DescribeLinkError(r.counters->deviceGone ? LinkError::DeviceGone : LinkError::NoReply) + NothingRead()};
+    if (!r.counters->pointer) {
+        // A pointer missing from a reply that checks cannot be; without a reply it is no reply.
+        LinkError why = r.counters->pointerError == LinkError::None ? LinkError::NoReply : r.counters->pointerError;
+        if (r.counters->deviceGone)
+            why = LinkError::DeviceGone;
+        return {Tr::tr("未能读取记录信息（记录指针）：") + DescribeLinkError(why) + NothingRead()};
+    }
     return {}; // the plan hook refused: its owner says why
 }
 

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QTimer>
 #include <QVector>
@@ -28,6 +29,23 @@ struct StoredRecord {
 // The 12 bytes of a stored record. Values are clamped to what the record can carry:
 // 0x0000..0x30FF for 0.00..125.43 and 0x3100..0xFFFF for -529.92..-0.01.
 QByteArray EncodeRecord(const StoredRecord &record);
+
+// What the recorder keeps while it is switched off: its record memory and counters, its
+// clock (as the offset from the computer's), its interval, the registers it stores (time
+// blocks, parameters) and where its recording stands.
+struct RecorderState {
+    QByteArray memory; // kMemorySize bytes
+    int pointer = 0;
+    int count = 0;
+    qint64 clockOffsetMs = 0;
+    int interval = 300;
+    bool recording = true;
+    QList<quint16> registers; // Reg::Count values as stored (time blocks, parameters)
+    qint64 nextRecordMs = 0;  // computer time the next record is due (ms since the epoch); 0: none
+    qint64 startAtMs = 0;     // the recorder's clock: recording waits for it (coil 10); 0: none
+    qint64 signalEpochMs = 0; // the recorder's clock: where the demo curves start
+    bool operator==(const RecorderState &) const = default;
+};
 
 class Recorder : public QObject {
     Q_OBJECT
@@ -98,6 +116,15 @@ public:
     // Storing a record every interval; on by default. Tests switch it off.
     void setRecording(bool on);
     bool recording() const { return m_recording; }
+    // When the next record is due, on the computer's clock; invalid when not recording.
+    QDateTime nextRecordAt() const;
+
+    // What the recorder keeps between runs of the program, and taking it back. restore()
+    // then stores the records its interval would have stored in the time between (at the
+    // times they were due, as far as the memory holds them): the recorder went on
+    // recording while the program was away.
+    RecorderState state() const;
+    void restore(const RecorderState &state);
 
     // Present channel values in hundredths; they follow the demo curves until fixed.
     int liveValue(int channel) const;
@@ -122,6 +149,10 @@ private:
     int countdown() const;
     void recordTick();
     void restartTimer();
+    void scheduleNextRecord();
+    // A record of the values at the time given (the recorder's clock).
+    bool storeRecordAt(const QDateTime &time);
+    int liveValueAt(int channel, const QDateTime &time) const;
 
     quint8 m_station = kDefaultStation;
     qint32 m_ownBaud = 0;
@@ -136,7 +167,8 @@ private:
     qint64 m_clockOffsetMs = 0;
     int m_interval = kDefaultInterval;
     bool m_recording = true;
-    QDateTime m_startAt; // recording waits for it after coil 10
+    qint64 m_nextRecordMs = 0; // computer time, ms since the epoch; 0: not recording
+    QDateTime m_startAt;       // recording waits for it after coil 10
     QDateTime m_signalEpoch;
     std::optional<std::array<int, 2>> m_fixedLive;
     std::optional<std::array<quint16, 2>> m_fixedVoltage;

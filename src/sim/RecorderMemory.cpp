@@ -5,6 +5,8 @@
 #include "SimLog.h"
 #include "WireWords.h"
 
+#include <limits>
+
 // The record memory: the 12-byte records, the pointer and the count, the demo records
 // and the recording timer that stores a record every interval.
 namespace qd::sim {
@@ -90,13 +92,17 @@ void Recorder::loadDemoRecords(int count, const QDateTime &end)
 
 bool Recorder::storeRecord()
 {
+    return storeRecordAt(clock());
+}
+
+bool Recorder::storeRecordAt(const QDateTime &time)
+{
     if (memoryFull()) {
         qCInfo(lcSim) << "record memory full; no record stored";
         return false;
     }
     const int offset = m_pointer;
-    const QDateTime now = clock();
-    m_memory.replace(offset, RecordSize, EncodeRecord({now, liveValue(0), liveValue(1)}));
+    m_memory.replace(offset, RecordSize, EncodeRecord({time, liveValueAt(0, time), liveValueAt(1, time)}));
     m_pointer += RecordSize;
     m_count = qMin(m_count + 1, 0xFFFF);
     qCDebug(lcSim) << "record stored at" << offset;
@@ -106,6 +112,13 @@ bool Recorder::storeRecord()
 
 void Recorder::recordTick()
 {
+    // The next one an interval on; a computer that slept past several comes back to the
+    // interval's rhythm from now.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    m_nextRecordMs += qint64(m_interval) * 1000;
+    if (m_nextRecordMs <= now)
+        m_nextRecordMs = now + qint64(m_interval) * 1000;
+    scheduleNextRecord();
     if (m_startAt.isValid()) {
         if (countdown() > 0)
             return;
@@ -120,12 +133,85 @@ void Recorder::setRecording(bool on)
     restartTimer();
 }
 
+QDateTime Recorder::nextRecordAt() const
+{
+    return m_nextRecordMs > 0 ? QDateTime::fromMSecsSinceEpoch(m_nextRecordMs) : QDateTime();
+}
+
 void Recorder::restartTimer()
 {
-    if (m_recording && m_interval > 0)
-        m_recordTimer.start(m_interval * 1000);
-    else
+    if (m_recording && m_interval > 0) {
+        m_nextRecordMs = QDateTime::currentMSecsSinceEpoch() + qint64(m_interval) * 1000;
+        scheduleNextRecord();
+    } else {
+        m_nextRecordMs = 0;
         m_recordTimer.stop();
+    }
+}
+
+void Recorder::scheduleNextRecord()
+{
+    const qint64 in = m_nextRecordMs - QDateTime::currentMSecsSinceEpoch();
+    m_recordTimer.setSingleShot(true);
+    m_recordTimer.start(int(qBound(qint64(0), in, qint64(std::numeric_limits<int>::max()))));
+}
+
+RecorderState Recorder::state() const
+{
+    RecorderState s;
+    s.memory = m_memory;
+    s.pointer = m_pointer;
+    s.count = m_count;
+    s.clockOffsetMs = m_clockOffsetMs;
+    s.interval = m_interval;
+    s.recording = m_recording;
+    s.registers = QList<quint16>(m_regs.begin(), m_regs.end());
+    s.nextRecordMs = m_nextRecordMs;
+    s.startAtMs = m_startAt.isValid() ? m_startAt.toMSecsSinceEpoch() : 0;
+    s.signalEpochMs = m_signalEpoch.isValid() ? m_signalEpoch.toMSecsSinceEpoch() : 0;
+    return s;
+}
+
+void Recorder::restore(const RecorderState &s)
+{
+    setMemory(s.memory);
+    m_pointer = qBound(0, s.pointer, kMemorySize);
+    m_count = qBound(0, s.count, 0xFFFF);
+    m_clockOffsetMs = s.clockOffsetMs;
+    m_interval = qBound(0, s.interval, 0xFFFF);
+    m_recording = s.recording;
+    for (int a = 0; a < Reg::Count && a < s.registers.size(); ++a)
+        m_regs[a] = s.registers.at(a);
+    m_startAt = s.startAtMs > 0 ? QDateTime::fromMSecsSinceEpoch(s.startAtMs) : QDateTime();
+    if (s.signalEpochMs > 0)
+        m_signalEpoch = QDateTime::fromMSecsSinceEpoch(s.signalEpochMs);
+    if (!m_recording || m_interval <= 0 || s.nextRecordMs <= 0) {
+        restartTimer();
+        return;
+    }
+    // The records that fell due while the program was away, each at its time.
+    const qint64 step = qint64(m_interval) * 1000;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    qint64 due = s.nextRecordMs;
+    int stored = 0;
+    while (due <= now && !memoryFull()) {
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(due + m_clockOffsetMs);
+        const QDateTime second(at.date(), QTime(at.time().hour(), at.time().minute(), at.time().second()));
+        if (m_startAt.isValid() && second < m_startAt) {
+            due += qMax<qint64>(1, (second.msecsTo(m_startAt) + step - 1) / step) * step; // waiting for its start
+            continue;
+        }
+        m_startAt = QDateTime();
+        storeRecordAt(second);
+        ++stored;
+        due += step;
+    }
+    if (due <= now) // the memory is full: the interval's rhythm goes on
+        due += ((now - due) / step + 1) * step;
+    m_nextRecordMs = due;
+    scheduleNextRecord();
+    if (stored > 0)
+        qCInfo(lcSim) << "stored" << stored << "record(s) due while the program was away";
 }
 
 } // namespace qd::sim

@@ -130,10 +130,14 @@ void Recorder::setInterval(int seconds)
 
 int Recorder::liveValue(int channel) const
 {
+    return liveValueAt(channel, clock());
+}
+
+int Recorder::liveValueAt(int channel, const QDateTime &time) const
+{
     if (m_fixedLive)
         return (*m_fixedLive)[channel & 1];
-    const QDateTime now = clock();
-    return channel == 0 ? DemoTemperature(now) : DemoMoisture(now, m_signalEpoch);
+    return channel == 0 ? DemoTemperature(time) : DemoMoisture(time, m_signalEpoch);
 }
 
 void Recorder::setLiveValues(int channel1, int channel2)

@@ -417,7 +417,9 @@ void TestCli::recorderFaults()
     const QStringList faultOption = fault.isEmpty() ? QStringList() : QStringList{"--sim-fault", fault};
     const CliRun r = m_cli->run(m_sim + faultOption + command);
     CHECK_EXIT(r, 1);
-    QVERIFY2(r.err.contains(qd::DescribeLinkError(qd::LinkError(error))), qPrintable(r.err));
+    // An exception is named by its code (the simulator's fault answers with 4).
+    const int code = error == int(qd::LinkError::ExceptionReply) ? 4 : -1;
+    QVERIFY2(r.err.contains(qd::DescribeLinkError(qd::LinkError(error), code)), qPrintable(r.err));
     if (command.contains(QStringLiteral("--station")))
         QVERIFY2(r.err.contains(QStringLiteral("广播地址")), qPrintable(r.err));
     // Nothing claims success on standard output.

@@ -10,10 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
 #include <memory>
 
 namespace {
@@ -34,6 +36,7 @@ class TestCliArchive : public QObject {
 private slots:
     void init();
     void downloadsLandInTheArchiveOnce();
+    void simulatedRecorderRemembersBetweenRuns();
     void archiveThatCannotBeWritten_data();
     void archiveThatCannotBeWritten();
     void fullDiskForPageFileAndLog();
@@ -105,6 +108,68 @@ void TestCliArchive::downloadsLandInTheArchiveOnce()
                        "outcome=completed blocks=\\d+/\\d+ stored=10 duplicates=\\d+ archive=ok "
                        "recorder=1 identified=memory exit=0$"));
     QVERIFY2(form.match(log.last()).hasMatch(), qPrintable(log.last()));
+}
+
+void TestCliArchive::simulatedRecorderRemembersBetweenRuns()
+{
+    // The built-in recorder keeps its memory in the program folder, so a second download
+    // --new finds the memory it archived and reads only what was stored since.
+    const QStringList sim{"--simulate", "--fast", "--json"};
+    const CliRun first = m_cli->run(sim + QStringList{"download"});
+    CHECK_EXIT(first, 0);
+    QCOMPARE(LastJson(first.out).value("archive").toObject().value("stored").toInt(),
+             qd::sim::Recorder::kDefaultDemoRecords);
+    QVERIFY(QFileInfo::exists(m_cli->file(QStringLiteral("simulator.state"))));
+    // The demo memory ends with a record of this second; a manual record of the same second
+    // and values would be the same 12 bytes, that record again.
+    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    while (QDateTime::currentSecsSinceEpoch() == second)
+        QThread::msleep(10);
+    const CliRun manual = m_cli->run(sim + QStringList{"manual-record"});
+    CHECK_EXIT(manual, 0);
+
+    const CliRun news = m_cli->run(sim + QStringList{"download", "--new", "--listing", "l1.txt"});
+    CHECK_EXIT(news, 0);
+    QVERIFY2(!news.err.contains(QStringLiteral("读取全部记录")), qPrintable(news.err));
+    QVERIFY2(BlockRequests(news) <= 3, qPrintable(news.err));
+    QCOMPARE(LastJson(news.out).value("archive").toObject().value("stored").toInt(), 1);
+    QCOMPARE(ReadText(m_cli->file(QStringLiteral("l1.txt"))).count(QStringLiteral("\r\n")), 1);
+
+    // An hour away: the recorder went on recording every five minutes meanwhile.
+    QFile state(m_cli->file(QStringLiteral("simulator.state")));
+    QVERIFY(state.open(QIODevice::ReadOnly));
+    QJsonObject root = QJsonDocument::fromJson(state.readAll()).object();
+    state.close();
+    QJsonArray recorders = root.value("recorders").toArray();
+    QJsonObject recorder = recorders.first().toObject();
+    const QDateTime due = QDateTime::currentDateTime().addSecs(-3600 + 2);
+    recorder.insert("nextRecordMs", double(due.toMSecsSinceEpoch()));
+    recorders[0] = recorder;
+    root.insert("recorders", recorders);
+    m_cli->writeFile(QStringLiteral("simulator.state"), QJsonDocument(root).toJson());
+    const CliRun away = m_cli->run(sim + QStringList{"download", "--new", "--listing", "l2.txt"});
+    CHECK_EXIT(away, 0);
+    QCOMPARE(LastJson(away.out).value("archive").toObject().value("stored").toInt(), 12);
+    const QStringList lines =
+        ReadText(m_cli->file(QStringLiteral("l2.txt"))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 12);
+    const auto timeOf = [](const QString &line) {
+        return QDateTime::fromString(line.section(u' ', 0, 0), QStringLiteral("yyyy年MM月dd日HH时mm分ss秒"));
+    };
+    const QDateTime firstDue(due.date(), QTime(due.time().hour(), due.time().minute(), due.time().second()));
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        QCOMPARE(timeOf(lines.at(k)), firstDue.addSecs(300 * k));
+
+    // Its settings and its clock too.
+    CHECK_EXIT(m_cli->run(sim + QStringList{"interval", "60"}), 0);
+    const CliRun interval = m_cli->run(sim + QStringList{"interval"});
+    CHECK_EXIT(interval, 0);
+    QCOMPARE(LastJson(interval.out).value("interval").toInt(), 60);
+    CHECK_EXIT(m_cli->run(sim + QStringList{"clock", "--set", "2031-02-03 04:05:06"}), 0);
+    const CliRun clock = m_cli->run(sim + QStringList{"clock"});
+    CHECK_EXIT(clock, 0);
+    const QString shown = LastJson(clock.out).value("clock").toString();
+    QVERIFY2(shown.startsWith(QStringLiteral("2031-02-03 04:05:")), qPrintable(shown));
 }
 
 void TestCliArchive::archiveThatCannotBeWritten_data()

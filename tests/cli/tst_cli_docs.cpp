@@ -228,6 +228,9 @@ void TestCliDocs::completion_data()
     QTest::newRow("archive's commands") << QStringList{"qd4715-cli", "archive", ""}
                                         << QStringList{"check",    "export",    "import", "list",
                                                        "password", "recorders", "rename"};
+    QTest::newRow("words of site") << QStringList{"qd4715-cli", "site", ""}
+                                   << QStringList{"add", "list", "remove", "status"};
+    QTest::newRow("download all") << QStringList{"qd4715-cli", "download", "--a"} << QStringList{"--all"};
     QTest::newRow("a value is not the command")
         << QStringList{"qd4715-cli", "--wait", "600", "sc"} << QStringList{"scan"};
     QTest::newRow("report periods") << QStringList{"qd4715-cli", "report", "--period", ""}

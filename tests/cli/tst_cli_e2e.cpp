@@ -6,6 +6,7 @@
 #include "export/RecordDecoder.h"
 #include "modbus/LinkError.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QProcess>
@@ -24,6 +25,7 @@ private slots:
     void exitStatus_data();
     void exitStatus();
     void downloadInterruptedKeepsWhatWasRead();
+    void monitorLogOutlivesAKill();
     void onTerminal();
     void unattendedNeverAsks();
     void pseudoTerminalTwin();
@@ -111,6 +113,34 @@ void TestCliE2e::downloadInterruptedKeepsWhatWasRead()
 }
 
 // The clears' confirmation and the login asked on a terminal, through a pseudo-terminal.
+void TestCliE2e::monitorLogOutlivesAKill()
+{
+    // The log is written as the frames come, each line flushed: a run killed without a
+    // chance to finish keeps every line it logged, whole.
+    QProcess p;
+    p.setProcessEnvironment(m_cli->environment());
+    p.setWorkingDirectory(m_cli->dir());
+    p.start(CliPath(), {"--data-dir", m_cli->dir(), "--simulate", "--fast", "monitor", "--log", "frames.csv", "live",
+                        "--count", "0", "--period", "20"});
+    QVERIFY(p.waitForStarted());
+    const QString log = m_cli->file(QStringLiteral("frames.csv"));
+    QTRY_VERIFY_WITH_TIMEOUT(ReadText(log).count(u'\n') >= 7, 20000);
+    ::kill(pid_t(p.processId()), SIGKILL);
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+    QFile f(log);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBFtime,direction,hex,meaning,marks,reply ms\n"));
+    QVERIFY(bytes.endsWith('\n')); // no line cut in half
+    const QStringList rows = QString::fromUtf8(bytes).split(u'\n', Qt::SkipEmptyParts).mid(1);
+    QVERIFY(rows.size() >= 6);
+    for (qsizetype k = 0; k + 1 < rows.size(); k += 2) {
+        QVERIFY2(rows[k].contains(QStringLiteral(",sent,01 03 00 00 00 02 C4 0B,")), qPrintable(rows[k]));
+        QVERIFY2(rows[k + 1].contains(QStringLiteral(",received,01 03 04 ")), qPrintable(rows[k + 1]));
+    }
+}
+
 void TestCliE2e::onTerminal()
 {
     const QString python = QStringLiteral("/usr/bin/python3");

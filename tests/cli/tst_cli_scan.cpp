@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -15,6 +16,8 @@ private slots:
     void cleanup();
     void scanFindsEveryStationOnTheLine();
     void scanFindsTheRateTheRecorderUses();
+    void scanTellsBytesThatFormNoFrame();
+    void scanFindsALateRecorder();
 
 private:
     // Starts qd4715-sim; its device path, or empty.
@@ -94,6 +97,40 @@ void TestCliScan::scanFindsTheRateTheRecorderUses()
     QCOMPARE(found[0].value("baud").toInt(), 19200);
     QCOMPARE(found[0].value("station").toInt(), 4);
     QCOMPARE(SentFrames(r).size(), 6); // 9600 first, then 19200
+}
+
+void TestCliScan::scanTellsBytesThatFormNoFrame()
+{
+    // At 9600 the recorder's 19200 reply arrives misread: the search says so and goes on.
+    const QString device = startSim({"--station", "4", "--baud", "19200", "--wrong-rate", "garbage"});
+    QVERIFY(!device.isEmpty());
+    const CliRun r = m_cli->runProcess({"--port", device, "--json", "scan", "--stations", "3-5"});
+    CHECK_EXIT(r, 0);
+    const QList<QJsonObject> found = JsonLines(r.out);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found[0].value("baud").toInt(), 19200);
+    QVERIFY2(r.err.contains(QStringLiteral("bytes at 9600 that form no frame: wrong rate or format? (in 1 try(s))")),
+             qPrintable(r.err));
+}
+
+void TestCliScan::scanFindsALateRecorder()
+{
+    // 30 ms late: its reply comes after the try's wait. `info` works (200 ms), and the
+    // search finds it too and says which wait would do.
+    const QString device = startSim({"--station", "7", "--fault", "slow:30"});
+    QVERIFY(!device.isEmpty());
+    CHECK_EXIT(m_cli->runProcess({"--port", device, "--station", "7", "info"}), 0);
+    const CliRun r = m_cli->runProcess({"--port", device, "--json", "scan", "--stations", "5-9", "--bauds", "9600"});
+    CHECK_EXIT(r, 0);
+    const QList<QJsonObject> found = JsonLines(r.out);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found[0].value("station").toInt(), 7);
+    QVERIFY(found[0].value("late").toBool());
+    QVERIFY2(r.err.contains(QRegularExpression(
+                 QStringLiteral("at 9600, station 7 answered after [4-6][0-9] ms: try --timeout 1[0-3]0\\n"))),
+             qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("at 9600, from station 8 on each try waited ")), qPrintable(r.err));
+    QVERIFY2(!r.err.contains(QStringLiteral("no recorder found")), qPrintable(r.err));
 }
 
 QTEST_GUILESS_MAIN(TestCliScan)

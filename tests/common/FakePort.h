@@ -42,6 +42,12 @@ public:
     void discardInput() override { m_in.clear(); }
 
     void setOpenable(bool openable) { m_openable = openable; }
+    // Bytes that arrive on the line now, asked for or not.
+    void inject(const QByteArray &bytes)
+    {
+        m_in += bytes;
+        emit readyRead();
+    }
 
     Responder responder;
     int replyDelayMs = 5;

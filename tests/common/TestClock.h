@@ -45,6 +45,11 @@ public:
         m_now += us * 1000;
         m_sleptUs += us;
     }
+    bool listen(qint64 us, const std::function<bool()> &done, qd::SerialPort *) override
+    {
+        m_listenedUs += qMax<qint64>(0, us);
+        return advanceNs(qMax<qint64>(0, us) * 1000, done);
+    }
     void schedule(qd::ClockTimer *timer, int ms) override
     {
         m_timers.push_back(Deadline{m_now + qint64(ms) * 1'000'000, m_order++, timer});
@@ -86,6 +91,8 @@ public:
         return std::exchange(m_waits, {});
     }
     qint64 sleptUs() const { return m_sleptUs; }
+    // Time listened to the line before frames (not waits), in microseconds.
+    qint64 listenedUs() const { return m_listenedUs; }
     bool timersPending() const { return !m_timers.empty(); }
 
     // For code that waits in an event loop of its own (a command of the command line
@@ -128,14 +135,16 @@ private:
         }
     }
 
-    bool advance(int ms, const std::function<bool()> &done)
+    bool advance(int ms, const std::function<bool()> &done) { return advanceNs(qint64(qMax(0, ms)) * 1'000'000, done); }
+
+    bool advanceNs(qint64 ns, const std::function<bool()> &done)
     {
         ++m_depth;
         const struct Leave {
             int &depth;
             ~Leave() { --depth; }
         } leave{m_depth};
-        const qint64 end = m_now + qint64(qMax(0, ms)) * 1'000'000;
+        const qint64 end = m_now + qMax<qint64>(0, ns);
         QCoreApplication::processEvents();
         if (done && done())
             return true;
@@ -164,6 +173,7 @@ private:
     QList<int> m_waits;
     QList<double> m_waited;
     qint64 m_sleptUs = 0;
+    qint64 m_listenedUs = 0;
     int m_depth = 0; // advance() calls under way
     std::unique_ptr<QTimer> m_flow;
 };

@@ -7,6 +7,7 @@
 #include "modbus/Frames.h"
 #include "modbus/LineScheduler.h"
 #include "modbus/Link.h"
+#include "sim/Faults.h"
 #include "sim/Recorder.h"
 #include "sim/SimulatedPort.h"
 
@@ -31,6 +32,9 @@ private slots:
     void triesFormatsOnlyWhenAsked();
     void everyPortOfThePlan();
     void baudOrderAndTimeout();
+    void lateRecorderIsTriedAgainWithALongerWait();
+    void givenTimeoutIsEveryTrysWait();
+    void marginAdaptsToASlowRecorder();
 
 private:
     sim::Recorder *addRecorder(int station);
@@ -151,6 +155,22 @@ void TestDeviceScan::findsTheRecorderAtItsOwnRate()
     QCOMPARE(m_scan->total(), 8);
     QCOMPARE(m_scan->done(), 8);
     QCOMPARE(garbage, garbageReplies > 0);
+    // The garbage is noted for its rate: bytes that form no frame at 9600.
+    if (garbage) {
+        QCOMPARE(m_scan->notes().size(), 1);
+        const ScanNote &note = m_scan->notes().first();
+        QCOMPARE(note.kind, ScanNote::Kind::Unreadable);
+        QCOMPARE(note.baud, 9600);
+        QCOMPARE(note.tries, garbageReplies);
+    } else {
+        QVERIFY(m_scan->notes().isEmpty());
+    }
+    // Both rates tried, 19200 up to the last station.
+    QCOMPARE(m_scan->covered().size(), 2);
+    QCOMPARE(m_scan->covered()[0].baud, 9600);
+    QCOMPARE(m_scan->covered()[1].baud, 19200);
+    QCOMPARE(m_scan->covered()[1].firstStation, 1);
+    QCOMPARE(m_scan->covered()[1].lastStation, 4);
 }
 
 void TestDeviceScan::stopEndsWithinOneTry()
@@ -180,6 +200,11 @@ void TestDeviceScan::stopEndsWithinOneTry()
     QVERIFY2(sentAfterStop <= 1, qPrintable(QString::number(sentAfterStop)));
     QVERIFY(m_scan->done() <= 4);
     QVERIFY(!m_scan->running());
+    // What was tried before the stop: stations 1 up to the last try, at 9600.
+    QCOMPARE(m_scan->covered().size(), 1);
+    QCOMPARE(m_scan->covered()[0].baud, 9600);
+    QCOMPARE(m_scan->covered()[0].firstStation, 1);
+    QCOMPARE(m_scan->covered()[0].lastStation, m_scan->done());
 }
 
 void TestDeviceScan::otherWorkNeverInterleaves()
@@ -265,6 +290,11 @@ void TestDeviceScan::everyPortOfThePlan()
     QCOMPARE(scan.done(), scan.total());
     QCOMPARE(port.portNumber(), 3); // the operator's port again, open
     QVERIFY(port.isOpen());
+    // The ports that opened were searched; the one that did not is none of them.
+    QCOMPARE(scan.covered().size(), 2);
+    QCOMPARE(scan.covered()[0].comNumber, 1);
+    QCOMPARE(scan.covered()[1].comNumber, 4);
+    QCOMPARE(scan.covered()[1].lastStation, 6);
 
     // A port that goes away during the search ends its tries at once.
     plan.ports.clear();
@@ -295,6 +325,106 @@ void TestDeviceScan::baudOrderAndTimeout()
     QVERIFY(ScanTryTimeoutMs(9600) > ScanTryTimeoutMs(115200));
     QVERIFY(ScanTryTimeoutMs(9600) < 200);
     QVERIFY(ScanTryTimeoutMs(1200) > 125); // 15 bytes take 125 ms at 1200 baud
+}
+
+void TestDeviceScan::lateRecorderIsTriedAgainWithALongerWait()
+{
+    // Station 7 answers 30 ms late: its reply comes in during station 8's try. It is known
+    // by its station, 7 is tried again with a wait long enough, and 8 once more; the
+    // margin has grown for 7's turnaround, so 8 and 9 wait longer too.
+    addRecorder(7)->setFaults(*sim::ParseFaults(QStringLiteral("slow:30")));
+    ScanPlan plan;
+    plan.bauds = {9600};
+    plan.firstStation = 5;
+    plan.lastStation = 9;
+    QStringList sent;
+    connect(&m_device->link(), &Link::frameSent, this,
+            [&](const QByteArray &frame) { sent << QString::number(quint8(frame[0])); });
+    QSignalSpy progress(m_scan.get(), &DeviceScan::progress);
+    const QList<ScanFinding> found = run(plan);
+    QCOMPARE(sent, (QStringList{"5", "6", "7", "8", "7", "8", "9"}));
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found[0].station, 7);
+    QVERIFY(found[0].late);
+    // Request and reply on the wire (15 bytes, 15.6 ms), the turnaround and the 30 ms.
+    QVERIFY2(found[0].replyMs > 45 && found[0].replyMs < 52, qPrintable(QString::number(found[0].replyMs)));
+    QCOMPARE(m_scan->notes().size(), 2);
+    const ScanNote &note = m_scan->notes().first();
+    QCOMPARE(note.kind, ScanNote::Kind::Late);
+    QCOMPARE(note.station, 7);
+    QCOMPARE(note.baud, 9600);
+    QVERIFY2(note.lateMs > 45 && note.lateMs < 52, qPrintable(QString::number(note.lateMs)));
+    QCOMPARE(note.suggestedTimeoutMs, 100);
+    const int t = ScanTryTimeoutMs(9600);
+    const int wider = ScanTryTimeoutMs(9600, {}, AdaptedMarginMs(note.lateMs, 9600));
+    QVERIFY2(wider > t && wider < 100, qPrintable(QString::number(wider)));
+    QCOMPARE(m_clock->takeWaits(), (QList<int>{t, t, t, t, 100, wider, wider}));
+    const ScanNote &widened = m_scan->notes().last();
+    QCOMPARE(widened.kind, ScanNote::Kind::Widened);
+    QCOMPARE(widened.fromStation, 8);
+    QCOMPARE(widened.timeoutMs, wider);
+    QCOMPARE(m_scan->done(), 7);
+    QCOMPARE(m_scan->total(), 7);
+    QCOMPARE(progress.last().at(0).toInt(), 7);
+    QCOMPARE(progress.last().at(1).toInt(), 7);
+    QCOMPARE(m_scan->covered().size(), 1);
+    QCOMPARE(m_scan->covered()[0].firstStation, 5);
+    QCOMPARE(m_scan->covered()[0].lastStation, 9);
+    QCOMPARE(SuggestedTryTimeoutMs(48.6), 100);
+    QCOMPARE(SuggestedTryTimeoutMs(1), kMinTryTimeoutMs);
+    QCOMPARE(SuggestedTryTimeoutMs(60000), kMaxTryTimeoutMs);
+}
+
+void TestDeviceScan::givenTimeoutIsEveryTrysWait()
+{
+    addRecorder(7)->setFaults(*sim::ParseFaults(QStringLiteral("slow:30")));
+    ScanPlan plan;
+    plan.bauds = {9600};
+    plan.firstStation = 6;
+    plan.lastStation = 8;
+    plan.tryTimeoutMs = kMinTryTimeoutMs - 1;
+    QVERIFY(!m_scan->start(plan));
+    plan.tryTimeoutMs = kMaxTryTimeoutMs + 1;
+    QVERIFY(!m_scan->start(plan));
+    plan.tryTimeoutMs = 100;
+    const QList<ScanFinding> found = run(plan);
+    QCOMPARE(found.size(), 1);
+    QVERIFY(!found[0].late); // in time for a wait of 100 ms
+    QVERIFY(m_scan->notes().isEmpty());
+    QCOMPARE(m_clock->takeWaits(), (QList<int>{100, 100, 100}));
+}
+
+void TestDeviceScan::marginAdaptsToASlowRecorder()
+{
+    // Station 5 answers only just in time; 7, slower still, would be late for the usual
+    // wait. The search waits longer after 5's reply, and longer again after 7's, so both
+    // are found at once and nothing is tried twice.
+    addRecorder(5)->setFaults(*sim::ParseFaults(QStringLiteral("slow:16")));
+    addRecorder(7)->setFaults(*sim::ParseFaults(QStringLiteral("slow:30")));
+    ScanPlan plan;
+    plan.bauds = {9600};
+    plan.firstStation = 5;
+    plan.lastStation = 9;
+    const QList<ScanFinding> found = run(plan);
+    QCOMPARE(found.size(), 2);
+    for (const ScanFinding &f : found)
+        QVERIFY(!f.late);
+    const QList<int> waits = m_clock->takeWaits();
+    QCOMPARE(waits.size(), 5);
+    QCOMPARE(waits.first(), ScanTryTimeoutMs(9600));
+    QVERIFY2(waits[1] > waits[0] && waits[3] > waits[2] && waits[4] == waits[3],
+             qPrintable(QString::number(waits[1]) + u' ' + QString::number(waits[3])));
+    QCOMPARE(m_scan->notes().size(), 2);
+    for (const ScanNote &n : m_scan->notes())
+        QCOMPARE(n.kind, ScanNote::Kind::Widened);
+    QCOMPARE(m_scan->notes()[0].fromStation, 6);
+    QCOMPARE(m_scan->notes()[1].fromStation, 8);
+    QCOMPARE(m_scan->notes()[1].timeoutMs, waits[4]);
+
+    // The margin: the turnaround past the wire time and half as much again, plus 10 ms.
+    QCOMPARE(AdaptedMarginMs(15.625 + 20, 9600), 40);
+    QCOMPARE(AdaptedMarginMs(10, 9600), kScanMarginMs);
+    QCOMPARE(ScanTryTimeoutMs(9600, {}, 100000), kMaxTryTimeoutMs);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceScan)

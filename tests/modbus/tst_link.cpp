@@ -35,6 +35,7 @@ private slots:
     void replies();
     void blockReaderEchoesOnlyGoodCrc();
     void staleInputIsDiscarded();
+    void tailOfAnEarlierExchangeIsWaitedOut();
     void midwayHook_data();
     void midwayHook();
     void realClockWaitsItsTime();
@@ -150,6 +151,37 @@ void TestLink::staleInputIsDiscarded()
     port->replyDelayMs = 5;
     QCOMPARE(link->request(kReadInterval, 50), kGoodReply);
     QCOMPARE(clock.waits(), (QList<int>{20, 100, 50}));
+}
+
+void TestLink::tailOfAnEarlierExchangeIsWaitedOut()
+{
+    // A program stopped in the middle of an exchange left its reply on the line: the next
+    // run's first request finds bytes still arriving, one a millisecond. It waits until the
+    // line has been quiet long enough to show the stray reply has ended (an adapter hands
+    // bytes on in bursts), drops all of them, and gets a clean reply.
+    TestClock clock;
+    port->responder = [](const QByteArray &) { return kGoodReply; };
+    const QByteArray tail = hex("00 00 00 01 90 B9 B8 02 03 02");
+    for (int k = 0; k < tail.size(); ++k)
+        qd::ClockSingleShot(k + 1, port, [this, k, tail] { port->inject(tail.mid(k, 1)); });
+    clock.run(3); // the first bytes are in when the request comes
+    double sentAt = -1;
+    connect(link, &Link::frameSent, this, [&] { sentAt = clock.elapsedMs(); });
+    QByteArray dropped;
+    connect(link, &Link::exchangeTimed, this, [&](const ExchangeTiming &e) { dropped = e.discarded; });
+    link->startOperation();
+    QCOMPARE(link->request(kReadInterval, 200), kGoodReply);
+    QCOMPARE(dropped, tail);
+    const double quietMs = Link::tailQuietMicros(9600) / 1000.0;
+    QVERIFY2(sentAt >= tail.size() + quietMs && sentAt < tail.size() + quietMs + 1.5,
+             qPrintable(QString::number(sentAt)));
+    QCOMPARE(clock.waits(), QList<int>{200}); // the quiet is no fixed wait
+
+    // A line quiet since the last, complete, reply: nothing is dropped, nothing waited.
+    const double before = clock.elapsedMs();
+    link->request(kReadInterval, 200);
+    QVERIFY(dropped.isEmpty());
+    QCOMPARE(sentAt, before);
 }
 
 void TestLink::midwayHook_data()

@@ -200,8 +200,8 @@ void TestPackaging::installedCopyKeepsFilesInUserFolder()
 void TestPackaging::nightlyServiceRunsAsWritten()
 {
     // The service's command as systemd runs it for a user whose program folder the window
-    // never saw: the port it names (COM1, here line 1 of ports.set: the simulator), the
-    // login from the environment as download.env gives it.
+    // never saw: the site's recorders (one, added as COM1 = line 1 of ports.set: the
+    // simulator), the login from the environment as download.env gives it.
     QFile unit(installed(QStringLiteral("lib/systemd/user/qd4715-download.service")));
     QVERIFY(unit.open(QIODevice::ReadOnly));
     QStringList command;
@@ -210,7 +210,7 @@ void TestPackaging::nightlyServiceRunsAsWritten()
             command = line.mid(10).split(u' ', Qt::SkipEmptyParts);
     QVERIFY(command.size() > 1);
     QCOMPARE(command.first(), QStringLiteral("qd4715-cli"));
-    QVERIFY2(command.contains(QStringLiteral("--port")), "the service names its port");
+    QVERIFY2(command.contains(QStringLiteral("--all")), "the service downloads the whole site");
     QTemporaryDir home;
     QVERIFY(home.isValid());
     for (QString &word : command)
@@ -237,17 +237,16 @@ void TestPackaging::nightlyServiceRunsAsWritten()
     env.remove(QStringLiteral("XDG_DATA_HOME"));
     env.insert(QStringLiteral("QD4715_USER"), QStringLiteral("demo"));
     env.insert(QStringLiteral("QD4715_PASSWORD"), QStringLiteral("demo"));
+    const Run added = RunProgram(
+        installed(QStringLiteral("bin/qd4715-cli")),
+        {QStringLiteral("site"), QStringLiteral("add"), QStringLiteral("COM1"), QStringLiteral("1")}, home.path(), env);
+    QVERIFY2(added.exitCode == 0, qPrintable(added.err));
     const Run r = RunProgram(installed(QStringLiteral("bin/qd4715-cli")), command.mid(1), home.path(), env);
     sim.terminate();
     sim.waitForFinished(5000);
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-    // The journal gets the summary, the listing goes to its file.
+    // The journal gets the summary, no listing of the records.
     QVERIFY2(r.out.count(u'\n') < 15 && !r.out.contains(QStringLiteral("年")), qPrintable(r.out));
-    const int listingAt = int(command.indexOf(QStringLiteral("--listing")));
-    QVERIFY(listingAt > 0);
-    QFile listing(command.at(listingAt + 1));
-    QVERIFY2(listing.open(QIODevice::ReadOnly), qPrintable(listing.fileName()));
-    QCOMPARE(listing.readAll().count("\r\n"), 30);
     QFile log(folder.filePath(QStringLiteral("download.log")));
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().contains("port=\"COM1\" station=1 mode=new outcome=completed"));

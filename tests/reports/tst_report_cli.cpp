@@ -142,6 +142,7 @@ private slots:
     void pdfAndCsv();
     void longTablesGoOn();
     void allRecorders();
+    void allRecordersOfTheSite();
     void siteRewritesOnlyWhatChanged();
     void siteInBrowser();
     void refused_data();
@@ -275,6 +276,21 @@ void TestReportCli::allRecorders()
     QVERIFY(first.contains(QStringLiteral("Recorder report: Station 2 on COM1")));
     QVERIFY(!first.contains(QStringLiteral("Recorder report: Station 7 on COM2")));
     QVERIFY(PdfLines(cli->file("all.pdf")).contains(QStringLiteral("Recorder report: Station 7 on COM2")));
+}
+
+// With a site list, "every recorder" is the list's, under its names; one the archive has
+// nothing of yet is told and left out.
+void TestReportCli::allRecordersOfTheSite()
+{
+    cli->writeFile("site.set", "\"COM2\",7,\"South\",1,10000\r\n\"COM9\",1,\"\",1,10000\r\n");
+    const CliRun r = cli->run({"--json", "--lang", "en", "report", "--all-recorders", "--from", "2025-03-02",
+                               "--period", "day", "--out", "site.pdf"});
+    CHECK_EXIT(r, 0);
+    const QJsonArray reports = LastJson(r.out).value("reports").toArray();
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.at(0).toObject().value("name").toString(), QStringLiteral("South"));
+    QVERIFY2(r.err.contains(QStringLiteral("COM9 station 1 (COM9 / 1) of the site list has nothing in the archive yet")),
+             qPrintable(r.err));
 }
 
 QString TestReportCli::writeSite()

@@ -23,6 +23,7 @@ private slots:
     void cleanup();
     void exchangeThroughPseudoTerminal();
     void deviceGoneWhenTheTerminalCloses();
+    void tailOfACutReplyIsDroppedBeforeTheNextRequest();
     void exchangeOverTcp_data();
     void exchangeOverTcp();
     void badOptionsFailWithAMessage_data();
@@ -133,6 +134,34 @@ void TestSimTool::deviceGoneWhenTheTerminalCloses()
     QVERIFY(!DescribeLinkError(LinkError::DeviceGone).contains(DescribeLinkError(LinkError::NoReply)));
     port.close();
     QVERIFY(!port.deviceGone());
+}
+
+// A reply still arriving when its wait ends (a block of 100 registers takes 213 ms at
+// 9600 baud; this test's own wait is 100 ms) must not run into the next reply: the next
+// request waits for the line to go quiet and drops the tail, counted with the exchange.
+void TestSimTool::tailOfACutReplyIsDroppedBeforeTheNextRequest()
+{
+    const QString device = start({"--station", "2", "--records", "200"});
+    QVERIFY2(device.startsWith(QLatin1Char('/')), qPrintable(device));
+    TtyPort port([device](int) { return device; });
+    QVERIFY2(port.open(), qPrintable(port.errorString()));
+    Link link;
+    link.setPort(&port);
+    QList<ExchangeTiming> exchanges;
+    connect(&link, &Link::exchangeTimed, this, [&](const ExchangeTiming &e) { exchanges << e; });
+    QVERIFY(link.startOperation());
+    const QByteArray block = BuildRead(2, 4, 0, 100);
+    const QByteArray cut = link.request(block, 100);
+    QVERIFY2(!cut.isEmpty() && cut.size() < 205, qPrintable(QString::number(cut.size())));
+    QCOMPARE(link.classify(block, cut), LinkError::ShortReply);
+
+    const QByteArray frame = BuildRead(2, 3, 45, 1);
+    const QByteArray next = link.request(frame, 200);
+    QCOMPARE(link.classify(frame, next), LinkError::None);
+    QCOMPARE(exchanges.size(), 2);
+    QCOMPARE(exchanges[1].discarded.size() + cut.size(), 205);
+    QCOMPARE(cut + exchanges[1].discarded, link.request(block, 500)); // the whole block, in two parts
+    port.close();
 }
 
 void TestSimTool::exchangeOverTcp_data()

@@ -180,6 +180,16 @@ template <typename Work, typename Done> void HistoryPanel::ask(Work work, Done d
         });
 }
 
+void HistoryPanel::showRecorder(qint64 recorderId)
+{
+    m_wanted = recorderId;
+    QTabWidget *tabs = m_ctx.ui.SSTab1;
+    if (tabs->currentWidget() == m_page)
+        refresh();
+    else
+        tabs->setCurrentWidget(m_page); // its list is read when it opens
+}
+
 void HistoryPanel::refresh()
 {
     const quint64 asked = ++m_listAsked;
@@ -192,7 +202,9 @@ void HistoryPanel::refresh()
         [this, asked](std::optional<RecorderList> l) {
             if (asked != m_listAsked || !l)
                 return;
-            const qint64 chosen = m_recorder->currentData().toLongLong();
+            // A recorder asked for by showRecorder() is shown afresh, the one chosen kept.
+            const bool wanted = m_wanted > 0;
+            const qint64 chosen = wanted ? std::exchange(m_wanted, 0) : m_recorder->currentData().toLongLong();
             m_recorder->clear();
             m_listed.clear();
             for (const RecorderInfo &r : l->all) {
@@ -220,7 +232,7 @@ void HistoryPanel::refresh()
             }
             const int again = m_recorder->findData(chosen);
             m_recorder->setCurrentIndex(again >= 0 ? again : 0);
-            if (again < 0)
+            if (again < 0 || wanted)
                 recorderChosen();
         });
 }

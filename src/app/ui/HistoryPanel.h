@@ -37,6 +37,8 @@ public:
 
     // Reads the recorder list again (keeps the chosen recorder when it is still there).
     void refresh();
+    // Opens the tab on a recorder of the archive: its records over their whole span.
+    void showRecorder(qint64 recorderId);
     // Shows the chosen recorder's records of the date range: the table at once, the chart
     // when its page is open (it reads every record of the range).
     void query();
@@ -100,6 +102,7 @@ private:
     quint64 m_listAsked = 0;
     quint64 m_tableAsked = 0;
     quint64 m_chartAsked = 0;
+    qint64 m_wanted = 0; // showRecorder(): the recorder to choose once the list is in
 };
 
 } // namespace qd::ui

@@ -43,6 +43,7 @@ MainTabs BuildMainTabs(QWidget *parent)
     c.settings = AddPage(tabs, BuildSettingsTab, Tr::tr("仪器设置"));
     c.records = AddPage(tabs, BuildRecordsTab, Tr::tr("记录操作"));
     c.history = AddPage(tabs, BuildHistoryTab, Tr::tr("历史记录"));
+    c.overview = AddPage(tabs, BuildOverviewTab, Tr::tr("站点总览"));
     // On the tab control itself, below its visible area: never shown.
     c.cmdReadAllpage = Hidden(Button(tabs, QStringLiteral("cmdReadAllpage"), Tr::tr("一键读取所有记录")));
     tabs->setCurrentIndex(0);

@@ -8,6 +8,7 @@
 #include "HistoryPanel.h"
 #include "IntervalPanel.h"
 #include "LivePanel.h"
+#include "OverviewPanel.h"
 #include "ParamsPanel.h"
 #include "ProcessingPanel.h"
 #include "RecordsPanel.h"
@@ -35,6 +36,7 @@ void InstallPanels(WindowContext &ctx)
     new DiagPanel(ctx, owner);
     InstallChartPanels(ctx); // after the live and processing panels it follows
     new HistoryPanel(ctx, owner);
+    new OverviewPanel(ctx, owner);
 }
 
 } // namespace qd::ui

@@ -79,11 +79,21 @@ TrafficMonitorDock::TrafficMonitorDock(Link *link, diag::LinkStats *stats, QWidg
     m_footer->setObjectName(QStringLiteral("lblMonitorStats"));
     m_footer->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_footer->setWordWrap(true); // a long line of statistics would widen the window
+    m_breakdown = new QLabel(body);
+    m_breakdown->setObjectName(QStringLiteral("lblMonitorBreakdown"));
+    m_breakdown->setWordWrap(true);
+    m_breakdown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_conclusion = new QLabel(body);
+    m_conclusion->setObjectName(QStringLiteral("lblMonitorDiagnosis"));
+    m_conclusion->setWordWrap(true);
+    m_conclusion->setStyleSheet(QStringLiteral("color: #e00000"));
     m_hint = new QLabel(body);
     m_hint->setObjectName(QStringLiteral("lblMonitorHint"));
     m_hint->setWordWrap(true);
     m_hint->setStyleSheet(QStringLiteral("color: #006400"));
     column->addWidget(m_footer);
+    column->addWidget(m_breakdown);
+    column->addWidget(m_conclusion);
     column->addWidget(m_hint);
     setWidget(body);
 
@@ -130,6 +140,16 @@ void TrafficMonitorDock::updateFooter()
     if (!m_stats || !isVisible())
         return;
     m_footer->setText(m_stats->summary());
+    const QStringList parts = m_stats->breakdown();
+    m_breakdown->setText(parts.join(Tr::tr("；")));
+    m_breakdown->setVisible(!parts.isEmpty());
+    QStringList conclusions;
+    if (const auto why = m_stats->diagnosis())
+        conclusions << Tr::tr("诊断：%1").arg(*why);
+    if (const auto slow = m_stats->slowWarning())
+        conclusions << Tr::tr("注意：%1").arg(*slow);
+    m_conclusion->setText(conclusions.join(QLatin1Char('\n')));
+    m_conclusion->setVisible(!conclusions.isEmpty());
     const auto hint = m_stats->fastModeHint();
     m_hint->setText(hint ? hint->text : QString());
     m_hint->setVisible(hint.has_value());

@@ -1,7 +1,8 @@
 #pragma once
 // "通信监视": the dockable traffic monitor. Every frame sent and received with its time,
 // direction, hex and meaning; pause, clear, errors only, save as text or CSV; the link
-// statistics of the session in its footer. It listens to the link only while it is
+// statistics of the session in its footer, per station and function, with what they
+// conclude. It listens to the link only while it is
 // shown, so a closed monitor costs nothing.
 #include <QDockWidget>
 #include <QTimer>
@@ -50,6 +51,8 @@ private:
     QPushButton *m_pause;
     QCheckBox *m_errorsOnly;
     QLabel *m_footer;
+    QLabel *m_breakdown;  // per station and function
+    QLabel *m_conclusion; // the diagnosis, the warning of slow replies
     QLabel *m_hint;
     QTimer m_footerTimer;
 };

@@ -82,7 +82,15 @@ QVariant TrafficMonitorModel::data(const QModelIndex &index, int role) const
     case Time:
         return diag::TimeText(e.atMs);
     case Direction:
-        return e.direction == diag::Direction::Sent ? Tr::tr("发 →") : Tr::tr("收 ←");
+        switch (e.direction) {
+        case diag::Direction::Sent:
+            return Tr::tr("发 →");
+        case diag::Direction::Received:
+            return Tr::tr("收 ←");
+        case diag::Direction::Dropped:
+            return Tr::tr("弃 ×");
+        }
+        return {};
     case Hex:
         return e.bytes.isEmpty() ? Tr::tr("（无）") : HexText(e.bytes);
     case Meaning:

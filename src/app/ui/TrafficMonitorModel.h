@@ -26,7 +26,8 @@ public:
 private:
     void rebuild();
     void added(int first, int count);
-    bool shown(const diag::TrafficEntry &e) const { return !m_errorsOnly || e.meaning.bad(); }
+    // Errors only: the failed exchanges, each with its request, as qd4715-cli monitor --errors.
+    bool shown(const diag::TrafficEntry &e) const { return !m_errorsOnly || e.failed; }
 
     diag::TrafficLog *m_log;
     bool m_errorsOnly = false;

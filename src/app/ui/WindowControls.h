@@ -170,7 +170,23 @@ struct HistoryTab {
     QPushButton *cmdHistoryImport = nullptr; // "导入文件…": old files into the archive
 };
 
-// SSTab1 with its four tabs.
+// "站点总览": the site's recorders at a glance.
+struct OverviewTab {
+    QWidget *page = nullptr; // the tab's page of SSTab1
+    QTableView *tblSite = nullptr;
+    QPushButton *cmdSiteDownloadAll = nullptr;
+    QPushButton *cmdSiteStop = nullptr;
+    QPushButton *cmdSitePoll = nullptr;
+    QPushButton *cmdSitePollStop = nullptr;
+    QPushButton *cmdSiteAdd = nullptr;
+    QPushButton *cmdSiteFromArchive = nullptr;
+    QPushButton *cmdSiteRemove = nullptr;
+    QPushButton *cmdSiteRefresh = nullptr;
+    QLabel *lblSiteStatus = nullptr;
+    QListWidget *lstSiteAlarms = nullptr;
+};
+
+// SSTab1 with its five tabs.
 struct MainTabs {
     QTabWidget *SSTab1 = nullptr;
     QPushButton *cmdReadAllpage = nullptr; // hidden, on the tab control itself
@@ -178,6 +194,7 @@ struct MainTabs {
     SettingsTab settings;
     RecordsTab records;
     HistoryTab history;
+    OverviewTab overview;
 };
 
 // Frame1 "命令状态" below the tabs.

@@ -11,6 +11,7 @@
 #include "diag/LinkStats.h"
 #include "diag/TrafficLog.h"
 #include "modbus/Frames.h"
+#include "sim/Faults.h"
 #include "sim/Recorder.h"
 #include "sim/SimulatedPort.h"
 
@@ -37,7 +38,9 @@ private slots:
     void cleanup();
     void findDeviceListsBothStationsAndTakesOne();
     void findDeviceRefusesABadRange();
+    void findDeviceTellsALateStationAndWhatItSearched();
     void monitorShowsFiltersAndSaves();
+    void monitorConcludesWhenEveryExchangeFails();
     void everyBoxHasItsLabel();
 
 private:
@@ -139,6 +142,63 @@ void TestDiagWindow::findDeviceRefusesABadRange()
     QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("lblFindStatus"))->text().contains(QStringLiteral("1 到 247")));
 }
 
+void TestDiagWindow::findDeviceTellsALateStationAndWhatItSearched()
+{
+    // Station 7 answers 60 ms late: found with a longer wait, and told with the wait to set.
+    m_seven->setFaults(*sim::ParseFaults(QStringLiteral("slow:60")));
+    FindDeviceDialog *dialog = panel()->openFindDevice();
+    const auto box = [&](const char *name) { return dialog->findChild<QLineEdit *>(QString::fromLatin1(name)); };
+    auto *notes = dialog->findChild<QLabel *>(QStringLiteral("lblFindNotes"));
+    auto *status = dialog->findChild<QLabel *>(QStringLiteral("lblFindStatus"));
+    auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("tblFound"));
+    box("txtFindFirst")->setText(QStringLiteral("5"));
+    box("txtFindLast")->setText(QStringLiteral("9"));
+    QSignalSpy finished(&dialog->scan(), &diag::DeviceScan::finished);
+    const auto search = [&] {
+        finished.clear();
+        dialog->findChild<QPushButton *>(QStringLiteral("cmdFindStart"))->click();
+        return m_clock->runUntil([&] { return !finished.isEmpty(); }, 60000);
+    };
+    QVERIFY(search());
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("7"));
+    QVERIFY2(table->item(0, 5)->text().endsWith(QStringLiteral("（迟）")), qPrintable(table->item(0, 5)->text()));
+    QVERIFY(!notes->isHidden());
+    QVERIFY2(notes->text().startsWith(QStringLiteral("4800 时，站 7 在 ")) &&
+                 notes->text().contains(QStringLiteral(" ms 后才应答：请把“每次等待”设为 ")),
+             qPrintable(notes->text()));
+
+    // With that wait given, every try waits it and station 7 is in time.
+    const QString suggested = notes->text().section(QStringLiteral("设为 "), 1).section(u' ', 0, 0);
+    box("txtFindTimeout")->setText(suggested);
+    m_clock->takeWaits();
+    QVERIFY(search());
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 5)->text().endsWith(QStringLiteral("（迟）")), false);
+    QVERIFY(notes->isHidden());
+    const QList<int> waits = m_clock->takeWaits();
+    QVERIFY(!waits.isEmpty());
+    QCOMPARE(waits, QList<int>(waits.size(), suggested.toInt()));
+
+    // Nothing found: what was searched, rate by rate.
+    m_seven->setFaults(*sim::ParseFaults(QStringLiteral("silent")));
+    box("txtFindTimeout")->clear();
+    QVERIFY(search());
+    QCOMPARE(table->rowCount(), 0);
+    QVERIFY2(status->text().contains(QStringLiteral("没有找到记录仪")) &&
+                 status->text().contains(
+                     QStringLiteral("已查找 COM1（simulated recorder）：9600 8N1 站 5–9，19200 8N1 站 5–9，")),
+             qPrintable(status->text()));
+
+    // A wait outside 10 ms to 5 s is refused before anything is sent.
+    box("txtFindTimeout")->setText(QStringLiteral("5"));
+    QSignalSpy sent(m_window->context().link, &Link::frameSent);
+    dialog->findChild<QPushButton *>(QStringLiteral("cmdFindStart"))->click();
+    QVERIFY(!dialog->scan().running());
+    QCOMPARE(sent.size(), 0);
+    QVERIFY2(status->text().contains(QStringLiteral("10 到 5000")), qPrintable(status->text()));
+}
+
 void TestDiagWindow::monitorShowsFiltersAndSaves()
 {
     m_port->setBaudRate(4800); // the recorders' rate
@@ -165,8 +225,11 @@ void TestDiagWindow::monitorShowsFiltersAndSaves()
     QCOMPARE(model.data(model.index(1, TrafficMonitorModel::Meaning), Qt::DisplayRole).toString(),
              QStringLiteral("站 2 读保持寄存器应答 值 12"));
     dock->findChild<QCheckBox *>(QStringLiteral("chkMonitorErrors"))->setChecked(true);
-    QCOMPARE(model.rowCount(), 1);
+    // The failed exchange with its request.
+    QCOMPARE(model.rowCount(), 2);
     QCOMPARE(model.data(model.index(0, TrafficMonitorModel::Meaning), Qt::DisplayRole).toString(),
+             QStringLiteral("站 9 读保持寄存器 地址 38 数量 1"));
+    QCOMPARE(model.data(model.index(1, TrafficMonitorModel::Meaning), Qt::DisplayRole).toString(),
              QStringLiteral("无应答"));
 
     dock->findChild<QPushButton *>(QStringLiteral("cmdMonitorPause"))->click();
@@ -178,13 +241,17 @@ void TestDiagWindow::monitorShowsFiltersAndSaves()
     dock->updateFooter();
     const QString footer = dock->findChild<QLabel *>(QStringLiteral("lblMonitorStats"))->text();
     QVERIFY2(footer.startsWith(QStringLiteral("请求 4 · 正确 3 · 超时 1")), qPrintable(footer));
+    // Per station and function; no diagnosis while exchanges succeed.
+    QCOMPARE(dock->findChild<QLabel *>(QStringLiteral("lblMonitorBreakdown"))->text(),
+             QStringLiteral("站 2 读保持寄存器：请求 3，正确 3；站 9 读保持寄存器：请求 1，正确 0，无应答 1"));
+    QVERIFY(dock->findChild<QLabel *>(QStringLiteral("lblMonitorDiagnosis"))->isHidden());
 
     QString error;
     const QString csv = m_dir->filePath(QStringLiteral("errors.csv"));
     QVERIFY(dock->saveTo(csv, &error));
     QFile f(csv);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll().count('\n'), 2); // header and the one unanswered reply
+    QCOMPARE(f.readAll().count('\n'), 3); // header, the unanswered request and its missing reply
 
     dock->findChild<QPushButton *>(QStringLiteral("cmdMonitorClear"))->click();
     QCOMPARE(model.rowCount(), 0);
@@ -194,10 +261,25 @@ void TestDiagWindow::monitorShowsFiltersAndSaves()
     QCOMPARE(m_window->height(), height);
 }
 
+void TestDiagWindow::monitorConcludesWhenEveryExchangeFails()
+{
+    // At 9600 neither recorder hears a thing: the footer says what that points at.
+    m_window->show();
+    c<QPushButton>(QStringLiteral("cmdTrafficMonitor"))->click();
+    TrafficMonitorDock *dock = panel()->monitor();
+    for (int k = 0; k < 3; ++k)
+        m_window->context().line->submit(
+            [&] { m_window->context().link->request(BuildRead(2, Function::ReadHolding, 38, 1), 200); });
+    dock->updateFooter();
+    auto *diagnosis = dock->findChild<QLabel *>(QStringLiteral("lblMonitorDiagnosis"));
+    QVERIFY(!diagnosis->isHidden());
+    QCOMPARE(diagnosis->text(), QStringLiteral("诊断：完全没有应答：请检查接线、供电、站号和波特率"));
+}
+
 void TestDiagWindow::everyBoxHasItsLabel()
 {
     FindDeviceDialog *dialog = panel()->openFindDevice();
-    for (const char *box : {"cboFindPorts", "txtFindFirst", "txtFindLast"}) {
+    for (const char *box : {"cboFindPorts", "txtFindFirst", "txtFindLast", "txtFindTimeout"}) {
         QWidget *w = dialog->findChild<QWidget *>(QString::fromLatin1(box));
         QVERIFY(w);
         bool labelled = false;

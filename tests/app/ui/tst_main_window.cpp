@@ -156,7 +156,7 @@ void TestMainWindow::tree_data()
                        "6-电压 7-电流 8-酸碱度 9-氨气 10-硫化氢 11-氧气 12-pm2.5 13-土壤温度PT100");
     const Row rows[] = {
         // The tabs and the command status frame below them.
-        {"SSTab1", "QTabWidget", "实时采集|仪器设置|记录操作|历史记录", true},
+        {"SSTab1", "QTabWidget", "实时采集|仪器设置|记录操作|历史记录|站点总览", true},
         {"cmdReadAllpage", "QPushButton", "一键读取所有记录", false},
         {"Frame1", "QGroupBox", "命令状态", true},
         {"Label7(0)", "QLabel", "发送命令", true, "txtCommand"},
