@@ -1,13 +1,16 @@
 // The record archive's figures beside their targets, on SQLite and (where the server
 // programs are installed) on a PostgreSQL server of its own in a temporary folder:
 // - archiving: records per second in one download's transaction (target >= 200 000/s
-//   on SQLite), over downloads of a full 64 KiB memory;
+//   on SQLite, >= 100 000/s on PostgreSQL), over downloads of a full 64 KiB memory; on
+//   SQLite beside raw SQLite (its C interface, one prepared row at a time, a transaction
+//   per memory) filling a table of the same shape (the record table's columns, keys and
+//   indexes) with the same records, in the same run;
 // - with N records of 10 recorders stored (default 5 000 000): one recorder's month
 //   (about 45 000 records) read in order (target < 50 ms), and the history's first
 //   screen with its count and first and last time (target < 100 ms);
 // - a new-records-only visit that finds 10 new records in a memory of 5 000: blocks
 //   read (target <= 3).
-// Usage: bench_archive [--records N] [--pg-records N] [--no-pg]
+// Usage: bench_archive [--records N] [--pg-records N] [--no-pg] [--no-sqlite]
 #include "ArchiveFill.h"
 #include "archive/Archive.h"
 #include "archive/History.h"
@@ -15,8 +18,16 @@
 #include "archive/NewRecords.h"
 #include "common/PgServer.h"
 
+#ifdef QD_RAW_SQLITE
+#include <sqlite3.h>
+#endif
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -45,11 +56,78 @@ double Median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void Line(const char *what, double value, const char *unit, const char *target, bool met)
+void Line(const char *what, double value, const char *unit, const char *target, bool met, int decimals = 1)
 {
-    std::printf("  %-58s %12.1f %-9s target %-12s %s\n", what, value, unit, target, met ? "met" : "NOT MET");
+    std::printf("  %-58s %12.*f %-9s target %-12s %s\n", what, decimals, value, unit, target, met ? "met" : "NOT MET");
     std::fflush(stdout);
 }
+
+// Raw SQLite: the records of the fill into a table of the record table's shape, records
+// per second; 0 when SQLite refuses (or its development files were not there to build it).
+#ifndef QD_RAW_SQLITE
+double RawSqliteRate(const QString &, qint64)
+{
+    return 0;
+}
+#else
+double RawSqliteRate(const QString &path, qint64 total)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK)
+        return 0;
+    const auto exec = [db](const char *sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
+    bool ok = exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=NORMAL") &&
+              exec("PRAGMA cache_size=-32768") &&
+              exec("CREATE TABLE record (id INTEGER PRIMARY KEY, recorder_id BIGINT NOT NULL, bytes BLOB NOT NULL,"
+                   " time_read BIGINT NOT NULL, recorded_at BIGINT, raw1 INTEGER NOT NULL, raw2 INTEGER NOT NULL,"
+                   " run_id BIGINT NOT NULL, mem_offset INTEGER NOT NULL, download_id BIGINT NOT NULL,"
+                   " UNIQUE (bytes, recorder_id), UNIQUE (run_id, mem_offset))") &&
+              exec("CREATE INDEX record_time ON record (recorder_id, recorded_at, id)");
+    sqlite3_stmt *insert = nullptr;
+    ok = ok && sqlite3_prepare_v2(db,
+                                  "INSERT INTO record (recorder_id, bytes, time_read, recorded_at, raw1, raw2, run_id,"
+                                  " mem_offset, download_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                  -1, &insert, nullptr) == SQLITE_OK;
+    const qint64 perRecorder = total / Recorders;
+    qint64 stored = 0, ns = 0, run = 0;
+    QElapsedTimer clock;
+    for (qint64 first = 0; ok && first < perRecorder; first += MemoryRecords) {
+        const int count = int(std::min<qint64>(MemoryRecords, perRecorder - first));
+        for (int r = 1; ok && r <= Recorders; ++r) {
+            ++run;
+            QVector<QByteArray> records;
+            records.reserve(count);
+            for (int i = 0; i < count; ++i)
+                records.append(qd::bench::Record(first + i));
+            clock.start();
+            ok = exec("BEGIN");
+            for (int i = 0; ok && i < count; ++i) {
+                const RecordFields f = DecodeRecord(records[i]);
+                sqlite3_bind_int64(insert, 1, r);
+                sqlite3_bind_blob(insert, 2, records[i].constData(), int(records[i].size()), SQLITE_STATIC);
+                sqlite3_bind_int64(insert, 3, f.timeRead);
+                if (f.recordedAt)
+                    sqlite3_bind_int64(insert, 4, *f.recordedAt);
+                else
+                    sqlite3_bind_null(insert, 4);
+                sqlite3_bind_int(insert, 5, f.raw1);
+                sqlite3_bind_int(insert, 6, f.raw2);
+                sqlite3_bind_int64(insert, 7, run);
+                sqlite3_bind_int(insert, 8, i * qd::RecordSize);
+                sqlite3_bind_int64(insert, 9, run);
+                ok = sqlite3_step(insert) == SQLITE_DONE;
+                sqlite3_reset(insert);
+            }
+            ok = ok && exec("COMMIT");
+            ns += clock.nsecsElapsed();
+            stored += count;
+        }
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+    return ok && ns > 0 ? stored / (double(ns) / 1e9) : 0;
+}
+#endif
 
 bool Run(const char *engine, const ArchiveLocation &location, qint64 total, bool rateTarget)
 {
@@ -83,10 +161,16 @@ bool Run(const char *engine, const ArchiveLocation &location, qint64 total, bool
         }
     }
     const double rate = stored / (double(storeNs) / 1e9);
-    Line("archiving, records/s in one download (all downloads)", rate, "rec/s", rateTarget ? ">= 200000" : "-",
-         !rateTarget || rate >= 200000);
-    Line("archiving, records/s, median download", Median(rates), "rec/s", rateTarget ? ">= 200000" : "-",
-         !rateTarget || Median(rates) >= 200000);
+    const double target = rateTarget ? 200000 : 100000;
+    const char *targetText = rateTarget ? ">= 200000" : ">= 100000";
+    Line("archiving, records/s in one download (all downloads)", rate, "rec/s", targetText, rate >= target);
+    Line("archiving, records/s, median download", Median(rates), "rec/s", targetText, Median(rates) >= target);
+    if (location.engine == Engine::SQLite) {
+        const double raw = RawSqliteRate(QFileInfo(location.path).dir().filePath(QStringLiteral("raw.db")), total);
+        Line("raw SQLite, a table of the same shape, records/s", raw, "rec/s", "-", raw > 0);
+        Line("archiving beside raw SQLite (archive / raw)", raw > 0 ? rate / raw : 0, "", "- (was 0.68-0.89)", raw > 0,
+             2);
+    }
 
     // A start of the program on this archive: opening it runs the start-up check.
     archive.close();
@@ -96,6 +180,10 @@ bool Run(const char *engine, const ArchiveLocation &location, qint64 total, bool
         return false;
     }
     Line("opening the filled archive (with its start-up check), ms", Ms(clock.nsecsElapsed()), "ms", "-", true);
+    // A server's autovacuum brings the planner's statistics up to date a minute after such
+    // a fill; the bench does it at once instead of waiting for it.
+    if (location.engine == Engine::PostgreSQL)
+        QSqlQuery(archive.database()).exec(QStringLiteral("ANALYZE"));
 
     // One recorder's month, read in time order.
     const auto recorder = archive.findRecorder({QStringLiteral("COM1"), 5});
@@ -152,7 +240,8 @@ int main(int argc, char *argv[])
     const qint64 pgRecords = Option(args, QStringLiteral("--pg-records"), records);
 
     QTemporaryDir dir;
-    Run("SQLite", SqliteLocation(dir.path()), records, true);
+    if (!args.contains(QStringLiteral("--no-sqlite")))
+        Run("SQLite", SqliteLocation(dir.path()), records, true);
 
     if (args.contains(QStringLiteral("--no-pg")))
         return 0;

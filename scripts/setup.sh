@@ -17,6 +17,7 @@ packages=(
   clang libfuzzer-14-dev libclang-rt-14-dev  # scripts/fuzz.sh (libFuzzer, sanitizers)
   libqt6sql6-sqlite libqt6sql6-psql  # the record archive: SQLite file, or a PostgreSQL server
   postgresql              # the archive tests and bench start a server of their own
+  libsqlite3-dev          # bench_archive: raw SQLite beside the archive
   poppler-utils           # pdftotext: the reports' tests read the PDF's text
   chromium                # the reports' tests open the static site in a headless browser
 )

@@ -720,6 +720,13 @@ Download incomplete: only the complete records read were archived.</translation>
             <numerusform>%n records do not belong to the recorder of their download or memory run</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>表 %1 中有 %n 行指向不存在的 %2</source>
+        <translation>
+            <numerusform>%n row of table %1 points to a missing %2</numerusform>
+            <numerusform>%n rows of table %1 point to a missing %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qd::archive::DownloadArchiving</name>
@@ -992,8 +999,16 @@ Download incomplete: only the complete records read were archived.</translation>
         <translation>Channel %1: lower limit above upper limit</translation>
     </message>
     <message>
-        <source>%1（%2 站 %3）：%4</source>
-        <translation>%1 (%2, station %3): %4</translation>
+        <source>记录仪 %1</source>
+        <translation>recorder %1</translation>
+    </message>
+    <message>
+        <source>%1 站 %2</source>
+        <translation>%1, station %2</translation>
+    </message>
+    <message>
+        <source>%1（%2）：%3</source>
+        <translation>%1 (%2): %3</translation>
     </message>
 </context>
 <context>
@@ -2787,6 +2802,10 @@ No records read.</translation>
     <message>
         <source>%1，站 %2</source>
         <translation>%1, station %2</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -708,6 +708,12 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
             <numerusform></numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>表 %1 中有 %n 行指向不存在的 %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>qd::archive::DownloadArchiving</name>
@@ -980,7 +986,15 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1（%2 站 %3）：%4</source>
+        <source>记录仪 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 站 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2）：%3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2768,6 +2782,10 @@ Log lines for diagnosis: QT_LOGGING_RULES=&quot;qd4715.*=true&quot; (README.md).
     </message>
     <message>
         <source>%1，站 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

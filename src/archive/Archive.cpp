@@ -3,6 +3,7 @@
 #include "ArchiveLog.h"
 #include "ArchiveSalvage.h"
 #include "ArchiveTime.h"
+#include "DownloadBlocks.h"
 #include "LatestRun.h"
 #include "ReadOnlyPlace.h"
 #include "RecordStore.h"
@@ -672,27 +673,40 @@ ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVecto
         const QVariant latest = LatestDeviceRun(db, recorderId);
         bool same = false;
         if (!latest.isNull()) {
-            QHash<int, QByteArray> read;
-            for (const MemoryRecord &r : records)
-                read.insert(r.offset, r.bytes);
-            QSqlQuery q = Run(db,
-                              QStringLiteral("SELECT p.mem_offset, r.bytes FROM run_record p"
-                                             " JOIN record r ON r.id = p.record_id WHERE p.run_id = ?"
-                                             " AND p.mem_offset >= ? AND p.mem_offset <= ? ORDER BY p.mem_offset"),
-                              {latest, records.first().offset, records.last().offset});
-            bool differ = false;
-            while (q.next()) {
-                const int offset = q.value(0).toInt();
-                const auto it = read.constFind(offset);
-                if (it == read.constEnd())
-                    continue;
-                if (*it != q.value(1).toByteArray()) {
-                    differ = true; // one is enough: a cleared memory differs from its first record on
-                    break;
+            // The first place read tells a cleared memory (or another) at once, without
+            // fetching the run's other places.
+            const QVariant first =
+                RunValue(db,
+                         QStringLiteral("SELECT bytes FROM record WHERE run_id = ? AND mem_offset = ? UNION ALL"
+                                        " SELECT r.bytes FROM run_record p JOIN record r ON r.id = p.record_id"
+                                        " WHERE p.run_id = ? AND p.mem_offset = ?"),
+                         {latest, records.first().offset, latest, records.first().offset});
+            bool differ = !first.isNull() && first.toByteArray() != records.first().bytes;
+            if (!differ) {
+                QHash<int, QByteArray> read;
+                for (const MemoryRecord &r : records)
+                    read.insert(r.offset, r.bytes);
+                const qlonglong from = records.first().offset, to = records.last().offset;
+                QSqlQuery q = Run(db,
+                                  QStringLiteral("SELECT mem_offset, bytes FROM record WHERE run_id = ?"
+                                                 " AND mem_offset >= ? AND mem_offset <= ? UNION ALL"
+                                                 " SELECT p.mem_offset, r.bytes FROM run_record p"
+                                                 " JOIN record r ON r.id = p.record_id WHERE p.run_id = ?"
+                                                 " AND p.mem_offset >= ? AND p.mem_offset <= ?"),
+                                  {latest, from, to, latest, from, to});
+                while (q.next()) {
+                    const int offset = q.value(0).toInt();
+                    const auto it = read.constFind(offset);
+                    if (it == read.constEnd())
+                        continue;
+                    if (*it != q.value(1).toByteArray()) {
+                        differ = true; // one is enough: a cleared memory differs from its first record on
+                        break;
+                    }
+                    placesKept.insert(offset);
                 }
-                placesKept.insert(offset);
+                q.finish();
             }
-            q.finish();
             same = !differ && (!placesKept.isEmpty() || download.newOnly);
         }
         if (same) {
@@ -735,14 +749,7 @@ ArchiveResult Archive::storeOnce(const DownloadToArchive &download, const QVecto
                   download.complete ? 1 : 0,
                   download.newOnly ? 1 : 0});
 
-    {
-        QSqlQuery q(db);
-        if (!q.prepare(QStringLiteral(
-                "INSERT INTO download_block (download_id, seq, start_offset, data) VALUES (?, ?, ?, ?)")))
-            throw SqlFailure{q.lastError()};
-        for (int i = 0; i < download.blocks.size(); ++i)
-            Run(q, {downloadId, i, download.blocks[i].start, download.blocks[i].bytes});
-    }
+    WriteDownloadBlocks(db, m_dialect, downloadId.toLongLong(), download.blocks);
 
     int stored = 0;
     if (!records.isEmpty()) {

@@ -162,8 +162,12 @@ RecorderKnowledge Archive::knowledge(qint64 recorderId, QString *error) const
         const QVariant run = LatestDeviceRun(db, qlonglong(recorderId));
         if (run.isNull())
             return k;
-        const QVariant last =
-            RunValue(db, QStringLiteral("SELECT MAX(mem_offset) FROM run_record WHERE run_id = ?"), {run});
+        // The run's places: its records' first places and the places it read again.
+        const QVariant last = RunValue(db,
+                                       QStringLiteral("SELECT MAX(m) FROM (SELECT MAX(mem_offset) AS m FROM record"
+                                                      " WHERE run_id = ? UNION ALL SELECT MAX(mem_offset) FROM"
+                                                      " run_record WHERE run_id = ?) places"),
+                                       {run, run});
         if (last.isNull())
             return k;
         k.runId = run.toLongLong();
@@ -173,10 +177,12 @@ RecorderKnowledge Archive::knowledge(qint64 recorderId, QString *error) const
         const int block = records::LoopBlockBytes;
         const int lastBlockStart = lastOffset / block * block;
         QSqlQuery q = Run(db,
-                          QStringLiteral("SELECT p.mem_offset, r.bytes FROM run_record p"
+                          QStringLiteral("SELECT mem_offset, bytes FROM record WHERE run_id = ?"
+                                         " AND (mem_offset < ? OR mem_offset > ?) UNION ALL"
+                                         " SELECT p.mem_offset, r.bytes FROM run_record p"
                                          " JOIN record r ON r.id = p.record_id WHERE p.run_id = ?"
-                                         " AND (p.mem_offset < ? OR p.mem_offset > ?) ORDER BY p.mem_offset"),
-                          {run, block, lastBlockStart - RecordSize});
+                                         " AND (p.mem_offset < ? OR p.mem_offset > ?)"),
+                          {run, block, lastBlockStart - RecordSize, run, block, lastBlockStart - RecordSize});
         while (q.next())
             k.records.insert(q.value(0).toInt(), q.value(1).toByteArray());
     } catch (const SqlFailure &f) {
@@ -211,9 +217,12 @@ std::optional<long long> Archive::unarchivedCount(qint64 recorderId, long long r
         if (run.isNull())
             return std::max<long long>(0, recordCountRead);
         // The places the recorder's records take now: a record archived past them does not count.
+        const qlonglong end = qlonglong(std::max<long long>(0, recordCountRead)) * RecordSize;
         const long long archived =
-            RunValue(db, QStringLiteral("SELECT COUNT(*) FROM run_record WHERE run_id = ? AND mem_offset < ?"),
-                     {run, qlonglong(std::max<long long>(0, recordCountRead)) * RecordSize})
+            RunValue(db,
+                     QStringLiteral("SELECT (SELECT COUNT(*) FROM record WHERE run_id = ? AND mem_offset < ?) +"
+                                    " (SELECT COUNT(*) FROM run_record WHERE run_id = ? AND mem_offset < ?)"),
+                     {run, end, run, end})
                 .toLongLong();
         return std::max<long long>(0, recordCountRead - archived);
     } catch (const SqlFailure &) {
@@ -261,6 +270,30 @@ CheckResult Archive::check() const
             c.damaged = c.damaged || m_dialect.damaged(f.error);
         }
     }
+    // PostgreSQL: the record tables keep no per-row references (SqlDialect::recordReference),
+    // so here they are looked at.
+    if (m_location.engine == Engine::PostgreSQL) {
+        static const char *const references[][3] = {
+            {"record", "recorder_id", "recorder"}, {"record", "run_id", "memory_run"},
+            {"record", "download_id", "download"}, {"run_record", "run_id", "memory_run"},
+            {"run_record", "record_id", "record"}, {"run_record", "download_id", "download"},
+        };
+        try {
+            for (const auto &r : references) {
+                const qint64 dangling =
+                    RunValue(db, QStringLiteral("SELECT COUNT(*) FROM %1 x WHERE NOT EXISTS"
+                                                " (SELECT 1 FROM %3 p WHERE p.id = x.%2)")
+                                     .arg(QLatin1String(r[0]), QLatin1String(r[1]), QLatin1String(r[2])))
+                        .toLongLong();
+                if (dangling > 0)
+                    c.problems << Tr::tr("表 %1 中有 %n 行指向不存在的 %2", nullptr,
+                                         int(std::min<qint64>(dangling, INT_MAX)))
+                                      .arg(QLatin1String(r[0]), QLatin1String(r[2]));
+            }
+        } catch (const SqlFailure &f) {
+            c.problems << m_dialect.cause(f.error);
+        }
+    }
     try {
         const auto count = [&](const char *table) {
             return RunValue(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toLongLong();
@@ -288,6 +321,9 @@ CheckResult Archive::check() const
                 .toLongLong() +
             RunValue(db, QStringLiteral("SELECT COUNT(*) FROM run_record p JOIN memory_run m ON m.id = p.run_id"
                                         " JOIN record r ON r.id = p.record_id WHERE m.recorder_id <> r.recorder_id"))
+                .toLongLong() +
+            RunValue(db, QStringLiteral("SELECT COUNT(*) FROM record r JOIN memory_run m ON m.id = r.run_id"
+                                        " WHERE m.recorder_id <> r.recorder_id"))
                 .toLongLong();
         if (c.misfiled > 0)
             c.problems << Tr::tr("%n 条记录与其下载或记忆段的记录仪不符", nullptr,

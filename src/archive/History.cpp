@@ -19,9 +19,30 @@ struct Tr {
 namespace qd::archive {
 namespace {
 
-// Download times come from a small cache, not from a join on every row.
-const QString Columns = QStringLiteral(
-    "SELECT r.id, r.recorded_at, r.time_read, r.raw1, r.raw2, r.mem_offset, r.download_id FROM record r");
+// A month is some 45 000 rows, and each value costs the driver a text to read: the two
+// channel values come as one number, the download and the place as another, and the time
+// as read only for a record without a valid time (a valid one has one form, made again
+// here). Download times come from a small cache, not from a join on every row.
+const QString Columns =
+    QStringLiteral("SELECT r.id, r.recorded_at, CASE WHEN r.recorded_at IS NULL THEN r.time_read END,"
+                   " CAST(r.raw1 AS BIGINT) * 65536 + r.raw2, r.download_id * 4294967296 + r.mem_offset FROM record r");
+
+int Bcd(int v)
+{
+    return (v / 10) << 4 | (v % 10);
+}
+
+// The six BCD fields of a valid time (year 2000 to 2099) as one number, as read.
+qint64 TimeReadOf(qint64 recordedAt)
+{
+    const QDateTime t = QDateTime::fromSecsSinceEpoch(recordedAt, Qt::UTC);
+    const QDate d = t.date();
+    const QTime h = t.time();
+    qint64 v = 0;
+    for (const int field : {d.year() - 2000, d.month(), d.day(), h.hour(), h.minute(), h.second()})
+        v = v << 8 | Bcd(field);
+    return v;
+}
 
 HistoryRow RowOf(const QSqlQuery &q)
 {
@@ -30,11 +51,13 @@ HistoryRow RowOf(const QSqlQuery &q)
     const QVariant at = q.value(1);
     if (!at.isNull())
         row.recordedAt = at.toLongLong();
-    row.timeRead = q.value(2).toLongLong();
-    row.raw1 = quint16(q.value(3).toInt());
-    row.raw2 = quint16(q.value(4).toInt());
-    row.offset = q.value(5).toInt();
-    row.downloadId = q.value(6).toLongLong();
+    row.timeRead = row.recordedAt ? TimeReadOf(*row.recordedAt) : q.value(2).toLongLong();
+    const qint64 raws = q.value(3).toLongLong();
+    row.raw1 = quint16(raws >> 16);
+    row.raw2 = quint16(raws);
+    const qint64 place = q.value(4).toLongLong();
+    row.offset = int(place & 0xFFFFFFFF);
+    row.downloadId = place >> 32;
     return row;
 }
 

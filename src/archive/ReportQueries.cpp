@@ -102,16 +102,16 @@ std::optional<QVector<ReportDownload>> ReportQueries::downloads(const QHash<qint
 
 std::optional<qint64> ReportQueries::undatedCount(qint64 recorderId, qint64 from, qint64 to, QString *error) const
 {
-    // Few records lack a valid time: each finds its dated neighbour in the memory run it
-    // was first read in, through that run's places (run_record's key).
+    // Few records lack a valid time: each finds its dated neighbour among the records first
+    // read in the same memory run (record's unique run and place).
     const QString text =
         QStringLiteral("SELECT COUNT(*) FROM (SELECT COALESCE("
-                       " (SELECT p.recorded_at FROM run_record pp JOIN record p ON p.id = pp.record_id"
-                       "  WHERE pp.run_id = u.run_id AND pp.mem_offset < u.mem_offset AND p.recorded_at IS NOT NULL"
-                       "  ORDER BY pp.mem_offset DESC LIMIT 1),"
-                       " (SELECT n.recorded_at FROM run_record nn JOIN record n ON n.id = nn.record_id"
-                       "  WHERE nn.run_id = u.run_id AND nn.mem_offset > u.mem_offset AND n.recorded_at IS NOT NULL"
-                       "  ORDER BY nn.mem_offset LIMIT 1)) AS near"
+                       " (SELECT p.recorded_at FROM record p"
+                       "  WHERE p.run_id = u.run_id AND p.mem_offset < u.mem_offset AND p.recorded_at IS NOT NULL"
+                       "  ORDER BY p.mem_offset DESC LIMIT 1),"
+                       " (SELECT n.recorded_at FROM record n"
+                       "  WHERE n.run_id = u.run_id AND n.mem_offset > u.mem_offset AND n.recorded_at IS NOT NULL"
+                       "  ORDER BY n.mem_offset LIMIT 1)) AS near"
                        " FROM record u WHERE u.recorder_id = ? AND u.recorded_at IS NULL) placed"
                        " WHERE placed.near >= ? AND placed.near < ?");
     try {

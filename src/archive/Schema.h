@@ -11,8 +11,9 @@ namespace qd::archive {
 
 // The newest version this program knows.
 // 1: recorders keyed by port and station, each record once per memory run.
-// 2: recorders known by their fingerprint, each record once per recorder, memory runs
-//    linked to their records, downloads with where they were made (UTC times).
+// 2: recorders known by their fingerprint, each record once per recorder (with the run
+//    and place it was first read at; run_record holds the places where it was read
+//    again), downloads with where they were made (UTC times).
 inline constexpr int SchemaVersion = 2;
 
 struct SchemaOptions {
@@ -36,8 +37,9 @@ bool PrepareSchema(const QSqlDatabase &db, const SqlDialect &dialect, QString *e
 int StoredSchemaVersion(const QSqlDatabase &db, QSqlError *error = nullptr);
 
 // Version 1 to 2 inside the caller's transaction (SchemaMigration.cpp): recorders split
-// and merged where their memory runs prove one device, every record once per recorder,
-// the memory runs' places in a link table, the times in UTC. Throws SqlFailure.
+// and merged where their memory runs prove one device, every record once per recorder at
+// its first place, the places where it was read again in a link table, the times in UTC.
+// Throws SqlFailure.
 void MigrateOneToTwo(const QSqlDatabase &db, const SqlDialect &dialect, const QTimeZone &zone);
 
 } // namespace qd::archive

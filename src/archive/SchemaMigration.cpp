@@ -5,8 +5,9 @@
 // runs that hold the same record at the same place are one device (the same first
 // stored record among them); each group keeps the recorder of its earliest run, so the
 // ids of the recorders that stay do not change. Then every record is kept once per
-// recorder, the runs keep their places in run_record, and the computer's times become
-// UTC with the offset that applied when they were written.
+// recorder at the place it was first read, the places where a run read it again are kept
+// in run_record, and the computer's times become UTC with the offset that applied when
+// they were written.
 #include "ArchiveLog.h"
 #include "ArchiveTime.h"
 #include "Schema.h"
@@ -138,24 +139,26 @@ void TimesToUtc(const QSqlDatabase &db, const char *table, bool withOffset, cons
     }
 }
 
-// Every record once per recorder (the first one stored keeps its id), and each memory
-// run's places in run_record.
+// Every record once per recorder: the first one stored keeps its id and its place (its
+// run and offset); the places where it was read again go to run_record.
 void RecordsOncePerRecorder(const QSqlDatabase &db, const SqlDialect &d)
 {
     Run(db, QStringLiteral("CREATE INDEX record_upgrade ON record (recorder_id, bytes, id)")).finish();
     Run(db, QStringLiteral("CREATE TABLE record_v2 ("
                            " id %1,"
-                           " recorder_id BIGINT NOT NULL REFERENCES recorder (id),"
+                           " recorder_id BIGINT NOT NULL%3,"
                            " bytes %2 NOT NULL,"
                            " time_read BIGINT NOT NULL,"
                            " recorded_at BIGINT,"
                            " raw1 INTEGER NOT NULL,"
                            " raw2 INTEGER NOT NULL,"
-                           " run_id BIGINT NOT NULL REFERENCES memory_run (id),"
+                           " run_id BIGINT NOT NULL%4,"
                            " mem_offset INTEGER NOT NULL,"
-                           " download_id BIGINT NOT NULL REFERENCES download (id),"
-                           " UNIQUE (bytes, recorder_id))")
-                .arg(d.idColumn(), d.blobType()))
+                           " download_id BIGINT NOT NULL%5,"
+                           " UNIQUE (bytes, recorder_id),"
+                           " UNIQUE (run_id, mem_offset))")
+                .arg(d.idColumn(), d.blobType(), d.recordReference(QStringLiteral("recorder")),
+                     d.recordReference(QStringLiteral("memory_run")), d.recordReference(QStringLiteral("download"))))
         .finish();
     const QString columns = QStringLiteral("id, recorder_id, bytes, time_read, recorded_at, raw1, raw2, run_id,"
                                            " mem_offset, download_id");
@@ -166,16 +169,18 @@ void RecordsOncePerRecorder(const QSqlDatabase &db, const SqlDialect &d)
         .finish();
     // Named after the new table: a reference follows it through the rename on both engines.
     Run(db, QStringLiteral("CREATE TABLE run_record ("
-                           " run_id BIGINT NOT NULL REFERENCES memory_run (id),"
+                           " run_id BIGINT NOT NULL%2,"
                            " mem_offset INTEGER NOT NULL,"
-                           " record_id BIGINT NOT NULL REFERENCES record_v2 (id),"
-                           " download_id BIGINT NOT NULL REFERENCES download (id),"
+                           " record_id BIGINT NOT NULL%3,"
+                           " download_id BIGINT NOT NULL%4,"
                            " PRIMARY KEY (run_id, mem_offset))%1")
-                .arg(d.withoutRowid()))
+                .arg(d.withoutRowid(), d.recordReference(QStringLiteral("memory_run")),
+                     d.recordReference(QStringLiteral("record_v2")), d.recordReference(QStringLiteral("download"))))
         .finish();
     Run(db, QStringLiteral("INSERT INTO run_record (run_id, mem_offset, record_id, download_id)"
                            " SELECT o.run_id, o.mem_offset, n.id, o.download_id FROM record o"
-                           " JOIN record_v2 n ON n.bytes = o.bytes AND n.recorder_id = o.recorder_id"))
+                           " JOIN record_v2 n ON n.bytes = o.bytes AND n.recorder_id = o.recorder_id"
+                           " WHERE n.id <> o.id"))
         .finish();
     Run(db, QStringLiteral("DROP TABLE record")).finish();
     Run(db, QStringLiteral("ALTER TABLE record_v2 RENAME TO record")).finish();

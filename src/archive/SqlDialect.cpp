@@ -71,7 +71,7 @@ QStringList SqlDialect::sessionSetup() const
 
 int SqlDialect::recordBatch() const
 {
-    return engine == Engine::SQLite ? 64 : 1000;
+    return engine == Engine::SQLite ? 64 : 6000;
 }
 
 QString SqlDialect::lockRecorder() const
@@ -89,6 +89,11 @@ QString SqlDialect::lockRecorderChoice() const
 QString SqlDialect::withoutRowid() const
 {
     return engine == Engine::SQLite ? QStringLiteral(" WITHOUT ROWID") : QString();
+}
+
+QString SqlDialect::recordReference(const QString &table) const
+{
+    return engine == Engine::SQLite ? QStringLiteral(" REFERENCES %1 (id)").arg(table) : QString();
 }
 
 QStringList SqlDialect::afterExplicitIds(const QString &table) const

@@ -26,7 +26,8 @@ struct SqlDialect {
     // Statements run once on each new connection (journal, timeouts, foreign keys).
     QStringList sessionSetup() const;
     // Records per INSERT: the Qt SQLite driver looks each bound value up by its place,
-    // so it likes short statements; PostgreSQL likes few round trips.
+    // so it likes short statements; PostgreSQL likes few round trips (a whole memory of
+    // 5461 records is one statement of arrays).
     int recordBatch() const;
     // Locks the recorder's row for the rest of the transaction (one writer per recorder).
     QString lockRecorder() const;
@@ -35,6 +36,12 @@ struct SqlDialect {
     QString lockRecorderChoice() const;
     // Appended to CREATE TABLE of a table whose primary key is all it is looked up by.
     QString withoutRowid() const;
+    // The reference clause of a column of the record tables (record, run_record), which
+    // take a thousand rows a statement: " REFERENCES table (id)" on SQLite, where it is
+    // cheap; nothing on PostgreSQL, where each row's reference costs a query of its own
+    // (five times the row) and archive check looks at the references instead. The program
+    // writes the rows referred to in the same transaction and never deletes them.
+    QString recordReference(const QString &table) const;
     // After rows were copied with their ids: the next generated id follows them.
     QStringList afterExplicitIds(const QString &table) const;
 

@@ -27,9 +27,9 @@ void ShowVersionOneAsCurrent(const QSqlDatabase &db, const SqlDialect &dialect)
                        " CAST(NULL AS INTEGER) AS record_interval, d.record_count, d.record_pointer, d.blocks_read,"
                        " d.blocks_planned, d.end_state, d.complete, d.new_only, d.records_stored,"
                        " d.records_duplicate FROM %1.download d JOIN %1.recorder r ON r.id = d.recorder_id"),
-        // Each record row was its run's place.
+        // Each record row is its own place: no place read again.
         QStringLiteral("CREATE TEMP VIEW run_record AS SELECT run_id, mem_offset, id AS record_id, download_id"
-                       " FROM %1.record"),
+                       " FROM %1.record WHERE 1 = 0"),
     };
     for (const QString &statement : statements)
         Run(db,

@@ -93,8 +93,12 @@ bool WriteLimitsFile(const QString &programDir, const Limits &limits, QString *e
 
 std::optional<Limits> AlarmLimits::own(const RecorderRef &recorder) const
 {
+    if (recorder.id > 0)
+        for (const RecorderLimits &r : recorders)
+            if (r.recorder.id == recorder.id)
+                return r.limits;
     for (const RecorderLimits &r : recorders)
-        if (r.recorder == recorder)
+        if (r.recorder.id == 0 && r.recorder.samePlace(recorder))
             return r.limits;
     return std::nullopt;
 }
@@ -109,21 +113,71 @@ Limits AlarmLimits::forRecorder(const std::optional<RecorderRef> &recorder) cons
 
 void AlarmLimits::setOwn(const RecorderRef &recorder, const std::optional<Limits> &limits)
 {
-    for (qsizetype i = 0; i < recorders.size(); ++i) {
-        if (recorders[i].recorder != recorder)
-            continue;
-        if (limits)
-            recorders[i].limits = *limits;
-        else
-            recorders.remove(i);
+    const auto mine = [&recorder](const RecorderLimits &r) {
+        return recorder.id > 0 ? r.recorder.id == recorder.id : r.recorder.id == 0 && r.recorder.samePlace(recorder);
+    };
+    if (!limits) {
+        // None hold for it afterwards: neither its number's nor its place's.
+        recorders.removeIf(
+            [&](const RecorderLimits &r) { return mine(r) || (r.recorder.id == 0 && r.recorder.samePlace(recorder)); });
         return;
     }
-    if (limits)
-        recorders.append({recorder, *limits});
+    for (RecorderLimits &r : recorders)
+        if (mine(r)) {
+            r.limits = *limits;
+            r.recorder = recorder; // where it was seen last, for the file's reader
+            return;
+        }
+    recorders.append({recorder, *limits});
 }
 
 namespace {
-constexpr int kRecorderLineValues = 5; // port, station, channel, lower, upper
+constexpr int kPlaceLineValues = 5;  // port, station, channel, lower, upper (an earlier program's)
+constexpr int kNumberLineValues = 4; // the recorder's number, channel, lower, upper
+
+std::optional<int> Whole(const QString &text, double low, double high)
+{
+    const auto v = ReadNumber(text);
+    if (!v || *v < low || *v > high || *v != std::floor(*v))
+        return std::nullopt;
+    return int(*v);
+}
+
+// One line of recorderlimits.set: the recorder (by number or by place), its channel and
+// that channel's limits; nullopt for a line that cannot be used.
+std::optional<std::pair<RecorderLimits, int>> RecorderLine(const QStringList &v)
+{
+    RecorderRef recorder;
+    int at = 0;
+    if (v.size() == kNumberLineValues) {
+        const auto number = ReadNumber(v[0]);
+        if (!number || *number < 1 || *number != std::floor(*number) || *number > 9.0e15)
+            return std::nullopt;
+        recorder.id = qint64(*number);
+        at = 1;
+    } else if (v.size() == kPlaceLineValues) {
+        const auto station = Whole(v[1], 0, 255);
+        recorder.port = v[0].trimmed();
+        if (recorder.port.isEmpty() || !station)
+            return std::nullopt;
+        recorder.station = *station;
+        at = 2;
+    } else {
+        return std::nullopt;
+    }
+    const auto channel = Whole(v[at], 1, kChartChannels);
+    ChannelLimits limits;
+    if (!channel || !ReadLimit(v[at + 1], limits.lower) || !ReadLimit(v[at + 2], limits.upper))
+        return std::nullopt;
+    RecorderLimits line{recorder, {}};
+    line.limits[std::size_t(*channel) - 1] = limits;
+    return std::make_pair(line, *channel);
+}
+
+QString RecorderWords(const RecorderRef &r)
+{
+    return r.id > 0 ? Tr::tr("记录仪 %1").arg(r.id) : Tr::tr("%1 站 %2").arg(r.port).arg(r.station);
+}
 
 void ReadRecorderLimits(const QString &programDir, AlarmLimitsRead &read)
 {
@@ -131,42 +185,44 @@ void ReadRecorderLimits(const QString &programDir, AlarmLimitsRead &read)
     if (!QFileInfo::exists(path))
         return;
     QString error;
-    const auto values = ReadSettingsFile(path, &error);
-    if (!values) {
+    const auto text = ReadSettingsText(path, &error);
+    if (!text) {
         read.problems << Tr::tr("%1 无法读取：%2").arg(RecorderLimitsFileName(), error);
         return;
     }
-    QVector<RecorderRef> damaged;
-    for (qsizetype i = 0; i + kRecorderLineValues - 1 < values->size(); i += kRecorderLineValues) {
-        const RecorderRef recorder{values->at(i).trimmed(), 0};
-        const auto station = ReadNumber(values->at(i + 1));
-        const auto channel = ReadNumber(values->at(i + 2));
-        ChannelLimits limits;
-        const bool usable = !recorder.port.isEmpty() && station && *station >= 0 && *station <= 255 &&
-                            *station == std::floor(*station) && channel && *channel >= 1 &&
-                            *channel <= kChartChannels && *channel == std::floor(*channel) &&
-                            ReadLimit(values->at(i + 3), limits.lower) && ReadLimit(values->at(i + 4), limits.upper);
-        if (!usable) {
-            read.problems
-                << Tr::tr("%1 第%2行无法使用，已忽略").arg(RecorderLimitsFileName()).arg(i / kRecorderLineValues + 1);
+    // Line by line: each line says by its values which form it has.
+    const QStringList lines = text->split(u'\n');
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        if (lines[n].trimmed().isEmpty())
+            continue;
+        const auto line = RecorderLine(ReadSettingsValues(lines[n]));
+        if (!line) {
+            read.problems << Tr::tr("%1 第%2行无法使用，已忽略").arg(RecorderLimitsFileName()).arg(n + 1);
             continue;
         }
-        const RecorderRef ref{recorder.port, int(*station)};
-        Limits mine = read.limits.own(ref).value_or(Limits{});
-        mine[std::size_t(*channel) - 1] = limits;
-        read.limits.setOwn(ref, mine);
+        const RecorderRef &ref = line->first.recorder;
+        const std::size_t channel = std::size_t(line->second) - 1;
+        // The lines of one recorder add up (the number's, or the place's).
+        Limits mine{};
+        for (const RecorderLimits &r : read.limits.recorders)
+            if (r.recorder == ref)
+                mine = r.limits;
+        mine[channel] = line->first.limits[channel];
+        bool found = false;
+        for (RecorderLimits &r : read.limits.recorders)
+            if (r.recorder == ref) {
+                r.limits = mine;
+                found = true;
+            }
+        if (!found)
+            read.limits.recorders.append({ref, mine});
     }
-    if (values->size() % kRecorderLineValues != 0)
-        read.problems << Tr::tr("%1 末行不完整，已忽略").arg(RecorderLimitsFileName());
-    for (const RecorderLimits &r : QVector<RecorderLimits>(read.limits.recorders)) {
-        if (const QString problem = LimitsProblem(r.limits); !problem.isEmpty()) {
-            read.problems << Tr::tr("%1（%2 站 %3）：%4")
-                                 .arg(RecorderLimitsFileName(), r.recorder.port)
-                                 .arg(r.recorder.station)
-                                 .arg(problem);
-            read.limits.setOwn(r.recorder, std::nullopt);
-        }
-    }
+    read.limits.recorders.removeIf([&read](const RecorderLimits &r) {
+        const QString problem = LimitsProblem(r.limits);
+        if (!problem.isEmpty())
+            read.problems << Tr::tr("%1（%2）：%3").arg(RecorderLimitsFileName(), RecorderWords(r.recorder), problem);
+        return !problem.isEmpty();
+    });
 }
 } // namespace
 
@@ -186,8 +242,11 @@ bool WriteRecorderLimitsFile(const QString &programDir, const QVector<RecorderLi
     for (const RecorderLimits &r : recorders)
         for (int c = 0; c < kChartChannels; ++c) {
             const ChannelLimits &l = r.limits[std::size_t(c)];
-            lines << SettingsValues{r.recorder.port, r.recorder.station, c + 1, LimitValue(l.lower),
-                                    LimitValue(l.upper)};
+            if (r.recorder.id > 0)
+                lines << SettingsValues{r.recorder.id, c + 1, LimitValue(l.lower), LimitValue(l.upper)};
+            else
+                lines << SettingsValues{r.recorder.port, r.recorder.station, c + 1, LimitValue(l.lower),
+                                        LimitValue(l.upper)};
         }
     return WriteSettingsFile(QDir(programDir).filePath(RecorderLimitsFileName()), lines, error);
 }

@@ -3,9 +3,11 @@
 // program's folder, one settings line per channel: channel number, lower, upper, where a
 // limit that is not set is an empty text (1,10.5,""  = only a lower limit of 10.5).
 // Those hold for every recorder; a recorder may have limits of its own instead, kept in
-// recorderlimits.set: one line per channel with the recorder's port and station address
-// as the record archive knows the recorder first ("COM1",2,1,10.5,""). limits.set keeps
-// its form, so older copies of the program read it as before.
+// recorderlimits.set: one line per channel with the recorder's number in the record
+// archive first (5,1,10.5,""). A line of the form an earlier program wrote names the
+// port and station where it reached the recorder instead ("COM1",2,1,10.5,""): it holds
+// for the recorder the archive saw there last, until that one gets limits by its number.
+// limits.set keeps its form, so older copies of the program read it as before.
 #include "RecordSeries.h"
 
 #include <QString>
@@ -47,13 +49,19 @@ bool WriteLimitsFile(const QString &programDir, const Limits &limits, QString *e
 // Why the limits cannot be used (a lower limit above the upper one), empty when they can.
 QString LimitsProblem(const Limits &limits);
 
-// A recorder as the archive knows it: the port as the program names it and the station.
+// A recorder as the archive knows it: its number there, and where the archive saw it last
+// (the port as the program names it, and the station). Without a number (no archive, a
+// recorder never archived) only the place is known.
 struct RecorderRef {
+    qint64 id = 0;
     QString port;
     int station = 1;
     bool operator==(const RecorderRef &) const = default;
+    bool samePlace(const RecorderRef &other) const { return port == other.port && station == other.station; }
 };
 
+// Limits of one recorder: by its number (recorder.id), or by a place (recorder.id 0, the
+// form of an earlier program).
 struct RecorderLimits {
     RecorderRef recorder;
     Limits limits;
@@ -64,11 +72,13 @@ struct AlarmLimits {
     Limits all{};
     QVector<RecorderLimits> recorders;
 
-    // The recorder's own limits, nullopt when it has none.
+    // The recorder's own limits: those of its number, else those of the place it was seen
+    // at last; nullopt when it has none.
     std::optional<Limits> own(const RecorderRef &recorder) const;
     // Its own when it has them, else those for every recorder.
     Limits forRecorder(const std::optional<RecorderRef> &recorder) const;
-    // Gives the recorder its own limits, or takes them away (nullopt).
+    // Gives the recorder its own limits (by its number when it has one), or takes them
+    // away (nullopt: also those of the place it was seen at, so none hold for it).
     void setOwn(const RecorderRef &recorder, const std::optional<Limits> &limits);
 };
 

@@ -105,10 +105,11 @@ private:
             m_out.message(problem);
         m_labels = {archive::ChannelLabelFor(settings.sensor1Type, 0),
                     archive::ChannelLabelFor(settings.sensor2Type, 1)};
-        const charts::LimitsRead limits = charts::ReadLimitsFile(m_dir);
+        const charts::AlarmLimitsRead limits = charts::ReadAlarmLimits(m_dir);
         for (const QString &problem : limits.problems)
             m_out.message(problem);
-        m_limits = limits.limits;
+        m_alarms = limits.limits;
+        m_limits = limits.limits.all;
     }
 
     // The period of --from with --period or --to; without any, the recorder's records.
@@ -235,7 +236,10 @@ private:
             if (!p)
                 return ExitUsage;
             QString error;
-            auto charted = BuildChartedReport(store, {recorder, *p, m_labels, m_limits}, &error);
+            // The recorder's own limits (recorderlimits.set) when it has them.
+            const charts::Limits limits =
+                m_alarms.forRecorder(charts::RecorderRef{recorder.archiveId, recorder.port, recorder.station});
+            auto charted = BuildChartedReport(store, {recorder, *p, m_labels, limits}, &error);
             if (!charted) {
                 m_out.message(error);
                 return ExitUsage;
@@ -338,7 +342,8 @@ private:
     const Output &m_out;
     QString m_dir;
     std::array<archive::ChannelLabel, 2> m_labels;
-    charts::Limits m_limits{};
+    charts::Limits m_limits{}; // for every recorder (limits.set)
+    charts::AlarmLimits m_alarms;
 };
 
 } // namespace

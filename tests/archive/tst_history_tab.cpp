@@ -445,7 +445,8 @@ void TestHistoryTab::outsideValuesStandOutPerRecorder()
     const charts::Limits all{charts::ChannelLimits{std::nullopt, 1.40}, charts::ChannelLimits{}};
     const charts::Limits own{charts::ChannelLimits{std::nullopt, 0.70}, charts::ChannelLimits{}};
     QVERIFY(store->set(all, nullptr));
-    QVERIFY(store->setForRecorder(charts::RecorderRef{QStringLiteral("COM1"), 3}, own, nullptr));
+    // By the place, as an earlier program kept them: they hold for the recorder seen there.
+    QVERIFY(store->setForRecorder(charts::RecorderRef{0, QStringLiteral("COM1"), 3}, own, nullptr));
     QVERIFY(QFile::exists(dir->filePath(QStringLiteral("recorderlimits.set"))));
 
     // Station 3: channel 1 is 0.07 × i; above 0.70 from record 11 on (record 10 lies on it).

@@ -99,8 +99,10 @@ private slots:
     void freshUnitsOnTwoStations();
     void everyRecordOnce_data();
     void everyRecordOnce();
+    void recordTwiceInOneMemory();
     void paramsWrittenMoveTheFingerprint();
     void checkCountsWhatIsMisfiled();
+    void checkFindsRecordsOfAMissingDownload();
 
 private:
     bool sqlite() const { return fixture.engine() == Engine::SQLite; }
@@ -288,6 +290,37 @@ void TestIdentity::everyRecordOnce()
     const CheckResult check = archive.check();
     QVERIFY2(check.ok, qPrintable(check.problems.join(u'\n')));
     QCOMPARE(check.duplicates, 0);
+    // Every place of the last memory is known, also those of records archived before.
+    const int lastCount = memories.last().second;
+    QCOMPARE(archive.knowledge(recorder).end, lastCount * 12);
+    QCOMPARE(archive.unarchivedCount(recorder, lastCount), 0);
+}
+
+// One memory holding the same record at two places (the same second and values twice):
+// it is one record with both places, and the memory read again is the same run.
+void TestIdentity::recordTwiceInOneMemory()
+{
+    Archive archive;
+    QVERIFY(archive.open(fixture.fresh()));
+    QByteArray memory = MemoryOf(30, Start);
+    memory += memory.mid(5 * 12, 12);
+    DownloadToArchive d = DownloadOf({QStringLiteral("COM4"), 1}, memory);
+    d.newRecorder = true;
+    const ArchiveResult first = archive.storeDownload(d);
+    QVERIFY2(first.ok, qPrintable(first.error));
+    QCOMPARE(first.stored, 30);
+    QCOMPARE(first.duplicates, 1);
+    QCOMPARE(archive.knowledge(first.recorderId).end, 31 * 12);
+    QCOMPARE(archive.unarchivedCount(first.recorderId, 31), 0);
+    d.newRecorder = false;
+    d.recorderId = first.recorderId;
+    const ArchiveResult again = archive.storeDownload(d);
+    QVERIFY2(again.ok, qPrintable(again.error));
+    QCOMPARE(again.stored, 0);
+    QVERIFY(!again.newRun);
+    const CheckResult check = archive.check();
+    QVERIFY2(check.ok, qPrintable(check.problems.join(u'\n')));
+    QCOMPARE(check.records, 30);
 }
 
 // Parameters written with the program: the recorder the archive is sure of follows them
@@ -344,10 +377,13 @@ void TestIdentity::checkCountsWhatIsMisfiled()
             QVERIFY2(q.exec(QLatin1String(sql)), qPrintable(q.lastError().text()));
     } else {
         QVERIFY(q.exec(QStringLiteral("SELECT conname FROM pg_constraint WHERE conrelid = 'record'::regclass"
-                                      " AND contype = 'u'")) &&
-                q.next());
-        const QString key = q.value(0).toString();
-        QVERIFY(q.exec(QStringLiteral("ALTER TABLE record DROP CONSTRAINT %1").arg(key)));
+                                      " AND contype = 'u'")));
+        QStringList keys;
+        while (q.next())
+            keys << q.value(0).toString();
+        QVERIFY(!keys.isEmpty());
+        for (const QString &key : keys)
+            QVERIFY(q.exec(QStringLiteral("ALTER TABLE record DROP CONSTRAINT %1").arg(key)));
     }
     QVERIFY2(q.exec(QStringLiteral("INSERT INTO record (id, recorder_id, bytes, time_read, recorded_at, raw1, raw2,"
                                    " run_id, mem_offset, download_id) SELECT 9999, recorder_id, bytes, time_read,"
@@ -362,6 +398,28 @@ void TestIdentity::checkCountsWhatIsMisfiled()
     QCOMPARE(check.misfiled, 3 + 3); // by their download and by their memory run
     QCOMPARE(Count(archive, QStringLiteral("SELECT COUNT(*) FROM record")), 51);
     QVERIFY2(check.problems.join(u'\n').contains(QStringLiteral("不止一次")), qPrintable(check.problems.join(u'\n')));
+}
+
+// Records whose download is gone (a row deleted by hand): both engines find them, SQLite
+// through its references, PostgreSQL (whose record tables keep none) by looking.
+void TestIdentity::checkFindsRecordsOfAMissingDownload()
+{
+    Archive archive;
+    QVERIFY(archive.open(fixture.fresh()));
+    DownloadToArchive d = DownloadOf({QStringLiteral("COM4"), 1}, MemoryOf(20, Start));
+    d.newRecorder = true;
+    const ArchiveResult stored = archive.storeDownload(d);
+    QVERIFY(stored.ok);
+    QSqlQuery q(archive.database());
+    if (sqlite())
+        QVERIFY(q.exec(QStringLiteral("PRAGMA foreign_keys=OFF")));
+    QVERIFY2(q.exec(QStringLiteral("DELETE FROM download_block WHERE download_id = %1").arg(stored.downloadId)) &&
+                 q.exec(QStringLiteral("DELETE FROM download WHERE id = %1").arg(stored.downloadId)),
+             qPrintable(q.lastError().text()));
+    const CheckResult check = archive.check();
+    QVERIFY(!check.ok);
+    QVERIFY2(check.problems.join(u'\n').contains(QStringLiteral("指向不存在的 download")),
+             qPrintable(check.problems.join(u'\n')));
 }
 
 int main(int argc, char *argv[])

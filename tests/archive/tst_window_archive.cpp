@@ -3,6 +3,7 @@
 // the new blocks and leaves only the new records to process, an archive that cannot be
 // opened leaves the download as it was, and the clear buttons offer to download the
 // records not yet archived.
+#include "app/ui/ChartLimitsStore.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Messages.h"
 #include "app/ui/RecorderChoiceDialog.h"
@@ -50,6 +51,7 @@ private slots:
     void newOrKnownAskedOnce();
     void recalibratedInTheWindowStaysItself();
     void failedDownloadLeavesNoOldArchiveWord();
+    void alarmLimitsFollowTheRecorder();
 
 private:
     template <typename T> T *control(const char *name) { return window->findChild<T *>(QLatin1String(name)); }
@@ -411,6 +413,42 @@ void TestWindowArchive::failedDownloadLeavesNoOldArchiveWord()
     QCOMPARE(control<QLabel>("lblArchive")->text(), QString());
     QVERIFY(!messages.isEmpty());
     QVERIFY(messages.last().text.contains(DescribeLinkError(LinkError::NoReply)));
+}
+
+// Limits of the recorder on the line are kept by its number in the archive: a window
+// opened later finds them for it from the archive's list, and another unit answering on
+// the same port and station has the limits for every recorder.
+void TestWindowArchive::alarmLimitsFollowTheRecorder()
+{
+    makeWindow();
+    QVERIFY(openArchive().value_or(false));
+    QVERIFY(oneClick());
+    ChartLimitsStore *store = ChartLimitsStore::of(window->context());
+    const auto onLine = RecorderOnLine(window->context());
+    QVERIFY(onLine && onLine->id > 0);
+    const charts::Limits own{charts::ChannelLimits{std::nullopt, 30}, charts::ChannelLimits{}};
+    QVERIFY(store->setForRecorder(*onLine, own, nullptr));
+    QFile file(QDir(dir->path()).filePath(QStringLiteral("recorderlimits.set")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith(QStringLiteral("%1,1,\"\",30\r\n").arg(onLine->id).toUtf8()));
+    file.close();
+
+    delete window;
+    makeWindow();
+    QVERIFY(openArchive().value_or(false));
+    store = ChartLimitsStore::of(window->context());
+    QCOMPARE(store->limitsFor(RecorderOnLine(window->context())), own);
+
+    recorder->loadDemoRecords(50, QDateTime::currentDateTime().addDays(-10)); // another unit
+    control<QPushButton>("cmdReadAllpage")->click();
+    RecorderChoiceDialog *dialog = choiceDialog();
+    QVERIFY(dialog);
+    dialog->accept(); // a new recorder
+    QVERIFY(clock->runUntil([this] { return control<QPushButton>("CmdReadByPage")->isEnabled(); }, 120000));
+    QVERIFY(outcomeShown());
+    const auto other = RecorderOnLine(window->context());
+    QVERIFY(other && other->id > 0 && other->id != onLine->id);
+    QCOMPARE(store->limitsFor(other), charts::Limits{});
 }
 
 int main(int argc, char **argv)

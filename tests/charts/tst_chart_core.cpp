@@ -138,8 +138,10 @@ void TestChartCore::limitsFileRoundTrip()
 }
 
 // Limits of one recorder beside those for every recorder: limits.set keeps its lines as
-// they were, the recorder's own lines go to recorderlimits.set and win for that recorder
-// only; a damaged line of the recorder's file is passed over and said.
+// they were, the recorder's own lines go to recorderlimits.set under its number in the
+// archive and win for that recorder only, wherever it is reached; a line of the form an
+// earlier program wrote (port and station) holds for the recorder seen there until that
+// one gets limits by its number; a damaged line is passed over and said.
 void TestChartCore::recorderLimitsBesideTheAll()
 {
     QTemporaryDir dir;
@@ -147,7 +149,7 @@ void TestChartCore::recorderLimitsBesideTheAll()
     QVERIFY(WriteLimitsFile(dir.path(), all));
     AlarmLimits limits;
     limits.all = all;
-    const RecorderRef greenhouse{QStringLiteral("COM1"), 2};
+    const RecorderRef greenhouse{5, QStringLiteral("COM1"), 2};
     const Limits own{ChannelLimits{-5, 30}, ChannelLimits{}};
     limits.setOwn(greenhouse, own);
     QVERIFY(WriteRecorderLimitsFile(dir.path(), limits.recorders));
@@ -157,29 +159,47 @@ void TestChartCore::recorderLimitsBesideTheAll()
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
     QCOMPARE(content("limits.set"), QByteArray("1,10.5,\"\"\r\n2,\"\",80\r\n"));
-    QCOMPARE(content("recorderlimits.set"), QByteArray("\"COM1\",2,1,-5,30\r\n\"COM1\",2,2,\"\",\"\"\r\n"));
+    QCOMPARE(content("recorderlimits.set"), QByteArray("5,1,-5,30\r\n5,2,\"\",\"\"\r\n"));
     QCOMPARE(ReadLimitsFile(dir.path()).limits, all); // what an older copy reads
 
     AlarmLimitsRead read = ReadAlarmLimits(dir.path());
     QVERIFY2(read.problems.isEmpty(), qPrintable(read.problems.join(u'\n')));
     QCOMPARE(read.limits.forRecorder(greenhouse), own);
-    QCOMPARE(read.limits.forRecorder(RecorderRef{QStringLiteral("COM1"), 3}), all);
+    QCOMPARE(read.limits.forRecorder(RecorderRef{5, QStringLiteral("/dev/ttyUSB0"), 1}), own); // reached elsewhere
+    QCOMPARE(read.limits.forRecorder(RecorderRef{6, QStringLiteral("COM1"), 2}), all);         // another one there
     QCOMPARE(read.limits.forRecorder(std::nullopt), all);
 
     // Taken away again: the recorder has the limits for every recorder.
     read.limits.setOwn(greenhouse, std::nullopt);
     QCOMPARE(read.limits.forRecorder(greenhouse), all);
 
-    // A line that is not a recorder's (a station that is no number) is passed over.
+    // An earlier program's lines (port and station) beside a number's and a damaged line.
     QFile f(QDir(dir.path()).filePath(QStringLiteral("recorderlimits.set")));
-    QVERIFY(f.open(QIODevice::Append));
-    f.write("\"COM2\",x,1,1,2\r\n\"COM3\",4,2,\"\",9\r\n");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("\"COM2\",x,1,1,2\r\n\"COM3\",4,2,\"\",9\r\n5,1,-5,30\r\n");
     f.close();
     read = ReadAlarmLimits(dir.path());
     QCOMPARE(read.problems.size(), 1);
+    const Limits place{ChannelLimits{}, ChannelLimits{std::nullopt, 9}};
+    const RecorderRef seenThere{7, QStringLiteral("COM3"), 4};
+    QCOMPARE(read.limits.forRecorder(seenThere), place);
+    QCOMPARE(read.limits.forRecorder(RecorderRef{0, QStringLiteral("COM3"), 4}), place); // no archive
     QCOMPARE(read.limits.forRecorder(greenhouse), own);
-    QCOMPARE(read.limits.forRecorder(RecorderRef{QStringLiteral("COM3"), 4}),
-             (Limits{ChannelLimits{}, ChannelLimits{std::nullopt, 9}}));
+
+    // Given limits by its number, it keeps them; the line of the place still holds for
+    // another recorder seen there, and both forms are written back.
+    const Limits mine{ChannelLimits{1, 2}, ChannelLimits{}};
+    read.limits.setOwn(seenThere, mine);
+    QCOMPARE(read.limits.forRecorder(seenThere), mine);
+    QCOMPARE(read.limits.forRecorder(RecorderRef{8, QStringLiteral("COM3"), 4}), place);
+    QVERIFY(WriteRecorderLimitsFile(dir.path(), read.limits.recorders));
+    read = ReadAlarmLimits(dir.path());
+    QVERIFY2(read.problems.isEmpty(), qPrintable(read.problems.join(u'\n')));
+    QCOMPARE(read.limits.forRecorder(seenThere), mine);
+    QCOMPARE(read.limits.forRecorder(RecorderRef{8, QStringLiteral("COM3"), 4}), place);
+    // Taken away: neither its number's nor its place's hold for it.
+    read.limits.setOwn(seenThere, std::nullopt);
+    QCOMPARE(read.limits.forRecorder(seenThere), all);
 }
 
 void TestChartCore::damagedLimitsFile_data()

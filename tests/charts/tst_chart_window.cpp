@@ -453,7 +453,7 @@ void TestChartWindow::limitsOfOneRecorder()
         d->accept();
     });
     Control<QPushButton>(ctx.window, QStringLiteral("cmdAlarmLimits"))->click();
-    const RecorderRef onLine{Control<QComboBox>(ctx.window, QStringLiteral("Combo1"))->currentText(), 2};
+    const RecorderRef onLine{0, Control<QComboBox>(ctx.window, QStringLiteral("Combo1"))->currentText(), 2};
     auto *store = ChartLimitsStore::of(ctx);
     QCOMPARE(store->ownLimits(onLine), std::optional(Limits{ChannelLimits{}, ChannelLimits{std::nullopt, 50}}));
     QCOMPARE(store->limits(), Limits{});
@@ -644,7 +644,7 @@ void TestChartWindow::listingMarksValuesOutsideLimits()
     Control<QPushButton>(ctx.window, QStringLiteral("Command3"))->click();
     QCOMPARE(marked(), QStringList{QStringLiteral("4:75.50")});
 
-    const RecorderRef onLine{Control<QComboBox>(ctx.window, QStringLiteral("Combo1"))->currentText(), 2};
+    const RecorderRef onLine{0, Control<QComboBox>(ctx.window, QStringLiteral("Combo1"))->currentText(), 2};
     QVERIFY(store->setForRecorder(onLine, Limits{ChannelLimits{std::nullopt, 26}, ChannelLimits{}}, nullptr));
     Control<QPushButton>(ctx.window, QStringLiteral("Command3"))->click();
     QCOMPARE(marked(), (QStringList{QStringLiteral("7:27.00"), QStringLiteral("8:28.00"), QStringLiteral("9:29.00")}));

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace {
 // The texts of this file for the translations (context "qd::ui::ChartLimitsStore").
@@ -65,21 +66,69 @@ bool ChartLimitsStore::setForRecorder(const charts::RecorderRef &recorder, const
     return true;
 }
 
-std::optional<charts::RecorderRef> RecorderOnLine(const WindowContext &ctx)
+void ChartLimitsStore::recorderSeen(const charts::RecorderRef &recorder, const QString &name)
+{
+    if (recorder.id <= 0 || recorder.port.isEmpty())
+        return;
+    // One recorder per place: the one seen there last; one place per recorder.
+    m_seen.removeIf([&recorder](const std::pair<charts::RecorderRef, QString> &s) {
+        return s.first.samePlace(recorder) || s.first.id == recorder.id;
+    });
+    m_seen.append({recorder, name});
+}
+
+void ChartLimitsStore::recordersSeen(QVector<archive::RecorderInfo> recorders)
+{
+    std::stable_sort(
+        recorders.begin(), recorders.end(),
+        [](const archive::RecorderInfo &a, const archive::RecorderInfo &b) { return a.lastSeen < b.lastSeen; });
+    for (const archive::RecorderInfo &r : recorders)
+        recorderSeen({r.id, r.key.port, r.key.station}, r.name);
+}
+
+std::optional<std::pair<charts::RecorderRef, QString>> ChartLimitsStore::recorderAt(const QString &port,
+                                                                                    int station) const
+{
+    for (const auto &s : m_seen)
+        if (s.first.port == port && s.first.station == station)
+            return s;
+    return std::nullopt;
+}
+
+namespace {
+
+struct OnLine {
+    charts::RecorderRef recorder;
+    QString name; // empty: the archive has seen none there
+};
+
+std::optional<OnLine> FindOnLine(const WindowContext &ctx)
 {
     const auto station = ReadWholeNumber(ctx.ui.live.txtStationID->text());
     const QString port = ctx.ui.settings.Combo1->currentText().trimmed();
     if (!station || *station < 0 || *station > 255 || port.isEmpty())
         return std::nullopt;
-    return charts::RecorderRef{port, int(*station)};
+    if (const ChartLimitsStore *store = ChartLimitsStore::of(ctx))
+        if (const auto seen = store->recorderAt(port, int(*station)))
+            return OnLine{seen->first, seen->second};
+    return OnLine{charts::RecorderRef{0, port, int(*station)}, QString()};
+}
+
+} // namespace
+
+std::optional<charts::RecorderRef> RecorderOnLine(const WindowContext &ctx)
+{
+    const auto on = FindOnLine(ctx);
+    return on ? std::optional(on->recorder) : std::nullopt;
 }
 
 std::optional<LimitsRecorder> LimitsRecorderOnLine(const WindowContext &ctx)
 {
-    const auto recorder = RecorderOnLine(ctx);
-    if (!recorder)
+    const auto on = FindOnLine(ctx);
+    if (!on)
         return std::nullopt;
-    return LimitsRecorder{*recorder, Tr::tr("%1，站 %2").arg(recorder->port).arg(recorder->station)};
+    const QString place = Tr::tr("%1，站 %2").arg(on->recorder.port).arg(on->recorder.station);
+    return LimitsRecorder{on->recorder, on->name.isEmpty() ? place : Tr::tr("%1（%2）").arg(on->name, place)};
 }
 
 void EditChartLimits(QWidget *parent, ChartLimitsStore *store, const std::array<QString, 2> &channelTitles,

@@ -3,6 +3,7 @@
 // recorderlimits.set (recorders with limits of their own) in the program's folder when
 // the window starts, written back when the operator changes them, and handed to every
 // chart, the history's table and the listing, each for the recorder it shows.
+#include "archive/Archive.h"
 #include "charts/Limits.h"
 
 #include <QObject>
@@ -38,6 +39,13 @@ public:
     bool setForRecorder(const charts::RecorderRef &recorder, const std::optional<charts::Limits> &limits,
                         QString *error);
 
+    // Which recorder of the archive was seen last at a port and station (told by each
+    // download archived and by the archive's list of recorders), with its name.
+    void recorderSeen(const charts::RecorderRef &recorder, const QString &name);
+    // The same for the archive's list, the recorder seen last at a place winning.
+    void recordersSeen(QVector<archive::RecorderInfo> recorders);
+    std::optional<std::pair<charts::RecorderRef, QString>> recorderAt(const QString &port, int station) const;
+
 signals:
     // Any limits changed; the argument is those for every recorder.
     void changed(const charts::Limits &limits);
@@ -46,9 +54,11 @@ private:
     QString m_programDir;
     charts::AlarmLimits m_limits;
     QStringList m_problems;
+    QVector<std::pair<charts::RecorderRef, QString>> m_seen;
 };
 
-// The recorder the window's line reaches now: the chosen port and the station box.
+// The recorder the window's line reaches now: the chosen port and the station box, and
+// the archive's recorder seen there last.
 std::optional<charts::RecorderRef> RecorderOnLine(const WindowContext &ctx);
 
 // A recorder the limits dialog may set limits of its own for, with the name it shows.
@@ -57,7 +67,8 @@ struct LimitsRecorder {
     QString name;
 };
 
-// The recorder on the line for the limits dialog: "COM4，站 2".
+// The recorder on the line for the limits dialog: "Site B（COM4，站 2）", or "COM4，站 2"
+// when the archive has seen none there.
 std::optional<LimitsRecorder> LimitsRecorderOnLine(const WindowContext &ctx);
 
 // "报警限值": the limits dialog; stores what the operator accepts, for every recorder or,

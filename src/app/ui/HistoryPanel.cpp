@@ -3,8 +3,8 @@
 #include "ChartLimitsStore.h"
 #include "ChartPanels.h"
 #include "ChartRecordView.h"
-#include "HistoryReport.h"
 #include "FileDialogs.h"
+#include "HistoryReport.h"
 #include "Messages.h"
 #include "OutsideValueDelegate.h"
 #include "WindowContext.h"
@@ -212,6 +212,9 @@ void HistoryPanel::refresh()
                     Tr::tr("%1（%n 条）", nullptr, int(std::min<qint64>(r.records, INT_MAX))).arg(r.name), r.id);
                 m_listed.insert(r.id, r);
             }
+            // Which recorder each place reached last, for the limits of the recorder on the line.
+            if (ChartLimitsStore *store = ChartLimitsStore::of(m_ctx))
+                store->recordersSeen(l->all);
             if (!l->error.isEmpty()) {
                 m_summary->setText(l->error);
                 return;
@@ -276,7 +279,7 @@ std::optional<LimitsRecorder> HistoryPanel::chosenRecorder() const
     const auto found = m_listed.constFind(m_recorder->currentData().toLongLong());
     if (m_recorder->currentIndex() < 0 || found == m_listed.cend())
         return std::nullopt;
-    return LimitsRecorder{{found->key.port, found->key.station}, found->name};
+    return LimitsRecorder{{found->id, found->key.port, found->key.station}, found->name};
 }
 
 charts::Limits HistoryPanel::chartLimits() const

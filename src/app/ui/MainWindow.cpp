@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "ChartLimitsStore.h"
+
 #include "AboutBox.h"
 #include "MainWindowLayout.h"
 #include "Messages.h"
@@ -229,6 +231,7 @@ struct ArchiveOpened {
     bool ok = false;
     QString error;
     QString notice;
+    QVector<archive::RecorderInfo> recorders;
 };
 } // namespace
 
@@ -251,6 +254,8 @@ void MainWindow::openArchive()
             r.ok = a.open(*location);
             r.error = a.error();
             r.notice = a.notice();
+            if (r.ok)
+                r.recorders = a.recorders();
             return r;
         },
         this,
@@ -263,6 +268,9 @@ void MainWindow::openArchive()
             } else if (!r.notice.isEmpty()) {
                 ShowMessage(this, Tr::tr("系统提示"), r.notice, QMessageBox::Warning);
             }
+            // The recorder on the line has its own limits from the start.
+            if (ChartLimitsStore *store = ChartLimitsStore::of(m_ctx))
+                store->recordersSeen(r.recorders);
             emit archiveOpened(r.ok);
         });
 }

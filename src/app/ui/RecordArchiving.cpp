@@ -1,5 +1,7 @@
 #include "RecordArchiving.h"
 
+#include "ChartLimitsStore.h"
+
 #include "Messages.h"
 #include "RecorderChoiceDialog.h"
 #include "WindowContext.h"
@@ -129,6 +131,11 @@ QString RecordArchiving::tell(const archive::ArchiveResult &stored, const QStrin
     // Which recorder of the archive it went to: the one its settings and records name.
     if (stored.ok && !stored.recorderName.isEmpty())
         text = Tr::tr("记录仪“%1”：%2").arg(stored.recorderName, text);
+    // It is the recorder on the line now (its alarm limits).
+    if (stored.ok && stored.recorderId > 0)
+        if (const auto key = recorderNow(); key && ChartLimitsStore::of(m_ctx))
+            ChartLimitsStore::of(m_ctx)->recorderSeen({stored.recorderId, key->port.trimmed(), key->station},
+                                                      stored.recorderName);
     show(text);
     // An archive that did not open was told in a box when the window opened it; here
     // the line under the buttons only.
