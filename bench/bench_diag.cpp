@@ -6,6 +6,7 @@
 // 3. a search of stations 1 to 247 where station 7 answers 30 ms late: found, with the
 //    adaptive margin against the same search with every try at the wait it suggests
 //    (what an operator would give as --timeout), which it must not exceed.
+#include "TimedDownload.h"
 #include "device/RecorderDevice.h"
 #include "diag/DeviceScan.h"
 #include "diag/LinkStats.h"
@@ -31,11 +32,6 @@ using namespace qd::records;
 namespace {
 
 constexpr int Baud = 9600;
-
-double CpuMs()
-{
-    return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
-}
 
 bool BenchScan()
 {
@@ -156,20 +152,11 @@ Figures Download(bool monitorOpen)
     setup.pauseMs = 0;
     setup.pointer = pointer;
     BlockDownload download(setup);
-    QEventLoop loop;
-    DownloadResult result;
-    QObject::connect(&download, &BlockDownload::finished, [&](const DownloadResult &r) {
-        result = r;
-        loop.quit();
-    });
+    const bench::TimedDownload run = bench::RunTimed(download, plan.blocks);
+    const DownloadResult &result = run.result;
     Figures f;
-    const double cpu0 = CpuMs();
-    QElapsedTimer clock;
-    clock.start();
-    download.start(plan.blocks);
-    loop.exec();
-    f.wallMs = clock.elapsed();
-    f.cpuMs = CpuMs() - cpu0;
+    f.wallMs = run.wallMs;
+    f.cpuMs = run.cpuMs;
     f.blocks = result.blocksRead;
     f.entries = int(log.entries().size());
     return f;

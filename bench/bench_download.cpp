@@ -2,6 +2,7 @@
 // from the simulated recorder at 9600 baud with its wire timing, through the page-loop
 // chain, once with the default timing and once in fast mode without the page pause.
 // Prints each total beside its floor and the CPU time the program used.
+#include "TimedDownload.h"
 #include "device/RecorderDevice.h"
 #include "records/BlockDownload.h"
 #include "records/Counters.h"
@@ -31,11 +32,6 @@ struct Figures {
     bool exact = false;
 };
 
-double CpuMs()
-{
-    return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
-}
-
 Figures Download(const LinkTiming &timing)
 {
     sim::Recorder recorder;
@@ -61,21 +57,11 @@ Figures Download(const LinkTiming &timing)
     QByteArray got;
     QObject::connect(&download, &BlockDownload::blockRead,
                      [&](int, BlockSpec, const QByteArray &data) { got += data; });
-    QEventLoop loop;
-    DownloadResult result;
-    QObject::connect(&download, &BlockDownload::finished, [&](const DownloadResult &r) {
-        result = r;
-        loop.quit();
-    });
-
+    const bench::TimedDownload run = bench::RunTimed(download, plan.blocks);
+    const DownloadResult &result = run.result;
     Figures f;
-    const double cpu0 = CpuMs();
-    QElapsedTimer clock;
-    clock.start();
-    download.start(plan.blocks);
-    loop.exec();
-    f.wallMs = clock.elapsed();
-    f.cpuMs = CpuMs() - cpu0;
+    f.wallMs = run.wallMs;
+    f.cpuMs = run.cpuMs;
     f.blocks = result.blocksRead;
     f.exact = result.end == DownloadEnd::Completed && got == recorder.memory().left(got.size()) &&
               got.size() == plan.blocks.size() * LoopBlockBytes;

@@ -1,6 +1,7 @@
 #include "History.h"
 
 #include "ArchiveTime.h"
+#include "DatedPages.h"
 #include "SqlRun.h"
 #include "export/MeasurementTypes.h"
 
@@ -226,27 +227,18 @@ bool HistoryQuery::forEach(const std::function<void(const HistoryRow &)> &each, 
 bool HistoryQuery::forEachDated(const std::function<void(qint64, quint16, quint16)> &each, QString *error,
                                 int pageSize) const
 {
-    const QString head = QStringLiteral("SELECT r.id, r.recorded_at, r.raw1, r.raw2 FROM record r"
-                                        " WHERE r.recorder_id = ? AND r.recorded_at >= ? AND r.recorded_at < ?");
-    const QString tail = OutsideClause(m_range) + QStringLiteral(" ORDER BY r.recorded_at, r.id LIMIT ?");
+    DatedPages pages;
+    pages.columns = QStringLiteral(", r.raw1, r.raw2");
+    pages.condition = OutsideClause(m_range);
+    pages.recorderId = m_range.recorderId;
+    pages.from = FromOf(m_range);
+    pages.to = ToOf(m_range);
+    pages.pageSize = pageSize;
     try {
-        const QSqlDatabase db = m_archive->database();
-        const qlonglong recorder = m_range.recorderId;
-        std::optional<std::pair<qlonglong, qlonglong>> after; // (recorded_at, id) of the page's last row
-        for (;;) {
-            QSqlQuery q = after ? Run(db, head + QStringLiteral(" AND (r.recorded_at, r.id) > (?, ?)") + tail,
-                                      {recorder, FromOf(m_range), ToOf(m_range), after->first, after->second, pageSize})
-                                : Run(db, head + tail, {recorder, FromOf(m_range), ToOf(m_range), pageSize});
-            int rows = 0;
-            while (q.next()) {
-                ++rows;
-                after = {q.value(1).toLongLong(), q.value(0).toLongLong()};
-                each(after->first, quint16(q.value(2).toInt()), quint16(q.value(3).toInt()));
-            }
-            q.finish();
-            if (rows < pageSize)
-                return true;
-        }
+        ForEachDated(m_archive->database(), pages, [&](const QSqlQuery &q) {
+            each(q.value(1).toLongLong(), quint16(q.value(2).toInt()), quint16(q.value(3).toInt()));
+        });
+        return true;
     } catch (const SqlFailure &f) {
         if (error)
             *error = m_archive->dialect().cause(f.error);

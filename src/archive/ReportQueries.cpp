@@ -1,6 +1,7 @@
 #include "ReportQueries.h"
 
 #include "ArchiveTime.h"
+#include "DatedPages.h"
 #include "SqlRun.h"
 
 #include <algorithm>
@@ -40,29 +41,18 @@ bool ReportQueries::forEachRecord(qint64 recorderId, qint64 from, qint64 to,
                                   const std::function<void(qint64, quint16, quint16, qint64)> &each, QString *error,
                                   int pageSize) const
 {
-    // Keyset pages along the index (recorder_id, recorded_at, id): each page starts after
-    // the last row of the one before, so no page reads what an earlier one read.
-    const QString head = QStringLiteral("SELECT r.id, r.recorded_at, r.raw1, r.raw2, r.download_id FROM record r"
-                                        " WHERE r.recorder_id = ? AND r.recorded_at >= ? AND r.recorded_at < ?");
-    const QString tail = QStringLiteral(" ORDER BY r.recorded_at, r.id LIMIT ?");
+    DatedPages pages;
+    pages.columns = QStringLiteral(", r.raw1, r.raw2, r.download_id");
+    pages.recorderId = recorderId;
+    pages.from = from;
+    pages.to = to;
+    pages.pageSize = pageSize;
     try {
-        const QSqlDatabase db = m_archive->database();
-        const qlonglong recorder = recorderId;
-        std::optional<std::pair<qlonglong, qlonglong>> after;
-        for (;;) {
-            QSqlQuery q = after ? Run(db, head + QStringLiteral(" AND (r.recorded_at, r.id) > (?, ?)") + tail,
-                                      {recorder, qlonglong(from), qlonglong(to), after->first, after->second, pageSize})
-                                : Run(db, head + tail, {recorder, qlonglong(from), qlonglong(to), pageSize});
-            int rows = 0;
-            while (q.next()) {
-                ++rows;
-                after = {q.value(1).toLongLong(), q.value(0).toLongLong()};
-                each(after->first, quint16(q.value(2).toInt()), quint16(q.value(3).toInt()), q.value(4).toLongLong());
-            }
-            q.finish();
-            if (rows < pageSize)
-                return true;
-        }
+        ForEachDated(m_archive->database(), pages, [&](const QSqlQuery &q) {
+            each(q.value(1).toLongLong(), quint16(q.value(2).toInt()), quint16(q.value(3).toInt()),
+                 q.value(4).toLongLong());
+        });
+        return true;
     } catch (const SqlFailure &f) {
         if (error)
             *error = m_archive->dialect().cause(f.error);
