@@ -150,7 +150,7 @@ bool OverviewFigure(qint64 total)
     for (int r = 1; r <= OverviewRecorders; ++r)
         in.entries.append(SiteEntry{QStringLiteral("COM1"), r, QStringLiteral("记录仪 %1").arg(r)});
     in.labels = {archive::ChannelLabelFor(3, 0), archive::ChannelLabelFor(2, 1)};
-    in.limits[0].upper = 100.0;
+    in.limits.all[0].upper = 100.0;
     std::vector<double> times;
     for (int run = 0; run < 7; ++run) {
         QElapsedTimer clock;

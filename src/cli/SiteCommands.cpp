@@ -264,7 +264,8 @@ private:
         in.entries = load(true);
         const StoredSettings s = ReadStoredSettings(m_dir);
         in.labels = {archive::ChannelLabelFor(s.sensor1Type, 0), archive::ChannelLabelFor(s.sensor2Type, 1)};
-        const charts::LimitsRead limits = charts::ReadLimitsFile(m_dir);
+        // limits.set and the recorders' own in recorderlimits.set.
+        const charts::AlarmLimitsRead limits = charts::ReadAlarmLimits(m_dir);
         for (const QString &problem : limits.problems)
             m_out.message(problem);
         in.limits = limits.limits;

@@ -71,9 +71,10 @@ void TakeFacts(OverviewRow &row, const archive::PlaceFacts &facts)
 
 } // namespace
 
-void JudgeRow(OverviewRow &row, const charts::Limits &limits, const QDateTime &now)
+void JudgeRow(OverviewRow &row, const charts::AlarmLimits &alarmLimits, const QDateTime &now)
 {
     row.attention.fill(Attention::None);
+    const charts::Limits limits = alarmLimits.forRecorder(row.recorder());
     for (int c = 0; c < 2; ++c)
         row.alarm[std::size_t(c)] = row.values[std::size_t(c)]
                                         ? charts::CheckLimits(limits[std::size_t(c)], *row.values[std::size_t(c)])

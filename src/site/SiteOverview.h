@@ -2,10 +2,11 @@
 // The site at a glance: one row per recorder of the site with what tells whether it
 // needs a visit. Its last visit (when, by whom, how it went), the records it held then
 // that are not archived yet, its latest values (live when the site is being read, else
-// its newest archived record) against the alarm limits, its clock's drift at the last
-// visit, and how full its memory is with the day it will be full at its interval. Each
-// of these carries how much attention it needs. Made from the archive, the site's visit
-// notes and the live readings; no widgets.
+// its newest archived record) against its alarm limits (the recorder's own, else those
+// for every recorder, chosen as the live tab and the history choose them), its clock's
+// drift at the last visit, and how full its memory is with the day it will be full at
+// its interval. Each of these carries how much attention it needs. Made from the
+// archive, the site's visit notes and the live readings; no widgets.
 #include "MemoryForecast.h"
 #include "SiteEntry.h"
 #include "VisitNotes.h"
@@ -54,12 +55,21 @@ struct LiveSample {
 struct OverviewInput {
     SiteEntries entries;
     std::array<archive::ChannelLabel, 2> labels;
-    charts::Limits limits{};
+    // Those for every recorder and the recorders' own: a row is judged against its
+    // recorder's (OverviewRow::recorder()).
+    charts::AlarmLimits limits;
     QVector<VisitNote> notes;
     QDateTime now = QDateTime::currentDateTime();
     // The newest live values of an entry, when the site is being read.
     std::function<std::optional<LiveSample>(const SiteEntry &)> live;
 };
+
+// The recorder at an entry as the alarm limits know it: the archive's recorder last
+// downloaded there (its number, 0 when none) at the entry's link and station.
+inline charts::RecorderRef RecorderAt(const SiteEntry &entry, qint64 recorderId)
+{
+    return {recorderId, entry.link, entry.station};
+}
 
 struct LastVisit {
     QDateTime when;
@@ -88,6 +98,7 @@ struct OverviewRow {
     std::array<Attention, OverviewColumns> attention{};
 
     Attention worst() const;
+    charts::RecorderRef recorder() const { return RecorderAt(entry, recorderId); }
     bool alarmed() const { return alarm[0] != charts::LimitSide::Inside || alarm[1] != charts::LimitSide::Inside; }
 };
 
@@ -96,7 +107,8 @@ struct OverviewRow {
 std::optional<QVector<OverviewRow>> BuildOverview(const archive::Archive *archive, const OverviewInput &input,
                                                   QString *error = nullptr);
 
-// The attention each cell of a row needs, from its facts (BuildOverview calls it).
-void JudgeRow(OverviewRow &row, const charts::Limits &limits, const QDateTime &now);
+// The attention each cell of a row needs, from its facts (BuildOverview calls it); its
+// values are judged against the limits in force for its recorder.
+void JudgeRow(OverviewRow &row, const charts::AlarmLimits &limits, const QDateTime &now);
 
 } // namespace qd::site

@@ -24,11 +24,28 @@ SitePoll::~SitePoll()
     stop();
 }
 
-void SitePoll::setLimits(const charts::Limits &limits)
+void SitePoll::setLimits(const charts::AlarmLimits &limits)
 {
     m_limits = limits;
     for (auto &[key, polled] : m_polled)
-        polled->watch.setLimits(limits);
+        polled->watch.setLimits(limitsOf(polled->entry));
+}
+
+void SitePoll::setRecorders(const QVector<OverviewRow> &rows)
+{
+    m_recorders.clear();
+    for (const OverviewRow &row : rows)
+        if (row.recorderId > 0)
+            m_recorders[std::make_pair(row.entry.link, row.entry.station)] = row.recorderId;
+    for (auto &[key, polled] : m_polled)
+        if (const charts::Limits limits = limitsOf(polled->entry); limits != polled->watch.limits())
+            polled->watch.setLimits(limits);
+}
+
+charts::Limits SitePoll::limitsOf(const SiteEntry &entry) const
+{
+    const auto found = m_recorders.find(std::make_pair(entry.link, entry.station));
+    return m_limits.forRecorder(RecorderAt(entry, found == m_recorders.end() ? 0 : found->second));
 }
 
 void SitePoll::start(const SiteEntries &entries)
@@ -39,7 +56,7 @@ void SitePoll::start(const SiteEntries &entries)
     for (const SiteEntry &e : entries) {
         auto polled = std::make_unique<Polled>();
         polled->entry = e;
-        polled->watch.setLimits(m_limits);
+        polled->watch.setLimits(limitsOf(e));
         polled->timer = new ClockTimer(this);
         polled->timer->setSingleShot(false);
         polled->timer->setInterval(e.livePeriodMs);

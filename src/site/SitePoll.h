@@ -3,8 +3,9 @@
 // live tab's request: two registers from register 1, function 3), each at its own
 // period, each on its line. The first reads of a start wait their turn on the line; a
 // later tick that finds its line taken is skipped, so reads never stack up. Each value
-// is judged against the alarm limits as on the live tab: a channel that leaves its
-// limits raises one alarm, which lasts until a value inside them ends it.
+// is judged against its recorder's alarm limits (its own, else those for every
+// recorder) as on the live tab: a channel that leaves its limits raises one alarm, which
+// lasts until a value inside them ends it.
 #include "SiteEntry.h"
 #include "SiteOverview.h"
 #include "charts/AlarmWatch.h"
@@ -30,8 +31,15 @@ public:
 
     // The channels' divisors (ChannelDivisor of the sensor types), as the live tab's.
     void setDivisors(const std::array<int, 2> &divisors) { m_divisors = divisors; }
-    // New limits end every alarm: the next values are judged afresh.
-    void setLimits(const charts::Limits &limits);
+    // The limits for every recorder and the recorders' own. New limits end every alarm:
+    // the next values are judged afresh.
+    void setLimits(const charts::AlarmLimits &limits);
+    // The archive's recorder at each entry's place (the overview's rows: the one last
+    // downloaded there), so its own limits hold for it. An entry whose limits change
+    // with it has its alarms ended; the others keep theirs.
+    void setRecorders(const QVector<OverviewRow> &rows);
+    // The limits an entry's values are judged against.
+    charts::Limits limitsOf(const SiteEntry &entry) const;
 
     // Reads every entry once, in turn, then each at its period. A running poll starts over.
     void start(const SiteEntries &entries);
@@ -53,7 +61,8 @@ private:
 
     SiteLines *m_lines;
     std::array<int, 2> m_divisors{100, 100};
-    charts::Limits m_limits{};
+    charts::AlarmLimits m_limits;
+    std::map<std::pair<QString, int>, qint64> m_recorders; // by link and station
     std::map<std::pair<QString, int>, std::unique_ptr<Polled>> m_polled;
 };
 

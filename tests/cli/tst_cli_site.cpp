@@ -4,10 +4,12 @@
 // the list, download --all --new archives each exactly and skips the silent one with a
 // clear line, the shared line sees one recorder's requests after the other's, whole and
 // in the order sent, a second night reads nothing again, and site status shows the
-// table. The list's own rules (unsafe links refused, --from-archive) run in process.
+// table, judging a recorder with alarm limits of its own by them. The list's own rules (unsafe links refused,
+// --from-archive) run in process.
 #include "CliRunner.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -216,6 +218,21 @@ void TestCliSite::downloadAllOfASite()
     QCOMPARE(rows.at(1).value("attention").toString(), QStringLiteral("act"));
     QCOMPARE(rows.at(3).value("unarchived").toInt(), 0);
     QCOMPARE(rows.at(3).value("memory").toObject().value("records").toInt(), 25);
+    // A recorder with alarm limits of its own (by its number in the archive) is judged by
+    // them, the others by those for every recorder (none here).
+    const auto alarm = [](const QJsonObject &row) {
+        return row.value("values").toArray().at(0).toObject().value("alarm").toString();
+    };
+    QCOMPARE(alarm(rows.at(0)), QStringLiteral("inside"));
+    QCOMPARE(alarm(rows.at(3)), QStringLiteral("inside"));
+    const qint64 own = rows.at(3).value("recorder").toInteger();
+    QVERIFY(own > 0);
+    m_cli->writeFile("recorderlimits.set", QByteArray::number(own) + ",1,\"\",-1000\r\n");
+    const QList<QJsonObject> judged = JsonLines(m_cli->run({"--json", "site", "status"}).out);
+    QCOMPARE(judged.size(), 4);
+    QCOMPARE(alarm(judged.at(0)), QStringLiteral("inside"));
+    QCOMPARE(alarm(judged.at(3)), QStringLiteral("above"));
+    QCOMPARE(judged.at(3).value("attention").toString(), QStringLiteral("act"));
     // Off the list and back from the archive, where it was last downloaded.
     RUN_EXIT(*m_cli, (QStringList{"site", "remove", line, "7"}), 0);
     RUN_EXIT(*m_cli, (QStringList{"site", "add", "--from-archive"}), 0);

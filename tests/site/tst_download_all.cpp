@@ -3,7 +3,8 @@
 // line of its own, plus one switched off on the shared line and one whose line does not
 // open. Each is archived exactly, the others are skipped with their reason and never
 // stop the rest, and the shared line carries one exchange at a time, each recorder's in
-// one run, also while the live reading of the site polls the same line.
+// one run, also while the live reading of the site polls the same line. The live
+// reading judges each recorder against its own alarm limits when it has them.
 #include "archive/Archive.h"
 #include "archive/ArchiveWorker.h"
 #include "common/LaterRecords.h"
@@ -16,6 +17,7 @@
 #include "sim/SimulatedPort.h"
 #include "site/DownloadAll.h"
 #include "site/SiteLines.h"
+#include "site/SiteOverview.h"
 #include "site/SitePoll.h"
 
 #include <QSignalSpy>
@@ -87,6 +89,7 @@ private slots:
     void cleanup();
     void everyRecorderInTurnEachExactly();
     void liveReadingSharesTheLine();
+    void liveAlarmsByEachRecordersLimits();
 
 private:
     VisitSummary downloadAll(bool newOnly);
@@ -246,6 +249,45 @@ void TestDownloadAll::liveReadingSharesTheLine()
     QVERIFY(m_log.oneAtATime());
     // The live reads came between the download's exchanges, not inside them.
     QVERIFY(m_log.runs().size() > 4);
+}
+
+void TestDownloadAll::liveAlarmsByEachRecordersLimits()
+{
+    // Both recorders of the shared line downloaded, so the archive knows them there.
+    const VisitSummary all = downloadAll(false);
+    QCOMPARE(all.visits.at(0).outcome, VisitOutcome::Done);
+    QCOMPARE(all.visits.at(2).outcome, VisitOutcome::Done);
+    OverviewInput in;
+    in.entries = m_site;
+    const auto rows = m_worker->call([in](archive::Archive &a) { return BuildOverview(&a, in); });
+    QVERIFY(rows);
+    QCOMPARE(rows->at(0).recorderId, all.visits.at(0).recorderId);
+
+    // Both read 30.00; up to 40 for every recorder, station 2's own up to 25.
+    m_two->setLiveValues(3000, 5000);
+    m_seven->setLiveValues(3000, 5000);
+    charts::AlarmLimits limits;
+    limits.all[0].upper = 40.0;
+    charts::Limits own{};
+    own[0].upper = 25.0;
+    limits.setOwn(rows->at(0).recorder(), own);
+
+    SitePoll poll(m_lines.get());
+    poll.setLimits(limits);
+    poll.setRecorders(*rows);
+    const SiteEntries polled{{"COM1", 2, "two", true, 1000}, {"COM1", 7, "seven", true, 1000}};
+    QCOMPARE(poll.limitsOf(polled.at(0)), own);
+    QCOMPARE(poll.limitsOf(polled.at(1)), limits.all);
+    QSignalSpy values(&poll, &SitePoll::valuesRead);
+    QSignalSpy alarms(&poll, &SitePoll::alarmRaised);
+    poll.start(polled);
+    QTRY_VERIFY_WITH_TIMEOUT(poll.latest(polled.at(0)) && poll.latest(polled.at(1)), 20000);
+    poll.stop();
+    QCOMPARE(alarms.size(), 1);
+    QCOMPARE(alarms.first().at(0).value<SiteEntry>().station, 2);
+    const auto event = alarms.first().at(1).value<charts::AlarmEvent>();
+    QCOMPARE(event.side, charts::LimitSide::Above);
+    QCOMPARE(event.limit, 25.0);
 }
 
 QTEST_GUILESS_MAIN(TestDownloadAll)

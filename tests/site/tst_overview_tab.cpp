@@ -1,8 +1,9 @@
 // The "站点总览" tab on the offscreen platform, with the window's simulated line holding
 // two recorders and the archive in a real archive.db: the table of the site, "全部下载"
 // with its one summary and the rows it colours, the live reading of every recorder with
-// its alarms, a double click that opens the recorder's history, "加入站点" of 查找设备
-// and the site entry dialog with its labels. On the steered clock.
+// its alarms (a recorder with limits of its own judged by them), a double click that
+// opens the recorder's history, "加入站点" of 查找设备 and the site entry dialog with its
+// labels. On the steered clock.
 #include "app/ui/ChartLimitsStore.h"
 #include "app/ui/DiagPanel.h"
 #include "app/ui/FindDeviceDialog.h"
@@ -189,6 +190,24 @@ void TestOverviewTab::downloadAllPollAndHistory()
     c<QPushButton>(QStringLiteral("cmdSitePollStop"))->click();
     QVERIFY(!panel()->polling());
     QCOMPARE(alarms->count(), before); // one alarm per recorder while it stays outside
+
+    // North gets limits of its own its values are inside: polled again, only south (by
+    // the limits for every recorder) raises alarms, and north's row is not in alarm.
+    charts::Limits wide{};
+    wide[0].upper = 1.0e6;
+    QVERIFY2(ChartLimitsStore::of(m_window->context())->setForRecorder(model->rows().at(0).recorder(), wide, &error),
+             qPrintable(error));
+    QVERIFY(settled());
+    alarms->clear();
+    c<QPushButton>(QStringLiteral("cmdSitePoll"))->click();
+    QVERIFY(m_clock->runUntil([&] { return alarms->count() >= 1 && model->rows().at(0).live; }, 15000));
+    m_clock->run(2000);
+    c<QPushButton>(QStringLiteral("cmdSitePollStop"))->click();
+    for (int i = 0; i < alarms->count(); ++i)
+        QVERIFY2(alarms->item(i)->text().startsWith(QStringLiteral("南区")), qPrintable(alarms->item(i)->text()));
+    QCOMPARE(model->rows().at(0).alarm[0], charts::LimitSide::Inside);
+    QCOMPARE(model->rows().at(0).attention[ColAlarm], Attention::None);
+    QCOMPARE(model->rows().at(2).alarm[0], charts::LimitSide::Above);
 
     // A double click opens the recorder's history.
     auto *table = c<QTableView>(QStringLiteral("tblSite"));

@@ -2,7 +2,9 @@
 // archive, or a later visit that read nothing from the site's notes), the records not
 // archived of the count read then, its newest values against the limits, the clock
 // drift, the memory's fullness and the day it is full, each cell with the attention it
-// needs; the same in words and as JSON.
+// needs; the same in words and as JSON. Each row's values are judged against its
+// recorder's own limits (recorderlimits.set: by its number, or by the place of an
+// earlier program's line) when it has them, else those of limits.set.
 #include "archive/Archive.h"
 #include "sim/Recorder.h"
 #include "site/OverviewText.h"
@@ -54,6 +56,7 @@ class TestSiteOverview : public QObject {
     Q_OBJECT
 private slots:
     void overviewOfAPreparedArchive();
+    void eachRecorderByItsOwnLimits();
 };
 
 void TestSiteOverview::overviewOfAPreparedArchive()
@@ -102,7 +105,7 @@ void TestSiteOverview::overviewOfAPreparedArchive()
     OverviewInput in;
     in.entries = {well, behind, silent, hot, never};
     in.labels = {archive::ChannelLabelFor(3, 0), archive::ChannelLabelFor(2, 1)};
-    in.limits[0].upper = 40.0;
+    in.limits.all[0].upper = 40.0;
     in.notes = ReadVisitNotes(dir.path());
     in.now = Now;
     const auto rows = BuildOverview(&store, in, &error);
@@ -181,6 +184,87 @@ void TestSiteOverview::overviewOfAPreparedArchive()
     QCOMPARE(alone->size(), 5);
     QCOMPARE(alone->at(2).visit->outcome, QStringLiteral("no-answer"));
     QVERIFY(!alone->at(1).visit);
+}
+
+void TestSiteOverview::eachRecorderByItsOwnLimits()
+{
+    QTemporaryDir dir;
+    archive::Archive store;
+    QVERIFY(store.open(archive::SqliteLocation(dir.path())));
+    // Four recorders whose newest channel 1 value is 30.00; the limits for all: 20 to 40.
+    const SiteEntry byNumber{"COM1", 2, QStringLiteral("own limits")};
+    const SiteEntry byPlace{"COM1", 3, QStringLiteral("an older line")};
+    const SiteEntry without{"COM1", 4, QStringLiteral("none of its own")};
+    const SiteEntry never{"COM2", 1, QStringLiteral("never downloaded")};
+    qint64 numbered = 0;
+    for (const SiteEntry &e : {byNumber, byPlace, without}) {
+        const archive::ArchiveResult r =
+            store.storeDownload(Download(e, Records(10, Now.addSecs(-600), 3000), 10, Now, 0, 600, "alice"));
+        QVERIFY(r.ok);
+        if (e == byNumber)
+            numbered = r.recorderId;
+    }
+    charts::Limits all{};
+    all[0] = {20.0, 40.0};
+    QVERIFY(charts::WriteLimitsFile(dir.path(), all));
+    // Its own by its number: above 25 is too high. By the place (the older form): below
+    // 35 is too low, for the recorder downloaded there and for one never downloaded.
+    charts::Limits low{}, high{};
+    low[0].upper = 25.0;
+    high[0].lower = 35.0;
+    QVERIFY(charts::WriteRecorderLimitsFile(dir.path(), {{{numbered, "COM9", 1}, low},
+                                                         {{0, byPlace.link, byPlace.station}, high},
+                                                         {{0, never.link, never.station}, high}}));
+    const charts::AlarmLimitsRead read = charts::ReadAlarmLimits(dir.path());
+    QVERIFY2(read.problems.isEmpty(), qPrintable(read.problems.join(u'\n')));
+
+    OverviewInput in;
+    in.entries = {byNumber, byPlace, without, never};
+    in.labels = {archive::ChannelLabelFor(3, 0), archive::ChannelLabelFor(2, 1)};
+    in.limits = read.limits;
+    in.now = Now;
+    // The one never downloaded is read live.
+    in.live = [never](const SiteEntry &entry) -> std::optional<LiveSample> {
+        if (!entry.samePlace(never))
+            return std::nullopt;
+        return LiveSample{Now, {30.0, 50.0}};
+    };
+    QString error;
+    const auto rows = BuildOverview(&store, in, &error);
+    QVERIFY2(rows, qPrintable(error));
+    QCOMPARE(rows->size(), 4);
+    const struct {
+        const char *name;
+        charts::LimitSide side;
+    } cases[] = {{"own limits", charts::LimitSide::Above},
+                 {"an older line", charts::LimitSide::Below},
+                 {"none of its own", charts::LimitSide::Inside},
+                 {"never downloaded", charts::LimitSide::Below}};
+    for (qsizetype i = 0; i < rows->size(); ++i) {
+        const OverviewRow &row = rows->at(i);
+        QCOMPARE(row.entry.name, QString::fromUtf8(cases[i].name));
+        QCOMPARE(*row.values[0], 30.0);
+        QCOMPARE(row.alarm[0], cases[i].side);
+        QCOMPARE(row.alarm[1], charts::LimitSide::Inside);
+        QCOMPARE(row.attention[ColAlarm],
+                 cases[i].side == charts::LimitSide::Inside ? Attention::None : Attention::Act);
+        QCOMPARE(OverviewJson(row, in.labels).value("values").toArray().at(0).toObject().value("alarm").toString(),
+                 QString::fromLatin1(cases[i].side == charts::LimitSide::Above   ? "above"
+                                     : cases[i].side == charts::LimitSide::Below ? "below"
+                                                                                 : "inside"));
+    }
+    QCOMPARE(rows->at(0).recorderId, numbered);
+    QCOMPARE(rows->at(3).recorderId, 0);
+
+    // Judged again, as the window does with a live value: still by the recorder's own
+    // (no lower limit, so 15 is inside; 26 is above its 25 though inside 20 to 40).
+    OverviewRow again = rows->at(0);
+    again.values = {15.0, 50.0};
+    JudgeRow(again, in.limits, Now);
+    QCOMPARE(again.alarm[0], charts::LimitSide::Inside);
+    again.values = {26.0, 50.0};
+    JudgeRow(again, in.limits, Now);
+    QCOMPARE(again.alarm[0], charts::LimitSide::Above);
 }
 
 QTEST_GUILESS_MAIN(TestSiteOverview)

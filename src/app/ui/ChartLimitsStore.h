@@ -2,7 +2,8 @@
 // The alarm limits of the window: read from limits.set (every recorder) and
 // recorderlimits.set (recorders with limits of their own) in the program's folder when
 // the window starts, written back when the operator changes them, and handed to every
-// chart, the history's table and the listing, each for the recorder it shows.
+// chart, the history's table, the listing and the site's overview, each for the recorder
+// it shows.
 #include "archive/Archive.h"
 #include "charts/Limits.h"
 
@@ -23,6 +24,8 @@ public:
 
     // The limits for every recorder.
     const charts::Limits &limits() const { return m_limits.all; }
+    // Those and the recorders' own, for whoever chooses among them (the site's overview).
+    const charts::AlarmLimits &alarmLimits() const { return m_limits; }
     // Those in force for a recorder: its own, else those for every recorder.
     charts::Limits limitsFor(const std::optional<charts::RecorderRef> &recorder) const
     {

@@ -62,10 +62,12 @@ std::array<archive::ChannelLabel, 2> LabelsOf(const WindowContext &ctx)
     return {archive::ChannelLabelFor(ctx.state->sensor1Type, 0), archive::ChannelLabelFor(ctx.state->sensor2Type, 1)};
 }
 
-charts::Limits LimitsOf(const WindowContext &ctx)
+// The limits for every recorder and the recorders' own: each row and each polled
+// recorder is judged against its recorder's.
+charts::AlarmLimits LimitsOf(const WindowContext &ctx)
 {
     const ChartLimitsStore *store = ChartLimitsStore::of(ctx);
-    return store ? store->limits() : charts::Limits{};
+    return store ? store->alarmLimits() : charts::AlarmLimits{};
 }
 
 } // namespace
@@ -88,9 +90,9 @@ OverviewPanel::OverviewPanel(WindowContext &ctx, QObject *parent)
     connect(ui.cmdSiteRemove, &QPushButton::clicked, this, &OverviewPanel::removeSelected);
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex &i) { openHistory(i.row()); });
     if (auto *store = ChartLimitsStore::of(ctx))
-        connect(store, &ChartLimitsStore::changed, this, [this](const charts::Limits &limits) {
+        connect(store, &ChartLimitsStore::changed, this, [this] {
             if (m_poll)
-                m_poll->setLimits(limits);
+                m_poll->setLimits(LimitsOf(m_ctx));
             refresh();
         });
     // Read again whenever the tab is opened, so downloads made meanwhile show.
@@ -148,7 +150,10 @@ void OverviewPanel::refresh()
             if (asked != m_refreshAsked)
                 return; // a later question is on its way
             m_entries = s.site.entries;
-            if (m_poll)
+            if (m_poll) {
+                // The recorders now at the entries' places: their own limits for the alarms.
+                if (s.error.isEmpty())
+                    m_poll->setRecorders(s.rows);
                 for (OverviewRow &row : s.rows)
                     if (const auto sample = m_poll->latest(row.entry)) {
                         row.live = true;
@@ -156,6 +161,7 @@ void OverviewPanel::refresh()
                         row.values = sample->values;
                         JudgeRow(row, in.limits, sample->at);
                     }
+            }
             m_model->setRows(std::move(s.rows), in.labels);
             QStringList lines = s.site.problems;
             if (!s.error.isEmpty())
@@ -393,6 +399,7 @@ void OverviewPanel::startPoll()
     m_poll = std::make_unique<SitePoll>(lines());
     m_poll->setDivisors({ChannelDivisor(m_ctx.state->titles, 0), ChannelDivisor(m_ctx.state->titles, 1)});
     m_poll->setLimits(LimitsOf(m_ctx));
+    m_poll->setRecorders(m_model->rows());
     connect(m_poll.get(), &SitePoll::valuesRead, this, &OverviewPanel::valuesRead);
     connect(m_poll.get(), &SitePoll::alarmRaised, this, &OverviewPanel::alarmRaised);
     connect(m_poll.get(), &SitePoll::readFailed, this, [this](const SiteEntry &entry, const QString &why) {

@@ -19,7 +19,7 @@ void SiteOverviewModel::setRows(QVector<OverviewRow> rows, const std::array<arch
     endResetModel();
 }
 
-void SiteOverviewModel::setLive(const SiteEntry &entry, const LiveSample &sample, const charts::Limits &limits)
+void SiteOverviewModel::setLive(const SiteEntry &entry, const LiveSample &sample, const charts::AlarmLimits &limits)
 {
     for (qsizetype r = 0; r < m_rows.size(); ++r) {
         OverviewRow &row = m_rows[r];

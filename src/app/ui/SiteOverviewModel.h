@@ -15,8 +15,9 @@ public:
 
     void setRows(QVector<site::OverviewRow> rows, const std::array<archive::ChannelLabel, 2> &labels);
     const QVector<site::OverviewRow> &rows() const { return m_rows; }
-    // Live values of a recorder: its row shows them and is judged again.
-    void setLive(const site::SiteEntry &entry, const site::LiveSample &sample, const charts::Limits &limits);
+    // Live values of a recorder: its row shows them and is judged again (against its
+    // recorder's limits).
+    void setLive(const site::SiteEntry &entry, const site::LiveSample &sample, const charts::AlarmLimits &limits);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
