@@ -32,34 +32,50 @@ Q_DECLARE_METATYPE(qd::site::VisitSummary)
 
 namespace {
 
-// What went over a line, in order: "> 2" a frame to station 2, "< 2" its reply taken.
+// What went over the lines, in order: "> 2" a frame to station 2, "< 2" its reply taken,
+// each with the line it went over (separate lines may well overlap in time).
 class LineLog : public QObject {
 public:
-    void watch(device::RecorderDevice *device, int station)
+    void watch(device::RecorderDevice *device, const SiteEntry &entry)
     {
         if (m_watched.contains(device))
             return;
         m_watched << device;
-        connect(&device->link(), &Link::frameSent, this,
-                [this, station] { m_events << QStringLiteral("> %1").arg(station); });
-        connect(&device->link(), &Link::replyTaken, this,
-                [this, station] { m_events << QStringLiteral("< %1").arg(station); });
+        const QString station = QString::number(entry.station), line = entry.link;
+        connect(&device->link(), &Link::frameSent, this, [=] {
+            m_events.push_back({line, QStringLiteral("> ") + station});
+        });
+        connect(&device->link(), &Link::replyTaken, this, [=] {
+            m_events.push_back({line, QStringLiteral("< ") + station});
+        });
     }
-    const QStringList &events() const { return m_events; }
-    // Every frame's reply was taken before the next frame went out.
+    QString events() const
+    {
+        QStringList shown;
+        for (const auto &[line, e] : m_events)
+            shown << line + u' ' + e;
+        return shown.join(QStringLiteral(", "));
+    }
+    // On every line, each frame's reply was taken before the next frame went out.
     bool oneAtATime() const
     {
-        for (qsizetype i = 0; i < m_events.size(); ++i)
-            if (m_events.at(i).startsWith(u'>') &&
-                (i + 1 >= m_events.size() || m_events.at(i + 1) != QStringLiteral("< ") + m_events.at(i).mid(2)))
+        for (qsizetype i = 0; i < m_events.size(); ++i) {
+            const auto &[line, e] = m_events.at(i);
+            if (!e.startsWith(u'>'))
+                continue;
+            qsizetype next = i + 1;
+            while (next < m_events.size() && m_events.at(next).first != line)
+                ++next;
+            if (next >= m_events.size() || m_events.at(next).second != QStringLiteral("< ") + e.mid(2))
                 return false;
+        }
         return true;
     }
-    // The stations in the order they took the line, each run of frames once.
+    // The stations in the order they took a line, each run of frames once.
     QStringList runs() const
     {
         QStringList runs;
-        for (const QString &e : m_events)
+        for (const auto &[line, e] : m_events)
             if (e.startsWith(u'>') && (runs.isEmpty() || runs.last() != e.mid(2)))
                 runs << e.mid(2);
         return runs;
@@ -67,7 +83,7 @@ public:
 
 private:
     QList<device::RecorderDevice *> m_watched;
-    QStringList m_events;
+    QList<std::pair<QString, QString>> m_events;
 };
 
 std::unique_ptr<sim::Recorder> MakeRecorder(int station, int records)
@@ -177,7 +193,7 @@ VisitSummary TestDownloadAll::downloadAll(bool newOnly)
     connect(&all, &DownloadAll::visitStarting, this, [this](int, int, const SiteEntry &e) {
         QString problem;
         if (device::RecorderDevice *d = m_lines->device(e, &problem))
-            m_log.watch(d, e.station);
+            m_log.watch(d, e);
     });
     QSignalSpy finished(&all, &DownloadAll::finished);
     all.start();
@@ -209,7 +225,7 @@ void TestDownloadAll::everyRecorderInTurnEachExactly()
     QVERIFY(m_lines->lineOf(m_site.at(0)));
     QCOMPARE(m_lines->lineOf(m_site.at(0)), m_lines->lineOf(m_site.at(2)));
     QVERIFY(m_lines->lineOf(m_site.at(4)) != m_lines->lineOf(m_site.at(0)));
-    QVERIFY(m_log.oneAtATime());
+    QVERIFY2(m_log.oneAtATime(), qPrintable(m_log.events()));
     QCOMPARE(m_log.runs(), QStringList({"2", "9", "7", "1"}));
 
     // The next night: only what is new, each exactly.
@@ -227,7 +243,7 @@ void TestDownloadAll::everyRecorderInTurnEachExactly()
         return n;
     });
     QCOMPARE(archived, 400 + 10 + 150 + 3 + 60);
-    QVERIFY(m_log.oneAtATime());
+    QVERIFY2(m_log.oneAtATime(), qPrintable(m_log.events()));
 }
 
 void TestDownloadAll::liveReadingSharesTheLine()
@@ -238,7 +254,7 @@ void TestDownloadAll::liveReadingSharesTheLine()
     SiteEntries polled{{"COM1", 2, "two", true, 1000}, {"COM1", 7, "seven", true, 1000}};
     QString problem;
     for (const SiteEntry &e : polled)
-        m_log.watch(m_lines->device(e, &problem), e.station);
+        m_log.watch(m_lines->device(e, &problem), e);
     QSignalSpy values(&poll, &SitePoll::valuesRead);
     poll.start(polled);
     const VisitSummary all = downloadAll(false);
@@ -246,7 +262,7 @@ void TestDownloadAll::liveReadingSharesTheLine()
     QCOMPARE(all.visits.at(2).newRecords, 150);
     poll.stop();
     QVERIFY(values.size() >= 2);
-    QVERIFY(m_log.oneAtATime());
+    QVERIFY2(m_log.oneAtATime(), qPrintable(m_log.events()));
     // The live reads came between the download's exchanges, not inside them.
     QVERIFY(m_log.runs().size() > 4);
 }
