@@ -56,7 +56,7 @@ Figures Download(const LinkTiming &timing)
     BlockDownload download(setup);
     QByteArray got;
     QObject::connect(&download, &BlockDownload::blockRead,
-                     [&](int, BlockSpec, const QByteArray &data) { got += data; });
+                     [&](int, BlockRange, const QByteArray &data) { got += data; });
     const bench::TimedDownload run = bench::RunTimed(download, plan.blocks);
     const DownloadResult &result = run.result;
     Figures f;

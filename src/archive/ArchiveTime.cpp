@@ -1,5 +1,6 @@
 #include "ArchiveTime.h"
 
+#include <QTimeZone>
 #include <optional>
 
 namespace qd::archive {
@@ -20,7 +21,7 @@ QString LocalTimeText(const QString &utc, int offset)
     QDateTime t = QDateTime::fromString(utc, UtcFormat);
     if (!t.isValid())
         return utc;
-    t.setTimeSpec(Qt::UTC);
+    t.setTimeZone(QTimeZone::utc());
     return t.toOffsetFromUtc(offset).toString(LocalFormat);
 }
 

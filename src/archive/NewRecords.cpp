@@ -14,10 +14,10 @@ struct Tr {
 namespace qd::archive {
 namespace {
 
-using records::BlockSpec;
+using records::BlockRange;
 constexpr int Block = records::LoopBlockBytes;
 
-BlockSpec LoopBlock(int index)
+BlockRange LoopBlock(int index)
 {
     return {index * Block, records::LoopBlockRegisters};
 }

@@ -20,10 +20,10 @@ struct NewRecordsPlan {
     bool full = true;
     QString reason;
     // Read first and give to VerifyAgainstArchive: block 0 and the last archived block.
-    QVector<records::BlockSpec> verify;
+    QVector<records::BlockRange> verify;
     // Read after a match: the rest up to the block holding the pointer. The verify blocks
     // are never repeated here; their new records count too.
-    QVector<records::BlockSpec> resume;
+    QVector<records::BlockRange> resume;
     int firstNewOffset = 0; // the archive's end: where the first new record lies
     // Every block the plan reads when the archive matches.
     int blockCount() const { return int(verify.size() + resume.size()); }

@@ -3,6 +3,7 @@
 #include "SqlRun.h"
 
 #include <QCoreApplication>
+#include <QTimeZone>
 
 namespace {
 // The texts of this file for the translations (context "qd::archive::PlaceQueries").
@@ -45,7 +46,7 @@ std::optional<PlaceFacts> FactsAt(const Archive &archive, const RecorderKey &pla
             p.recorderId = d.value(1).toLongLong();
             p.recorderName = d.value(2).toString();
             QDateTime utc = QDateTime::fromString(d.value(3).toString(), Qt::ISODate);
-            utc.setTimeSpec(Qt::UTC);
+            utc.setTimeZone(QTimeZone::utc());
             p.when = utc.toOffsetFromUtc(d.value(4).toInt());
             p.user = d.value(5).toString();
             p.host = d.value(6).toString();

@@ -12,16 +12,16 @@ struct Tr {
 namespace qd::cli {
 
 namespace {
-const OptionSpec *findSpec(const QList<OptionSpec> &known, const QString &name)
+const OptionRule *findRule(const QList<OptionRule> &known, const QString &name)
 {
-    for (const OptionSpec &option : known)
+    for (const OptionRule &option : known)
         if (option.name == name)
             return &option;
     return nullptr;
 }
 } // namespace
 
-std::optional<ParsedArgs> ParseArgs(const QStringList &words, const QList<OptionSpec> &known, QString *error)
+std::optional<ParsedArgs> ParseArgs(const QStringList &words, const QList<OptionRule> &known, QString *error)
 {
     ParsedArgs parsed;
     bool optionsEnded = false;
@@ -42,7 +42,7 @@ std::optional<ParsedArgs> ParseArgs(const QStringList &words, const QList<Option
             inlineValue = name.mid(eq + 1);
             name.truncate(eq);
         }
-        const OptionSpec *option = findSpec(known, name);
+        const OptionRule *option = findRule(known, name);
         if (!option) {
             *error = Tr::tr("unknown option --%1").arg(name);
             return std::nullopt;

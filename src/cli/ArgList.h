@@ -8,7 +8,7 @@
 
 namespace qd::cli {
 
-struct OptionSpec {
+struct OptionRule {
     QString name; // without the dashes
     bool takesValue = false;
 };
@@ -23,6 +23,6 @@ struct ParsedArgs {
 
 // Parses words against the known options. "--" ends the options. nullopt and *error
 // for an unknown option, a missing value or an option given twice.
-std::optional<ParsedArgs> ParseArgs(const QStringList &words, const QList<OptionSpec> &known, QString *error);
+std::optional<ParsedArgs> ParseArgs(const QStringList &words, const QList<OptionRule> &known, QString *error);
 
 } // namespace qd::cli

@@ -20,22 +20,22 @@ namespace qd::cli {
 namespace {
 
 // The options of the table as the parser knows them.
-QList<OptionSpec> Specs(const QList<OptionDoc> &options)
+QList<OptionRule> RulesOf(const QList<OptionDoc> &options)
 {
-    QList<OptionSpec> specs;
+    QList<OptionRule> rules;
     for (const OptionDoc &o : options)
-        specs.append({o.name, !o.value.isEmpty()});
-    return specs;
+        rules.append({o.name, !o.value.isEmpty()});
+    return rules;
 }
 
-QList<OptionSpec> globalSpecs()
+QList<OptionRule> globalRules()
 {
-    return Specs(GlobalOptionDocs());
+    return RulesOf(GlobalOptionDocs());
 }
 
 bool isGlobal(const QString &name)
 {
-    for (const OptionSpec &option : globalSpecs())
+    for (const OptionRule &option : globalRules())
         if (option.name == name)
             return true;
     return false;
@@ -131,11 +131,11 @@ bool applyGlobals(const ParsedArgs &parsed, GlobalOptions &g, QString *error)
 
 } // namespace
 
-QList<OptionSpec> CommandOptions(const QString &command, bool *known)
+QList<OptionRule> CommandOptions(const QString &command, bool *known)
 {
     const CommandDoc *doc = FindCommandDoc(command);
     *known = doc != nullptr;
-    return doc ? Specs(doc->options) : QList<OptionSpec>();
+    return doc ? RulesOf(doc->options) : QList<OptionRule>();
 }
 
 std::optional<CommandLine> ParseCommandLine(const QStringList &args, QString *error)
@@ -157,12 +157,12 @@ std::optional<CommandLine> ParseCommandLine(const QStringList &args, QString *er
                                                  : Tr::tr("unknown option %1 (before the command)").arg(word);
             return std::nullopt;
         }
-        for (const OptionSpec &option : globalSpecs())
+        for (const OptionRule &option : globalRules())
             if (option.name == name && option.takesValue && !inlineValue)
                 ++i;
     }
     const QStringList before = commandAt < 0 ? args : args.mid(0, commandAt);
-    auto globals = ParseArgs(before, globalSpecs(), error);
+    auto globals = ParseArgs(before, globalRules(), error);
     if (!globals)
         return std::nullopt;
     if (commandAt < 0) {
@@ -179,12 +179,12 @@ std::optional<CommandLine> ParseCommandLine(const QStringList &args, QString *er
         return ParseMonitorLine(args, commandAt, error);
     line.command = args.at(commandAt);
     bool known = false;
-    QList<OptionSpec> options = CommandOptions(line.command, &known);
+    QList<OptionRule> options = CommandOptions(line.command, &known);
     if (!known) {
         *error = Tr::tr("unknown command \"%1\"").arg(line.command);
         return std::nullopt;
     }
-    options += globalSpecs();
+    options += globalRules();
     auto rest = ParseArgs(args.mid(commandAt + 1), options, error);
     if (!rest)
         return std::nullopt;

@@ -45,7 +45,7 @@ struct CommandLine {
 };
 
 // The options a command knows (CommandTable.h); *known false for no such command.
-QList<OptionSpec> CommandOptions(const QString &command, bool *known);
+QList<OptionRule> CommandOptions(const QString &command, bool *known);
 
 // Parses the arguments after the program name. nullopt and *error for a usage error.
 std::optional<CommandLine> ParseCommandLine(const QStringList &args, QString *error);

@@ -284,7 +284,7 @@ live::StartMonitorValues RecorderDevice::readStartMonitor()
 
 // ---- record memory, registers, coils -------------------------------------------------------------
 
-records::BlockReply RecorderDevice::readRecordBlock(const records::BlockSpec &block)
+records::BlockReply RecorderDevice::readRecordBlock(const records::BlockRange &block)
 {
     const std::optional<int> address = station();
     if (!address) {

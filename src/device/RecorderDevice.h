@@ -144,7 +144,7 @@ public:
     live::StartMonitorValues readStartMonitor();
 
     // ---- the record memory
-    records::BlockReply readRecordBlock(const records::BlockSpec &block);
+    records::BlockReply readRecordBlock(const records::BlockRange &block);
 
     // ---- single registers and coils, addresses and values as numbers (0 .. 65535), split
     // into the writers' bytes: function 6 (wait 500 ms), function 5 (wait 300 ms).

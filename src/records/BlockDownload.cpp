@@ -26,7 +26,7 @@ BlockDownload::BlockDownload(DownloadSetup setup, QObject *parent)
     connect(&m_pause, &ClockTimer::timeout, this, &BlockDownload::next);
 }
 
-void BlockDownload::start(QVector<BlockSpec> blocks, std::optional<BlockSpec> cut)
+void BlockDownload::start(QVector<BlockRange> blocks, std::optional<BlockRange> cut)
 {
     m_blocks = std::move(blocks);
     m_cut = cut;
@@ -49,7 +49,7 @@ void BlockDownload::stop()
     }
 }
 
-bool BlockDownload::pastPointer(const BlockSpec &block) const
+bool BlockDownload::pastPointer(const BlockRange &block) const
 {
     return m_setup.pointer && block.start >= *m_setup.pointer;
 }
@@ -104,7 +104,7 @@ void BlockDownload::readUnit(int index)
 {
     if (m_finishing)
         return;
-    const BlockSpec block = m_blocks[index];
+    const BlockRange block = m_blocks[index];
     if (!m_keepReading) { // stopped while the unit waited in the queue
         finishSoon({DownloadEnd::Stopped, 0, index, block});
         return;

@@ -34,7 +34,7 @@ struct DownloadResult {
     DownloadEnd end = DownloadEnd::Completed;
     int blocksRead = 0;
     int index = -1; // the block that failed or ended the download
-    BlockSpec block;
+    BlockRange block;
     LinkError error = LinkError::None;
     // AddressLimit: true when the block left out would have started below the pointer
     // (or the pointer is unknown), so the operator loses data and is told.
@@ -59,7 +59,7 @@ public:
 
     // Reads the blocks in order. cut is the first block left out because its start
     // would pass 65535.
-    void start(QVector<BlockSpec> blocks, std::optional<BlockSpec> cut = std::nullopt);
+    void start(QVector<BlockRange> blocks, std::optional<BlockRange> cut = std::nullopt);
     // Clears KeepReading: no further block is requested; a block already on the line
     // completes and is kept. A pause in progress ends at once.
     void stop();
@@ -72,9 +72,9 @@ public:
     const DownloadSetup &setup() const { return m_setup; }
 
 signals:
-    void blockStarting(int index, qd::records::BlockSpec block);
+    void blockStarting(int index, qd::records::BlockRange block);
     // An accepted block: its data bytes go to the raw data (and were written to page.txt).
-    void blockRead(int index, qd::records::BlockSpec block, const QByteArray &data);
+    void blockRead(int index, qd::records::BlockRange block, const QByteArray &data);
     void progress(int done, int total);
     // page.txt could not be written (the message for the operator; pageFileError() says why).
     void fileProblem(const QString &message);
@@ -84,12 +84,12 @@ private:
     void next();
     void readUnit(int index);
     void finishSoon(DownloadResult result);
-    bool pastPointer(const BlockSpec &block) const;
+    bool pastPointer(const BlockRange &block) const;
 
     DownloadSetup m_setup;
     DumpFile m_pageFile;
-    QVector<BlockSpec> m_blocks;
-    std::optional<BlockSpec> m_cut;
+    QVector<BlockRange> m_blocks;
+    std::optional<BlockRange> m_cut;
     int m_index = 0;
     int m_read = 0;
     bool m_running = false;

@@ -13,7 +13,7 @@ int BlockWaitMs(int count)
     return count > 99 ? 5 * count : 300;
 }
 
-BlockReply ReadRecordBlock(Link &link, int station, const BlockSpec &block)
+BlockReply ReadRecordBlock(Link &link, int station, const BlockRange &block)
 {
     BlockReply r;
     if (!StationAddress::OnWire(station) || block.start < 0 || block.start > MaxBlockStart || block.count < 1 ||

@@ -12,7 +12,7 @@ class Link;
 
 namespace qd::records {
 
-struct BlockSpec {
+struct BlockRange {
     int start = 0; // byte offset, 0..65535
     int count = 0; // registers, 1..255
     int bytes() const { return 2 * count; }
@@ -33,6 +33,6 @@ int BlockWaitMs(int count);
 // when its CRC checks. error is None for a complete reply of the right length with a
 // good CRC; PortClosed (nothing sent) when the port is closed; BadArgument (nothing
 // sent) for a start or count that does not fit the frame.
-BlockReply ReadRecordBlock(Link &link, int station, const BlockSpec &block);
+BlockReply ReadRecordBlock(Link &link, int station, const BlockRange &block);
 
 } // namespace qd::records

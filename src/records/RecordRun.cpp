@@ -260,9 +260,9 @@ void RecordRun::startLoop(const RunPlan &plan)
         makeDownload(plan.pointer ? plan.pointer : m_setup.pointer, m_setup.pauseMs, LineScheduler::Origin::Button);
     const int firstIndex = plan.firstIndex;
     connect(download, &BlockDownload::blockStarting, this,
-            [this, firstIndex](int index, BlockSpec block) { emit blockStarting(firstIndex + index, block); });
+            [this, firstIndex](int index, BlockRange block) { emit blockStarting(firstIndex + index, block); });
     connect(download, &BlockDownload::blockRead, this,
-            [this, firstIndex](int index, BlockSpec block, const QByteArray &data) {
+            [this, firstIndex](int index, BlockRange block, const QByteArray &data) {
                 const RunBlock read{firstIndex + index, block, data, 0};
                 m_result.blocks.append(read);
                 m_result.data += data;
@@ -377,7 +377,7 @@ void RecordRun::readRecord()
     readBlock(*block, tick ? LineScheduler::Origin::Tick : LineScheduler::Origin::Button, *n);
 }
 
-void RecordRun::readBlock(const BlockSpec &block, LineScheduler::Origin origin, long long number)
+void RecordRun::readBlock(const BlockRange &block, LineScheduler::Origin origin, long long number)
 {
     const bool record = m_result.mode != RunMode::SinglePage;
     const bool run = m_result.mode == RunMode::RecordByRecord;
@@ -386,7 +386,7 @@ void RecordRun::readBlock(const BlockSpec &block, LineScheduler::Origin origin, 
     BlockDownload *download = makeDownload(m_setup.pointer, 0, origin);
     m_pending = true;
     connect(download, &BlockDownload::blockRead, this,
-            [this, number, record, run](int, BlockSpec block, const QByteArray &data) {
+            [this, number, record, run](int, BlockRange block, const QByteArray &data) {
                 const RunBlock read{int(m_result.blocks.size()), block, data, number};
                 m_result.blocks.append(read);
                 m_result.data += data;

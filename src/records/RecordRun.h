@@ -25,8 +25,8 @@ namespace qd::records {
 // The blocks a page loop reads. firstIndex numbers the first block (a loop that resumes
 // part-way shows the block indices of the whole memory).
 struct RunPlan {
-    QVector<BlockSpec> blocks;
-    std::optional<BlockSpec> cut; // first block left out: its start would pass 65535
+    QVector<BlockRange> blocks;
+    std::optional<BlockRange> cut; // first block left out: its start would pass 65535
     int firstIndex = 0;
     // The record pointer the plan was made for: a failure at or past it ends the data.
     std::optional<long long> pointer;
@@ -127,7 +127,7 @@ signals:
     // The page loop or the record run begins (the raw and display texts empty, the
     // progress panel shows): total blocks or records.
     void loopStarting(int total);
-    void blockStarting(int index, qd::records::BlockSpec block);
+    void blockStarting(int index, qd::records::BlockRange block);
     // An accepted block. For the record modes line is the display line of the record.
     void blockRead(const qd::records::RunBlock &block, const QString &line);
     // done of total, and the time left in ms (-1 while unknown).
@@ -144,7 +144,7 @@ private:
     void startSinglePage();
     void startRecordRun();
     void readRecord(); // one record: the press of "单条" or a tick of the record timer
-    void readBlock(const BlockSpec &block, LineScheduler::Origin origin, long long number);
+    void readBlock(const BlockRange &block, LineScheduler::Origin origin, long long number);
 
     bool refuse(RunRefusal why);
     void finish(RunEnd end);

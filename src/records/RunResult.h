@@ -45,7 +45,7 @@ enum class RunRefusal {
 // One block as it was read.
 struct RunBlock {
     int index = 0;        // position in the plan (with RunPlan::firstIndex added)
-    BlockSpec block;      // start address and register count
+    BlockRange block;     // start address and register count
     QByteArray data;      // its data bytes
     long long number = 0; // record modes: the record number; single page: the page number
 };

@@ -56,7 +56,7 @@ public:
         return i;
     }
 
-    SimDownload download(const QVector<qd::records::BlockSpec> &blocks, std::optional<long long> pointer)
+    SimDownload download(const QVector<qd::records::BlockRange> &blocks, std::optional<long long> pointer)
     {
         qd::records::DownloadSetup setup;
         setup.link = &link;
@@ -66,7 +66,7 @@ public:
         qd::records::BlockDownload d(setup);
         SimDownload out;
         QObject::connect(&d, &qd::records::BlockDownload::blockRead,
-                         [&](int, qd::records::BlockSpec block, const QByteArray &data) {
+                         [&](int, qd::records::BlockRange block, const QByteArray &data) {
                              out.blocks.append({block.start, data});
                          });
         QSignalSpy finished(&d, &qd::records::BlockDownload::finished);

@@ -88,7 +88,7 @@ private:
 void TestArchive::initTestCase()
 {
     qRegisterMetaType<records::DownloadResult>();
-    qRegisterMetaType<records::BlockSpec>();
+    qRegisterMetaType<records::BlockRange>();
 #ifdef QD_ARCHIVE_PG
     QString why;
     if (!fixture.setUp(Engine::PostgreSQL, &why))

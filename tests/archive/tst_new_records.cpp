@@ -10,7 +10,7 @@
 
 using namespace qd;
 using namespace qd::archive;
-using records::BlockSpec;
+using records::BlockRange;
 
 Q_DECLARE_METATYPE(qd::archive::RecorderKnowledge)
 
@@ -32,10 +32,10 @@ RecorderKnowledge KnownOf(int records, int salt = 0)
     return k;
 }
 
-QList<int> Starts(const QVector<BlockSpec> &blocks)
+QList<int> Starts(const QVector<BlockRange> &blocks)
 {
     QList<int> out;
-    for (const BlockSpec &b : blocks) {
+    for (const BlockRange &b : blocks) {
         out << b.start;
         if (b.count != 100)
             return {-1};
@@ -65,7 +65,7 @@ private slots:
 void TestNewRecords::initTestCase()
 {
     qRegisterMetaType<records::DownloadResult>();
-    qRegisterMetaType<records::BlockSpec>();
+    qRegisterMetaType<records::BlockRange>();
 }
 
 void TestNewRecords::plan_data()

@@ -29,7 +29,7 @@ using namespace qd;
 using namespace qd::records;
 
 Q_DECLARE_METATYPE(qd::records::DownloadResult)
-Q_DECLARE_METATYPE(qd::records::BlockSpec)
+Q_DECLARE_METATYPE(qd::records::BlockRange)
 Q_DECLARE_METATYPE(qd::sim::Faults)
 
 namespace {
@@ -83,8 +83,8 @@ private:
         DownloadResult result;
         int problems = 0;
     };
-    Run download(const QVector<BlockSpec> &blocks, std::optional<long long> pointer, int pauseMs = 0,
-                 std::optional<BlockSpec> cut = std::nullopt);
+    Run download(const QVector<BlockRange> &blocks, std::optional<long long> pointer, int pauseMs = 0,
+                 std::optional<BlockRange> cut = std::nullopt);
     void useSimulator(int records, LinkTiming timing = {true, 0});
     // The virtual times of the frames sent, in ms from the first.
     QList<int> frameTimes() const;
@@ -105,7 +105,7 @@ private:
 void TestBlockDownload::initTestCase()
 {
     qRegisterMetaType<DownloadResult>();
-    qRegisterMetaType<BlockSpec>();
+    qRegisterMetaType<BlockRange>();
 }
 
 void TestBlockDownload::init()
@@ -162,8 +162,8 @@ void TestBlockDownload::useSimulator(int records, LinkTiming timing)
     link->setTiming(timing);
 }
 
-TestBlockDownload::Run TestBlockDownload::download(const QVector<BlockSpec> &blocks, std::optional<long long> pointer,
-                                                   int pauseMs, std::optional<BlockSpec> cut)
+TestBlockDownload::Run TestBlockDownload::download(const QVector<BlockRange> &blocks, std::optional<long long> pointer,
+                                                   int pauseMs, std::optional<BlockRange> cut)
 {
     DownloadSetup setup;
     setup.link = link;
@@ -174,7 +174,7 @@ TestBlockDownload::Run TestBlockDownload::download(const QVector<BlockSpec> &blo
     setup.pointer = pointer;
     BlockDownload d(setup);
     Run run;
-    connect(&d, &BlockDownload::blockRead, this, [&](int, BlockSpec, const QByteArray &data) { run.data += data; });
+    connect(&d, &BlockDownload::blockRead, this, [&](int, BlockRange, const QByteArray &data) { run.data += data; });
     connect(&d, &BlockDownload::fileProblem, this, [&] { ++run.problems; });
     QSignalSpy finished(&d, &BlockDownload::finished);
     d.start(blocks, cut);
@@ -187,7 +187,7 @@ TestBlockDownload::Run TestBlockDownload::download(const QVector<BlockSpec> &blo
 
 void TestBlockDownload::frames_data()
 {
-    QTest::addColumn<BlockSpec>("block");
+    QTest::addColumn<BlockRange>("block");
     QTest::addColumn<QByteArray>("frame");
     QTest::newRow("loop block 0") << PageLoopPlan(1).blocks[0] << hex("02 04 00 00 00 64 F1 D2");
     QTest::newRow("loop block 1") << PageLoopPlan(1).blocks[1] << hex("02 04 00 C8 00 64 70 2C");
@@ -198,7 +198,7 @@ void TestBlockDownload::frames_data()
 
 void TestBlockDownload::frames()
 {
-    QFETCH(BlockSpec, block);
+    QFETCH(BlockRange, block);
     QFETCH(QByteArray, frame);
     ReadRecordBlock(*link, 2, block);
     QCOMPARE(fake->written, QList<QByteArray>{frame});
@@ -244,14 +244,14 @@ void TestBlockDownload::replyEchoOnlyWithGoodCrc()
     QSignalSpy reply(echo, &LinkEcho::replyTextChanged);
 
     fake->responder = [&](const QByteArray &) { return good; };
-    BlockReply r = ReadRecordBlock(*link, 2, BlockSpec{0, 2});
+    BlockReply r = ReadRecordBlock(*link, 2, BlockRange{0, 2});
     QCOMPARE(ShowHex(r.data), QStringLiteral(" 5B 5D 14 03"));
     QVERIFY(r.ok());
     QCOMPARE(reply.count(), 1);
     QCOMPARE(reply.last().at(0).toString(), ShowHex(good));
 
     fake->responder = [&](const QByteArray &) { return bad; };
-    r = ReadRecordBlock(*link, 2, BlockSpec{0, 2});
+    r = ReadRecordBlock(*link, 2, BlockRange{0, 2});
     QCOMPARE(r.error, LinkError::BadCrc);
     QCOMPARE(reply.count(), 1); // the reply box keeps the good reply
 }
@@ -364,8 +364,8 @@ void TestBlockDownload::addressLimitTold()
     QFETCH(int, pointer);
     QFETCH(bool, told);
     fake->responder = [&](const QByteArray &frame) { return MemoryReply(memory, frame); };
-    const Run run = download({BlockSpec{65400, 100}}, pointer < 0 ? std::nullopt : std::optional<long long>(pointer), 0,
-                             BlockSpec{65600, 100});
+    const Run run = download({BlockRange{65400, 100}}, pointer < 0 ? std::nullopt : std::optional<long long>(pointer),
+                             0, BlockRange{65600, 100});
     QCOMPARE(run.result.end, DownloadEnd::AddressLimit);
     QCOMPARE(fake->written.size(), 1);
     QCOMPARE(DescribeDownloadEnd(run.result).isEmpty(), !told);
@@ -445,7 +445,7 @@ void TestBlockDownload::stopDuringThirdBlock()
     QByteArray raw;
     int frames = 0;
     double stoppedAt = -1;
-    connect(&d, &BlockDownload::blockRead, this, [&](int, BlockSpec, const QByteArray &data) { raw += data; });
+    connect(&d, &BlockDownload::blockRead, this, [&](int, BlockRange, const QByteArray &data) { raw += data; });
     connect(link, &Link::frameSent, this, [&] {
         if (++frames == 3) // while the third block is on the line
             ClockSingleShot(20, &d, [&] {
@@ -481,7 +481,7 @@ void TestBlockDownload::pauseLetsOtherWorkRun()
     BlockDownload d(setup);
     QList<LineScheduler::Outcome> others;
     double otherRanAt = -1;
-    connect(&d, &BlockDownload::blockRead, this, [&](int index, BlockSpec, const QByteArray &) {
+    connect(&d, &BlockDownload::blockRead, this, [&](int index, BlockRange, const QByteArray &) {
         if (index == 0) // during the pause after the first block, the line is free
             ClockSingleShot(100, this, [&] { others.append(line->submit([&] { otherRanAt = clock->elapsedMs(); })); });
     });
@@ -516,7 +516,7 @@ void TestBlockDownload::pausesOnTheRealClock()
     setup.pauseMs = link->timing().pagePauseMs;
     BlockDownload d(setup);
     QByteArray raw;
-    connect(&d, &BlockDownload::blockRead, this, [&](int, BlockSpec, const QByteArray &data) { raw += data; });
+    connect(&d, &BlockDownload::blockRead, this, [&](int, BlockRange, const QByteArray &data) { raw += data; });
     QSignalSpy finished(&d, &BlockDownload::finished);
     elapsed.start();
     d.start(PageLoopPlan(1).blocks);

@@ -65,7 +65,7 @@ void TestNetworkDownload::lostConnectionsResumeAtTheBlock()
     const LoopPlan plan = PageLoopPlan((recorder.pointer() + LoopBlockBytes - 1) / LoopBlockBytes - 1);
     BlockDownload download(setup);
     QByteArray got;
-    connect(&download, &BlockDownload::blockRead, this, [&](int, BlockSpec, const QByteArray &data) { got += data; });
+    connect(&download, &BlockDownload::blockRead, this, [&](int, BlockRange, const QByteArray &data) { got += data; });
     qRegisterMetaType<DownloadResult>();
     QSignalSpy finished(&download, &BlockDownload::finished);
     download.start(plan.blocks);

@@ -209,7 +209,7 @@ void TestRecordRun::pageLoop()
     QList<qint64> left;
     int loopTotal = -1;
     connect(&run, &RecordRun::loopStarting, this, [&](int total) { loopTotal = total; });
-    connect(&run, &RecordRun::blockStarting, this, [&](int index, BlockSpec) { starting.append(index); });
+    connect(&run, &RecordRun::blockStarting, this, [&](int index, BlockRange) { starting.append(index); });
     connect(&run, &RecordRun::progress, this, [&](int, int, qint64 ms) { left.append(ms); });
     const RunResult r = runToEnd(run);
 
@@ -287,7 +287,7 @@ void TestRecordRun::resumedPlanNumbersBlocksFromItsFirstIndex()
     setup.plan = plan;
     RecordRun run(RunMode::PageLoop, setup);
     QList<int> starting;
-    connect(&run, &RecordRun::blockStarting, this, [&](int index, BlockSpec) { starting.append(index); });
+    connect(&run, &RecordRun::blockStarting, this, [&](int index, BlockRange) { starting.append(index); });
     const RunResult r = runToEnd(run);
     QCOMPARE(r.end, RunEnd::Completed);
     QCOMPARE(starting, (QList<int>{2, 3}));

@@ -316,7 +316,7 @@ void RecordsPanel::startPageLoop(bool oneClick, bool newOnly)
         DownloadProgress::of(m_ctx.window)->begin(total);
     });
     connect(run, &RecordRun::blockStarting, this,
-            [this](int index, BlockSpec) { m_boxes.countIC->setText(QString::number(index)); });
+            [this](int index, BlockRange) { m_boxes.countIC->setText(QString::number(index)); });
     connect(run, &RecordRun::blockRead, this,
             [this](const RunBlock &block, const QString &) { m_boxes.appendRaw(block.data); });
     connect(job, &download::DownloadJob::read, this, [this, oneClick](const download::JobResult &result) {
